@@ -1,0 +1,35 @@
+#pragma once
+// The game's one window on SDL2 and the present of the 16-bit back buffer.
+//
+// The picture is always 1024x768 logical pixels. Windowed, the client area has
+// that size (the player may resize it; the picture scales). Full screen uses the
+// desktop resolution with the picture scaled and letterboxed. Mouse positions
+// reported by the event pump are mapped back to the 1024x768 space.
+#include <cstdint>
+
+inline constexpr int kScreenWidth = 1024;
+inline constexpr int kScreenHeight = 768;
+
+// Starts SDL's video, event and controller subsystems. Headless (no display, or
+// asked for): the dummy video driver is used and message boxes only log.
+bool platInit(bool headless);
+void platQuit();
+bool platIsHeadless();
+
+// Creates the window (title, outer position, client size, full screen or not).
+bool platWindowCreate(const char* title, int x, int y, int clientWidth, int clientHeight,
+                      bool fullscreen);
+void platWindowDestroy();
+bool platWindowExists();
+// Switches between windowed and full screen; a windowed window is centred.
+void platWindowSetFullscreen(bool fullscreen);
+// Outer position of the window (for saving the window settings).
+void platWindowPosition(int* x, int* y);
+void platWindowMinimize();
+void platWindowRestore();
+// Desktop size of the display the window is on (or the first display).
+void platScreenSize(int* width, int* height);
+
+// Copies a width x height RGB565 buffer (pitch in bytes) to the window through a
+// streaming texture and shows it; vsync waits for the display's refresh.
+void platPresent565(const uint16_t* pixels, int width, int height, int pitchBytes, bool vsync);
