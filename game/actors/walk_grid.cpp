@@ -1,0 +1,272 @@
+#include "game/actors/walk_grid.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kCellCount = kWalkGridWidth * kWalkGridHeight;  // 15251
+using CellIndex = int16_t;                                      // fits 15251
+constexpr CellIndex kNone = -1;
+
+constexpr int kStraightCost = 10;
+constexpr int kDiagonalCost = 14;
+constexpr int kTurnPenalty = 1;
+
+// Costs are kept in 32 bits: a long winding route on a full grid can cost more
+// than a 16-bit value holds.
+struct Cell {
+    CellIndex parent = kNone;  // toward the search's seed (the target)
+    CellIndex next = kNone;    // link in the open list or in the expanded list
+    int32_t f = -1;            // g + h; -1 while unvisited
+    int32_t g = -1;
+    int32_t h = -1;
+    int16_t x = -1;
+    int16_t y = -1;
+    uint8_t openable = 1;  // 0 once expanded
+    uint16_t blocked = 0;
+};
+
+struct Step {
+    int dx;
+    int dy;
+};
+// Neighbour order decides which of several equal routes is found.
+constexpr std::array<Step, 8> kNeighbours = {
+    {{-1, 0}, {0, +1}, {+1, 0}, {0, -1}, {-1, +1}, {+1, +1}, {-1, -1}, {+1, -1}}};
+
+struct WalkGrid {
+    std::array<Cell, kCellCount> cells{};
+    int maxX = kWalkGridWidth - 1;
+    int maxY = kWalkGridHeight - 1;
+    CellIndex openHead = kNone;
+    CellIndex expandedHead = kNone;
+    CellIndex expandedTail = kNone;
+    // The last found path, taken from the parents before the cells are reset.
+    std::array<sGridPoint, kMaxPathPoints> path{};
+    int pathCount = -1;
+};
+
+WalkGrid grid;
+
+bool InsideGrid(int x, int y) {
+    return x >= 0 && x < kWalkGridWidth && y >= 0 && y < kWalkGridHeight;
+}
+CellIndex IndexOf(int x, int y) { return static_cast<CellIndex>(y * kWalkGridWidth + x); }
+Cell& At(CellIndex i) { return grid.cells[static_cast<std::size_t>(i)]; }
+bool Blocked(int x, int y) { return At(IndexOf(x, y)).blocked != 0; }
+
+int Estimate(int x1, int y1, int x2, int y2) {
+    return kStraightCost * (std::abs(x1 - x2) + std::abs(y1 - y2));
+}
+
+// Ordered by ascending f; a cell goes in front of the first cell whose f is
+// greater than or equal to its own, so among equal f the newest comes first.
+void InsertOpen(CellIndex index) {
+    Cell& cell = At(index);
+    CellIndex* link = &grid.openHead;
+    while (*link != kNone && At(*link).f < cell.f) link = &At(*link).next;
+    cell.next = *link;
+    *link = index;
+}
+
+void RemoveOpen(CellIndex index) {
+    CellIndex* link = &grid.openHead;
+    while (*link != kNone && *link != index) link = &At(*link).next;
+    if (*link == index) *link = At(index).next;
+    At(index).next = kNone;
+}
+
+void ClearSearchMarks(Cell& cell) {
+    cell.parent = kNone;
+    cell.next = kNone;
+    cell.f = cell.g = cell.h = -1;
+    cell.openable = 1;
+}
+
+void ResetSearchLists() {
+    for (CellIndex list : {grid.openHead, grid.expandedHead}) {
+        while (list != kNone) {
+            CellIndex next = At(list).next;
+            ClearSearchMarks(At(list));
+            list = next;
+        }
+    }
+    grid.openHead = grid.expandedHead = grid.expandedTail = kNone;
+}
+
+// Square rings d = 1, 2, ... around the target: first the top and bottom rows,
+// then the left and right columns. The bounds of the two loops are not the same
+// (x < 150 in the first, y < 100 in the second); routes in existing levels
+// depend on which cell wins, so they stay as they are.
+bool NearestFreeCell(int& tx, int& ty) {
+    const int farthest = std::max({tx, kWalkGridWidth - 1 - tx, ty, kWalkGridHeight - 1 - ty});
+    for (int d = 1; d <= farthest; ++d) {
+        for (int x = tx - d; x <= tx + d; ++x) {
+            for (int y : {ty - d, ty + d}) {
+                if (x >= 0 && x < kWalkGridWidth - 1 && y >= 0 && y <= kWalkGridHeight - 1 &&
+                    !Blocked(x, y)) {
+                    tx = x, ty = y;
+                    return true;
+                }
+            }
+        }
+        for (int y = ty - d; y <= ty + d; ++y) {
+            for (int x : {tx - d, tx + d}) {
+                if (y >= 0 && y < kWalkGridHeight - 1 && x >= 0 && x <= kWalkGridWidth - 1 &&
+                    !Blocked(x, y)) {
+                    tx = x, ty = y;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool Usable(int x, int y) { return x >= 0 && x <= grid.maxX && y >= 0 && y <= grid.maxY; }
+
+void Expand(CellIndex index, int sx, int sy) {
+    const Cell& e = At(index);
+    const int ex = e.x, ey = e.y;
+    int fromDx = 0, fromDy = 0;
+    if (e.parent != kNone) {
+        fromDx = ex - At(e.parent).x;
+        fromDy = ey - At(e.parent).y;
+    }
+    for (const Step& step : kNeighbours) {
+        const int nx = ex + step.dx, ny = ey + step.dy;
+        if (!Usable(nx, ny)) continue;
+        const CellIndex ni = IndexOf(nx, ny);
+        Cell& n = At(ni);
+        if (n.blocked != 0 || n.openable == 0) continue;
+        int cost = (step.dx != 0 && step.dy != 0) ? kDiagonalCost : kStraightCost;
+        if (e.parent != kNone && (step.dx != fromDx || step.dy != fromDy)) cost += kTurnPenalty;
+        const int g = e.g + cost;
+        if (n.f == -1) {
+            n.parent = index;
+            n.x = static_cast<int16_t>(nx);
+            n.y = static_cast<int16_t>(ny);
+            n.h = Estimate(nx, ny, sx, sy);
+            n.g = g;
+            n.f = g + n.h;
+            InsertOpen(ni);
+        } else if (g + n.h <= n.f) {
+            RemoveOpen(ni);
+            n.parent = index;
+            n.g = g;
+            n.f = g + n.h;
+            InsertOpen(ni);
+        }
+    }
+}
+
+// Follows the parents from the start toward the target, keeping the start,
+// every cell where the direction changes and the last cell reached.
+void StorePath(CellIndex start, CellIndex target) {
+    grid.path[0] = {At(start).x, At(start).y};
+    int count = 1;
+    int lastDx = 0, lastDy = 0;  // the step into the last stored point
+    CellIndex cur = start;
+    while (cur != target && count < kMaxPathPoints) {
+        const CellIndex next = At(cur).parent;
+        if (next == kNone) break;
+        const int dx = At(next).x - At(cur).x, dy = At(next).y - At(cur).y;
+        const sGridPoint point{At(next).x, At(next).y};
+        if (count > 1 && dx == lastDx && dy == lastDy)
+            grid.path[static_cast<std::size_t>(count - 1)] = point;
+        else
+            grid.path[static_cast<std::size_t>(count++)] = point;
+        lastDx = dx, lastDy = dy;
+        cur = next;
+    }
+    grid.pathCount = count;
+}
+
+bool Search(int sx, int sy, int tx, int ty) {
+    const CellIndex seed = IndexOf(tx, ty);
+    const CellIndex start = IndexOf(sx, sy);
+    Cell& t = At(seed);
+    t.x = static_cast<int16_t>(tx);
+    t.y = static_cast<int16_t>(ty);
+    t.g = 0;
+    t.h = Estimate(sx, sy, tx, ty);
+    t.f = t.h;
+    t.parent = kNone;
+    InsertOpen(seed);
+    while (grid.openHead != kNone) {
+        const CellIndex e = grid.openHead;
+        grid.openHead = At(e).next;
+        At(e).next = kNone;
+        if (grid.expandedTail == kNone)
+            grid.expandedHead = e;
+        else
+            At(grid.expandedTail).next = e;
+        grid.expandedTail = e;
+        At(e).openable = 0;
+        if (e == start) {
+            StorePath(start, seed);
+            return true;
+        }
+        Expand(e, sx, sy);
+    }
+    return false;
+}
+
+}  // namespace
+
+void BlockArea(int x1, int y1, int x2, int y2) {
+    x1 = std::clamp(x1, 0, kWalkGridWidth - 1);
+    x2 = std::clamp(x2, 0, kWalkGridWidth - 1);
+    y1 = std::clamp(y1, 0, kWalkGridHeight - 1);
+    y2 = std::clamp(y2, 0, kWalkGridHeight - 1);
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) At(IndexOf(x, y)).blocked = 1;
+}
+
+bool FindPath(int sx, int sy, int tx, int ty) {
+    grid.pathCount = -1;
+    ResetSearchLists();
+    if (InsideGrid(tx, ty) && Blocked(tx, ty) && !NearestFreeCell(tx, ty)) return false;
+    if (!Usable(tx, ty) || !Usable(sx, sy)) return false;
+    const bool found = Search(sx, sy, tx, ty);
+    ResetSearchLists();
+    return found;
+}
+
+int PathPoints(sGridPoint* out) {
+    if (grid.pathCount < 0) return -1;
+    std::copy_n(grid.path.begin(), grid.pathCount, out);
+    return grid.pathCount;
+}
+
+void SetWalkGridExtent(int maxX, int maxY) {
+    grid.maxX = std::clamp(maxX, 0, kWalkGridWidth - 1);
+    grid.maxY = std::clamp(maxY, 0, kWalkGridHeight - 1);
+    for (int y = 0; y <= grid.maxY; ++y)
+        for (int x = 0; x <= grid.maxX; ++x) At(IndexOf(x, y)).blocked = 0;
+}
+
+int WalkGridMaxX() { return grid.maxX; }
+int WalkGridMaxY() { return grid.maxY; }
+
+bool IsCellBlocked(int x, int y) { return InsideGrid(x, y) && Blocked(x, y); }
+
+void ResetWalkGrid() {
+    grid.cells.fill(Cell{});
+    grid.maxX = kWalkGridWidth - 1;
+    grid.maxY = kWalkGridHeight - 1;
+    grid.openHead = grid.expandedHead = grid.expandedTail = kNone;
+    grid.pathCount = -1;
+}
+
+bool WalkGridIsClean() {
+    if (grid.openHead != kNone || grid.expandedHead != kNone) return false;
+    return std::all_of(grid.cells.begin(), grid.cells.end(), [](const Cell& c) {
+        return c.parent == kNone && c.next == kNone && c.f == -1 && c.g == -1 && c.h == -1 &&
+               c.openable == 1;
+    });
+}
