@@ -18,7 +18,9 @@ constexpr int kTurnPenalty = 1;
 // than a 16-bit value holds.
 struct Cell {
     CellIndex parent = kNone;  // toward the search's seed (the target)
-    CellIndex next = kNone;    // link in the open list or in the expanded list
+    CellIndex next = kNone;    // link in the list of expanded cells
+    CellIndex heapPos = kNone; // place in the open list while the cell is on it
+    uint32_t order = 0;        // when the cell last entered the open list
     int32_t f = -1;            // g + h; -1 while unvisited
     int32_t g = -1;
     int32_t h = -1;
@@ -40,7 +42,11 @@ struct WalkGrid {
     std::array<Cell, kCellCount> cells{};
     int maxX = kWalkGridWidth - 1;
     int maxY = kWalkGridHeight - 1;
-    CellIndex openHead = kNone;
+    // The open list: a binary heap giving the cell of lowest f, and among equal f
+    // the one that entered (or moved in) the list last.
+    std::array<CellIndex, kCellCount> open{};
+    int openSize = 0;
+    uint32_t openOrder = 0;
     CellIndex expandedHead = kNone;
     CellIndex expandedTail = kNone;
     // The last found path, taken from the parents before the cells are reset.
@@ -61,39 +67,89 @@ int Estimate(int x1, int y1, int x2, int y2) {
     return kStraightCost * (std::abs(x1 - x2) + std::abs(y1 - y2));
 }
 
-// Ordered by ascending f; a cell goes in front of the first cell whose f is
-// greater than or equal to its own, so among equal f the newest comes first.
-void InsertOpen(CellIndex index) {
-    Cell& cell = At(index);
-    CellIndex* link = &grid.openHead;
-    while (*link != kNone && At(*link).f < cell.f) link = &At(*link).next;
-    cell.next = *link;
-    *link = index;
+// The order of a list sorted by ascending f in which a cell goes in front of the
+// first cell whose f is greater than or equal to its own: the newest first among
+// equal f. A heap keeps that order without walking the list on every insert.
+bool Before(CellIndex a, CellIndex b) {
+    const Cell& ca = At(a);
+    const Cell& cb = At(b);
+    return ca.f < cb.f || (ca.f == cb.f && ca.order > cb.order);
 }
 
-void RemoveOpen(CellIndex index) {
-    CellIndex* link = &grid.openHead;
-    while (*link != kNone && *link != index) link = &At(*link).next;
-    if (*link == index) *link = At(index).next;
-    At(index).next = kNone;
+void PlaceInHeap(int pos, CellIndex index) {
+    grid.open[static_cast<std::size_t>(pos)] = index;
+    At(index).heapPos = static_cast<CellIndex>(pos);
+}
+
+void SiftUp(int pos) {
+    const CellIndex index = grid.open[static_cast<std::size_t>(pos)];
+    while (pos > 0) {
+        const int up = (pos - 1) / 2;
+        const CellIndex parent = grid.open[static_cast<std::size_t>(up)];
+        if (!Before(index, parent)) break;
+        PlaceInHeap(pos, parent);
+        pos = up;
+    }
+    PlaceInHeap(pos, index);
+}
+
+void SiftDown(int pos) {
+    const CellIndex index = grid.open[static_cast<std::size_t>(pos)];
+    for (;;) {
+        int best = 2 * pos + 1;
+        if (best >= grid.openSize) break;
+        const int right = best + 1;
+        if (right < grid.openSize &&
+            Before(grid.open[static_cast<std::size_t>(right)], grid.open[static_cast<std::size_t>(best)]))
+            best = right;
+        const CellIndex child = grid.open[static_cast<std::size_t>(best)];
+        if (!Before(child, index)) break;
+        PlaceInHeap(pos, child);
+        pos = best;
+    }
+    PlaceInHeap(pos, index);
+}
+
+void InsertOpen(CellIndex index) {
+    At(index).order = ++grid.openOrder;
+    PlaceInHeap(grid.openSize++, index);
+    SiftUp(grid.openSize - 1);
+}
+
+// After the cell's f fell or stayed: it moves in front of every cell of equal f.
+void MoveUpInOpen(CellIndex index) {
+    At(index).order = ++grid.openOrder;
+    SiftUp(At(index).heapPos);
+}
+
+CellIndex TakeFirstOpen() {
+    const CellIndex first = grid.open[0];
+    At(first).heapPos = kNone;
+    if (--grid.openSize > 0) {
+        PlaceInHeap(0, grid.open[static_cast<std::size_t>(grid.openSize)]);
+        SiftDown(0);
+    }
+    return first;
 }
 
 void ClearSearchMarks(Cell& cell) {
     cell.parent = kNone;
     cell.next = kNone;
+    cell.heapPos = kNone;
     cell.f = cell.g = cell.h = -1;
     cell.openable = 1;
 }
 
 void ResetSearchLists() {
-    for (CellIndex list : {grid.openHead, grid.expandedHead}) {
-        while (list != kNone) {
-            CellIndex next = At(list).next;
-            ClearSearchMarks(At(list));
-            list = next;
-        }
+    for (int i = 0; i < grid.openSize; ++i) ClearSearchMarks(At(grid.open[static_cast<std::size_t>(i)]));
+    for (CellIndex cell = grid.expandedHead; cell != kNone;) {
+        const CellIndex next = At(cell).next;
+        ClearSearchMarks(At(cell));
+        cell = next;
     }
-    grid.openHead = grid.expandedHead = grid.expandedTail = kNone;
+    grid.openSize = 0;
+    grid.openOrder = 0;
+    grid.expandedHead = grid.expandedTail = kNone;
 }
 
 // Square rings d = 1, 2, ... around the target: first the top and bottom rows,
@@ -153,11 +209,10 @@ void Expand(CellIndex index, int sx, int sy) {
             n.f = g + n.h;
             InsertOpen(ni);
         } else if (g + n.h <= n.f) {
-            RemoveOpen(ni);
             n.parent = index;
             n.g = g;
             n.f = g + n.h;
-            InsertOpen(ni);
+            MoveUpInOpen(ni);
         }
     }
 }
@@ -195,10 +250,8 @@ bool Search(int sx, int sy, int tx, int ty) {
     t.f = t.h;
     t.parent = kNone;
     InsertOpen(seed);
-    while (grid.openHead != kNone) {
-        const CellIndex e = grid.openHead;
-        grid.openHead = At(e).next;
-        At(e).next = kNone;
+    while (grid.openSize > 0) {
+        const CellIndex e = TakeFirstOpen();
         if (grid.expandedTail == kNone)
             grid.expandedHead = e;
         else
@@ -259,14 +312,16 @@ void ResetWalkGrid() {
     grid.cells.fill(Cell{});
     grid.maxX = kWalkGridWidth - 1;
     grid.maxY = kWalkGridHeight - 1;
-    grid.openHead = grid.expandedHead = grid.expandedTail = kNone;
+    grid.openSize = 0;
+    grid.openOrder = 0;
+    grid.expandedHead = grid.expandedTail = kNone;
     grid.pathCount = -1;
 }
 
 bool WalkGridIsClean() {
-    if (grid.openHead != kNone || grid.expandedHead != kNone) return false;
+    if (grid.openSize != 0 || grid.expandedHead != kNone) return false;
     return std::all_of(grid.cells.begin(), grid.cells.end(), [](const Cell& c) {
-        return c.parent == kNone && c.next == kNone && c.f == -1 && c.g == -1 && c.h == -1 &&
+        return c.parent == kNone && c.next == kNone && c.heapPos == kNone && c.f == -1 && c.g == -1 && c.h == -1 &&
                c.openable == 1;
     });
 }
