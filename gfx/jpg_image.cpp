@@ -1,0 +1,127 @@
+// JPEG images decoded from memory by libjpeg; errors end the decode, never the program.
+#include "gfx/image.h"
+#include "gfx/image_convert.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <jpeglib.h>
+
+namespace {
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void onError(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+void onMessage(j_common_ptr) {} // warnings (e.g. a truncated file) are not printed
+
+struct Decoded {
+    uint8_t* pixels = nullptr; // malloc'ed: no destructor may be skipped by longjmp
+    int width = 0;
+    int height = 0;
+    int components = 0;
+};
+
+// C-style on purpose: the error handler jumps back here, past nothing that owns memory.
+bool decode(const uint8_t* bytes, std::size_t size, Decoded& out) {
+    jpeg_decompress_struct info;
+    ErrorManager err;
+    info.err = jpeg_std_error(&err.base);
+    err.base.error_exit = onError;
+    err.base.output_message = onMessage;
+    uint8_t* volatile pixels = nullptr;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&info);
+        std::free(pixels);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxImageSide ||
+        info.image_height > kMaxImageSide ||
+        (info.num_components != 1 && info.num_components != 3)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_start_decompress(&info);
+    const int w = int(info.output_width), h = int(info.output_height);
+    const int comps = info.output_components;
+    if (comps != 1 && comps != 3) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    pixels = static_cast<uint8_t*>(std::malloc(std::size_t(w) * h * comps));
+    if (!pixels) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels + std::size_t(info.output_scanline) * w * comps;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    out = Decoded{pixels, w, h, comps};
+    return true;
+}
+} // namespace
+
+void cJPGImage::FreeData() {
+    data_.reset();
+    pixels_.reset();
+}
+
+int cJPGImage::LoadMemory(ResBuffer bytes, std::size_t size) {
+    FreeData();
+    width = height = bits = 0;
+    data_ = std::move(bytes);
+    if (!data_ || size == 0) return 1;
+    Decoded d;
+    if (!decode(data_.get(), size, d)) return 1;
+    pixels_.reset(new uint8_t[std::size_t(d.width) * d.height * d.components]);
+    std::memcpy(pixels_.get(), d.pixels, std::size_t(d.width) * d.height * d.components);
+    std::free(d.pixels);
+    width = d.width;
+    height = d.height;
+    bits = d.components * 8;
+    return 0;
+}
+
+void cJPGImage::convert(uint8_t* dst, int bytesPerPixel, int pitch, const sChannelLayout& layout,
+                        int w, int h) const {
+    if (!pixels_ || !dst) return;
+    w = std::min(w, width);
+    h = std::min(h, height);
+    const int comps = bits / 8;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* s = pixels_.get() + std::size_t(y) * width * comps;
+        uint8_t* d = dst + std::ptrdiff_t(y) * pitch;
+        for (int x = 0; x < w; ++x, s += comps, d += bytesPerPixel) {
+            const uint8_t v[4] = {s[0], s[comps > 1 ? 1 : 0], s[comps > 2 ? 2 : 0], s[0]};
+            gfxStoreChannels(d, bytesPerPixel, layout, v);
+        }
+    }
+}
+
+void cJPGImage::GetAlpha(uint8_t* dst, int, int bytesPerPixel, int pitch, int aBits, int shift,
+                         int w, int h) {
+    sChannelLayout layout;
+    layout.bits[3] = aBits;
+    layout.shift[3] = shift;
+    convert(dst, bytesPerPixel, pitch, layout, w, h);
+}
+
+// Grey JPEGs are masks only: their colour is not converted.
+void cJPGImage::GetColor(uint8_t* dst, int, int bytesPerPixel, int pitch, int rBits, int gBits,
+                         int bBits, int aBits, int rShift, int gShift, int bShift, int aShift,
+                         int w, int h) {
+    if (bits != 24) return;
+    const sChannelLayout layout{{rBits, gBits, bBits, aBits}, {rShift, gShift, bShift, aShift}};
+    convert(dst, bytesPerPixel, pitch, layout, w, h);
+}

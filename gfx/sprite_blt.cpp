@@ -1,0 +1,137 @@
+// SpriteBlt and SpriteBltFlip: material simplification, frame selection, clipping,
+// then one of the blitters executes the resulting plan.
+#include "gfx/blit_plan.h"
+#include "gfx/draw.h"
+#include "gfx/message.h"
+#include "gfx/pixel_ops.h"
+
+#include <cstdio>
+
+namespace {
+
+// Simplifies the material for this colour and sprite; false when nothing is drawn.
+bool simplify(sMaterial& m, uint32_t color, const sSprite* sprite) {
+    const int tA = px::colorAlpha(color);
+    if (m.alpha == 3 || m.alpha == 4) {
+        if (tA <= px::kSkipAlpha) return false;
+        if (tA >= px::kCopyAlpha) m.alpha = m.alpha == 3 ? 1 : 2;
+    }
+    const int tR = (color >> 16) & 255, tG = (color >> 8) & 255, tB = color & 255;
+    if (m.color == 4 && tR >= 240 && tG >= 240 && tB >= 240) m.color = 2;
+    if (m.color == 7 && tR <= 15 && tG <= 15 && tB <= 15) m.color = 2;
+    if (!sprite->alpha) {
+        if (m.alpha == 4) m.alpha = 3;
+        if (m.alpha == 2) m.alpha = 1;
+    }
+    return true;
+}
+
+bool recognised(sMaterial m) {
+    if (m.arg != 1 || m.alpha < 1 || m.alpha > 4) return false;
+    if (m.blend == 31) return m.color == 2 || m.color == 4 || m.color == 7;
+    if (m.blend != 30) return false;
+    switch (m.color) {
+    case 2: return true;
+    case 4: return true;
+    case 7: return m.alpha == 1 || m.alpha == 2;
+    default: return false;
+    }
+}
+
+void reportUnknown(sMaterial m) {
+    char text[64];
+    std::snprintf(text, sizeof text, "sMaterial(%d,%d,%d,%d)", m.color, m.alpha, m.arg, m.blend);
+    grMessageBox(text, "SpriteBlt Unknown material");
+}
+
+int selectFrame(const sSprite* sprite, uint32_t time) {
+    const uint32_t period = sprite->period ? sprite->period : 1;
+    return int((uint64_t(time % period) * sprite->frames) / period);
+}
+
+// The draw with signed sizes; mirrored directions where w or h is negative.
+void blit(sMaterial material, sSprite* target, int x, int y, int w, int h, sSprite* sprite,
+          int sx, int sy, int sw, int sh, uint32_t time, uint32_t color) {
+    if (!target || !sprite || w == 0 || h == 0) return;
+    if (!simplify(material, color, sprite)) return;
+    if (!recognised(material)) {
+        reportUnknown(material);
+        return;
+    }
+    const bool flipX = w < 0, flipY = h < 0;
+    const int aw = flipX ? -w : w, ah = flipY ? -h : h;
+    const int stepX = int((int64_t(sw) * 65536) / aw);
+    const int stepY = int((int64_t(sh) * 65536) / ah);
+
+    // Target clip rectangle, kept inside the target's pixels.
+    const int L = target->rect.left < 0 ? 0 : target->rect.left;
+    const int T = target->rect.top < 0 ? 0 : target->rect.top;
+    const int R = px::minInt(target->rect.right, target->width);
+    const int B = px::minInt(target->rect.bottom, target->fullHeight());
+
+    int x0 = x, x1 = x + aw, y0 = y, y1 = y + ah, su = sx, sv = sy;
+    if (x < L) {
+        if (!flipX) su = sx + int((int64_t(L - x) * stepX) >> 16);
+        x0 = L;
+    }
+    if (y < T) {
+        if (!flipY) sv = sy + int((int64_t(T - y) * stepY) >> 16);
+        y0 = T;
+    }
+    if (x1 > R) {
+        if (flipX) su = su - int((int64_t(R - x1) * stepX) >> 16);
+        x1 = R;
+    }
+    if (y1 > B) {
+        if (flipY) sv = sv - int((int64_t(B - y1) * stepY) >> 16);
+        y1 = B;
+    }
+    if (x0 >= x1 || y0 >= y1) return;
+
+    grLock(target);
+    grLock(sprite);
+    if (!target->pixels || !sprite->pixels || su < 0 || sv < 0 || stepX < 0 || stepY < 0) return;
+
+    sBlitPlan p;
+    p.mat = sBlitMaterial{material.alpha, material.color, material.blend,
+                          sprite->hasColorKeyHoles(), color, px::colorAlpha(color)};
+    p.dst = target->pixels;
+    p.dstPitch = target->pitch / 2;
+    p.x0 = x0, p.x1 = x1, p.y0 = y0, p.y1 = y1;
+    p.flipX = flipX, p.flipY = flipY;
+    p.su = su, p.sv = sv, p.stepX = stepX, p.stepY = stepY;
+    // Never read outside the frame: columns and rows that would are left out.
+    const int n = p.columns(), m = p.rows();
+    int keepCols = n, keepRows = m;
+    while (keepCols > 0 && p.sourceColumn(keepCols - 1) >= sprite->width) --keepCols;
+    while (keepRows > 0 && p.sourceRow(keepRows - 1) >= sprite->height) --keepRows;
+    if (keepCols == 0 || keepRows == 0) return;
+    if (flipX) p.x0 += n - keepCols; else p.x1 -= n - keepCols;
+    if (flipY) p.y0 += m - keepRows; else p.y1 -= m - keepRows;
+
+    const int frame = selectFrame(sprite, time);
+    p.frameRow = frame * sprite->height;
+    p.srcPitch = sprite->pitch / 2;
+    p.src = sprite->pixels + std::ptrdiff_t(p.frameRow) * p.srcPitch;
+    if (sprite->alpha) {
+        p.alphaPitch = sprite->width;
+        p.alpha = sprite->alpha + std::ptrdiff_t(p.frameRow) * p.alphaPitch;
+        p.runs = sprite->alphaRuns.get();
+    }
+    if (gfxReferenceBlitterInUse()) gfxBlitReference(p);
+    else gfxBlitFast(p);
+}
+
+} // namespace
+
+void SpriteBlt(sMaterial material, sSprite* target, int x, int y, int w, int h, sSprite* sprite,
+               int sx, int sy, int sw, int sh, uint32_t time, uint32_t color) {
+    if (w <= 0 || h <= 0) return;
+    blit(material, target, x, y, w, h, sprite, sx, sy, sw, sh, time, color);
+}
+
+void SpriteBltFlip(sMaterial material, sSprite* target, int x, int y, int w, int h,
+                   sSprite* sprite, int sx, int sy, int sw, int sh, uint32_t time,
+                   uint32_t color) {
+    blit(material, target, x, y, w, h, sprite, sx, sy, sw, sh, time, color);
+}

@@ -1,0 +1,136 @@
+// Uncompressed TGA files (colour-mapped, grey, 16, 24 and 32 bits), validated before use.
+#include "gfx/image.h"
+#include "gfx/image_convert.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr int kHeaderBytes = 18;
+constexpr int kTypeColorMapped = 1, kTypeTrueColor = 2, kTypeGrey = 3;
+constexpr uint8_t kTopDown = 0x20;
+
+int readU16(const uint8_t* p) { return p[0] | p[1] << 8; }
+} // namespace
+
+void cTGAImage::FreeData() {
+    data_.reset();
+    size_ = 0;
+    pixelData_ = nullptr;
+    std::memset(colorMap_, 0, sizeof colorMap_);
+}
+
+// Every count the header declares is checked against the bytes actually present;
+// anything the reader does not understand leaves the image empty (width 0).
+int cTGAImage::LoadMemory(ResBuffer bytes, std::size_t size) {
+    FreeData();
+    width = height = bits = 0;
+    data_ = std::move(bytes);
+    size_ = size;
+    if (!data_ || size < std::size_t(kHeaderBytes)) return 1;
+    const uint8_t* h = data_.get();
+    header_ = uint32_t(h[0]) | uint32_t(h[1]) << 8 | uint32_t(h[2]) << 16 | uint32_t(h[3]) << 24;
+    descriptor_ = h[17];
+    const int idLength = h[0];
+    const bool hasMap = (h[1] & 1) != 0;
+    const int type = h[2];
+    const int mapFirst = readU16(h + 3), mapLength = readU16(h + 5), mapEntryBits = h[7];
+    const int w = readU16(h + 12), ht = readU16(h + 14);
+    int depth = h[16] == 15 ? 16 : h[16];
+    if (type != kTypeColorMapped && type != kTypeTrueColor && type != kTypeGrey) return 1;
+    if (w == 0 || ht == 0 || w > kMaxImageSide || ht > kMaxImageSide) return 1;
+    const bool indexed = type == kTypeColorMapped;
+    if (indexed && (!hasMap || depth != 8)) return 1;
+    if (type == kTypeGrey && depth != 8) return 1;
+    if (type == kTypeTrueColor && depth != 16 && depth != 24 && depth != 32) return 1;
+
+    std::size_t offset = std::size_t(kHeaderBytes) + std::size_t(idLength); // the ID is skipped
+    if (hasMap) {
+        const int entryBytes = (mapEntryBits + 7) / 8;
+        const std::size_t mapBytes = std::size_t(mapLength) * std::size_t(entryBytes);
+        if (offset + mapBytes > size) return 1;
+        if (indexed) {
+            // Usable maps: 24- or 32-bit entries that fit the 256 indices of 8-bit pixels.
+            if ((mapEntryBits != 24 && mapEntryBits != 32) || mapFirst + mapLength > 256) return 1;
+            for (int i = 0; i < mapLength; ++i)
+                std::memcpy(colorMap_[mapFirst + i], h + offset + std::size_t(i) * entryBytes, 3);
+        }
+        offset += mapBytes;
+    }
+    const std::size_t pixelBytes = std::size_t(w) * std::size_t(ht) * std::size_t(depth / 8);
+    if (offset + pixelBytes > size) return 1;
+    indexed_ = indexed;
+    hasMap_ = hasMap;
+    pixelData_ = h + offset;
+    width = w;
+    height = ht;
+    bits = depth;
+    return 0;
+}
+
+int cTGAImage::IsGray() { return hasMap_ ? 0 : 1; }
+
+const uint8_t* cTGAImage::row(int y) const {
+    const int stored = (descriptor_ & kTopDown) ? y : height - 1 - y;
+    return pixelData_ + std::size_t(stored) * std::size_t(width) * std::size_t(bits / 8);
+}
+
+// Red, green, blue and the value a mask takes, each 8 bits.
+void cTGAImage::channels(const uint8_t* p, uint8_t out[4]) const {
+    switch (bits) {
+    case 32:
+        out[0] = p[2], out[1] = p[1], out[2] = p[0], out[3] = p[3];
+        break;
+    case 24:
+        out[0] = p[2], out[1] = p[1], out[2] = p[0], out[3] = p[0];
+        break;
+    case 16: {
+        const int v = p[0] | p[1] << 8;
+        out[0] = uint8_t(((v >> 10) & 31) << 3);
+        out[1] = uint8_t(((v >> 5) & 31) << 3);
+        out[2] = uint8_t((v & 31) << 3);
+        out[3] = out[2];
+        break;
+    }
+    default:
+        if (indexed_) {
+            const uint8_t* e = colorMap_[p[0]];
+            out[0] = e[2], out[1] = e[1], out[2] = e[0], out[3] = e[0];
+        } else {
+            out[0] = out[1] = out[2] = out[3] = p[0];
+        }
+        break;
+    }
+}
+
+void cTGAImage::GetAlpha(uint8_t* dst, int, int bytesPerPixel, int pitch, int aBits, int shift,
+                         int w, int h) {
+    sChannelLayout layout;
+    layout.bits[3] = aBits;
+    layout.shift[3] = shift;
+    convert(dst, bytesPerPixel, pitch, layout, w, h);
+}
+
+void cTGAImage::GetColor(uint8_t* dst, int, int bytesPerPixel, int pitch, int rBits, int gBits,
+                         int bBits, int aBits, int rShift, int gShift, int bShift, int aShift,
+                         int w, int h) {
+    const sChannelLayout layout{{rBits, gBits, bBits, aBits}, {rShift, gShift, bShift, aShift}};
+    convert(dst, bytesPerPixel, pitch, layout, w, h);
+}
+
+void cTGAImage::convert(uint8_t* dst, int bytesPerPixel, int pitch, const sChannelLayout& layout,
+                        int w, int h) const {
+    if (!pixelData_ || !dst) return;
+    w = std::min(w, width);
+    h = std::min(h, height);
+    const int step = bits / 8;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* s = row(y);
+        uint8_t* d = dst + std::ptrdiff_t(y) * pitch;
+        for (int x = 0; x < w; ++x, s += step, d += bytesPerPixel) {
+            uint8_t v[4];
+            channels(s, v);
+            gfxStoreChannels(d, bytesPerPixel, layout, v);
+        }
+    }
+}
