@@ -1,0 +1,44 @@
+#include "app/services/timer.h"
+#include "app/shell.h"
+#include "ui/wnd.h"
+
+namespace {
+
+AppShellState g_state;
+AppEngines g_engines;
+UIWnd* g_root = nullptr;
+
+}  // namespace
+
+AppShellState& appState() { return g_state; }
+void appResetState() { g_state = AppShellState{}; }
+
+void appSetEngines(const AppEngines& engines) { g_engines = engines; }
+const AppEngines& appEngines() { return g_engines; }
+
+void appSetRootWindow(UIWnd* root) { g_root = root; }
+UIWnd* appRootWindow() { return g_root; }
+
+int appFrame() {
+  UIDispatchScope dispatch;
+  float elapsed = tmDelta();
+  if (elapsed > kFrameCapMs) elapsed = kFrameCapMs;
+  g_state.accumulator += elapsed;
+  // The accumulator starts at 0 and every step takes 25 ms off, so a frame runs one
+  // step more than its whole multiples of 25 ms would give when it begins at 0.
+  while (g_state.accumulator >= 0.0f) {
+    if (g_state.stepLimit > 0 && g_state.stepsRun >= g_state.stepLimit) return 1;
+    if (g_root && g_state.logicEnabled) {
+      g_root->Update(kLogicStepMs);
+      if (g_engines.cursorPulse) g_engines.cursorPulse();
+    }
+    g_state.accumulator -= kLogicStepMs;
+    ++g_state.stepsRun;
+  }
+  const bool noScreen = !g_root || g_root->ChildCount() == 0;
+  if (noScreen && g_state.stepLimit == 0) return 1;
+  if (g_root) g_root->Draw();
+  if (g_engines.cursorDraw) g_engines.cursorDraw();
+  if (g_engines.present) g_engines.present();
+  return 0;
+}
