@@ -15,6 +15,7 @@
 // which thread ran first).
 //
 //   canvas.h       Canvas: a cairo ARGB32 surface with its cairo context.
+//   effects.h      Blur, colours, gradients, rounded rectangles and stars.
 //   image_io.h     TGA (colour + grey mask "_name.tga") and JPEG writers, PNG for galleries.
 //   ini_builder.h  IniBuilder: INI text in the engine's layout.
 //   pack.h         Pack: the output folder, shared INI files, the gallery, errors.
@@ -23,6 +24,7 @@
 //   runner.h       Running the steps in parallel and finishing the shared files.
 //   gallery.h      Contact sheets (PNG) of every sprite and font for review.
 #include "content/core/canvas.h"
+#include "content/core/effects.h"
 #include "content/core/gallery.h"
 #include "content/core/image_io.h"
 #include "content/core/ini_builder.h"

@@ -46,7 +46,7 @@ Gallery::~Gallery() {
     for (Entry& e : entries) cairo_surface_destroy(e.image);
 }
 
-void Gallery::add(std::string_view path, const Canvas& canvas, int frames) {
+void Gallery::add(std::string_view path, const Canvas& canvas, int frames, std::string_view sheet) {
   frames = std::max(1, frames);
   const int fw = canvas.width();
   const int fh = std::max(1, canvas.height() / frames);
@@ -75,7 +75,7 @@ void Gallery::add(std::string_view path, const Canvas& canvas, int frames) {
   }
   cairo_destroy(cr);
   std::lock_guard lock(mutex_);
-  sheets_[sheetName(path)].push_back({std::string(path), img});
+  sheets_[sheet.empty() ? sheetName(path) : std::string(sheet)].push_back({std::string(path), img});
 }
 
 int Gallery::write() const {

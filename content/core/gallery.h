@@ -26,8 +26,8 @@ class Gallery {
   Gallery(const Gallery&) = delete;
   Gallery& operator=(const Gallery&) = delete;
 
-  // Copies the picture (thread-safe).
-  void add(std::string_view path, const Canvas& canvas, int frames);
+  // Copies the picture (thread-safe). `sheet` overrides the sheet chosen from the path.
+  void add(std::string_view path, const Canvas& canvas, int frames, std::string_view sheet = {});
   // Writes every sheet; returns the number of files written, -1 on an error.
   int write() const;
 

@@ -1,0 +1,28 @@
+#pragma once
+// Pixel effects cairo lacks: blur (soft shadows and glows) and colour helpers.
+#include <cairo.h>
+
+#include <cstdint>
+
+namespace content {
+
+class Canvas;
+
+// Gaussian-like blur (three box passes) of every channel of the canvas, radius in pixels.
+void blur(Canvas& canvas, int radius);
+
+// A colour as 0xRRGGBB with an alpha, set as the cairo source.
+void setColor(cairo_t* cr, uint32_t rgb, double alpha = 1.0);
+// A vertical linear gradient from top colour to bottom colour between y0 and y1.
+void setVerticalGradient(cairo_t* cr, double y0, double y1, uint32_t top, uint32_t bottom,
+                         double alpha = 1.0);
+// Mix of two colours, t = 0 gives a, t = 1 gives b.
+uint32_t mixColor(uint32_t a, uint32_t b, double t);
+
+// A rounded rectangle path.
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// A star path with n points centred at (cx, cy).
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
+              double rotation = 0.0);
+
+}  // namespace content
