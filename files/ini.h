@@ -44,5 +44,9 @@ const char16_t* iniTranslate(const char* translationFile, const char* key);
 // Debug mode: every lookup reloads the file (game.ini "debug").
 void iniSetDebug(bool on);
 
+// Drop the cached copy of a file, so the next lookup reads it from disk again
+// (after the file was replaced by other means, e.g. the profile store).
+void iniForget(const char* file);
+
 // Free every cache entry (at exit; tests call it to start clean).
 void iniRelease();

@@ -1,0 +1,157 @@
+// Reading and writing INI values by file, section and key.
+#include <charconv>
+#include <cctype>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "files/ini.h"
+#include "files/ini_cache.h"
+#include "files/ini_edit.h"
+#include "files/log.h"
+
+namespace {
+
+const char* orEmpty(const char* s) { return s ? s : ""; }
+
+// Copies the value line into the value buffer, cut to fit (low 8 bits of wide units).
+const char* copyValue(const IniText& t, std::size_t start) {
+    char* out = iniResult().value;
+    const std::size_t end = iniLineEnd(t, start);
+    std::size_t n = 0;
+    for (std::size_t p = start; p < end && n + 1 < kIniValueBytes; ++p)
+        out[n++] = static_cast<char>(t.at(p) & 0xFF);
+    out[n] = 0;
+    return out;
+}
+
+const char* emptyValue() {
+    iniResult().value[0] = 0;
+    return iniResult().value;
+}
+
+// atoi without its undefined overflow: the result saturates at the 32-bit limits.
+int32_t parseInt(const char* s) {
+    while (std::isspace(static_cast<unsigned char>(*s))) ++s;
+    bool negative = *s == '-';
+    if (*s == '-' || *s == '+') ++s;
+    int64_t value = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*s)); ++s) {
+        value = value * 10 + (*s - '0');
+        if (value > int64_t{INT32_MAX} + 1) value = int64_t{INT32_MAX} + 1;
+    }
+    if (negative) value = -value;
+    if (value > INT32_MAX) value = INT32_MAX;
+    return static_cast<int32_t>(value);
+}
+
+// atof for plain decimal numbers (sign, digits, point, exponent), whatever the
+// locale; anything else gives 0.
+float parseFloat(const char* s) {
+    while (std::isspace(static_cast<unsigned char>(*s))) ++s;
+    const char* begin = s;
+    if (*s == '+' || *s == '-') ++s;
+    const char* digits = s;
+    while (std::isdigit(static_cast<unsigned char>(*s))) ++s;
+    if (*s == '.') ++s;
+    while (std::isdigit(static_cast<unsigned char>(*s))) ++s;
+    if (s == digits || (s == digits + 1 && *digits == '.')) return 0.0f;
+    bool exponentNegative = false;
+    if (*s == 'e' || *s == 'E') {
+        const char* e = s + 1;
+        exponentNegative = *e == '-';
+        if (*e == '+' || *e == '-') ++e;
+        if (std::isdigit(static_cast<unsigned char>(*e))) {
+            while (std::isdigit(static_cast<unsigned char>(*e))) ++e;
+            s = e;
+        }
+    }
+    const bool negative = *begin == '-';
+    const std::string number(*begin == '+' ? begin + 1 : begin, s);
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        value = exponentNegative ? 0.0 : HUGE_VAL;
+    if (std::fabs(value) > FLT_MAX) return negative ? -HUGE_VALF : HUGE_VALF;
+    return static_cast<float>(negative && value > 0 ? -value : value);
+}
+
+}  // namespace
+
+const char* iniGetString(const char* file, const char* section, const char* key) {
+    const IniEntry* entry = iniGetEntry(file, iniDebugMode());
+    if (!entry) return emptyValue();
+    const IniText t = entry->view();
+    const auto found = iniFindSection(t, orEmpty(section));
+    if (!found) return emptyValue();
+    const auto start = iniFindKey(t, found->body, orEmpty(key));
+    if (!start) return emptyValue();
+    return copyValue(t, *start);
+}
+
+int32_t iniGetInt(const char* file, const char* section, const char* key) {
+    return parseInt(iniGetString(file, section, key));
+}
+
+float iniGetFloat(const char* file, const char* section, const char* key) {
+    return parseFloat(iniGetString(file, section, key));
+}
+
+void iniSetString(const char* file, const char* section, const char* key, const char* value) {
+    IniEntry* entry = iniGetEntry(file, false);
+    if (!entry) return;
+    if (entry->wide) {
+        errPrint("%s is a UTF-16 file; it is not written\n", entry->name.c_str());
+        return;
+    }
+    // A copy: the value may be the shared result buffer (iniSetInt, or a value the
+    // caller just read), which is not to be relied on across calls.
+    const std::string newValue = orEmpty(value);
+    if (!iniEditSet(entry->text, orEmpty(section), orEmpty(key), newValue)) return;
+    iniWriteEntry(*entry);
+}
+
+void iniSetInt(const char* file, const char* section, const char* key, int32_t value) {
+    char* buffer = iniResult().value;
+    std::snprintf(buffer, kIniValueBytes, "%d", value);
+    iniSetString(file, section, key, buffer);
+}
+
+void iniSetFloat(const char* file, const char* section, const char* key, float value) {
+    char* buffer = iniResult().value;
+    std::snprintf(buffer, kIniValueBytes, "%f", static_cast<double>(value));
+    iniSetString(file, section, key, buffer);
+}
+
+void iniDeleteSection(const char* file, const char* section) {
+    IniEntry* entry = iniGetEntry(file, false);
+    if (!entry || entry->wide) return;
+    if (iniEditDeleteSection(entry->text, orEmpty(section))) iniWriteEntry(*entry);
+}
+
+std::size_t iniSectionNames(const char* file, char* out, std::size_t capacity) {
+    if (!out || capacity == 0) return 0;
+    std::size_t used = 0;
+    const IniEntry* entry = iniGetEntry(file, false);
+    if (entry) {
+        const IniText t = entry->view();
+        std::size_t p = 0;
+        while (p < t.length && (t.at(p) == ' ' || t.at(p) == '\t')) ++p;
+        for (; p < t.length; p = iniNextLine(t, p)) {
+            if (t.at(p) != '[') continue;
+            // The name ends at ']' on the same line; a header without one is no section.
+            std::size_t end = p + 1;
+            while (end < t.length && t.at(end) != ']' && !iniIsLineEnd(t.at(end))) ++end;
+            if (end >= t.length || t.at(end) != ']') continue;
+            const std::size_t length = end - (p + 1);
+            if (used + length + 2 > capacity) break;  // room for its zero and the final one
+            for (std::size_t i = p + 1; i < end; ++i) out[used++] = static_cast<char>(t.at(i) & 0xFF);
+            out[used++] = 0;
+        }
+    }
+    out[used++] = 0;
+    return used;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The cache of the last ten INI files touched (first in, first out) and the shared
+// result buffer of the INI module. Internal to files/.
+#include <string>
+
+#include "files/ini.h"
+#include "files/ini_scan.h"
+
+struct IniEntry {
+    std::string name;  // as the caller gave it; empty = free slot
+    std::string text;  // the whole file as loaded (raw bytes)
+    bool wide = false;
+
+    IniText view() const { return IniText::of(text, wide); }
+};
+
+// The entry of a file: the newest cached copy, or a fresh load into the newest slot
+// (evicting the oldest). `reload` always loads (debug mode). Null for an empty name.
+IniEntry* iniGetEntry(const char* file, bool reload);
+// True while debug mode makes reads reload their file.
+bool iniDebugMode();
+
+// Writes the entry's text back to its file atomically; false (and a gerr.log line)
+// when the file could not be written.
+bool iniWriteEntry(const IniEntry& entry);
+
+// The shared result buffer: 2048 bytes, or 1024 16-bit units in the same memory.
+union IniResult {
+    char value[kIniValueBytes];
+    char16_t text[kIniTextUnits];
+};
+IniResult& iniResult();

@@ -1,0 +1,46 @@
+#pragma once
+// The scans every INI lookup is made of, over the text of one file. Positions and
+// lengths count characters: bytes in an 8-bit file, 16-bit units in a wide one.
+// Structure characters ('[', ']', '=', blanks, line ends, quotes) compare whole
+// units; key and section names compare the low 8 bits of each unit, ASCII letters
+// folded to lower case.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+struct IniText {
+    const uint8_t* bytes = nullptr;
+    std::size_t length = 0;  // characters
+    bool wide = false;
+
+    static IniText of(std::string_view text, bool wide);
+
+    unsigned at(std::size_t p) const {
+        return wide ? bytes[2 * p] | (bytes[2 * p + 1] << 8) : bytes[p];
+    }
+};
+
+// True when the bytes start with the UTF-16LE byte-order mark.
+bool iniIsWide(std::string_view text);
+
+bool iniIsBlank(unsigned c);  // space, tab, carriage return, line feed
+bool iniIsLineEnd(unsigned c);
+
+std::size_t iniSkipBlanks(const IniText& t, std::size_t p);
+// Start of the next non-empty line after the line p stands in, its blanks skipped.
+std::size_t iniNextLine(const IniText& t, std::size_t p);
+// Compares from p, advancing p over every matching character; returns the count.
+std::size_t iniMatch(const IniText& t, std::size_t& p, std::string_view word);
+
+struct IniSection {
+    std::size_t header;  // position of its '['
+    std::size_t body;    // just after its ']'
+};
+// The first section of that name.
+std::optional<IniSection> iniFindSection(const IniText& t, std::string_view section);
+// The value start of the first key of that name from `from` up to the next line
+// that begins with '['.
+std::optional<std::size_t> iniFindKey(const IniText& t, std::size_t from, std::string_view key);
+// First carriage return or line feed at or after p (or the end).
+std::size_t iniLineEnd(const IniText& t, std::size_t p);
