@@ -1,0 +1,39 @@
+#include "game/level/ini_sprite.h"
+
+#include <cstring>
+
+#include "files/ini.h"
+#include "gfx/sprite.h"
+
+namespace {
+
+// Section and file names longer than the descriptor's buffers are cut to fit.
+void CopyCut(char* out, const char* text) {
+    std::strncpy(out, text ? text : "", kIniSpriteNameChars - 1);
+    out[kIniSpriteNameChars - 1] = '\0';
+}
+
+}  // namespace
+
+int LoadIniSprite(cIniSprite& sprite, const char* section, const char* file) {
+    sprite = cIniSprite{};
+    char sectionName[kIniSpriteNameChars];
+    char fileName[kIniSpriteNameChars];
+    CopyCut(sectionName, section);
+    CopyCut(fileName, file && file[0] ? file : kSpritesIni);
+
+    CopyCut(sprite.name.data(), iniGetString(fileName, sectionName, "name"));
+    if (sprite.empty()) return 0;
+    sprite.sprite = grLoadSprite(sprite.name.data());
+
+    sprite.x = static_cast<int16_t>(iniGetInt(fileName, sectionName, "x"));
+    sprite.y = static_cast<int16_t>(iniGetInt(fileName, sectionName, "y"));
+    sprite.lenght = static_cast<int16_t>(iniGetInt(fileName, sectionName, "lenght"));
+    sprite.time = static_cast<int16_t>(iniGetInt(fileName, sectionName, "time"));
+    if (sprite.sprite && sprite.lenght > 1 && sprite.time > 0)
+        grSetAnim(sprite.sprite, sprite.time, sprite.lenght);
+
+    const int flip = iniGetInt(fileName, sectionName, "Flip");
+    if (flip == 1) sprite.flip = 1;
+    return flip;
+}

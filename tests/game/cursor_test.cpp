@@ -1,0 +1,57 @@
+#include "game/level/cursor.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Runs steps and records the pulse after each.
+std::vector<int> Pulses(cCursor& c, int steps) {
+    std::vector<int> out;
+    for (int i = 0; i < steps; ++i) {
+        CursorPulseStep(&c);
+        out.push_back(c.pulse);
+    }
+    return out;
+}
+
+TEST(CursorPulse, ClimbsOverTwentyStepsThenDecaysOverEighty) {
+    cCursor c;
+    c.pulseOn = 1;
+    const std::vector<int> p = Pulses(c, 101);
+    EXPECT_EQ(p[0], 4);
+    EXPECT_EQ(p[19], 80);  // 20 steps of 4
+    EXPECT_EQ(c.pulseOn, 0);
+    EXPECT_EQ(p[20], 79);  // the step that ends the climb already slows down
+    EXPECT_EQ(p[98], 1);
+    EXPECT_EQ(p[99], 0);
+    EXPECT_EQ(p[100], 0);  // never below 0
+    int clock = 0;
+    for (int v : p) clock += v;
+    EXPECT_EQ(c.arrow.clock, clock);  // the arrow's clock advances by the pulse
+    EXPECT_EQ(c.key.clock, 0);        // the key never animates
+}
+
+TEST(CursorPulse, ClickWhilePulsingClimbsFromTheCurrentValue) {
+    cCursor c;
+    c.pulse = 50;
+    c.pulseOn = 1;
+    CursorPulseStep(&c);
+    EXPECT_EQ(c.pulse, 54);
+    c.pulse = 79;
+    CursorPulseStep(&c);
+    EXPECT_EQ(c.pulse, 80);  // clamped
+    CursorPulseStep(&c);
+    EXPECT_EQ(c.pulse, 79);
+    EXPECT_EQ(c.pulseOn, 0);
+}
+
+TEST(CursorPulse, IdleCursorStaysStill) {
+    cCursor c;
+    EXPECT_EQ(Pulses(c, 5), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(c.arrow.clock, 0);
+    CursorPulseStep(nullptr);  // no cursor yet: nothing happens
+}
+
+}  // namespace
