@@ -1,0 +1,85 @@
+#pragma once
+// Player profile store: profile.ini in the per-user folder
+// ($XDG_DATA_HOME or ~/.local/share, then a folder named after the game).
+//
+// Each player is one section named after the player; the window settings use the
+// section "game.ini" (which also records the current player). Reads and writes are
+// addressed by a group and a key, stored as the INI key "<group>_<key>" in the
+// current section. While no section is current, reads leave their output unchanged
+// and writes do nothing.
+//
+// Saving: every write replaces profile.ini at once (temporary file in the same
+// folder, write, sync, rename, sync the folder); the profile that was on disk before
+// is kept as profile.ini.bak. To save several values as one, wrap the writes in
+// prfBeginBatch() / prfCommitBatch(): in between, writes only change the text held
+// in memory, and the commit replaces the file once. A crash before the commit
+// leaves the previous profile as it was.
+//
+// Damage: a profile.ini that cannot be read back whole (empty, cut mid-line, NUL
+// bytes or other binary junk, a header without its ']') is renamed aside
+// (profile.ini.damaged, .damaged1, ...) and never overwritten. Every readable line of
+// it is kept; what is missing comes from profile.ini.bak; the rest reads as the
+// callers' defaults. A value that is not a number, or lies outside the range a
+// caller gives, also reads as that caller's default.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr const char* kPrfFileName = "profile.ini";
+inline constexpr const char* kPrfWindowSection = "game.ini";  // window settings, current player
+inline constexpr std::size_t kPrfKeyChars = 255;              // longest stored key
+inline constexpr std::size_t kPrfNameChars = 255;             // longest section (player) name
+
+// Builds the path from game.ini ("main", "name") and creates the folder; loads the
+// profile (repairing a damaged one as described above).
+void prfInit();
+// The same with profile.ini inside the given folder (created if needed): tests, tools.
+void prfInitAt(const char* folder);
+// The folder name made from a game name: every byte below 'A' becomes a blank
+// ("Game 2" gives "Game" and two blanks).
+std::string prfFolderName(std::string_view gameName);
+// Full path of profile.ini ("" before prfInit).
+const char* prfPath();
+
+// Makes the section current and writes "main_name" = the name into it. 0 for an
+// empty or missing name (nothing changes), else 1. Characters that would break the
+// file's lines (']', '[', line breaks, control bytes) become '_'; names are cut to
+// kPrfNameChars.
+int prfSelect(const char* section);
+// The current section ("" when none).
+const char* prfCurrent();
+
+// out := the stored number when it is one and lies in minimum..maximum, else default.
+void prfGetInt(const char* group, const char* key, int32_t* out, int32_t minimum, int32_t maximum,
+               int32_t defaultValue);
+void prfGetFloat(const char* group, const char* key, float* out, float minimum, float maximum,
+                 float defaultValue);
+// Copies at most size - 1 characters and a zero ("" when missing).
+void prfGetString(const char* group, const char* key, char* buffer, std::size_t size);
+
+// Writes "%d", "%f" or the text (cut at a line break). True when the value is saved
+// on disk (or, inside a batch, held for the commit); false when no section is
+// current or the file could not be written (the previous file is then intact and
+// gerr.log says why; the value stays in memory for the next save).
+bool prfSetInt(const char* group, const char* key, int32_t value);
+bool prfSetFloat(const char* group, const char* key, float value);
+bool prfSetString(const char* group, const char* key, const char* text);
+
+// Number of sections, "game.ini" included.
+int prfCount();
+// Name of the section with that index (0-based, file order), cut to size - 1
+// characters; the buffer is untouched when the index is out of range.
+void prfName(int index, char* buffer, std::size_t size);
+// Removes the section; if it was current, no section is current any more.
+bool prfDelete(const char* section);
+
+// Batches: writes between these change memory only; the outermost commit saves the
+// profile once. Returns false when that save failed (see prfSet*); true otherwise.
+void prfBeginBatch();
+bool prfCommitBatch();
+// Saves what is held in memory now (inside or outside a batch); false on failure.
+bool prfSave();
+
+// Forgets everything (path, section, text): tests.
+void prfReset();
