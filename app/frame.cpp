@@ -1,12 +1,12 @@
 #include "app/services/timer.h"
 #include "app/shell.h"
+#include "ui/screens.h"
 #include "ui/wnd.h"
 
 namespace {
 
 AppShellState g_state;
 AppEngines g_engines;
-UIWnd* g_root = nullptr;
 
 }  // namespace
 
@@ -16,11 +16,13 @@ void appResetState() { g_state = AppShellState{}; }
 void appSetEngines(const AppEngines& engines) { g_engines = engines; }
 const AppEngines& appEngines() { return g_engines; }
 
-void appSetRootWindow(UIWnd* root) { g_root = root; }
-UIWnd* appRootWindow() { return g_root; }
+// The root window lives with the screen moves in the interface module.
+void appSetRootWindow(UIWnd* root) { uiSetRootWindow(root); }
+UIWnd* appRootWindow() { return uiRootWindow(); }
 
 int appFrame() {
   UIDispatchScope dispatch;
+  UIWnd* const root = uiRootWindow();
   float elapsed = tmDelta();
   if (elapsed > kFrameCapMs) elapsed = kFrameCapMs;
   g_state.accumulator += elapsed;
@@ -28,16 +30,16 @@ int appFrame() {
   // step more than its whole multiples of 25 ms would give when it begins at 0.
   while (g_state.accumulator >= 0.0f) {
     if (g_state.stepLimit > 0 && g_state.stepsRun >= g_state.stepLimit) return 1;
-    if (g_root && g_state.logicEnabled) {
-      g_root->Update(kLogicStepMs);
+    if (root && g_state.logicEnabled) {
+      root->Update(kLogicStepMs);
       if (g_engines.cursorPulse) g_engines.cursorPulse();
     }
     g_state.accumulator -= kLogicStepMs;
     ++g_state.stepsRun;
   }
-  const bool noScreen = !g_root || g_root->ChildCount() == 0;
+  const bool noScreen = !root || root->ChildCount() == 0;
   if (noScreen && g_state.stepLimit == 0) return 1;
-  if (g_root) g_root->Draw();
+  if (root) root->Draw();
   if (g_engines.cursorDraw) g_engines.cursorDraw();
   if (g_engines.present) g_engines.present();
   return 0;

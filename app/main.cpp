@@ -1,2 +1,46 @@
-// Entry point. The shell (start-up, frame loop, shutdown) lives in app/.
-int main() { return 0; }
+// Entry point: the command line, the data folder, then the shell (app/startup.h).
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+
+#include "app/startup.h"
+
+namespace {
+
+// The folder to run in: --data, else the current folder when it has game.ini, else
+// the folder the build (or installation) put the content pack in.
+std::string chooseDataFolder(const std::string& given) {
+  if (!given.empty()) return given;
+  if (access("game.ini", F_OK) == 0) return ".";
+  return HOTEL_RUN_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"A hotel time-management game."};
+  cli.set_version_flag("--version", std::string("hotel ") + HOTEL_VERSION);
+  AppOptions options;
+  std::string data;
+  bool windowed = false, fullscreen = false;
+  cli.add_option("--data", data, "folder holding game.ini and data/");
+  auto* w = cli.add_flag("--windowed", windowed, "start in a window");
+  cli.add_flag("--fullscreen", fullscreen, "start in full screen")->excludes(w);
+  cli.add_option("--seed", options.seed, "fixed random seed (reproducible runs)");
+  cli.add_flag("--headless", options.headless, "no display and no sound device");
+  cli.add_option("--steps", options.steps, "stop after N logic steps of 25 ms");
+  CLI11_PARSE(cli, argc, argv);
+
+  options.seedGiven = cli.count("--seed") > 0;
+  if (windowed) options.windowMode = 0;
+  if (fullscreen) options.windowMode = 1;
+
+  const std::string folder = chooseDataFolder(data);
+  if (chdir(folder.c_str()) != 0) {
+    std::fprintf(stderr, "hotel: cannot enter the data folder %s\n", folder.c_str());
+    return 0;
+  }
+  return appRun(options);
+}

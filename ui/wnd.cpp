@@ -66,14 +66,16 @@ int uiPendingDestroyCount() { return static_cast<int>(g_graveyard.pending.size()
 UIWnd::UIWnd() = default;
 
 UIWnd::~UIWnd() {
-  ReleaseResources();
-  // Children go from the last to the first; each is detached before it dies.
-  for (int i = ChildCount() - 1; i >= 0; --i) {
-    UIWnd* c = children[i];
-    children[i] = nullptr;
+  ReleaseSprites();
+  // Children die with their parent, from the first; each is detached before it dies
+  // so its own destructor never sees a parent that is half gone.
+  while (UIWnd* c = children[0]) {
+    for (int j = 0; j < kMaxChildren; ++j) children[j] = children[j + 1];
+    children[kMaxChildren] = nullptr;
     c->parent = nullptr;
     delete c;
   }
+  ReleaseFont();
 }
 
 void UIWnd::SetIdentifier(const char* name) {

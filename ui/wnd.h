@@ -108,8 +108,9 @@ class UIWnd {
   int8_t select = 0;
 
  protected:
-  // Releases the state, left and right sprites and the font.
-  void ReleaseResources();
+  // Release the twelve state, left and right sprites; the font.
+  void ReleaseSprites();
+  void ReleaseFont();
   // Forward helpers: the focused child's operation, or 0 without focus.
   int ForwardKeyDown(uint32_t code, int32_t p);
   int ForwardKeyUp(uint32_t code, int32_t p);
