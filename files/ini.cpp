@@ -134,24 +134,10 @@ void iniDeleteSection(const char* file, const char* section) {
 
 std::size_t iniSectionNames(const char* file, char* out, std::size_t capacity) {
     if (!out || capacity == 0) return 0;
-    std::size_t used = 0;
     const IniEntry* entry = iniGetEntry(file, false);
-    if (entry) {
-        const IniText t = entry->view();
-        std::size_t p = 0;
-        while (p < t.length && (t.at(p) == ' ' || t.at(p) == '\t')) ++p;
-        for (; p < t.length; p = iniNextLine(t, p)) {
-            if (t.at(p) != '[') continue;
-            // The name ends at ']' on the same line; a header without one is no section.
-            std::size_t end = p + 1;
-            while (end < t.length && t.at(end) != ']' && !iniIsLineEnd(t.at(end))) ++end;
-            if (end >= t.length || t.at(end) != ']') continue;
-            const std::size_t length = end - (p + 1);
-            if (used + length + 2 > capacity) break;  // room for its zero and the final one
-            for (std::size_t i = p + 1; i < end; ++i) out[used++] = static_cast<char>(t.at(i) & 0xFF);
-            out[used++] = 0;
-        }
+    if (!entry) {
+        out[0] = 0;
+        return 1;
     }
-    out[used++] = 0;
-    return used;
+    return iniCollectSections(entry->view(), out, capacity);
 }

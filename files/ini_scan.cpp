@@ -73,3 +73,21 @@ std::optional<std::size_t> iniFindKey(const IniText& t, std::size_t from, std::s
     }
     return std::nullopt;
 }
+
+std::size_t iniCollectSections(const IniText& t, char* out, std::size_t capacity) {
+    std::size_t used = 0;
+    std::size_t p = 0;
+    while (p < t.length && (t.at(p) == ' ' || t.at(p) == '\t')) ++p;
+    for (; p < t.length; p = iniNextLine(t, p)) {
+        if (t.at(p) != '[') continue;
+        std::size_t end = p + 1;
+        while (end < t.length && t.at(end) != ']' && !iniIsLineEnd(t.at(end))) ++end;
+        if (end >= t.length || t.at(end) != ']' || end == p + 1) continue;
+        const std::size_t length = end - (p + 1);
+        if (used + length + 2 > capacity) break;  // room for its zero and the final one
+        for (std::size_t i = p + 1; i < end; ++i) out[used++] = static_cast<char>(t.at(i) & 0xFF);
+        out[used++] = 0;
+    }
+    out[used++] = 0;
+    return used;
+}

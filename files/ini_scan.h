@@ -44,3 +44,9 @@ std::optional<IniSection> iniFindSection(const IniText& t, std::string_view sect
 std::optional<std::size_t> iniFindKey(const IniText& t, std::size_t from, std::string_view key);
 // First carriage return or line feed at or after p (or the end).
 std::size_t iniLineEnd(const IniText& t, std::size_t p);
+
+// Every section name, each zero-terminated, then one more zero, into at most
+// `capacity` (>= 1) bytes; returns the bytes used. A name ends at its ']' on the
+// header line; a header without one, or an empty name (which would read as the end
+// of the list), is left out, and so is every name after the first that does not fit.
+std::size_t iniCollectSections(const IniText& t, char* out, std::size_t capacity);

@@ -92,7 +92,7 @@ TEST_F(IniRead, Utf16UnitWhoseLowByteIsALineEndDoesNotEndTheLine) {
 }
 
 TEST_F(IniRead, SectionNames) {
-    write("t.ini", "[a]\r\nx=1\r\n  [Bee]\r\n[broken\r\n[c] tail\r\n");
+    write("t.ini", "[a]\r\nx=1\r\n  [Bee]\r\n[broken\r\n[]\r\n[c] tail\r\n");
     char out[64];
     std::size_t used = iniSectionNames("t.ini", out, sizeof out);
     EXPECT_EQ(std::string(out, used), std::string("a\0Bee\0c\0\0", 9));

@@ -1,0 +1,236 @@
+// The player profile store. The profile's text is held in memory; reads scan it with
+// the INI lookup rules, writes edit it with the INI writer's rules and save it.
+#include "files/profile.h"
+
+#include <sys/stat.h>
+
+#include <pwd.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "files/ini.h"
+#include "files/ini_edit.h"
+#include "files/ini_scan.h"
+#include "files/log.h"
+#include "files/profile_store.h"
+
+namespace {
+
+constexpr std::size_t kSectionListBytes = 16384;
+
+std::string dataHome() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return xdg;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    return std::string(home && *home ? home : ".") + "/.local/share";
+}
+
+void makeFolders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        ::mkdir(path.substr(0, slash).c_str(), 0755);  // an existing folder is fine
+        if (slash == std::string::npos) break;
+    }
+}
+
+std::string storedKey(const char* group, const char* key) {
+    std::string name = group ? group : "";
+    name += '_';
+    name += key ? key : "";
+    if (name.size() > kPrfKeyChars) name.resize(kPrfKeyChars);
+    return name;
+}
+
+// The value of a stored key in the current section, or nothing.
+std::optional<std::string> storedValue(const char* group, const char* key) {
+    ProfileStore& s = profileStore();
+    if (s.section.empty()) return std::nullopt;
+    const IniText t = IniText::of(s.text, false);
+    const auto section = iniFindSection(t, s.section);
+    if (!section) return std::nullopt;
+    const auto start = iniFindKey(t, section->body, storedKey(group, key));
+    if (!start) return std::nullopt;
+    return s.text.substr(*start, iniLineEnd(t, *start) - *start);
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// A whole decimal integer (sign allowed); anything else is damage.
+std::optional<int64_t> parseWholeInt(std::string_view s) {
+    s = trimmed(s);
+    bool negative = !s.empty() && s.front() == '-';
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+    if (s.empty() || s.size() > 18) return std::nullopt;
+    int64_t value = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+// A whole decimal number (sign, digits, fraction, exponent), whatever the locale.
+std::optional<double> parseWholeFloat(std::string_view s) {
+    s = trimmed(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty() || s.find_first_not_of("-.0123456789eE") != std::string_view::npos)
+        return std::nullopt;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+// Writes one stored key of the current section, then saves unless a batch holds it.
+bool setValue(const char* group, const char* key, const std::string& value) {
+    ProfileStore& s = profileStore();
+    if (s.section.empty()) return false;
+    if (!iniEditSet(s.text, s.section, storedKey(group, key), value)) return false;
+    s.dirty = true;
+    return s.batchDepth > 0 ? true : prfSave();
+}
+
+// A section name that the file's lines can hold and that lists back as given.
+std::string cleanSectionName(const char* name) {
+    std::string clean(name);
+    if (clean.size() > kPrfNameChars) clean.resize(kPrfNameChars);
+    for (char& c : clean) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '[' || c == ']' || b < 0x20 || b == 0x7F) c = '_';
+    }
+    return clean;
+}
+
+// Section names in file order, as the player lists read them.
+std::vector<std::string> sectionNames() {
+    std::vector<char> buffer(kSectionListBytes);
+    const ProfileStore& s = profileStore();
+    iniCollectSections(IniText::of(s.text, false), buffer.data(), buffer.size());
+    std::vector<std::string> names;
+    for (std::size_t p = 0; p < kSectionListBytes - 1 && buffer[p];) {
+        names.emplace_back(&buffer[p]);
+        p += names.back().size() + 1;
+    }
+    return names;
+}
+
+}  // namespace
+
+std::string prfFolderName(std::string_view gameName) {
+    std::string name(gameName);
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 'A') c = ' ';
+    return name;
+}
+
+void prfInit() {
+    const std::string base = dataHome();
+    makeFolders(base);
+    prfInitAt((base + "/" + prfFolderName(iniGetString("game.ini", "main", "name"))).c_str());
+}
+
+void prfInitAt(const char* folder) {
+    prfReset();
+    ProfileStore& s = profileStore();
+    s.folder = folder && *folder ? folder : ".";
+    ::mkdir(s.folder.c_str(), 0755);  // one level; an existing folder is fine
+    s.path = s.folder + "/" + kPrfFileName;
+    loadProfile();
+}
+
+const char* prfPath() { return profileStore().path.c_str(); }
+const char* prfCurrent() { return profileStore().section.c_str(); }
+
+int prfSelect(const char* section) {
+    if (!section || !*section) return 0;
+    const std::string name = cleanSectionName(section);
+    profileStore().section = name;
+    setValue("main", "name", name);
+    return 1;
+}
+
+void prfGetInt(const char* group, const char* key, int32_t* out, int32_t minimum, int32_t maximum,
+               int32_t defaultValue) {
+    if (!out || profileStore().section.empty()) return;
+    const auto text = storedValue(group, key);
+    const auto value = text ? parseWholeInt(*text) : std::nullopt;
+    *out = value && *value >= minimum && *value <= maximum ? static_cast<int32_t>(*value)
+                                                           : defaultValue;
+}
+
+void prfGetFloat(const char* group, const char* key, float* out, float minimum, float maximum,
+                 float defaultValue) {
+    if (!out || profileStore().section.empty()) return;
+    const auto text = storedValue(group, key);
+    const auto value = text ? parseWholeFloat(*text) : std::nullopt;
+    *out = value && *value >= minimum && *value <= maximum ? static_cast<float>(*value)
+                                                           : defaultValue;
+}
+
+void prfGetString(const char* group, const char* key, char* buffer, std::size_t size) {
+    if (!buffer || size == 0 || profileStore().section.empty()) return;
+    const std::string text = storedValue(group, key).value_or("");
+    const std::size_t n = std::min(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = 0;
+}
+
+bool prfSetInt(const char* group, const char* key, int32_t value) {
+    return setValue(group, key, std::to_string(value));
+}
+
+bool prfSetFloat(const char* group, const char* key, float value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
+    return setValue(group, key, text);
+}
+
+bool prfSetString(const char* group, const char* key, const char* text) {
+    return setValue(group, key, text ? text : "");
+}
+
+int prfCount() { return static_cast<int>(sectionNames().size()); }
+
+void prfName(int index, char* buffer, std::size_t size) {
+    if (!buffer || size == 0 || index < 0) return;
+    const std::vector<std::string> names = sectionNames();
+    if (static_cast<std::size_t>(index) >= names.size()) return;
+    const std::string& name = names[static_cast<std::size_t>(index)];
+    const std::size_t n = std::min(name.size(), size - 1);
+    std::memcpy(buffer, name.data(), n);
+    buffer[n] = 0;
+}
+
+bool prfDelete(const char* section) {
+    if (!section || !*section) return false;
+    ProfileStore& s = profileStore();
+    const std::string name = cleanSectionName(section);
+    if (!iniEditDeleteSection(s.text, name)) return false;
+    if (strcasecmp(s.section.c_str(), name.c_str()) == 0) s.section.clear();
+    s.dirty = true;
+    return s.batchDepth > 0 ? true : prfSave();
+}
+
+void prfBeginBatch() { ++profileStore().batchDepth; }
+
+bool prfCommitBatch() {
+    ProfileStore& s = profileStore();
+    if (s.batchDepth > 0 && --s.batchDepth > 0) return true;
+    return s.dirty ? prfSave() : true;
+}
+
+void prfReset() { profileStore() = ProfileStore{}; }
