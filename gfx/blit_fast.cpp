@@ -1,4 +1,242 @@
-// The fast blitter (being built up: falls back to the reference loops).
+// The fast blitter. Same pixels as the reference loops, fewer instructions:
+//  - the material is resolved once per call into a loop compiled for it;
+//  - source columns are looked up in a table made once per call (scaled or mirrored);
+//  - with an alpha plane, the run table made at load skips transparent runs, copies
+//    opaque runs and blends only the partial ones, eight pixels at a time with SSE2;
+//  - unscaled opaque copies are memcpy.
+#include "gfx/alpha_runs.h"
 #include "gfx/blit_plan.h"
+#include "gfx/pixel_op_template.h"
 
-void gfxBlitFast(const sBlitPlan& plan) { gfxBlitReference(plan); }
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Per-call scratch (main thread only): source column of each target column, and for
+// each source column the first target column showing it or a later one.
+struct ColumnMap {
+    std::vector<int> cols;
+    std::vector<int> first; // indexed by source column - cols[0], one extra at the end
+    bool contiguous = false; // cols[i] == su + i and target columns ascend
+
+    void build(const sBlitPlan& p, bool withFirst) {
+        const int n = p.columns();
+        contiguous = p.stepX == 65536 && !p.flipX;
+        cols.resize(std::size_t(n));
+        int64_t u = int64_t(p.su) * 65536;
+        for (int i = 0; i < n; ++i, u += p.stepX) cols[std::size_t(i)] = int(u >> 16);
+        if (!withFirst) return;
+        const int c0 = cols.front(), c1 = cols.back() + 1;
+        first.assign(std::size_t(c1 - c0 + 1), n);
+        for (int i = n - 1; i >= 0; --i) first[std::size_t(cols[std::size_t(i)] - c0)] = i;
+        for (int c = c1 - c0 - 1; c >= 0; --c)
+            if (first[std::size_t(c)] > first[std::size_t(c) + 1]) first[std::size_t(c)] = first[std::size_t(c) + 1];
+    }
+};
+
+ColumnMap& scratch() {
+    static ColumnMap map;
+    return map;
+}
+
+#if defined(__SSE2__)
+// blend(d, c, k) for eight pixels, with k <= 15 keeping d, k >= 240 taking c, and
+// lanes at or past `lanes` keeping d.
+inline __m128i blend8(__m128i d, __m128i c, __m128i k, int lanes) {
+    const __m128i m5 = _mm_set1_epi16(31), m6 = _mm_set1_epi16(63);
+    const __m128i dr = _mm_srli_epi16(d, 11), cr = _mm_srli_epi16(c, 11);
+    const __m128i dg = _mm_and_si128(_mm_srli_epi16(d, 5), m6);
+    const __m128i cg = _mm_and_si128(_mm_srli_epi16(c, 5), m6);
+    const __m128i db = _mm_and_si128(d, m5), cb = _mm_and_si128(c, m5);
+    const __m128i r = _mm_add_epi16(dr, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(cr, dr), k), 8));
+    const __m128i g = _mm_add_epi16(dg, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(cg, dg), k), 8));
+    const __m128i b = _mm_add_epi16(db, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(cb, db), k), 8));
+    __m128i out = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
+    const __m128i copy = _mm_cmpgt_epi16(k, _mm_set1_epi16(px::kCopyAlpha - 1));
+    out = _mm_or_si128(_mm_and_si128(copy, c), _mm_andnot_si128(copy, out));
+    const __m128i lane = _mm_set_epi16(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m128i keep = _mm_or_si128(_mm_cmplt_epi16(k, _mm_set1_epi16(px::kSkipAlpha + 1)),
+                                      _mm_cmpgt_epi16(lane, _mm_set1_epi16(int16_t(lanes - 1))));
+    return _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, out));
+}
+
+inline __m128i loadAlpha8(const uint8_t* a) {
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                             _mm_setzero_si128());
+}
+#endif
+
+// Blends target columns [i, end) of a contiguous row (source colour = source pixel,
+// factor from the alpha plane, optionally faded), where the row holds n columns.
+template <bool Fade>
+void blendContiguous(uint16_t* d, const uint16_t* s, const uint8_t* a, int i, int end, int n,
+                     int tintAlpha) {
+#if defined(__SSE2__)
+    const __m128i fade = _mm_set1_epi16(int16_t(tintAlpha));
+    for (; i < end && i + 8 <= n; i += 8) {
+        __m128i k = loadAlpha8(a + i);
+        if constexpr (Fade) k = _mm_srli_epi16(_mm_mullo_epi16(k, fade), 8);
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), blend8(dv, sv, k, end - i));
+    }
+#endif
+    for (; i < end; ++i) {
+        const int k = Fade ? (a[i] * tintAlpha) >> 8 : a[i];
+        if (k <= px::kSkipAlpha) continue;
+        d[i] = k >= px::kCopyAlpha ? s[i] : px::blend(d[i], s[i], k);
+    }
+}
+
+// Colour-key copy of a contiguous row: value-0 source pixels keep the target.
+void keyCopyContiguous(uint16_t* d, const uint16_t* s, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 8 <= n; i += 8) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i hole = _mm_cmpeq_epi16(sv, _mm_setzero_si128());
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_or_si128(_mm_and_si128(hole, dv), _mm_andnot_si128(hole, sv)));
+    }
+#endif
+    for (; i < n; ++i)
+        if (s[i]) d[i] = s[i];
+}
+
+struct RowPointers {
+    const uint16_t* src;
+    const uint8_t* alpha;
+    uint16_t* dst; // target column of index 0
+    int dir;       // +1, or -1 when mirrored
+};
+
+RowPointers rowPointers(const sBlitPlan& p, int j, int sy) {
+    return RowPointers{p.src + std::ptrdiff_t(sy) * p.srcPitch,
+                       p.alpha ? p.alpha + std::ptrdiff_t(sy) * p.alphaPitch : nullptr,
+                       p.targetRow(j) + p.targetColumn(0), p.flipX ? -1 : 1};
+}
+
+// Any material, pixel by pixel through the column table.
+template <int Alpha, int Color, int Blend> void blitGeneric(const sBlitPlan& p) {
+    ColumnMap& map = scratch();
+    map.build(p, false);
+    const int n = p.columns();
+    const int* cols = map.cols.data();
+    for (int j = 0; j < p.rows(); ++j) {
+        const RowPointers r = rowPointers(p, j, p.sourceRow(j));
+        for (int i = 0; i < n; ++i) {
+            const int c = cols[i];
+            uint16_t& d = r.dst[std::ptrdiff_t(i) * r.dir];
+            d = pixelOpT<Alpha, Color, Blend>(p.mat, r.src[c], r.alpha ? r.alpha[c] : 255, d);
+        }
+    }
+}
+
+// Colour-key copy (alpha 1, source colour): memcpy rows without holes, select with holes.
+void blitCopy(const sBlitPlan& p) {
+    ColumnMap& map = scratch();
+    map.build(p, false);
+    const int n = p.columns();
+    for (int j = 0; j < p.rows(); ++j) {
+        const RowPointers r = rowPointers(p, j, p.sourceRow(j));
+        if (map.contiguous) {
+            const uint16_t* s = r.src + map.cols[0];
+            if (p.mat.holes) keyCopyContiguous(r.dst, s, n);
+            else std::memcpy(r.dst, s, std::size_t(n) * 2);
+            continue;
+        }
+        const int* cols = map.cols.data();
+        if (p.mat.holes) {
+            for (int i = 0; i < n; ++i) {
+                const uint16_t s = r.src[cols[i]];
+                if (s) r.dst[std::ptrdiff_t(i) * r.dir] = s;
+            }
+        } else {
+            for (int i = 0; i < n; ++i) r.dst[std::ptrdiff_t(i) * r.dir] = r.src[cols[i]];
+        }
+    }
+}
+
+// Alpha-plane materials (alpha 2, or 4 = faded) through the run table.
+template <int Alpha, int Color> void blitRuns(const sBlitPlan& p) {
+    ColumnMap& map = scratch();
+    map.build(p, true);
+    const int n = p.columns();
+    const int* cols = map.cols.data();
+    const int c0 = map.cols.front(), c1 = map.cols.back() + 1;
+    constexpr bool kSimd = Color == 2;
+    for (int j = 0; j < p.rows(); ++j) {
+        const int sy = p.sourceRow(j);
+        const RowPointers r = rowPointers(p, j, sy);
+        const uint16_t* runs = p.runs->runs.data();
+        uint32_t run = p.runs->rowStart[std::size_t(p.frameRow + sy)];
+        const uint32_t runEnd = p.runs->rowStart[std::size_t(p.frameRow + sy) + 1];
+        int pos = 0;
+        for (; run < runEnd && pos < c1; ++run) {
+            const int len = sAlphaRuns::length(runs[run]);
+            const int a = pos > c0 ? pos : c0, b = pos + len < c1 ? pos + len : c1;
+            const AlphaRunType type = sAlphaRuns::type(runs[run]);
+            pos += len;
+            if (a >= b || type == AlphaRunType::Transparent) continue;
+            const int ia = map.first[std::size_t(a - c0)], ib = map.first[std::size_t(b - c0)];
+            if (ia >= ib) continue;
+            if (map.contiguous && kSimd) {
+                const uint16_t* s = r.src + c0;
+                if (type == AlphaRunType::Opaque && Alpha == 2)
+                    std::memcpy(r.dst + ia, s + ia, std::size_t(ib - ia) * 2);
+                else
+                    blendContiguous<Alpha == 4>(r.dst, s, r.alpha + c0, ia, ib, n, p.mat.tintAlpha);
+                continue;
+            }
+            if (type == AlphaRunType::Opaque && Alpha == 2) {
+                for (int i = ia; i < ib; ++i)
+                    r.dst[std::ptrdiff_t(i) * r.dir] = materialColor<Color>(p.mat, r.src[cols[i]]);
+                continue;
+            }
+            for (int i = ia; i < ib; ++i) {
+                const int c = cols[i];
+                uint16_t& d = r.dst[std::ptrdiff_t(i) * r.dir];
+                d = pixelOpT<Alpha, Color, 30>(p.mat, r.src[c], r.alpha[c], d);
+            }
+        }
+    }
+}
+
+using BlitFn = void (*)(const sBlitPlan&);
+
+template <int Color> BlitFn pickNormal(const sBlitMaterial& m, bool runs) {
+    switch (m.alpha) {
+    case 1: return Color == 2 ? blitCopy : blitGeneric<1, Color, 30>;
+    case 2: return runs ? blitRuns<2, Color> : blitGeneric<2, Color, 30>;
+    case 3: return blitGeneric<3, Color, 30>;
+    default: return runs ? blitRuns<4, Color> : blitGeneric<4, Color, 30>;
+    }
+}
+
+BlitFn pick(const sBlitMaterial& m, bool runs) {
+    if (m.blend == 31) {
+        switch (m.color) {
+        case 4: return blitGeneric<1, 4, 31>;
+        case 7: return blitGeneric<1, 7, 31>;
+        default: return blitGeneric<1, 2, 31>;
+        }
+    }
+    switch (m.color) {
+    case 4: return pickNormal<4>(m, runs);
+    case 7: return pickNormal<7>(m, runs);
+    default: return pickNormal<2>(m, runs);
+    }
+}
+
+} // namespace
+
+void gfxBlitFast(const sBlitPlan& plan) {
+    if (plan.columns() <= 0 || plan.rows() <= 0) return;
+    pick(plan.mat, plan.runs != nullptr && plan.alpha != nullptr)(plan);
+}

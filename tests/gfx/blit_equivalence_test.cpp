@@ -1,0 +1,84 @@
+// The fast blitter against the plain reference loops: thousands of random draws,
+// clipped, scaled and mirrored, with every material, must give identical pixels.
+#include "gfx_test_support.h"
+
+#include <random>
+
+namespace {
+const sMaterial kMaterials[] = {
+    MAT_COPY, MAT_ALPHA, MAT_CONST, MAT_FADE, MAT_TINT, MAT_FADE_TINT, MAT_BRIGHT, MAT_ADD,
+    MAT_ADD_FADE, {1, 4, 1, 30}, {1, 7, 1, 30}, {3, 4, 1, 30}, {1, 7, 1, 31}, {2, 4, 1, 31},
+};
+} // namespace
+
+class BlitEquivalence : public GfxTest {
+protected:
+    std::mt19937 rng{12345};
+    int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+
+    // Sprites with realistic alpha (transparent border, opaque middle, soft edge) and noise.
+    sSprite* randomSprite() {
+        const int w = uniform(1, 70), h = uniform(1, 40), frames = uniform(1, 3);
+        sSprite* s = makeSprite(w, h * frames, [&](int, int) {
+            return uniform(0, 9) == 0 ? 0 : uniform(0, 0xFFFF);
+        });
+        if (uniform(0, 1)) s->references |= 1;
+        if (uniform(0, 3)) {
+            const int mode = uniform(0, 2);
+            giveAlpha(s, [&](int x, int y) {
+                if (mode == 0) return uniform(0, 255);
+                const int dx = 2 * x - w, dy = 2 * (y % h) - h;
+                const int r = (dx * dx + dy * dy) * 255 / (w * w + h * h + 1);
+                const int a = 400 - 3 * r;
+                return mode == 1 ? std::clamp(a, 0, 255) : std::clamp(a + uniform(-30, 30), 0, 255);
+            });
+        }
+        grSetAnim(s, uniform(1, 500), frames);
+        return s;
+    }
+
+    uint32_t randomColor() {
+        const uint32_t alphas[] = {0, 10, 15, 16, 128, 239, 240, 255};
+        const uint32_t a = uniform(0, 2) ? alphas[uniform(0, 7)] : uint32_t(uniform(0, 255));
+        const uint32_t rgb = uniform(0, 3) ? uint32_t(uniform(0, 0xFFFFFF))
+                                           : (uniform(0, 1) ? 0xFFFFFFu : 0x080808u);
+        return a << 24 | rgb;
+    }
+};
+
+TEST_F(BlitEquivalence, FastLoopsMatchTheReferenceOnRandomDraws) {
+    sSprite* target = makeTarget(97, 61);
+    std::vector<sSprite*> sprites;
+    for (int i = 0; i < 24; ++i) sprites.push_back(randomSprite());
+    int differing = 0;
+    for (int draw = 0; draw < 4000 && differing < 5; ++draw) {
+        sSprite* s = sprites[std::size_t(uniform(0, 23))];
+        target->rect = sRect16{int16_t(uniform(0, 10)), int16_t(uniform(0, 10)),
+                               int16_t(uniform(80, 97)), int16_t(uniform(45, 61))};
+        const sMaterial m = kMaterials[uniform(0, std::size(kMaterials) - 1)];
+        const int sw = uniform(1, s->width), sh = uniform(1, s->height);
+        const int sx = uniform(0, s->width - sw), sy = uniform(0, s->height - sh);
+        int w = uniform(0, 3) ? sw : uniform(1, 150), h = uniform(0, 3) ? sh : uniform(1, 90);
+        if (uniform(0, 2) == 0) w = -w;
+        if (uniform(0, 2) == 0) h = -h;
+        const int x = uniform(-80, 100), y = uniform(-60, 70);
+        const uint32_t color = randomColor(), time = uint32_t(uniform(0, 2000));
+
+        std::vector<uint16_t> start(std::size_t(97 * 61));
+        for (auto& p : start) p = uint16_t(uniform(0, 0xFFFF));
+        std::vector<uint16_t> results[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < 97 * 61; ++i) pixel(target, i % 97, i / 97) = start[std::size_t(i)];
+            gfxUseReferenceBlitter(pass == 0);
+            grDraw(m, x, y, w, h, s, sx, sy, sw, sh, color, time);
+            results[pass] = pixelsOf(target);
+        }
+        if (results[0] != results[1]) {
+            ++differing;
+            ADD_FAILURE() << "draw " << draw << " material " << std::hex << m.word() << std::dec
+                          << " at " << x << "," << y << " size " << w << "x" << h << " from "
+                          << sx << "," << sy << " " << sw << "x" << sh;
+        }
+    }
+    EXPECT_TRUE(capturedMessages().empty());
+}

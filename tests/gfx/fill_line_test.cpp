@@ -1,0 +1,65 @@
+// grFillRect, grLine and grDrawTriangle.
+#include "gfx_test_support.h"
+
+using Shapes = GfxTest;
+
+TEST_F(Shapes, FillRectSolidAndBlended) {
+    sSprite* t = makeTarget(6, 4, 0xFFFF);
+    grFillRect(-2, 1, 3, 9, 0x00804080); // alpha 0 counts as opaque; clipped to the target
+    EXPECT_EQ(pixel(t, 0, 1), 0x8210);
+    EXPECT_EQ(pixel(t, 2, 3), 0x8210);
+    EXPECT_EQ(pixel(t, 3, 1), 0xFFFF);
+    EXPECT_EQ(pixel(t, 0, 0), 0xFFFF);
+    grFillRect(4, 0, 6, 1, 0x808040C0); // (31*127 + 16*128) >> 8 = 23, green 39, blue 27
+    EXPECT_EQ(pixel(t, 4, 0), 0xBCFB);
+    EXPECT_EQ(pixel(t, 5, 0), 0xBCFB);
+    EXPECT_EQ(pixel(t, 4, 1), 0xFFFF);
+}
+
+TEST_F(Shapes, LineBlendsLeavesTheEndPointAndClips) {
+    sSprite* t = makeTarget(8, 8, 0);
+    grLine(1, 1, 5, 3, 0x80FFFFFF);
+    EXPECT_EQ(pixel(t, 1, 1), 0x7BEF);
+    EXPECT_EQ(pixel(t, 2, 1), 0x7BEF); // 1 + 1 * 2 / 4 = 1
+    EXPECT_EQ(pixel(t, 3, 2), 0x7BEF);
+    EXPECT_EQ(pixel(t, 4, 2), 0x7BEF);
+    EXPECT_EQ(pixel(t, 5, 3), 0); // the end point
+    grLine(6, 7, 6, 7, 0x80FFFFFF); // no length: nothing
+    EXPECT_EQ(pixel(t, 6, 7), 0);
+    grLine(-100, 6, 100, 6, 0xFFFFFFFF); // far outside on both sides: clipped
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(pixel(t, x, 6), 0xFFFF);
+    grLine(3, -50, 3, 50, 0xFF000000 | 0xF80000);
+    EXPECT_EQ(pixel(t, 3, 0), 0xF800);
+}
+
+TEST_F(Shapes, TwoTrianglesOfAQuadCoverEachPixelOnce) {
+    sSprite* tex = makeSprite(8, 8, [](int, int) { return 0x1082; });
+    sSprite* t = makeTarget(16, 16, 0);
+    const sPointF a{2, 2}, b{10, 2}, c{10, 10}, d{2, 10};
+    // Clockwise on screen (y down): a b c and a c d.
+    grDrawTriangle(MAT_ADD, a, b, c, tex, {0, 0}, {1, 0}, {1, 1}, 0);
+    grDrawTriangle(MAT_ADD, a, c, d, tex, {0, 0}, {1, 1}, {0, 1}, 0);
+    int covered = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const uint16_t p = pixel(t, x, y);
+            EXPECT_TRUE(p == 0 || p == 0x1082) << x << "," << y; // never added twice
+            covered += p != 0;
+        }
+    EXPECT_EQ(covered, 64);
+    // Counter-clockwise: culled.
+    sSprite* t2 = makeTarget(16, 16, 0);
+    grDrawTriangle(MAT_ADD, a, c, b, tex, {0, 0}, {1, 1}, {1, 0}, 0);
+    EXPECT_EQ(pixelsOf(t2), std::vector<uint16_t>(256, 0));
+}
+
+TEST_F(Shapes, TriangleMapsTheTextureAffinely) {
+    sSprite* tex = makeSprite(4, 4, [](int x, int y) { return 1 + x + 4 * y; });
+    giveAlpha(tex, [](int, int) { return 255; });
+    sSprite* t = makeTarget(8, 8, 0);
+    // An unrotated quad of 4 x 4 at (2, 2) shows the texture 1:1.
+    grDrawTriangle(MAT_ALPHA, {2, 2}, {6, 2}, {6, 6}, tex, {0, 0}, {1, 0}, {1, 1}, 0);
+    grDrawTriangle(MAT_ALPHA, {2, 2}, {6, 6}, {2, 6}, tex, {0, 0}, {1, 1}, {0, 1}, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(pixel(t, 2 + x, 2 + y), 1 + x + 4 * y) << x << "," << y;
+}
