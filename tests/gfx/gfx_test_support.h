@@ -51,7 +51,19 @@ protected:
         std::ifstream in(logDir / "gerr.log");
         std::stringstream ss;
         ss << in.rdbuf();
-        return ss.str();
+        // Messages only: the log's own header lines of each run are left out.
+        std::string text = ss.str(), out;
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            std::size_t end = text.find('\n', pos);
+            end = end == std::string::npos ? text.size() : end + 1;
+            const std::string line = text.substr(pos, end - pos);
+            if (line.rfind("------------------- Build data:", 0) != 0 &&
+                line.rfind("------------------- Run data:", 0) != 0)
+                out += line;
+            pos = end;
+        }
+        return out;
     }
 
     // A blank w x h canvas filled with `fill`, made the draw target.
