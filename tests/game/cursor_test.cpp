@@ -55,3 +55,30 @@ TEST(CursorPulse, IdleCursorStaysStill) {
 }
 
 }  // namespace
+
+#include "temp_folder.h"
+
+namespace {
+
+TEST(Cursor, CreatedOnceWithBothDescriptors) {
+    TempFolder folder("cursor");
+    folder.Write("data/sprites.ini",
+                 "[cursor_arrow]\nname=data/arrow.tga\nx=-2\ny=-3\n[cursor_key]\nname=data/key.tga\n");
+    cCursor* cursor = CreateCursor();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(GetCursor(), cursor);
+    EXPECT_STREQ(cursor->arrow.name.data(), "data/arrow.tga");
+    EXPECT_EQ(cursor->arrow.x, -2);
+    EXPECT_STREQ(cursor->key.name.data(), "data/key.tga");
+    cursor->pulse = 33;
+    EXPECT_EQ(CreateCursor(), cursor);  // a second call keeps the cursor as it is
+    EXPECT_EQ(cursor->pulse, 33);
+    CursorSetPosition(100, -5);
+    EXPECT_EQ(cursor->mouseX, 100);
+    EXPECT_EQ(cursor->mouseY, -5);
+    DestroyCursor();
+    EXPECT_EQ(GetCursor(), nullptr);
+    CursorSetPosition(1, 1);  // no cursor: ignored
+}
+
+}  // namespace
