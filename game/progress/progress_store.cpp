@@ -1,0 +1,239 @@
+#include "game/progress/progress.h"
+
+#include <cstdio>
+
+#include "files/ini.h"
+#include "files/profile.h"
+#include "sound/sound.h"
+
+namespace {
+
+cProgress& record = Progress();
+
+constexpr int32_t kStoredMin = -1048575;
+constexpr int32_t kStoredMax = 1048575;
+constexpr int kNewEpisodeStaffTime = 4000;  // ms for cleaning, watering and repairs
+
+// Every profile change between construction and destruction reaches the file as
+// one atomic replacement.
+class ProfileBatch {
+public:
+    ProfileBatch() { prfBeginBatch(); }
+    ~ProfileBatch() { prfCommitBatch(); }
+    ProfileBatch(const ProfileBatch&) = delete;
+    ProfileBatch& operator=(const ProfileBatch&) = delete;
+};
+
+struct IntKey {
+    const char* group;
+    const char* key;
+    int32_t cProgress::*field;
+};
+struct ListKey {
+    const char* key;  // group "upgrades"
+    ProgressList cProgress::*field;
+};
+
+// Loaded in this order (the lists of the group "upgrades" follow the main numbers).
+constexpr IntKey kMainInts[] = {
+    {"main", "level", &cProgress::level},
+    {"main", "epizode", &cProgress::epizode},
+    {"main", "money", &cProgress::money},
+    {"main", "score", &cProgress::score},
+    {"main", "EpizodeGoal", &cProgress::EpizodeGoal},
+    {"main", "popularity", &cProgress::popularity},
+    {"main", "fake_popularity", &cProgress::fake_popularity},
+};
+constexpr ListKey kLoadedLists[] = {
+    {"strNewObject", &cProgress::newObjects}, {"objects", &cProgress::objects},
+    {"upgrades", &cProgress::upgrades},       {"maid", &cProgress::maidTrainings},
+    {"mirra", &cProgress::mirraTrainings},    {"doorman", &cProgress::doormanTrainings},
+};
+// The maid's speed key is spelled "spped" in every existing profile.
+constexpr IntKey kStaffInts[] = {
+    {"mirra", "speed", &cProgress::MirraSpeed},
+    {"maid", "spped", &cProgress::maidSpeed},
+    {"maid", "treespeed", &cProgress::wateringTime},
+    {"maid", "cleanspeed", &cProgress::cleanTime},
+    {"doorman", "speed", &cProgress::doormanSpeed},
+    {"doorman", "photoprice", &cProgress::photoPrice},
+    {"doorman", "repairspeed", &cProgress::repairTime},
+};
+
+// Written in this order.
+constexpr ListKey kSavedLists[] = {
+    {"objects", &cProgress::objects},       {"upgrades", &cProgress::upgrades},
+    {"strNewObject", &cProgress::newObjects},
+};
+constexpr ListKey kSavedTrainings[] = {
+    {"maid", &cProgress::maidTrainings},
+    {"mirra", &cProgress::mirraTrainings},
+    {"doorman", &cProgress::doormanTrainings},
+};
+constexpr IntKey kSavedInts[] = {
+    {"main", "money", &cProgress::money},
+    {"main", "score", &cProgress::score},
+    {"main", "EpizodeGoal", &cProgress::EpizodeGoal},
+    {"main", "popularity", &cProgress::popularity},
+    {"main", "fake_popularity", &cProgress::fake_popularity},
+    {"mirra", "speed", &cProgress::MirraSpeed},
+    {"maid", "spped", &cProgress::maidSpeed},
+    {"doorman", "speed", &cProgress::doormanSpeed},
+    {"doorman", "photoprice", &cProgress::photoPrice},
+    {"doorman", "repairspeed", &cProgress::repairTime},
+    {"maid", "treespeed", &cProgress::wateringTime},
+    {"maid", "cleanspeed", &cProgress::cleanTime},
+};
+
+struct EpisodeLists {
+    const char* objects;
+    const char* upgrades;
+    const char* maid;
+    const char* mirra;
+    const char* doorman;
+};
+constexpr const char* kLateMaid = "maid_speed_4;waterclean_speed_4;wateringcan_speed_4;";
+constexpr const char* kLateMirra = "mirra_speed_4;";
+constexpr const char* kLateDoorman = "doorman_speed_4;photo_price_4;repair_speed_4;";
+constexpr EpisodeLists kEpisodeLists[4] = {
+    {"palm_4;reception_left;reception_right;vacuum_cleaner;floor;arch_l;arch_r;jamb_arch_l;"
+     "jamb_arch_r;bungalo_2;bungalo_3;bungalo_1;bungalo_4;room_1;room_2;room_3;room_4;reception;"
+     "coffee;",
+     "lamp_1;tree_left;palm_1;stone_1;torch_1;phone;news;bungalo_u_1;coffee_u;flowers_jamb_arch_r;"
+     "armchair_left;armchair_right;",
+     "maid_speed_1;waterclean_speed_1;wateringcan_speed_1;", "mirra_speed_1;",
+     "doorman_speed_1;photo_price_1;repair_speed_1"},
+    {"fountain;coffee;news;reception;vacuum_cleaner;armchair_left;room_1;room_2;room_3;room_4;"
+     "room_5;ladder_bottom_left;ladder_top_left;ladder_bottom_right;ladder_top_right;doorman;maid;"
+     "mirra;client;reception_left;reception_right;reception_u_left;reception_u_right;floor;"
+     "door_jamb_left;door_jamb_right;",
+     "lamp_left_u;phone;arch_1;armchair_right;armor_left;knight;knight_u;shield_left;coffee_u;"
+     "fountain_u;news_u;reception_u;table_for_eat;table_for_eat_u;phone_u;tree_left;floor_u;"
+     "walls_u_old;",
+     "maid_speed_2;waterclean_speed_2;wateringcan_speed_2;", "mirra_speed_2;",
+     "doorman_speed_2;photo_price_2;repair_speed_2"},
+    {"suitcase;kitchen;table_for_eat;coffee;news;phone;reception;reception_left;reception_right;"
+     "reception_u_left;reception_u_right;floor;room_1;room_2;room_3;room_4;room_5;dry_clean;"
+     "vacuum_cleaner;doorman;maid;mirra;client;",
+     "floor_u;lamp_left;tree_left;stone_1;stone_9;stone_10;armchair_right;armchair_left;knight;"
+     "knight_u;kitchen_u;table_for_eat_u;coffee_u;news_u;phone_u;reception_u",
+     kLateMaid, kLateMirra, kLateDoorman},
+    {"suitcase;fountain;reception;reception_left;reception_right;reception_u_left;"
+     "reception_u_right;dry_clean;pillow;news;phone;coffee;armchair_right;armchair_left;kitchen;"
+     "table_for_eat;floor;vacuum_cleaner;room_1;room_2;room_3;room_4;room_5;room_6;doorman;maid;"
+     "mirra;client;reception_left;reception_right;reception_u_left;reception_u_right;"
+     "door_jamb_left;door_jamb_right;",
+     "fountain_u;tree_left;stone_1;arch_1;curtains_1;reception_u;lamp_left;floor_u;walls_u;"
+     "shopwindow;knight;knight_u;armchair_left_u;news_u;phone_u;table_for_eat_u;kitchen_u",
+     kLateMaid, kLateMirra, kLateDoorman},
+};
+// Tips on, and each of the 36 tips still to show.
+constexpr const char* kNewGameTips = "1111111111111111111111111111111111111";
+
+void ReadInts(const IntKey* keys, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        prfGetInt(keys[i].group, keys[i].key, &(record.*keys[i].field), kStoredMin, kStoredMax, 0);
+}
+
+void ReadList(const char* key, char* out, std::size_t capacity) {
+    prfGetString("upgrades", key, out, capacity);
+}
+
+// Values of the episode's section of data/balance.ini (missing keys read as 0).
+void LoadBalanceValues(int episode) {
+    char section[16];
+    std::snprintf(section, sizeof section, "%d", episode);
+    auto percent = [&](const char* key) { return iniGetFloat(kBalanceFile, section, key) / 100.0f; };
+    record.tipsPenalty = percent("client_leave_tips_penalty");
+    record.missedTaskPenalty = percent("client_miss_task");
+    record.flowerDrying = percent("flower_dry");
+    record.breakdownRate = percent("object_broke");
+    record.broke_interval = iniGetInt(kBalanceFile, section, "broke_interval");
+}
+
+// The writes of one save, without the batch around them.
+void WriteProgress() {
+    if (record.player[0] == '\0') return;  // no section to write into
+    prfSelect(kSettingsSection);
+    prfSetString("main", "player", record.player.data());
+    if (!prfSelect(record.player.data())) return;
+    prfSetInt("main", "level", record.level);
+    prfSetInt("main", "epizode", record.epizode);
+    for (const ListKey& k : kSavedLists) prfSetString("upgrades", k.key, (record.*k.field).data());
+    prfSetString("upgrades", "TipsString", record.tips.data());
+    for (const ListKey& k : kSavedTrainings)
+        prfSetString("upgrades", k.key, (record.*k.field).data());
+    for (const IntKey& k : kSavedInts) prfSetInt(k.group, k.key, record.*k.field);
+    prfSetFloat("main", "snd", record.soundVolume);
+    prfSetFloat("main", "mus", record.musicVolume);
+}
+
+void SetEpisodeLists(int episode) {
+    if (episode < 1 || episode > 4) return;  // an unknown episode keeps its lists
+    const EpisodeLists& lists = kEpisodeLists[episode - 1];
+    SetProgressText(record.objects, lists.objects);
+    SetProgressText(record.upgrades, lists.upgrades);
+    SetProgressText(record.maidTrainings, lists.maid);
+    SetProgressText(record.mirraTrainings, lists.mirra);
+    SetProgressText(record.doormanTrainings, lists.doorman);
+    if (episode == 1) SetProgressText(record.tips, kNewGameTips);
+}
+
+}  // namespace
+
+void LoadProgress(const char* name) {
+    SetProgressText(record.player, name ? name : "");
+    if (!prfSelect(record.player.data())) return;
+    ReadInts(kMainInts, std::size(kMainInts));
+    for (const ListKey& k : kLoadedLists) ReadList(k.key, (record.*k.field).data(), kProgressListChars);
+    ReadList("TipsString", record.tips.data(), kTipsChars);
+    ReadInts(kStaffInts, std::size(kStaffInts));
+    prfGetFloat("main", "snd", &record.soundVolume, 0.0f, 1.0f, 1.0f);
+    prfGetFloat("main", "mus", &record.musicVolume, 0.0f, 1.0f, 0.7f);
+    LoadBalanceValues(record.epizode);
+    record.guestsPerDay = record.popularity / 5;
+}
+
+void SaveProgress() {
+    ProfileBatch batch;
+    WriteProgress();
+}
+
+void NewEpisode(const char* name, int episode) {
+    ProfileBatch batch;
+    SetProgressText(record.player, name ? name : "");
+    if (record.player[0] == '\0') return;
+    int32_t total = 0;
+    prfSelect(record.player.data());
+    prfGetInt("main", "totalscore", &total, kStoredMin, kStoredMax, 0);
+    prfDelete(record.player.data());
+    prfSelect(record.player.data());
+    total = episode == 1 ? 0 : total + record.score;
+    prfSetInt("main", "totalscore", total);
+
+    char section[16];
+    std::snprintf(section, sizeof section, "%d", episode);
+    record.epizode = episode;
+    record.level = 1;
+    record.money = 0;
+    record.score = 0;
+    record.fake_popularity = 0;
+    record.EpizodeGoal = iniGetInt(kBalanceFile, section, "epizode_score");
+    SetEpisodeLists(episode);
+    record.popularity = iniGetInt(kBalanceFile, section, "start_client_count") * 5;
+    LoadBalanceValues(episode);
+    record.guestsPerDay = record.popularity / 5;
+
+    record.MirraSpeed = iniGetInt(kPersonalUpgradeFile, "base", "mirra_base_speed");
+    record.doormanSpeed = iniGetInt(kPersonalUpgradeFile, "base", "doorman_base_speed");
+    record.maidSpeed = iniGetInt(kPersonalUpgradeFile, "base", "maid_base_speed");
+    record.photoPrice = 0;
+    record.repairTime = record.cleanTime = record.wateringTime = kNewEpisodeStaffTime;
+    if (episode == 1) {
+        record.soundVolume = 1.0f;
+        record.musicVolume = 0.5f;
+        sndSetTypeVolume(record.soundVolume, SNDTYPE_SOUND);
+        sndSetTypeVolume(record.musicVolume, SNDTYPE_MUSIC);
+    }
+    WriteProgress();
+}

@@ -1,0 +1,19 @@
+# Slow game tests (tests/game/slow/) build into their own executable, labelled
+# "game" and "slow": `ctest -L game -LE slow` skips them, `ctest -L slow` runs them.
+get_target_property(game_test_sources test_game SOURCES)
+list(FILTER game_test_sources EXCLUDE REGEX "/game/slow/")
+set_property(TARGET test_game PROPERTY SOURCES ${game_test_sources})
+
+file(GLOB_RECURSE game_slow_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/game/slow/*.cpp)
+if(game_slow_sources)
+  add_executable(test_game_slow ${game_slow_sources})
+  target_link_libraries(test_game_slow PRIVATE hotel_game GTest::gtest GTest::gtest_main hotel_options)
+  target_include_directories(test_game_slow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/game)
+  target_compile_definitions(test_game_slow PRIVATE
+    HOTEL_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/game/fixtures"
+    HOTEL_TEST_TMP="${CMAKE_CURRENT_BINARY_DIR}/tmp_game_slow")
+  # One CTest test for the whole program, so that it can carry both labels.
+  add_test(NAME game_slow COMMAND test_game_slow)
+  set_tests_properties(game_slow PROPERTIES LABELS "game;slow" TIMEOUT 300
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endif()

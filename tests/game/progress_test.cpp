@@ -1,0 +1,210 @@
+#include "game/progress/progress.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "progress_fixture.h"
+
+namespace {
+
+std::string Text(const auto& field) { return field.data(); }
+
+// Every field that the profile keeps.
+void ExpectSameStoredFields(const cProgress& a, const cProgress& b) {
+    EXPECT_EQ(a.soundVolume, b.soundVolume);
+    EXPECT_EQ(a.musicVolume, b.musicVolume);
+    EXPECT_EQ(a.money, b.money);
+    EXPECT_EQ(a.score, b.score);
+    EXPECT_EQ(a.EpizodeGoal, b.EpizodeGoal);
+    EXPECT_EQ(a.epizode, b.epizode);
+    EXPECT_EQ(a.level, b.level);
+    EXPECT_EQ(a.popularity, b.popularity);
+    EXPECT_EQ(a.fake_popularity, b.fake_popularity);
+    EXPECT_EQ(Text(a.player), Text(b.player));
+    EXPECT_EQ(Text(a.upgrades), Text(b.upgrades));
+    EXPECT_EQ(Text(a.objects), Text(b.objects));
+    EXPECT_EQ(Text(a.maidTrainings), Text(b.maidTrainings));
+    EXPECT_EQ(Text(a.mirraTrainings), Text(b.mirraTrainings));
+    EXPECT_EQ(Text(a.doormanTrainings), Text(b.doormanTrainings));
+    EXPECT_EQ(Text(a.newObjects), Text(b.newObjects));
+    EXPECT_EQ(Text(a.tips), Text(b.tips));
+    EXPECT_EQ(a.MirraSpeed, b.MirraSpeed);
+    EXPECT_EQ(a.maidSpeed, b.maidSpeed);
+    EXPECT_EQ(a.doormanSpeed, b.doormanSpeed);
+    EXPECT_EQ(a.cleanTime, b.cleanTime);
+    EXPECT_EQ(a.wateringTime, b.wateringTime);
+    EXPECT_EQ(a.repairTime, b.repairTime);
+    EXPECT_EQ(a.photoPrice, b.photoPrice);
+}
+
+cProgress FilledRecord() {
+    cProgress p;
+    p.soundVolume = 0.25f;
+    p.musicVolume = 0.75f;
+    p.money = 1234;
+    p.score = -56;
+    p.EpizodeGoal = 9000;
+    p.epizode = 2;
+    p.level = 7;
+    p.popularity = 45;
+    p.fake_popularity = 10;
+    SetProgressText(p.player, "Anna");
+    SetProgressText(p.upgrades, "phone_u;news_u;");
+    SetProgressText(p.objects, "floor;room_1;coffee;");
+    SetProgressText(p.maidTrainings, "maid_speed_2;");
+    SetProgressText(p.mirraTrainings, "mirra_speed_2;");
+    SetProgressText(p.doormanTrainings, "photo_price_2");
+    SetProgressText(p.newObjects, "fountain;");
+    SetProgressText(p.tips, "1010");
+    p.MirraSpeed = 130;
+    p.maidSpeed = 85;
+    p.doormanSpeed = 95;
+    p.cleanTime = 3500;
+    p.wateringTime = 3000;
+    p.repairTime = 2500;
+    p.photoPrice = 40;
+    return p;
+}
+
+TEST(Progress, StartOfProgramRecord) {
+    ResetProgress();
+    const cProgress& p = Progress();
+    EXPECT_EQ(Text(p.player), "unknown");
+    EXPECT_EQ(p.epizode, 1);
+    EXPECT_EQ(p.level, 1);
+    EXPECT_EQ(p.money, 0);
+    EXPECT_EQ(Text(p.objects), "");
+    EXPECT_EQ(Text(p.tips), "");
+}
+
+TEST(Progress, RoundTripOfEveryStoredField) {
+    ProgressFolder folder("progress_round_trip");
+    const cProgress saved = FilledRecord();
+    Progress() = saved;
+    SaveProgress();
+    ResetProgress();
+    iniRelease();  // read back from disk, not from the cache
+    LoadProgress("Anna");
+    ExpectSameStoredFields(Progress(), saved);
+    // Derived from section 2 of the balance file and from the popularity.
+    EXPECT_FLOAT_EQ(Progress().tipsPenalty, 0.5f);
+    EXPECT_FLOAT_EQ(Progress().missedTaskPenalty, 0.2f);
+    EXPECT_FLOAT_EQ(Progress().flowerDrying, 0.07f);
+    EXPECT_FLOAT_EQ(Progress().breakdownRate, 0.03f);
+    EXPECT_EQ(Progress().broke_interval, 20000);
+    EXPECT_EQ(Progress().guestsPerDay, 9);
+
+    const std::string text = folder.ProfileText();
+    EXPECT_NE(text.find("maid_spped=85"), std::string::npos);  // the maid's key as spelled
+    EXPECT_EQ(text.find("maid_speed="), std::string::npos);
+    EXPECT_NE(text.find("main_player=Anna"), std::string::npos);  // in the settings section
+    EXPECT_NE(text.find("[Anna]"), std::string::npos);
+}
+
+TEST(Progress, MissingAndOutOfRangeKeysReadAsDefaults) {
+    ProgressFolder folder("progress_defaults");
+    prfSelect("Bob");
+    prfSetInt("main", "money", 2000000);  // outside -1048575..1048575
+    prfSetFloat("main", "mus", 1.5f);     // outside 0..1
+    prfSetInt("main", "epizode", 1);
+    Progress().level = 5;
+    Progress().money = 99;
+    LoadProgress("Bob");
+    EXPECT_EQ(Progress().level, 0);  // no main_level: level 0, not 1
+    EXPECT_EQ(Progress().money, 0);
+    EXPECT_FLOAT_EQ(Progress().soundVolume, 1.0f);
+    EXPECT_FLOAT_EQ(Progress().musicVolume, 0.7f);
+    EXPECT_FLOAT_EQ(Progress().tipsPenalty, 0.25f);
+}
+
+TEST(Progress, OverlongTextsAreCutToTheirFields) {
+    ProgressFolder folder("progress_cut");
+    const std::string longList(3000, 'x');
+    prfSelect("Cleo");
+    prfSetString("upgrades", "objects", longList.c_str());
+    prfSetString("upgrades", "TipsString", longList.c_str());
+    LoadProgress("A_very_long_player_name");
+    EXPECT_EQ(Text(Progress().player), "A_very_lo");  // 9 characters
+    LoadProgress("Cleo");
+    EXPECT_EQ(Text(Progress().objects), longList.substr(0, kProgressListChars - 1));
+    EXPECT_EQ(Text(Progress().tips), longList.substr(0, kTipsChars - 1));
+    SetProgressText(Progress().newObjects, longList);  // setters cut as well
+    EXPECT_EQ(Text(Progress().newObjects).size(), kProgressListChars - 1);
+}
+
+TEST(Progress, NewGameStartsEpisodeOne) {
+    ProgressFolder folder("progress_new_game");
+    prfSelect("Dana");
+    prfSetInt("main", "totalscore", 777);
+    prfSetInt("score", "level_3", 55);  // a key of the old game
+    Progress().score = 300;
+    SetProgressText(Progress().newObjects, "lamp_1;");
+    NewEpisode("Dana", 1);
+    const cProgress& p = Progress();
+    EXPECT_EQ(p.epizode, 1);
+    EXPECT_EQ(p.level, 1);
+    EXPECT_EQ(p.money, 0);
+    EXPECT_EQ(p.score, 0);
+    EXPECT_EQ(p.EpizodeGoal, 5000);
+    EXPECT_EQ(p.popularity, 30);
+    EXPECT_EQ(p.guestsPerDay, 6);
+    EXPECT_EQ(Text(p.tips), std::string(37, '1'));
+    EXPECT_EQ(Text(p.objects).rfind("palm_4;reception_left;", 0), 0u);
+    EXPECT_EQ(Text(p.doormanTrainings), "doorman_speed_1;photo_price_1;repair_speed_1");
+    EXPECT_EQ(Text(p.newObjects), "lamp_1;");  // not touched
+    EXPECT_EQ(p.MirraSpeed, 120);
+    EXPECT_EQ(p.doormanSpeed, 90);
+    EXPECT_EQ(p.maidSpeed, 80);
+    EXPECT_EQ(p.photoPrice, 0);
+    EXPECT_EQ(p.cleanTime, 4000);
+    EXPECT_EQ(p.wateringTime, 4000);
+    EXPECT_EQ(p.repairTime, 4000);
+    EXPECT_FLOAT_EQ(p.soundVolume, 1.0f);
+    EXPECT_FLOAT_EQ(p.musicVolume, 0.5f);
+    EXPECT_FLOAT_EQ(p.breakdownRate, 0.02f);
+
+    const std::string text = folder.ProfileText();
+    EXPECT_NE(text.find("main_totalscore=0"), std::string::npos);
+    EXPECT_EQ(text.find("score_level_3"), std::string::npos);  // the section began afresh
+    const cProgress saved = p;
+    ResetProgress();
+    iniRelease();
+    LoadProgress("Dana");
+    ExpectSameStoredFields(Progress(), saved);
+}
+
+TEST(Progress, NextEpisodeAddsTheScoreAndKeepsTips) {
+    ProgressFolder folder("progress_next_episode");
+    NewEpisode("Eve", 1);
+    Progress().score = 4200;
+    SetProgressText(Progress().tips, "0111");
+    SaveProgress();
+    prfSetInt("main", "totalscore", 1000);
+    NewEpisode("Eve", 2);
+    EXPECT_EQ(Progress().score, 0);
+    EXPECT_EQ(Progress().EpizodeGoal, 9000);
+    EXPECT_EQ(Text(Progress().tips), "0111");
+    EXPECT_EQ(Text(Progress().objects).rfind("fountain;coffee;", 0), 0u);
+    EXPECT_EQ(Text(Progress().maidTrainings), "maid_speed_2;waterclean_speed_2;wateringcan_speed_2;");
+    EXPECT_FLOAT_EQ(Progress().soundVolume, 1.0f);  // volumes are set only for a new game
+    EXPECT_NE(folder.ProfileText().find("main_totalscore=5200"), std::string::npos);
+
+    struct Case {
+        int episode;
+        const char* upgradesStart;
+    };
+    for (const Case& c : {Case{3, "floor_u;lamp_left;"}, Case{4, "fountain_u;tree_left;"}}) {
+        NewEpisode("Eve", c.episode);
+        EXPECT_EQ(Text(Progress().upgrades).rfind(c.upgradesStart, 0), 0u) << c.episode;
+        EXPECT_EQ(Text(Progress().mirraTrainings), "mirra_speed_4;");
+        EXPECT_EQ(Text(Progress().doormanTrainings), "doorman_speed_4;photo_price_4;repair_speed_4;");
+    }
+    EXPECT_EQ(Progress().popularity, 0);  // no start_client_count in section 4
+    const std::string lists = Text(Progress().objects);
+    NewEpisode("Eve", 5);  // an unknown episode keeps the lists
+    EXPECT_EQ(Text(Progress().objects), lists);
+    EXPECT_EQ(Progress().epizode, 5);
+}
+
+}  // namespace
