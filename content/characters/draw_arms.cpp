@@ -26,7 +26,7 @@ void drawArm(const Ctx& c, int side) {
 
   capsulePath(cr, el, m.armR1, wr, m.armR2);
   paint(cr, fore);
-  capsulePath(cr, sh, m.armR0 * (bareUpper ? 0.95 : 1.15), el, m.armR1 * (bareUpper ? 1.0 : 1.05));
+  capsulePath(cr, sh, m.armR0 * (bareUpper ? 0.95 : 1.05), el, m.armR1 * (bareUpper ? 1.0 : 1.05));
   paint(cr, bareUpper ? l.skin : sleeve);
   if (!bareUpper && !bareFore) {
     ellipsePath(cr, el, m.armR1 - 1.0, m.armR1 - 1.0);

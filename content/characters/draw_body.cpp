@@ -301,7 +301,7 @@ void drawLeg(const Ctx& c, int i) {
     capsulePath(cr, hip, m.legR0, knee, m.legR1);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_clip(cr);
-    ellipsePath(cr, knee, m.legR1 + 0.4, m.legR1 + 0.4);
+    ellipsePath(cr, knee, m.legR1 + 1.4, m.legR1 + 1.4);
     setRgb(cr, upper);
     cairo_fill(cr);
     cairo_restore(cr);

@@ -37,9 +37,15 @@ bool bigHair(const Look& l) {
          l.hairStyle == Hair::Curly;
 }
 
-// The projected outline of a spherical cap around unit direction h with angular radius
-// g, widened up to the sphere's outline when the cap runs over it.
-std::vector<V2> capOutline(const HeadGeo& g, V3 h, double gamma, double r = 1.0) {
+// The visible part of a spherical cap around unit direction h with angular radius g,
+// as seen by the camera: the projected rim ellipse, widened up to the sphere's outline
+// where the cap runs over it. A cap turned away shows only the band between its rim and
+// the outline (`hole` is then the rim, cut out with the even-odd rule).
+struct CapShape {
+  std::vector<V2> hull, hole;
+};
+
+CapShape capShape(const HeadGeo& g, V3 h, double gamma, double r = 1.0) {
   const double R = g.R * r;
   const V3 base = g.C + h * (R * std::cos(gamma));
   const double rho = R * std::sin(gamma);
@@ -50,15 +56,18 @@ std::vector<V2> capOutline(const HeadGeo& g, V3 h, double gamma, double r = 1.0)
   const V2 c2 = g.c.P(base);
   const V2 U = project(u * rho), W = project(w * rho);
   const int n = 36;
-  std::vector<V2> pts;
+  CapShape out;
   const double hv = dot(h, toCamera());
-  if (hv >= std::sin(gamma) - 1e-3) {
-    for (int i = 0; i < n; ++i) {
-      const double t = 2 * kPi * i / n;
-      pts.push_back(c2 + U * std::cos(t) + W * std::sin(t));
-    }
-    return pts;
+  std::vector<V2> rim;
+  for (int i = 0; i < n; ++i) {
+    const double t = 2 * kPi * i / n;
+    rim.push_back(c2 + U * std::cos(t) + W * std::sin(t));
   }
+  if (hv >= std::sin(gamma) - 1e-3) {  // the whole cap faces the camera
+    out.hull = rim;
+    return out;
+  }
+  if (hv <= -std::sin(gamma)) return out;  // wholly behind the sphere
   V2 dir2 = norm(project(h));
   if (len(dir2) < 1e-6) dir2 = {0, -1};
   const double cu = U.x * dir2.y - U.y * dir2.x, cw = W.x * dir2.y - W.y * dir2.x;
@@ -72,13 +81,20 @@ std::vector<V2> capOutline(const HeadGeo& g, V3 h, double gamma, double r = 1.0)
       const double t = t1 + kPi * half + kPi * i / (n / 2);
       V2 p = c2 + U * std::cos(t) + W * std::sin(t);
       if (front) p = p + dir2 * push;
-      pts.push_back(p);
+      out.hull.push_back(p);
     }
   }
-  return pts;
+  if (hv < 0) out.hole = rim;
+  return out;
+}
+
+// Outline for hats: the widened cap (front-facing use).
+std::vector<V2> capOutline(const HeadGeo& g, V3 h, double gamma, double r = 1.0) {
+  return capShape(g, h, gamma, r).hull;
 }
 
 void polyPath(cairo_t* cr, const std::vector<V2>& p) {
+  if (p.empty()) return;
   cairo_new_sub_path(cr);
   for (size_t i = 0; i < p.size(); ++i)
     i == 0 ? cairo_move_to(cr, p[i].x, p[i].y) : cairo_line_to(cr, p[i].x, p[i].y);
@@ -353,8 +369,12 @@ void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
     cairo_save(cr);
     headDisc(g);
     cairo_clip(cr);
-    polyPath(cr, capOutline(g, rotate(-g.H.fwd, g.H.right, deg(25)), deg(62)));
+    const CapShape back = capShape(g, rotate(-g.H.fwd, g.H.right, deg(-25)), deg(62));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    polyPath(cr, back.hull);
+    polyPath(cr, back.hole);
     cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     headDisc(g);
     paint(cr, col, 0, 0.8);
     cairo_restore(cr);
@@ -364,7 +384,11 @@ void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
                       l.hairStyle == Hair::Braids || l.hairStyle == Hair::Curly;
   const double down = pattern ? 18 : fringe ? 22 : 12;
   const double gamma = pattern ? deg(62) : fringe ? deg(58) : deg(64);
-  const std::vector<V2> face = capOutline(g, faceDir(g, down), gamma);
+  const CapShape face = capShape(g, faceDir(g, down), gamma);
+  auto facePath = [&] {
+    polyPath(cr, face.hull);
+    polyPath(cr, face.hole);
+  };
   cairo_save(cr);
   headDisc(g);
   cairo_clip(cr);
@@ -389,11 +413,13 @@ void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
     cairo_stroke(cr);
   }
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  polyPath(cr, face);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  facePath();
   cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_pop_group_to_source(cr);
   cairo_paint(cr);
-  polyPath(cr, face);
+  facePath();
   inkLine(cr, 1.7);
   cairo_restore(cr);
 }
