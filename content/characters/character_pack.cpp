@@ -25,9 +25,7 @@ bool isDoorman(const Look& l) { return l.name == "doorman"; }
 
 void makeWalk(Pack& pack, const Look& l, IniBuilder& ini) {
   for (View v : kViews) {
-    std::vector<FramePose> frames;
-    for (int k = 0; k < kWalkFrames; ++k) frames.push_back({walkPose(l, v, walkPhase(k), false), {}});
-    const Strip s = renderFixed(l, frames, Layer::Body, kFrameW, kFrameH, kFootX, kFootY);
+    const Strip s = walkStrip(l, v);
     const std::string file = dirOf(l) + moveSection(v) + ".tgaz";
     writeStrip(pack, file, s.canvas, s.frames);
     section(ini, moveSection(v), file, kFootX, kFootY, kWalkFrames, kWalkTime);
@@ -36,19 +34,15 @@ void makeWalk(Pack& pack, const Look& l, IniBuilder& ini) {
 
 // The hands: both arms of every view, free and carrying, clocked with the walk.
 void makeHands(Pack& pack, const Look& l, IniBuilder& ini) {
-  const V2 corner{-static_cast<double>(kFootX), -static_cast<double>(kFrameH)};
   for (int side = 0; side < 2; ++side)
     for (int set = 0; set < 2; ++set)
       for (View v : kViews) {
-        std::vector<FramePose> frames;
-        for (int k = 0; k < kWalkFrames; ++k)
-          frames.push_back({walkPose(l, v, walkPhase(k), set == 1), {}});
-        const Strip s = renderCropped(l, frames, side == 0 ? Layer::ArmL : Layer::ArmR, corner);
+        const HandStrip h = handStrip(l, v, side, set == 1);
         const std::string key = std::string("Hand_") + (side == 0 ? "Left_" : "Right_") +
                                 viewName(v) + (set == 0 ? "_Free" : "_T2");
         const std::string file = dirOf(l) + key + ".tgaz";
-        writeStrip(pack, file, s.canvas, s.frames);
-        section(ini, key, file, -s.refX, -s.refY, kWalkFrames, kWalkTime);
+        writeStrip(pack, file, h.strip.canvas, h.strip.frames);
+        section(ini, key, file, h.x, h.y, kWalkFrames, kWalkTime);
       }
 }
 

@@ -80,11 +80,11 @@ void carryArms(const Look& look, View v, Pose& p) {
     const V2 a = carryAnchor(v, side);
     const V2 rel{a.x - kFootX, a.y - (kFootY + (kFrameH - kFootY))};
     const double s = side == 0 ? -1 : 1;
-    const V3 prefer{s * m.shoulderW * 1.05, 0, m.T * 0.15};
+    const V3 prefer{s * m.shoulderW * 1.0, 0, m.T * 0.2};
     const V3 w = wristForScreen(look, viewYaw(v), side, rel, prefer);
     setV(side == 0 ? p.handL : p.handR, w);
   }
-  p.elbowL = p.elbowR = 0.55;
+  p.elbowL = p.elbowR = 0.12;
   p.gripL = p.gripR = 1;
 }
 

@@ -68,6 +68,22 @@ Strip renderCropped(const Look& look, const std::vector<FramePose>& frames, Laye
   return s;
 }
 
+HandStrip handStrip(const Look& look, View v, int side, bool carry) {
+  std::vector<FramePose> frames;
+  for (int k = 0; k < kWalkFrames; ++k) frames.push_back({walkPose(look, v, walkPhase(k), carry), {}});
+  const V2 corner{-static_cast<double>(kFootX), -static_cast<double>(kFrameH)};
+  HandStrip h;
+  h.strip = renderCropped(look, frames, side == 0 ? Layer::ArmL : Layer::ArmR, corner);
+  h.x = -h.strip.refX, h.y = -h.strip.refY;
+  return h;
+}
+
+Strip walkStrip(const Look& look, View v) {
+  std::vector<FramePose> frames;
+  for (int k = 0; k < kWalkFrames; ++k) frames.push_back({walkPose(look, v, walkPhase(k), false), {}});
+  return renderFixed(look, frames, Layer::Body, kFrameW, kFrameH, kFootX, kFootY);
+}
+
 Strip mirrored(const Strip& src) {
   Strip s;
   s.frameW = src.frameW, s.frameH = src.frameH, s.frames = src.frames;

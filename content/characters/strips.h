@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/characters/figure.h"
+#include "content/characters/gaits.h"
 #include "content/core/canvas.h"
 
 namespace content::chars {
@@ -28,6 +29,16 @@ Strip renderFixed(const Look& look, const std::vector<FramePose>& frames, Layer 
 // relative to the feet whose place in the cropped frame is returned in refX, refY.
 Strip renderCropped(const Look& look, const std::vector<FramePose>& frames, Layer layer,
                     V2 ref = {0, 0});
+// One hand sprite of the walk: its frames and the corner offset (x, y) from the body
+// frame's hand corner F, as the engine places it.
+struct HandStrip {
+  Strip strip;
+  int x = 0, y = 0;
+};
+HandStrip handStrip(const Look& look, View v, int side, bool carry);
+// The walk's body frames of one view.
+Strip walkStrip(const Look& look, View v);
+
 // The same strip mirrored left to right (for sprites the engine always draws mirrored).
 Strip mirrored(const Strip& s);
 // A one-frame outline ring around the silhouette of a frame, white on transparent.
