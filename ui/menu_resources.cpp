@@ -45,4 +45,10 @@ void uiReleaseMenuResources() {
 }
 
 const UIMenuResources& uiMenuResources() { return g_res; }
+
+void uiSetMenuResources(const UIMenuResources& resources) {
+  uiReleaseMenuResources();
+  g_res = resources;
+  g_loaded = true;
+}
 sFont* uiMenuFont() { return g_res.menuFont; }

@@ -18,4 +18,6 @@ void uiLoadMenuResources();
 // Releases every reference (shutdown; tests).
 void uiReleaseMenuResources();
 const UIMenuResources& uiMenuResources();
+// Uses the given resources (their references now belong here); tests build their own.
+void uiSetMenuResources(const UIMenuResources& resources);
 sFont* uiMenuFont();
