@@ -202,9 +202,10 @@ TEST_F(Engine, FreeingAnEventFreesItsVariantsAndNullIsAccepted) {
   CSoundEvent* other = CreateSoundEvent("f", SNDTYPE_SOUND);
   other->variants[0] = v;
   other->SetVariantCount(1);
+  const std::string variantName = v->name;
   sndFree(ev);
   EXPECT_EQ(sndFind("e"), nullptr);
-  EXPECT_EQ(sndFind(v->name == nullptr ? "" : "click.wav"), nullptr);
+  EXPECT_EQ(sndFind(variantName.c_str()), nullptr);
   EXPECT_EQ(sndInstantiate(other), nullptr);  // its variant is gone: nothing to play
   sndFree(other);
   sndStart(nullptr, 1);
