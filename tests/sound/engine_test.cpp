@@ -57,7 +57,7 @@ TEST_F(Engine, PlayOfAFileLoadsItOnceAndPlaysCopies) {
 
 TEST_F(Engine, BadFilesGiveNoSoundAndAWarning) {
   std::string broken = WriteFile("broken.wav", {'R', 'I', 'F', 'F', 0, 0});
-  for (std::string name : {broken, TempDir() + "/missing.ogg", std::string("music.mp3")}) {
+  for (std::string name : {broken, std::string("missing.ogg"), std::string("music.mp3")}) {
     EXPECT_EQ(sndPlay(name.c_str(), SNDTYPE_SOUND), nullptr) << name;
     EXPECT_EQ(sndInstance(name.c_str(), SNDTYPE_SOUND), nullptr) << name;
     EXPECT_NE(Log().find("cannot read sound file (" + name + ")"), std::string::npos) << name;

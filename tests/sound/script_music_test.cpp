@@ -15,15 +15,14 @@ class Script : public EngineTest {};
 }  // namespace
 
 TEST_F(Script, SectionsBecomeSoundsAndEventsWithDefaultsFromMain) {
-  const std::string dir = TempDir();
   WriteWav("door.wav", std::vector<int16_t>(200, 1000));
   WriteWav("step.wav", std::vector<int16_t>(200, 500));
-  const std::string ini = dir + "/sounds.ini";
+  const std::string ini = "sounds.ini";
   std::ofstream(ini) << "[main]\nmaxvolume=0.5\nloop=0\n"
-                     << "[door]\nname=" << dir << "/door.wav\nloop=1\nonce=1\npan=0.5\nmaxvolume=0.75\n"
+                     << "[door]\nname=door.wav\nloop=1\nonce=1\npan=0.5\nmaxvolume=0.75\n"
                      << "[steps]\nname0=step\nname1=gone\nname2=door\n"
-                     << "[step]\nname=" << dir << "/step.wav\n"
-                     << "[gone]\nname=" << dir << "/nothing-here.wav\n";
+                     << "[step]\nname=step.wav\n"
+                     << "[gone]\nname=nothing-here.wav\n";
   LoadSoundScript(ini.c_str());
   auto* door = static_cast<CSoundDX*>(sndFind("DOOR"));
   ASSERT_NE(door, nullptr);
@@ -57,8 +56,12 @@ namespace {
 
 class Music : public EngineTest {
  protected:
-  const std::string a = Fixture("ogg_c2_44100.ogg");
-  const std::string b = Fixture("ogg_c1_22050.ogg");
+  void SetUp() override {
+    EngineTest::SetUp();
+    a = LocalFixture("ogg_c2_44100.ogg");
+    b = LocalFixture("ogg_c1_22050.ogg");
+  }
+  std::string a, b;
   static void Periods(int n) {
     for (int i = 0; i < n; ++i) Period();
   }

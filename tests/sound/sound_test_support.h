@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,20 +66,45 @@ inline std::vector<uint8_t> Samples16(const std::vector<int16_t>& s) {
   return b;
 }
 
+// A folder of the running test's own: ctest runs the tests in parallel processes.
 inline std::string TempDir() {
-  std::string dir = HOTEL_TEST_TMP;
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string dir = std::string(HOTEL_TEST_TMP) + "/" +
+                    (info ? std::string(info->test_suite_name()) + "." + info->name() : "any");
   std::filesystem::create_directories(dir);
   return dir;
 }
 
+// Written into the test's folder; the name returned is relative to the current
+// folder, so sound file names stay within their 63 characters once the engine
+// tests work in that folder (see InTempDir).
 inline std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
   std::string path = TempDir() + "/" + name;
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<std::streamsize>(bytes.size()));
-  return path;
+  return std::filesystem::relative(path).string();
 }
 
 inline std::string Fixture(const char* name) { return std::string(HOTEL_TEST_FIXTURES) + "/" + name; }
+
+// A copy of a fixture in the test's folder, by its relative name.
+inline std::string LocalFixture(const char* name) {
+  std::filesystem::copy_file(Fixture(name), TempDir() + "/" + name,
+                             std::filesystem::copy_options::overwrite_existing);
+  return std::filesystem::relative(TempDir() + "/" + name).string();
+}
+
+// Works in the test's own folder while it lives.
+class InTempDir {
+ public:
+  InTempDir() : old_(std::filesystem::current_path()) { std::filesystem::current_path(TempDir()); }
+  ~InTempDir() { std::filesystem::current_path(old_); }
+  InTempDir(const InTempDir&) = delete;
+  InTempDir& operator=(const InTempDir&) = delete;
+
+ private:
+  std::filesystem::path old_;
+};
 
 inline std::vector<uint8_t> ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -121,13 +147,18 @@ inline std::string WriteWav(const std::string& name, const std::vector<int16_t>&
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    cwd_ = std::make_unique<InTempDir>();
     sndResetForTests();
     errSetLogFolder(TempDir().c_str());
     errCloseLog();
     std::filesystem::remove(TempDir() + "/gerr.log");
     sndInitWithoutOutput(false);
   }
-  void TearDown() override { sndResetForTests(); }
+  void TearDown() override {
+    sndResetForTests();
+    cwd_.reset();
+  }
+  std::unique_ptr<InTempDir> cwd_;
 
   static std::vector<int16_t> Render(int frames) {
     std::vector<int16_t> out(static_cast<size_t>(frames) * 2);

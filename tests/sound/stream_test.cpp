@@ -89,7 +89,7 @@ TEST_F(Stream, StreamedCopiesReadTheirOwnStream) {
 }
 
 TEST_F(Stream, OggMusicLoopsWithoutSilenceAtTheSeam) {
-  const std::string file = Fixture("ogg_c2_44100.ogg");
+  const std::string file = LocalFixture("ogg_c2_44100.ogg");
   std::unique_ptr<CFileSND> r = sndMakeReader(file.c_str());
   ASSERT_EQ(r->Open(file.c_str()), 0);
   std::vector<int16_t> pcm(r->length / 2);

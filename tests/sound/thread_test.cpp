@@ -9,11 +9,13 @@
 using namespace soundtest;
 
 TEST(SoundThread, MainThreadWorksTheListWhileStreamsPlay) {
+  InTempDir cwd;
   sndResetForTests();
   errSetLogFolder(TempDir().c_str());
   sndInitWithoutOutput(true);
   const std::string file = WriteWav("thread.wav", CountingFrames(60000));
   const std::string effect = WriteWav("fx.wav", std::vector<int16_t>(400, 700));
+  const std::string tracks[] = {LocalFixture("ogg_c2_44100.ogg"), LocalFixture("ogg_c1_48000.ogg")};
   std::atomic<bool> done{false};
   // Plays the part of the device: consumes the rings as time goes by.
   std::thread device([&] {
@@ -29,7 +31,7 @@ TEST(SoundThread, MainThreadWorksTheListWhileStreamsPlay) {
     sndStart(s, round % 2);
     sndFade(s, round % 3 == 0 ? kSndFadeOutStop : kSndFadeIn, nullptr);
     sndPlay(effect.c_str(), SNDTYPE_SOUND);
-    PlayMusic(round % 2 ? Fixture("ogg_c2_44100.ogg").c_str() : Fixture("ogg_c1_48000.ogg").c_str(), true);
+    PlayMusic(round % 2 ? tracks[0].c_str() : tracks[1].c_str(), true);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     CSound* copy = sndInstantiate(s);
     sndStart(copy, 1);
