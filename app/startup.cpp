@@ -22,6 +22,7 @@
 #include "gfx/display.h"
 #include "gfx/message.h"
 #include "files/log.h"
+#include "files/profile.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/window.h"
@@ -95,6 +96,8 @@ int appRun(const AppOptions& options) {
   InstanceLock lock;
   if (!lock.Acquire(userFolder)) return 0;  // another copy runs: leave everything alone
 
+  prfInit();
+  prfSelect(kPrfWindowSection);
   WindowSettings ws = appReadWindowSettings(kGameIni);
   if (options.windowMode >= 0) ws.displayFlags = (ws.displayFlags & ~1u) | (options.windowMode ? 1u : 0u);
   AppShellState& s = appState();

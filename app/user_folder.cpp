@@ -4,12 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-std::string appUserFolderName(std::string_view gameName) {
-  std::string name(gameName);
-  for (char& c : name)
-    if (static_cast<unsigned char>(c) < 'A') c = ' ';
-  return name;
-}
+#include "files/profile.h"
+
+std::string appUserFolderName(std::string_view gameName) { return prfFolderName(gameName); }
 
 std::string appUserFolder(std::string_view gameName) {
   std::string base;

@@ -9,7 +9,10 @@ struct WindowSettings {
   uint32_t displayFlags = 0;  // bit 0 = full screen
 };
 
+// From the profile store's current section when it holds a saved width, else from
+// game.ini section "main".
 WindowSettings appReadWindowSettings(const char* gameIni);
 // A position outside the screen is replaced by the centred one.
 void appCentreOutside(WindowSettings* ws, int screenWidth, int screenHeight);
+// Into the profile store's window section, saved as one replacement of the file.
 void appSaveWindowSettings(const WindowSettings& ws);
