@@ -109,11 +109,15 @@ void DrawSpriteRotated(sSprite* sprite, int x, int y, float angle) {
     const int step = RotationStep(angle);
     const float s = static_cast<float>(sinTable[step]) / 4096.0f;
     const float c = static_cast<float>(cosTable[step]) / 4096.0f;
-    const float hw = sprite->width / 2.0f, hh = sprite->height / 2.0f;
-    const float cx = static_cast<float>(x + sprite->width / 2);
-    const float cy = static_cast<float>(y + sprite->height / 2);
-    auto turn = [&](float dx, float dy) { return sPointF{cx + dx * c - dy * s, cy + dx * s + dy * c}; };
-    const sPointF tl = turn(-hw, -hh), tr = turn(hw, -hh), br = turn(hw, hh), bl = turn(-hw, hh);
+    // Corners relative to the turning point (x + w / 2, y + h / 2), integer halves.
+    const int cx = x + sprite->width / 2, cy = y + sprite->height / 2;
+    const float left = static_cast<float>(x - cx), right = static_cast<float>(x + sprite->width - cx);
+    const float top = static_cast<float>(y - cy), bottom = static_cast<float>(y + sprite->height - cy);
+    auto turn = [&](float dx, float dy) {
+        return sPointF{static_cast<float>(cx) + dx * c - dy * s, static_cast<float>(cy) + dx * s + dy * c};
+    };
+    const sPointF tl = turn(left, top), tr = turn(right, top), br = turn(right, bottom),
+                  bl = turn(left, bottom);
     grDrawTriangle(MAT_ALPHA, tl, tr, br, sprite, {0, 0}, {1, 0}, {1, 1}, 0);
     grDrawTriangle(MAT_ALPHA, tl, br, bl, sprite, {0, 0}, {1, 1}, {0, 1}, 0);
 }

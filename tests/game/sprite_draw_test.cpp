@@ -98,6 +98,24 @@ TEST_F(SpriteDrawTest, CornersAndMirroring) {
     }
 }
 
+TEST_F(SpriteDrawTest, RotationTurnsAboutTheCentre) {
+    // An 8 x 4 image, red on its left half. -180 degrees is no turn at all; 0
+    // degrees is half a turn about the centre, which puts the red half on the right.
+    sSprite* wide = grCreateSprite(8, 4, "");
+    grLock(wide);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) wide->pixels[y * wide->pitch / 2 + x] = x < 4 ? kRed : kBlue;
+    EXPECT_EQ(DrawAndRead([&] { DrawSpriteRotated(wide, 10, 10, -180.0f); }), (Drawn{10, 10, 8, 4, false}));
+    const Drawn half = DrawAndRead([&] { DrawSpriteRotated(wide, 10, 10, 0.0f); });
+    EXPECT_TRUE(half.mirrored) << half;
+    EXPECT_NEAR(half.x, 10, 1);
+    EXPECT_NEAR(half.y, 10, 1);
+    EXPECT_NEAR(half.w, 8, 1);
+    EXPECT_NEAR(half.h, 4, 1);
+    EXPECT_EQ(DrawAndRead([&] { DrawSpriteRotated(nullptr, 10, 10, 0.0f); }), Drawn{});
+    grRelease(wide);
+}
+
 TEST_F(SpriteDrawTest, EmptyDescriptorDrawsNothing) {
     cIniSprite empty;
     empty.sprite = image_;  // a sprite without a name still counts as empty
