@@ -76,16 +76,27 @@ V3 wristForScreen(const Look& look, double yaw, int side, V2 target, V3 prefer) 
 
 void carryArms(const Look& look, View v, Pose& p) {
   const Measures m = measure(look);
-  for (int side = 0; side < 2; ++side) {
-    const V2 a = carryAnchor(v, side);
-    const V2 rel{a.x - kFootX, a.y - (kFootY + (kFrameH - kFootY))};
-    const double s = side == 0 ? -1 : 1;
-    const V3 prefer{s * m.shoulderW * 1.0, 0, m.T * 0.2};
-    const V3 w = wristForScreen(look, viewYaw(v), side, rel, prefer);
-    setV(side == 0 ? p.handL : p.handR, w);
-  }
   p.elbowL = p.elbowR = 0.12;
   p.gripL = p.gripR = 1;
+  V2 aim[2], want[2];
+  for (int side = 0; side < 2; ++side) {
+    const V2 a = carryAnchor(v, side);
+    want[side] = aim[side] = {a.x - kFootX, a.y - kFrameH};
+  }
+  // Aim the wrists, look where the grips land, and correct the aim by the miss: the
+  // grip sits ahead of the wrist by an amount that depends on the arm's bend.
+  for (int round = 0; round < 6; ++round) {
+    for (int side = 0; side < 2; ++side) {
+      const double s = side == 0 ? -1 : 1;
+      const V3 prefer{s * m.shoulderW * 1.0, 0, m.T * 0.2};
+      setV(side == 0 ? p.handL : p.handR, wristForScreen(look, viewYaw(v), side, aim[side], prefer));
+    }
+    const Skeleton sk = solve(look, p);
+    for (int side = 0; side < 2; ++side) {
+      const V2 got = project(sk.hand[side]);
+      aim[side] = aim[side] + (want[side] - got);
+    }
+  }
 }
 
 Pose walkPose(const Look& look, View v, double s, bool carry) {
