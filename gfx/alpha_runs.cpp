@@ -9,19 +9,21 @@ AlphaRunType gfxClassifyAlpha(int a) {
     return AlphaRunType::Partial;
 }
 
-std::unique_ptr<sAlphaRuns> gfxBuildAlphaRuns(const uint8_t* alpha, int width, int rows) {
-    if (!alpha || width <= 0 || rows <= 0) return nullptr;
+namespace {
+template <class T, class Classify>
+std::unique_ptr<sAlphaRuns> buildRuns(const T* plane, int pitch, int width, int rows,
+                                      Classify classify) {
     auto table = std::make_unique<sAlphaRuns>();
     table->rowStart.reserve(std::size_t(rows) + 1);
     for (int y = 0; y < rows; ++y) {
         table->rowStart.push_back(uint32_t(table->runs.size()));
-        const uint8_t* row = alpha + std::size_t(y) * std::size_t(width);
+        const T* row = plane + std::size_t(y) * std::size_t(pitch);
         int x = 0;
         while (x < width) {
-            const AlphaRunType type = gfxClassifyAlpha(row[x]);
+            const AlphaRunType type = classify(row[x]);
             int end = x + 1;
             while (end < width && end - x < sAlphaRuns::kMaxLength &&
-                   gfxClassifyAlpha(row[end]) == type)
+                   classify(row[end]) == type)
                 ++end;
             table->runs.push_back(uint16_t(int(type) << 14 | (end - x)));
             x = end;
@@ -29,4 +31,17 @@ std::unique_ptr<sAlphaRuns> gfxBuildAlphaRuns(const uint8_t* alpha, int width, i
     }
     table->rowStart.push_back(uint32_t(table->runs.size()));
     return table;
+}
+} // namespace
+
+std::unique_ptr<sAlphaRuns> gfxBuildAlphaRuns(const uint8_t* alpha, int width, int rows) {
+    if (!alpha || width <= 0 || rows <= 0) return nullptr;
+    return buildRuns(alpha, width, width, rows, [](uint8_t a) { return gfxClassifyAlpha(a); });
+}
+
+std::unique_ptr<sAlphaRuns> gfxBuildKeyRuns(const uint16_t* pixels, int pitch, int width, int rows) {
+    if (!pixels || width <= 0 || rows <= 0) return nullptr;
+    return buildRuns(pixels, pitch, width, rows, [](uint16_t p) {
+        return p ? AlphaRunType::Opaque : AlphaRunType::Transparent;
+    });
 }

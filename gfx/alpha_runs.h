@@ -20,3 +20,5 @@ struct sAlphaRuns {
 
 AlphaRunType gfxClassifyAlpha(int a);
 std::unique_ptr<sAlphaRuns> gfxBuildAlphaRuns(const uint8_t* alpha, int width, int rows);
+// Holes (value 0) as transparent runs, every other pixel as opaque.
+std::unique_ptr<sAlphaRuns> gfxBuildKeyRuns(const uint16_t* pixels, int pitch, int width, int rows);

@@ -30,7 +30,7 @@ struct ColumnMap {
         cols.resize(std::size_t(n));
         int64_t u = int64_t(p.su) * 65536;
         for (int i = 0; i < n; ++i, u += p.stepX) cols[std::size_t(i)] = int(u >> 16);
-        if (!withFirst) return;
+        if (!withFirst || contiguous) return;
         const int c0 = cols.front(), c1 = cols.back() + 1;
         first.assign(std::size_t(c1 - c0 + 1), n);
         for (int i = n - 1; i >= 0; --i) first[std::size_t(cols[std::size_t(i)] - c0)] = i;
@@ -93,6 +93,21 @@ void blendContiguous(uint16_t* d, const uint16_t* s, const uint8_t* a, int i, in
     }
 }
 
+// Copies n pixels; short runs (the common case between holes) without a library call.
+inline void copyPixels(uint16_t* d, const uint16_t* s, int n) {
+#if defined(__SSE2__)
+    if (n < 16) {
+        int i = 0;
+        for (; i + 8 <= n; i += 8)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+        for (; i < n; ++i) d[i] = s[i];
+        return;
+    }
+#endif
+    std::memcpy(d, s, std::size_t(n) * 2);
+}
+
 // Colour-key copy of a contiguous row: value-0 source pixels keep the target.
 void keyCopyContiguous(uint16_t* d, const uint16_t* s, int n) {
     int i = 0;
@@ -109,6 +124,28 @@ void keyCopyContiguous(uint16_t* d, const uint16_t* s, int n) {
         if (s[i]) d[i] = s[i];
 }
 
+// Calls f(type, ia, ib) for each run of a source row that meets the call's source
+// columns, with [ia, ib) the target column indices that show the run.
+template <class F>
+void forEachRun(const sAlphaRuns& table, int row, const ColumnMap& map, F&& f) {
+    const int c0 = map.cols.front(), c1 = map.cols.back() + 1;
+    const uint16_t* runs = table.runs.data();
+    const uint32_t end = table.rowStart[std::size_t(row) + 1];
+    int pos = 0;
+    for (uint32_t run = table.rowStart[std::size_t(row)]; run < end && pos < c1; ++run) {
+        const int len = sAlphaRuns::length(runs[run]);
+        const int a = pos > c0 ? pos : c0, b = pos + len < c1 ? pos + len : c1;
+        pos += len;
+        if (a >= b) continue;
+        if (map.contiguous) {
+            f(sAlphaRuns::type(runs[run]), a - c0, b - c0);
+            continue;
+        }
+        const int ia = map.first[std::size_t(a - c0)], ib = map.first[std::size_t(b - c0)];
+        if (ia < ib) f(sAlphaRuns::type(runs[run]), ia, ib);
+    }
+}
+
 struct RowPointers {
     const uint16_t* src;
     const uint8_t* alpha;
@@ -116,10 +153,41 @@ struct RowPointers {
     int dir;       // +1, or -1 when mirrored
 };
 
-RowPointers rowPointers(const sBlitPlan& p, int j, int sy) {
+inline RowPointers rowPointers(const sBlitPlan& p, int j, int sy) {
     return RowPointers{p.src + std::ptrdiff_t(sy) * p.srcPitch,
                        p.alpha ? p.alpha + std::ptrdiff_t(sy) * p.alphaPitch : nullptr,
                        p.targetRow(j) + p.targetColumn(0), p.flipX ? -1 : 1};
+}
+
+// Blends target columns [ia, ib) of a scaled or mirrored row: the source pixels and
+// alpha values are gathered in target memory order, then blended as a contiguous row.
+template <bool Fade>
+void blendGathered(const sBlitPlan& p, const RowPointers& r, const int* cols, int ia, int ib) {
+    static std::vector<uint16_t> pixels;
+    static std::vector<uint8_t> alphas;
+    const int len = ib - ia;
+    if (pixels.size() < std::size_t(len) + 8) {
+        pixels.resize(std::size_t(len) + 8);
+        alphas.resize(std::size_t(len) + 8);
+    }
+    uint16_t* d;
+    int room; // target columns from d to the row's end, which the eight-pixel steps may touch
+    if (!p.flipX) {
+        for (int k = 0; k < len; ++k) {
+            pixels[std::size_t(k)] = r.src[cols[ia + k]];
+            alphas[std::size_t(k)] = r.alpha[cols[ia + k]];
+        }
+        d = r.dst + ia;
+        room = p.columns() - ia;
+    } else {
+        for (int k = 0; k < len; ++k) {
+            pixels[std::size_t(k)] = r.src[cols[ib - 1 - k]];
+            alphas[std::size_t(k)] = r.alpha[cols[ib - 1 - k]];
+        }
+        d = r.dst - (ib - 1);
+        room = ib;
+    }
+    blendContiguous<Fade>(d, pixels.data(), alphas.data(), 0, len, room, p.mat.tintAlpha);
 }
 
 // Any material, pixel by pixel through the column table.
@@ -138,21 +206,30 @@ template <int Alpha, int Color, int Blend> void blitGeneric(const sBlitPlan& p) 
     }
 }
 
-// Colour-key copy (alpha 1, source colour): memcpy rows without holes, select with holes.
+// Colour-key copy (alpha 1, source colour): memcpy rows without holes; with holes,
+// copy the runs between them (run table of a loaded sprite) or select per pixel.
 void blitCopy(const sBlitPlan& p) {
     ColumnMap& map = scratch();
-    map.build(p, false);
+    const bool holeRuns = p.mat.holes && p.keyRuns;
+    map.build(p, holeRuns);
     const int n = p.columns();
+    const int* cols = map.cols.data();
     for (int j = 0; j < p.rows(); ++j) {
-        const RowPointers r = rowPointers(p, j, p.sourceRow(j));
-        if (map.contiguous) {
-            const uint16_t* s = r.src + map.cols[0];
+        const int sy = p.sourceRow(j);
+        const RowPointers r = rowPointers(p, j, sy);
+        if (holeRuns) {
+            forEachRun(*p.keyRuns, p.frameRow + sy, map, [&](AlphaRunType type, int ia, int ib) {
+                if (type == AlphaRunType::Transparent) return;
+                if (map.contiguous)
+                    copyPixels(r.dst + ia, r.src + cols[0] + ia, ib - ia);
+                else
+                    for (int i = ia; i < ib; ++i) r.dst[std::ptrdiff_t(i) * r.dir] = r.src[cols[i]];
+            });
+        } else if (map.contiguous) {
+            const uint16_t* s = r.src + cols[0];
             if (p.mat.holes) keyCopyContiguous(r.dst, s, n);
             else std::memcpy(r.dst, s, std::size_t(n) * 2);
-            continue;
-        }
-        const int* cols = map.cols.data();
-        if (p.mat.holes) {
+        } else if (p.mat.holes) {
             for (int i = 0; i < n; ++i) {
                 const uint16_t s = r.src[cols[i]];
                 if (s) r.dst[std::ptrdiff_t(i) * r.dir] = s;
@@ -163,48 +240,38 @@ void blitCopy(const sBlitPlan& p) {
     }
 }
 
-// Alpha-plane materials (alpha 2, or 4 = faded) through the run table.
+// Alpha-plane materials (alpha 2, or 4 = faded) through the run table: transparent
+// runs are skipped, opaque runs copied, the rest blended.
 template <int Alpha, int Color> void blitRuns(const sBlitPlan& p) {
     ColumnMap& map = scratch();
     map.build(p, true);
     const int n = p.columns();
     const int* cols = map.cols.data();
-    const int c0 = map.cols.front(), c1 = map.cols.back() + 1;
     constexpr bool kSimd = Color == 2;
     for (int j = 0; j < p.rows(); ++j) {
         const int sy = p.sourceRow(j);
         const RowPointers r = rowPointers(p, j, sy);
-        const uint16_t* runs = p.runs->runs.data();
-        uint32_t run = p.runs->rowStart[std::size_t(p.frameRow + sy)];
-        const uint32_t runEnd = p.runs->rowStart[std::size_t(p.frameRow + sy) + 1];
-        int pos = 0;
-        for (; run < runEnd && pos < c1; ++run) {
-            const int len = sAlphaRuns::length(runs[run]);
-            const int a = pos > c0 ? pos : c0, b = pos + len < c1 ? pos + len : c1;
-            const AlphaRunType type = sAlphaRuns::type(runs[run]);
-            pos += len;
-            if (a >= b || type == AlphaRunType::Transparent) continue;
-            const int ia = map.first[std::size_t(a - c0)], ib = map.first[std::size_t(b - c0)];
-            if (ia >= ib) continue;
-            if (map.contiguous && kSimd) {
-                const uint16_t* s = r.src + c0;
-                if (type == AlphaRunType::Opaque && Alpha == 2)
-                    std::memcpy(r.dst + ia, s + ia, std::size_t(ib - ia) * 2);
-                else
-                    blendContiguous<Alpha == 4>(r.dst, s, r.alpha + c0, ia, ib, n, p.mat.tintAlpha);
-                continue;
-            }
-            if (type == AlphaRunType::Opaque && Alpha == 2) {
+        forEachRun(*p.runs, p.frameRow + sy, map, [&](AlphaRunType type, int ia, int ib) {
+            if (type == AlphaRunType::Transparent) return;
+            const bool copy = type == AlphaRunType::Opaque && Alpha == 2;
+            if (copy && map.contiguous && kSimd) {
+                copyPixels(r.dst + ia, r.src + cols[0] + ia, ib - ia);
+            } else if (copy) {
                 for (int i = ia; i < ib; ++i)
                     r.dst[std::ptrdiff_t(i) * r.dir] = materialColor<Color>(p.mat, r.src[cols[i]]);
-                continue;
+            } else if (kSimd && map.contiguous) {
+                blendContiguous<Alpha == 4>(r.dst, r.src + cols[0], r.alpha + cols[0], ia, ib, n,
+                                            p.mat.tintAlpha);
+            } else if (kSimd) {
+                blendGathered<Alpha == 4>(p, r, cols, ia, ib);
+            } else {
+                for (int i = ia; i < ib; ++i) {
+                    const int c = cols[i];
+                    uint16_t& d = r.dst[std::ptrdiff_t(i) * r.dir];
+                    d = pixelOpT<Alpha, Color, 30>(p.mat, r.src[c], r.alpha[c], d);
+                }
             }
-            for (int i = ia; i < ib; ++i) {
-                const int c = cols[i];
-                uint16_t& d = r.dst[std::ptrdiff_t(i) * r.dir];
-                d = pixelOpT<Alpha, Color, 30>(p.mat, r.src[c], r.alpha[c], d);
-            }
-        }
+        });
     }
 }
 

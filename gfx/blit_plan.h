@@ -28,6 +28,7 @@ struct sBlitPlan {
     const uint8_t* alpha = nullptr;  // frame's alpha (0, 0); null without a plane
     int alphaPitch = 0;
     const sAlphaRuns* runs = nullptr; // run table of the whole alpha plane
+    const sAlphaRuns* keyRuns = nullptr; // run table of the colour-key holes
     int frameRow = 0;                 // first row of the frame in the alpha plane
     int su = 0, sv = 0;               // source start
     int stepX = 65536, stepY = 65536; // 16.16 source steps per target pixel

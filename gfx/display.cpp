@@ -80,7 +80,11 @@ void grDBGOut() {
     errPrint("---------------------- grDBGOut : FINISH ----------------------\n");
 }
 
-void grSetTarget(sSprite* sprite) { gfxState().target = sprite; }
+void grSetTarget(sSprite* sprite) {
+    // Drawing changes the pixels: the run table of colour-key holes no longer holds.
+    if (sprite) sprite->keyRuns.reset();
+    gfxState().target = sprite;
+}
 sSprite* grGetTarget() { return gfxState().target; }
 int32_t grDisplayMode() { return gfxState().mode; }
 void grSetLogSwitch(bool on) { gfxState().logSwitch = on; }

@@ -111,6 +111,7 @@ void grLoadPixels(sSprite* sprite) {
     if (sprite->width == 0) grMessageBox(sprite->file, "file not found");
     sprite->rect = sRect16{0, 0, sprite->width, sprite->height};
     grAlphaChanged(sprite);
+    grPixelsChanged(sprite);
 }
 
 void grLoadMask(sSprite* sprite) {

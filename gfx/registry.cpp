@@ -41,6 +41,7 @@ void gfxFreeImage(sSprite* sprite) {
     sprite->heapPixels.reset();
     sprite->alphaPlane.reset();
     sprite->alphaRuns.reset();
+    sprite->keyRuns.reset();
     sprite->pixels = nullptr;
     sprite->alpha = nullptr;
 }
@@ -139,6 +140,16 @@ void grAlphaChanged(sSprite* sprite) {
     sprite->alphaRuns = sprite->alpha ? gfxBuildAlphaRuns(sprite->alpha, sprite->width,
                                                           sprite->fullHeight())
                                       : nullptr;
+}
+
+void grPixelsChanged(sSprite* sprite) {
+    if (!sprite) return;
+    sprite->keyRuns.reset();
+    if (!sprite->hasColorKeyHoles()) return;
+    grLock(sprite);
+    if (sprite->pixels)
+        sprite->keyRuns = gfxBuildKeyRuns(sprite->pixels, sprite->pitch / 2, sprite->width,
+                                          sprite->fullHeight());
 }
 
 int grRegistryCount() { return gfxState().count; }

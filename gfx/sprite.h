@@ -54,6 +54,10 @@ struct sSprite {
     // the blitter skips and copies whole runs with them. Call grAlphaChanged after
     // writing to `alpha` by hand.
     std::unique_ptr<sAlphaRuns> alphaRuns;
+    // Runs of colour-key holes (value-0 pixels) of a sprite loaded with holes, so the
+    // colour-key copy skips them whole. Dropped when the sprite becomes the draw target;
+    // call grPixelsChanged after writing to `pixels` of a loaded sprite by hand.
+    std::unique_ptr<sAlphaRuns> keyRuns;
 
     int fullHeight() const { return height * frames; }
     bool hasColorKeyHoles() const { return (references & 1u) != 0; }
@@ -88,6 +92,8 @@ inline constexpr uint32_t kSurfaceSystemMemory = 0x800;
 
 // Rebuilds the blitter's run table after the alpha plane was changed in place.
 void grAlphaChanged(sSprite* sprite);
+// Rebuilds the run table of colour-key holes after pixels were written by hand.
+void grPixelsChanged(sSprite* sprite);
 
 // Registry inspection (debug dumps and tests).
 int grRegistryCount();

@@ -113,6 +113,7 @@ void blit(sMaterial material, sSprite* target, int x, int y, int w, int h, sSpri
     p.frameRow = frame * sprite->height;
     p.srcPitch = sprite->pitch / 2;
     p.src = sprite->pixels + std::ptrdiff_t(p.frameRow) * p.srcPitch;
+    if (sprite->hasColorKeyHoles()) p.keyRuns = sprite->keyRuns.get();
     if (sprite->alpha) {
         p.alphaPitch = sprite->width;
         p.alpha = sprite->alpha + std::ptrdiff_t(p.frameRow) * p.alphaPitch;

@@ -23,6 +23,7 @@ protected:
             return uniform(0, 9) == 0 ? 0 : uniform(0, 0xFFFF);
         });
         if (uniform(0, 1)) s->references |= 1;
+        if (uniform(0, 1)) grPixelsChanged(s); // run table of the holes, as a load makes it
         if (uniform(0, 3)) {
             const int mode = uniform(0, 2);
             giveAlpha(s, [&](int x, int y) {

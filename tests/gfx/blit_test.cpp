@@ -108,6 +108,21 @@ TEST_F(Blit, ColourKeyHolesOnlyWhenTheSpriteHasThem) {
     EXPECT_EQ(pixel(t, 1, 0), 0x1234);
 }
 
+TEST_F(Blit, HoleRunsFollowPixelsDrawnIntoTheSprite) {
+    sSprite* s = makeSprite(4, 1, [](int x, int) { return x == 1 ? 0 : 0x1234; });
+    s->references |= 1;
+    grPixelsChanged(s);
+    sSprite* t = makeTarget(4, 1, kGrey);
+    grDraw(MAT_COPY, 0, 0, s, 0);
+    EXPECT_EQ(pixelsOf(t), (std::vector<uint16_t>{0x1234, kGrey, 0x1234, 0x1234}));
+    // Drawing into the sprite fills its hole; the next copy must show the new pixel.
+    grSetTarget(s);
+    grFillRect(1, 0, 2, 1, 0xFF0000FF);
+    sSprite* t2 = makeTarget(4, 1, kGrey);
+    grDraw(MAT_COPY, 0, 0, s, 0);
+    EXPECT_EQ(pixel(t2, 1, 0), 0x001F);
+}
+
 TEST_F(Blit, ConstantAlphaAndBrighten) {
     sSprite* s = makeSprite(2, 1, [](int x, int) { return x == 0 ? kWhite : 0; });
     sSprite* t = makeTarget(2, 1, kGrey);

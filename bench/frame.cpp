@@ -1,0 +1,441 @@
+// One frame of the game's drawing, against anchors measured on the same pixels in the
+// same run: memcpy, SDL's own blitter (plain and run-length encoded) and pixman.
+// The scene: a 1600x768 opaque background copied into the world buffer, 100 sprites
+// of 128x256 whose alpha planes are about 40% transparent, 45% opaque and 15% partial,
+// then the 1024x768 view copied to the back buffer. The same sprites are also drawn
+// with a colour key, scaled by 1.25 and mirrored. Ends with one "ratio NAME VALUE"
+// line per goal.
+#include "gfx/blit_plan.h"
+#include "gfx/gfx.h"
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#ifdef HOTEL_HAVE_PIXMAN
+#include <pixman.h>
+#endif
+
+namespace {
+
+constexpr int kWorldW = 1600, kWorldH = 768, kViewW = 1024, kViewH = 768;
+constexpr int kSpriteW = 128, kSpriteH = 256, kSprites = 100;
+constexpr int kScrollX = 288;
+constexpr double kScale = 1.25;
+
+// Alpha of the sprite shape: an ellipse, opaque inside, soft edge, transparent outside.
+int shapeAlpha(int x, int y) {
+    const double dx = (x + 0.5) / kSpriteW * 2 - 1, dy = (y + 0.5) / kSpriteH * 2 - 1;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    const double inner = 0.757, outer = 0.874; // 45% opaque, 15% partial, 40% transparent
+    if (r <= inner) return 255;
+    if (r >= outer) return 0;
+    return int(std::lround(255 * (outer - r) / (outer - inner)));
+}
+
+uint16_t shapeColor(int x, int y, int seed) {
+    const int r = (x * 7 + seed * 13) & 31, g = (y / 3 + seed * 5) & 63, b = ((x ^ y) + seed) & 31;
+    const uint16_t c = uint16_t(r << 11 | g << 5 | b);
+    return c ? c : 1;
+}
+
+struct Scene {
+    sSprite* back = nullptr;
+    sSprite* world = nullptr;
+    sSprite* background = nullptr;
+    std::vector<sSprite*> alphaSprites; // 565 pixels + alpha plane
+    std::vector<sSprite*> keySprites;   // 565 pixels, value 0 where transparent
+    std::vector<std::pair<int, int>> positions;
+
+    SDL_Surface* sdlWorld = nullptr;
+    SDL_Surface* sdlBack = nullptr;
+    SDL_Surface* sdlBackground = nullptr;
+    std::vector<SDL_Surface*> sdlArgb, sdlArgbRle, sdlKeyRle;
+#ifdef HOTEL_HAVE_PIXMAN
+    pixman_image_t* pxWorld = nullptr;
+    pixman_image_t* pxBack = nullptr;
+    pixman_image_t* pxBackground = nullptr;
+    std::vector<pixman_image_t*> pxSprites;
+    std::vector<uint32_t> pxWorldPixels, pxBackPixels, pxBackgroundPixels;
+    std::vector<std::vector<uint32_t>> pxSpritePixels;
+#endif
+    std::vector<uint16_t> memSource, memTarget;
+
+    // Present: ours through the platform window, SDL's own pipeline on a second window.
+    bool video = false;
+    SDL_Window* anchorWindow = nullptr;
+    SDL_Renderer* anchorRenderer = nullptr;
+    SDL_Texture* anchorTexture = nullptr;
+
+    Scene() {
+        grResetState();
+        back = grCreateSprite(kViewW, kViewH, "");
+        world = grCreateSprite(kWorldW, kWorldH, "");
+        background = grCreateSprite(kWorldW, kWorldH, "");
+        grLock(background);
+        for (int y = 0; y < kWorldH; ++y)
+            for (int x = 0; x < kWorldW; ++x)
+                background->pixels[y * (background->pitch / 2) + x] = shapeColor(x, y, 99);
+        std::mt19937 rng(7);
+        for (int i = 0; i < kSprites; ++i) {
+            sSprite* s = grCreateSprite(kSpriteW, kSpriteH, "");
+            sSprite* k = grCreateSprite(kSpriteW, kSpriteH, "");
+            grLock(s);
+            grLock(k);
+            s->alphaPlane = std::make_unique<uint8_t[]>(kSpriteW * kSpriteH);
+            s->alpha = s->alphaPlane.get();
+            for (int y = 0; y < kSpriteH; ++y)
+                for (int x = 0; x < kSpriteW; ++x) {
+                    const uint16_t c = shapeColor(x, y, i);
+                    const int a = shapeAlpha(x, y);
+                    s->pixels[y * kSpriteW + x] = c;
+                    s->alpha[y * kSpriteW + x] = uint8_t(a);
+                    k->pixels[y * kSpriteW + x] = a >= 128 ? c : 0;
+                }
+            grAlphaChanged(s);
+            k->references |= 1; // colour-key holes, as a load finds them
+            grPixelsChanged(k);
+            alphaSprites.push_back(s);
+            keySprites.push_back(k);
+            positions.push_back({int(rng() % (kWorldW - 160)), int(rng() % (kWorldH - 320))});
+        }
+        grLock(world);
+        grLock(back);
+        makeSdl();
+#ifdef HOTEL_HAVE_PIXMAN
+        makePixman();
+#endif
+        memSource.assign(std::size_t(kWorldW) * kWorldH, 0x1234);
+        memTarget.assign(std::size_t(kWorldW) * kWorldH, 0);
+    }
+
+    static uint32_t toArgb(uint16_t c, int a, bool premultiply) {
+        int r = (c >> 11) << 3 | (c >> 13), g = ((c >> 5) & 63) << 2 | ((c >> 9) & 3),
+            b = (c & 31) << 3 | ((c >> 2) & 7);
+        if (premultiply) r = r * a / 255, g = g * a / 255, b = b * a / 255;
+        return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+    }
+
+    void makeSdl() {
+        sdlWorld = SDL_CreateRGBSurfaceWithFormat(0, kWorldW, kWorldH, 16, SDL_PIXELFORMAT_RGB565);
+        sdlBack = SDL_CreateRGBSurfaceWithFormat(0, kViewW, kViewH, 16, SDL_PIXELFORMAT_RGB565);
+        sdlBackground = SDL_CreateRGBSurfaceWithFormat(0, kWorldW, kWorldH, 16, SDL_PIXELFORMAT_RGB565);
+        for (int y = 0; y < kWorldH; ++y)
+            std::memcpy(static_cast<uint8_t*>(sdlBackground->pixels) + y * sdlBackground->pitch,
+                        background->pixels + y * (background->pitch / 2), kWorldW * 2);
+        for (int i = 0; i < kSprites; ++i) {
+            const sSprite* s = alphaSprites[std::size_t(i)];
+            auto make = [&](bool rle) {
+                SDL_Surface* a = SDL_CreateRGBSurfaceWithFormat(0, kSpriteW, kSpriteH, 32, SDL_PIXELFORMAT_ARGB8888);
+                for (int y = 0; y < kSpriteH; ++y)
+                    for (int x = 0; x < kSpriteW; ++x)
+                        static_cast<uint32_t*>(a->pixels)[y * (a->pitch / 4) + x] =
+                            toArgb(s->pixels[y * kSpriteW + x], s->alpha[y * kSpriteW + x], false);
+                SDL_SetSurfaceBlendMode(a, SDL_BLENDMODE_BLEND);
+                if (rle) SDL_SetSurfaceRLE(a, 1);
+                return a;
+            };
+            sdlArgb.push_back(make(false));
+            sdlArgbRle.push_back(make(true));
+            SDL_Surface* k = SDL_CreateRGBSurfaceWithFormat(0, kSpriteW, kSpriteH, 16, SDL_PIXELFORMAT_RGB565);
+            for (int y = 0; y < kSpriteH; ++y)
+                std::memcpy(static_cast<uint8_t*>(k->pixels) + y * k->pitch,
+                            keySprites[std::size_t(i)]->pixels + y * kSpriteW, kSpriteW * 2);
+            SDL_SetColorKey(k, SDL_TRUE, 0);
+            SDL_SetSurfaceRLE(k, 1);
+            sdlKeyRle.push_back(k);
+        }
+    }
+
+#ifdef HOTEL_HAVE_PIXMAN
+    void makePixman() {
+        // r5g6b5 images are 16-bit; pixman wants 32-bit-aligned rows, which 1600 and 1024 give.
+        pxWorldPixels.assign(std::size_t(kWorldW) * kWorldH / 2, 0);
+        pxBackPixels.assign(std::size_t(kViewW) * kViewH / 2, 0);
+        pxBackgroundPixels.assign(std::size_t(kWorldW) * kWorldH / 2, 0);
+        std::memcpy(pxBackgroundPixels.data(), background->pixels, std::size_t(kWorldW) * kWorldH * 2);
+        pxWorld = pixman_image_create_bits(PIXMAN_r5g6b5, kWorldW, kWorldH, pxWorldPixels.data(), kWorldW * 2);
+        pxBack = pixman_image_create_bits(PIXMAN_r5g6b5, kViewW, kViewH, pxBackPixels.data(), kViewW * 2);
+        pxBackground = pixman_image_create_bits(PIXMAN_r5g6b5, kWorldW, kWorldH, pxBackgroundPixels.data(), kWorldW * 2);
+        for (int i = 0; i < kSprites; ++i) {
+            const sSprite* s = alphaSprites[std::size_t(i)];
+            std::vector<uint32_t> px(std::size_t(kSpriteW) * kSpriteH);
+            for (int p = 0; p < kSpriteW * kSpriteH; ++p) px[std::size_t(p)] = toArgb(s->pixels[p], s->alpha[p], true);
+            pxSpritePixels.push_back(std::move(px));
+            pxSprites.push_back(pixman_image_create_bits(PIXMAN_a8r8g8b8, kSpriteW, kSpriteH,
+                                                         pxSpritePixels.back().data(), kSpriteW * 4));
+        }
+    }
+#endif
+
+    void openVideo() {
+        if (video) return;
+        video = true;
+        platInit(true);
+        platWindowCreate("bench", 0, 0, kViewW, kViewH, false);
+        grSetTarget(nullptr);
+        grInit(kViewW, kViewH, 32, 0);
+        anchorWindow = SDL_CreateWindow("anchor", 0, 0, kViewW, kViewH, 0);
+        anchorRenderer = SDL_CreateRenderer(anchorWindow, -1, 0);
+        anchorTexture = SDL_CreateTexture(anchorRenderer, SDL_PIXELFORMAT_RGB565,
+                                          SDL_TEXTUREACCESS_STREAMING, kViewW, kViewH);
+    }
+
+    // Our drawing.
+    void drawBackground() {
+        grSetTarget(world);
+        grDraw(MAT_COPY, 0, 0, background, 0);
+    }
+    void drawAlphaSprites() {
+        grSetTarget(world);
+        for (int i = 0; i < kSprites; ++i)
+            grDraw(positions[std::size_t(i)].first, positions[std::size_t(i)].second, alphaSprites[std::size_t(i)], 0);
+    }
+    void drawKeySprites() {
+        grSetTarget(world);
+        for (int i = 0; i < kSprites; ++i)
+            grDraw(MAT_COPY, positions[std::size_t(i)].first, positions[std::size_t(i)].second, keySprites[std::size_t(i)], 0);
+    }
+    void drawScaledSprites() {
+        grSetTarget(world);
+        const int w = int(kSpriteW * kScale), h = int(kSpriteH * kScale);
+        for (int i = 0; i < kSprites; ++i)
+            grDraw(positions[std::size_t(i)].first, positions[std::size_t(i)].second, w, h,
+                   alphaSprites[std::size_t(i)], 0, 0, kSpriteW, kSpriteH, 0);
+    }
+    void drawMirroredSprites() {
+        grSetTarget(world);
+        for (int i = 0; i < kSprites; ++i)
+            grDraw(positions[std::size_t(i)].first, positions[std::size_t(i)].second, -kSpriteW, kSpriteH,
+                   alphaSprites[std::size_t(i)], 0, 0, 0);
+    }
+    void drawView() {
+        grSetTarget(back);
+        grDraw(0, 0, kViewW, kViewH, world, kScrollX, 0, 0);
+    }
+
+    // SDL's blitter.
+    void sdlBackgroundCopy() { SDL_BlitSurface(sdlBackground, nullptr, sdlWorld, nullptr); }
+    void sdlSprites(std::vector<SDL_Surface*>& list) {
+        for (int i = 0; i < kSprites; ++i) {
+            SDL_Rect r{positions[std::size_t(i)].first, positions[std::size_t(i)].second, kSpriteW, kSpriteH};
+            SDL_BlitSurface(list[std::size_t(i)], nullptr, sdlWorld, &r);
+        }
+    }
+    void sdlView() {
+        SDL_Rect src{kScrollX, 0, kViewW, kViewH};
+        SDL_BlitSurface(sdlWorld, &src, sdlBack, nullptr);
+    }
+
+#ifdef HOTEL_HAVE_PIXMAN
+    void pxBackgroundCopy() {
+        pixman_image_composite32(PIXMAN_OP_SRC, pxBackground, nullptr, pxWorld, 0, 0, 0, 0, 0, 0, kWorldW, kWorldH);
+    }
+    void pxSpritesOver() {
+        for (int i = 0; i < kSprites; ++i)
+            pixman_image_composite32(PIXMAN_OP_OVER, pxSprites[std::size_t(i)], nullptr, pxWorld, 0, 0, 0, 0,
+                                     positions[std::size_t(i)].first, positions[std::size_t(i)].second, kSpriteW, kSpriteH);
+    }
+    void pxSpritesScaled() {
+        pixman_transform_t t;
+        pixman_transform_init_scale(&t, pixman_double_to_fixed(1 / kScale), pixman_double_to_fixed(1 / kScale));
+        const int w = int(kSpriteW * kScale), h = int(kSpriteH * kScale);
+        for (int i = 0; i < kSprites; ++i) {
+            pixman_image_t* s = pxSprites[std::size_t(i)];
+            pixman_image_set_transform(s, &t);
+            pixman_image_set_filter(s, PIXMAN_FILTER_NEAREST, nullptr, 0);
+            pixman_image_composite32(PIXMAN_OP_OVER, s, nullptr, pxWorld, 0, 0, 0, 0,
+                                     positions[std::size_t(i)].first, positions[std::size_t(i)].second, w, h);
+            pixman_image_set_transform(s, nullptr);
+        }
+    }
+    void pxView() {
+        pixman_image_composite32(PIXMAN_OP_SRC, pxWorld, nullptr, pxBack, kScrollX, 0, 0, 0, 0, 0, kViewW, kViewH);
+    }
+#endif
+};
+
+Scene& scene() {
+    static Scene s;
+    return s;
+}
+
+// --- copies ---------------------------------------------------------------------------
+void BM_Background(benchmark::State& st) {
+    for (auto _ : st) scene().drawBackground();
+}
+void BM_MemcpyBackground(benchmark::State& st) {
+    Scene& s = scene();
+    for (auto _ : st) {
+        std::memcpy(s.memTarget.data(), s.memSource.data(), std::size_t(kWorldW) * kWorldH * 2);
+        benchmark::ClobberMemory();
+    }
+}
+void BM_View(benchmark::State& st) {
+    for (auto _ : st) scene().drawView();
+}
+// The same bytes as the view: 768 rows of 1024 pixels out of the 1600-pixel-wide world.
+void BM_MemcpyView(benchmark::State& st) {
+    Scene& s = scene();
+    for (auto _ : st) {
+        for (int y = 0; y < kViewH; ++y)
+            std::memcpy(s.memTarget.data() + std::size_t(y) * kViewW,
+                        s.memSource.data() + std::size_t(y) * kWorldW + kScrollX, kViewW * 2);
+        benchmark::ClobberMemory();
+    }
+}
+
+// --- sprites --------------------------------------------------------------------------
+void BM_AlphaSprites(benchmark::State& st) {
+    for (auto _ : st) scene().drawAlphaSprites();
+}
+void BM_SdlAlphaSprites(benchmark::State& st) {
+    for (auto _ : st) scene().sdlSprites(scene().sdlArgb);
+}
+void BM_SdlRleAlphaSprites(benchmark::State& st) {
+    for (auto _ : st) scene().sdlSprites(scene().sdlArgbRle);
+}
+void BM_ColorKeySprites(benchmark::State& st) {
+    for (auto _ : st) scene().drawKeySprites();
+}
+void BM_SdlRleColorKeySprites(benchmark::State& st) {
+    for (auto _ : st) scene().sdlSprites(scene().sdlKeyRle);
+}
+void BM_ScaledSprites(benchmark::State& st) {
+    for (auto _ : st) scene().drawScaledSprites();
+}
+void BM_MirroredSprites(benchmark::State& st) {
+    for (auto _ : st) scene().drawMirroredSprites();
+}
+void BM_ReferenceAlphaSprites(benchmark::State& st) {
+    gfxUseReferenceBlitter(true);
+    for (auto _ : st) scene().drawAlphaSprites();
+    gfxUseReferenceBlitter(false);
+}
+
+// --- whole frame (without present) ------------------------------------------------------
+void BM_Frame(benchmark::State& st) {
+    Scene& s = scene();
+    for (auto _ : st) {
+        s.drawBackground();
+        s.drawAlphaSprites();
+        s.drawView();
+    }
+}
+void BM_SdlRleFrame(benchmark::State& st) {
+    Scene& s = scene();
+    for (auto _ : st) {
+        s.sdlBackgroundCopy();
+        s.sdlSprites(s.sdlArgbRle);
+        s.sdlView();
+    }
+}
+
+#ifdef HOTEL_HAVE_PIXMAN
+void BM_PixmanAlphaSprites(benchmark::State& st) {
+    for (auto _ : st) scene().pxSpritesOver();
+}
+void BM_PixmanScaledSprites(benchmark::State& st) {
+    for (auto _ : st) scene().pxSpritesScaled();
+}
+void BM_PixmanFrame(benchmark::State& st) {
+    Scene& s = scene();
+    for (auto _ : st) {
+        s.pxBackgroundCopy();
+        s.pxSpritesOver();
+        s.pxView();
+    }
+}
+#endif
+
+// --- present (dummy video driver) --------------------------------------------------------
+void BM_Present(benchmark::State& st) {
+    Scene& s = scene();
+    s.openVideo();
+    sSprite* target = grGetTarget();
+    for (auto _ : st) {
+        grLock(target);
+        grPresent();
+    }
+}
+void BM_SdlPresent(benchmark::State& st) {
+    Scene& s = scene();
+    s.openVideo();
+    sSprite* b = s.back;
+    grLock(b);
+    for (auto _ : st) {
+        SDL_UpdateTexture(s.anchorTexture, nullptr, b->pixels, b->pitch);
+        SDL_RenderClear(s.anchorRenderer);
+        SDL_RenderCopy(s.anchorRenderer, s.anchorTexture, nullptr, nullptr);
+        SDL_RenderPresent(s.anchorRenderer);
+    }
+}
+
+BENCHMARK(BM_Background)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemcpyBackground)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_View)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemcpyView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AlphaSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReferenceAlphaSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SdlAlphaSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SdlRleAlphaSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColorKeySprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SdlRleColorKeySprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScaledSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MirroredSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SdlRleFrame)->Unit(benchmark::kMicrosecond);
+#ifdef HOTEL_HAVE_PIXMAN
+BENCHMARK(BM_PixmanAlphaSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PixmanScaledSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PixmanFrame)->Unit(benchmark::kMicrosecond);
+#endif
+BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SdlPresent)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's processor time per iteration for the ratio lines (the machine
+// is shared, so wall time mostly measures the neighbours).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto& t = reporter.times;
+    auto ratio = [&](const char* name, const char* ours, const char* anchor) {
+        if (t.count(ours) && t.count(anchor) && t[anchor] > 0)
+            std::printf("ratio %s %.3f\n", name, t[ours] / t[anchor]);
+    };
+    ratio("alpha_vs_sdl_rle", "BM_AlphaSprites", "BM_SdlRleAlphaSprites");
+    ratio("alpha_vs_pixman", "BM_AlphaSprites", "BM_PixmanAlphaSprites");
+    ratio("colorkey_vs_sdl_rle", "BM_ColorKeySprites", "BM_SdlRleColorKeySprites");
+    ratio("scaled_vs_pixman", "BM_ScaledSprites", "BM_PixmanScaledSprites");
+    if (t.count("BM_Background") && t.count("BM_View") && t.count("BM_MemcpyBackground") && t.count("BM_MemcpyView"))
+        std::printf("ratio copy_vs_memcpy %.3f\n",
+                    std::max(t["BM_Background"] / t["BM_MemcpyBackground"], t["BM_View"] / t["BM_MemcpyView"]));
+    ratio("frame_vs_sdl_rle", "BM_Frame", "BM_SdlRleFrame");
+    ratio("frame_vs_pixman", "BM_Frame", "BM_PixmanFrame");
+    ratio("present_vs_sdl", "BM_Present", "BM_SdlPresent");
+    benchmark::Shutdown();
+    return 0;
+}
