@@ -123,7 +123,7 @@ void drawEye(const HeadGeo& g, int side, Face f) {
   cairo_t* cr = g.c.cr;
   const Look& l = g.c.look;
   const double lon = side == 0 ? -0.4 : 0.4;
-  const double lat = 0.02;
+  const double lat = -0.04;
   if (g.vis(lat, lon) < 0.12) return;
   const double R = g.R;
   const bool closedHappy = f == Face::Joy || (f == Face::Wink && side == 1);
@@ -143,15 +143,35 @@ void drawEye(const HeadGeo& g, int side, Face f) {
     inkLine(cr, 1.9);
     return;
   }
-  double ry = R * (f == Face::Surprise ? 0.17 : 0.15), rx = R * (f == Face::Surprise ? 0.12 : 0.105);
+  const double k = (f == Face::Surprise ? 1.15 : 1.0) * (l.male ? 0.92 : 1.0);
+  const double rx = R * 0.125 * k, ry = R * 0.16 * k;
+  // White of the eye, a coloured iris looking a little down, the pupil and a glint.
   ellipsePath(cr, {0, 0}, rx, ry);
   cairo_identity_matrix(cr);
-  const Rgb iris = mixRgb(l.eyes, kInk, 0.45);
-  paintFlat(cr, iris);
+  paint(cr, hex(0xFFFFFF), 1.3, 0);
   g.frame(lat, lon);
-  ellipsePath(cr, {-rx * 0.3, -ry * 0.38}, rx * 0.42, ry * 0.3);
+  ellipsePath(cr, {side == 0 ? rx * 0.12 : -rx * 0.12, ry * 0.18}, rx * 0.72, ry * 0.74);
+  cairo_identity_matrix(cr);
+  paintFlat(cr, l.eyes);
+  g.frame(lat, lon);
+  ellipsePath(cr, {side == 0 ? rx * 0.12 : -rx * 0.12, ry * 0.22}, rx * 0.38, ry * 0.4);
+  cairo_identity_matrix(cr);
+  paintFlat(cr, mixRgb(l.eyes, kInk, 0.8));
+  g.frame(lat, lon);
+  ellipsePath(cr, {-rx * 0.2, -ry * 0.12}, rx * 0.26, ry * 0.22);
   cairo_identity_matrix(cr);
   paintFlat(cr, hex(0xFFFFFF), 0.95);
+  // Upper lid line.
+  g.frame(lat, lon);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 0);
+  cairo_new_path(cr);
+  cairo_save(cr);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1.0, kPi * 1.08, kPi * 1.92);
+  cairo_restore(cr);
+  cairo_identity_matrix(cr);
+  inkLine(cr, 1.8);
   if (half || f == Face::Angry || f == Face::Focus) {  // heavy lid over the top of the eye
     g.frame(lat, lon);
     const double tilt = f == Face::Angry ? (side == 0 ? 0.55 : -0.55) * R * 0.18 : 0;
@@ -180,12 +200,12 @@ void drawEye(const HeadGeo& g, int side, Face f) {
 
 void drawBrow(const HeadGeo& g, int side, Face f) {
   const double lon = side == 0 ? -0.4 : 0.4;
-  const double lat = f == Face::Surprise ? 0.36 : 0.3;
+  const double lat = f == Face::Surprise ? 0.3 : 0.25;
   if (g.vis(lat, lon) < 0.15) return;
   cairo_t* cr = g.c.cr;
   const double R = g.R;
   const double s = side == 0 ? -1 : 1;
-  double inner = 0, outer = 0;
+  double inner = -R * 0.025, outer = R * 0.01;
   if (f == Face::Angry) inner = R * 0.09, outer = -R * 0.05;
   if (f == Face::Focus) inner = R * 0.04;
   if (f == Face::Yawn || f == Face::Sip) inner = -R * 0.03, outer = R * 0.02;
@@ -200,7 +220,7 @@ void drawBrow(const HeadGeo& g, int side, Face f) {
 }
 
 void drawMouth(const HeadGeo& g, Face f, double phase) {
-  const double lat = -0.4;
+  const double lat = -0.46;
   if (g.vis(lat, 0) < 0.1) return;
   cairo_t* cr = g.c.cr;
   const double R = g.R;
@@ -269,17 +289,24 @@ void drawMouth(const HeadGeo& g, Face f, double phase) {
 }
 
 void drawNose(const HeadGeo& g) {
-  const double lat = -0.16;
-  const double v = g.vis(lat, 0);
-  if (v < -0.2) return;
+  const double lat = -0.24;
+  if (g.vis(lat, 0) < -0.1) return;
   cairo_t* cr = g.c.cr;
   const double R = g.R;
-  const V3 tip = g.at(lat, 0, 1.08);
-  const V2 p = g.c.P(tip);
-  ellipsePath(cr, p, R * 0.09, R * 0.07);
-  paint(cr, shade(g.c.look.skin, -0.06), 1.3, 0.6);
-  ellipsePath(cr, p + V2{-R * 0.03, -R * 0.025}, R * 0.03, R * 0.02);
-  paintFlat(cr, hex(0xFFFFFF), 0.5);
+  // A small button nose: a soft shadow under a light tip, and one ink curve.
+  g.frame(lat, 0, 1.05);
+  ellipsePath(cr, {0, R * 0.02}, R * 0.085, R * 0.06);
+  cairo_identity_matrix(cr);
+  paintFlat(cr, shade(g.c.look.skin, -0.14), 0.8);
+  g.frame(lat, 0, 1.06);
+  cairo_move_to(cr, -R * 0.07, R * 0.03);
+  cairo_curve_to(cr, -R * 0.03, R * 0.09, R * 0.03, R * 0.09, R * 0.07, R * 0.03);
+  cairo_identity_matrix(cr);
+  inkLine(cr, 1.3, 0.8);
+  g.frame(lat, 0, 1.07);
+  ellipsePath(cr, {-R * 0.025, -R * 0.02}, R * 0.03, R * 0.022);
+  cairo_identity_matrix(cr);
+  paintFlat(cr, hex(0xFFFFFF), 0.55);
 }
 
 void drawBeard(const HeadGeo& g) {
@@ -382,8 +409,8 @@ void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
   }
   const bool fringe = l.hairStyle == Hair::Bob || l.hairStyle == Hair::Short ||
                       l.hairStyle == Hair::Braids || l.hairStyle == Hair::Curly;
-  const double down = pattern ? 18 : fringe ? 22 : 12;
-  const double gamma = pattern ? deg(62) : fringe ? deg(58) : deg(64);
+  const double down = pattern ? 18 : fringe ? 20 : 16;
+  const double gamma = pattern ? deg(62) : fringe ? deg(60) : deg(67);
   const CapShape face = capShape(g, faceDir(g, down), gamma);
   auto facePath = [&] {
     polyPath(cr, face.hull);

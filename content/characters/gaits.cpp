@@ -103,7 +103,7 @@ Pose walkPose(const Look& look, View v, double s, bool carry) {
   const Measures m = measure(look);
   Pose p = standingPose(look, viewYaw(v));
   const double A = 22;       // half a step, world units
-  const double lift = 0.06 * m.T;
+  const double lift = 0.075 * m.T;
   for (int side = 0; side < 2; ++side) {
     const double ph = std::fmod(s + (side == 0 ? 0.0 : 0.5), 1.0);
     double z, y = m.ankleH, heel;
@@ -125,18 +125,20 @@ Pose walkPose(const Look& look, View v, double s, bool carry) {
   const double c = std::cos(2 * kPi * s);
   // Counter-swing of arms and shoulders; hips sway over the standing leg.
   p.twist = 6 * c;
-  p.rootX = 2.2 * std::sin(2 * kPi * s);
-  p.roll = 1.8 * std::sin(2 * kPi * s);
+  p.rootX = 2.6 * std::sin(2 * kPi * s);
+  p.roll = 2.6 * std::sin(2 * kPi * s);
   p.lean = 3;
   p.headYaw = -3 * c;
   p.headTilt = -p.roll * 0.6;
   p.breath = 0.5;
   const double armLen = (m.upperArm + m.foreArm) * 0.95;
   for (int side = 0; side < 2; ++side) {
-    const double sw = deg(24) * (side == 0 ? -c : c);  // forward positive
+    double sw = deg(28) * (side == 0 ? -c : c);  // forward positive
+    if (sw < 0) sw *= 0.6;                          // a shorter swing behind the body
     const double sgn = side == 0 ? -1 : 1;
-    const double bend = 0.12 + 0.18 * std::max(0.0, std::sin(sw));
-    const V3 h{sgn * (m.shoulderW + 0.03 * m.T),
+    const double fwd = std::max(0.0, std::sin(sw));
+    const double bend = 0.12 + 0.3 * fwd;
+    const V3 h{sgn * (m.shoulderW + 0.03 * m.T - 0.035 * m.T * fwd),
                m.shoulderY - armLen * std::cos(sw) * (1 - bend * 0.3),
                armLen * std::sin(sw) + 0.015 * m.T};
     setV(side == 0 ? p.handL : p.handR, h);

@@ -187,6 +187,22 @@ void makeLobby(Pack& pack) {
     compose(cr, sprites[a.look], a.dir, a.frame, a.thingL, a.thingR, a.x, a.y);
   }
   gallery->add("characters/lobby.png", c, 1, "characters_lobby");
+
+  // Walk cycles as the engine shows them (hands included): one row per direction.
+  for (int who : {0, 1, 2, 3, 10}) {
+    const int cw = 92, ch = 196, dirs[] = {5, 6, 7, 8, 1, 0};
+    Canvas sheet(cw * kWalkFrames, ch * 6);
+    cairo_set_source_rgb(sheet.cr(), 0.93, 0.9, 0.84);
+    cairo_paint(sheet.cr());
+    for (int r = 0; r < 6; ++r)
+      for (int k = 0; k < kWalkFrames; ++k) {
+        const double x = cw * k + cw / 2.0, y = ch * r + ch - 14.0;
+        shadow(sheet.cr(), x, y);
+        compose(sheet.cr(), sprites[who], dirs[r], k, r == 5 ? 1 : 0, 0, x, y);
+      }
+    gallery->add("characters/walk_" + looks[who].name + ".png", sheet, 1,
+                 "characters_walk_" + looks[who].name);
+  }
 }
 
 }  // namespace
