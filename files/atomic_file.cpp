@@ -10,6 +10,13 @@
 
 namespace {
 
+bool& syncEnabled() {
+    static bool enabled = true;
+    return enabled;
+}
+
+bool syncFile(int fd) { return !syncEnabled() || ::fsync(fd) == 0; }
+
 FileFaultHook& faultHook() {
     static FileFaultHook hook;
     return hook;
@@ -78,11 +85,13 @@ bool fail(FileStep step, const std::string& path, const std::string& temp, int f
 
 void setFileFaultHook(FileFaultHook hook) { faultHook() = std::move(hook); }
 
+void setFileSyncEnabled(bool on) { syncEnabled() = on; }
+
 bool syncFolder(const std::string& folder) {
     if (injectedFault(FileStep::SyncFolder)) return false;
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
+    bool ok = syncFile(fd);
     ::close(fd);
     return ok;
 }
@@ -95,7 +104,7 @@ bool writeFileAtomic(const std::string& path, const void* data, std::size_t size
     if (fd < 0) return fail(FileStep::Open, path, temp, fd);
     if (!writeAll(fd, static_cast<const unsigned char*>(data), size))
         return fail(FileStep::Write, path, temp, fd);
-    if (injectedFault(FileStep::Sync) || ::fsync(fd) != 0) return fail(FileStep::Sync, path, temp, fd);
+    if (injectedFault(FileStep::Sync) || !syncFile(fd)) return fail(FileStep::Sync, path, temp, fd);
     int closing = fd;
     fd = -1;
     if (injectedFault(FileStep::Close)) {

@@ -19,5 +19,10 @@ bool writeFileAtomic(const std::string& path, const void* data, std::size_t size
 using FileFaultHook = std::function<bool(FileStep)>;
 void setFileFaultHook(FileFaultHook hook);
 
+// Syncing can be turned off where durability does not matter and speed does
+// (fuzzers, tests that save hundreds of times); every step still runs through the
+// test seam. On by default.
+void setFileSyncEnabled(bool on);
+
 // Syncs a folder so renames inside it reach the disk (best effort).
 bool syncFolder(const std::string& folder);

@@ -13,6 +13,7 @@
 #include "files/ini.h"
 #include "files/ini_edit.h"
 #include "files/ini_scan.h"
+#include "files/atomic_file.h"
 #include "files/log.h"
 
 namespace {
@@ -38,11 +39,12 @@ void writeFile(const std::string& name, const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/fuzz_ini_XXXXXX";
+    char pattern[] = "/dev/shm/fuzz_ini_XXXXXX";
     if (!mkdtemp(pattern)) std::abort();
     folder = pattern;
     std::atexit([] { std::filesystem::remove_all(folder); });
     errSetLogFolder(folder.c_str());
+    setFileSyncEnabled(false);
     return 0;
 }
 
@@ -72,12 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     iniTranslate(file.c_str(), key.c_str());
     char names[512];
     iniSectionNames(file.c_str(), names, sizeof names);
-    // Writes sync the disk; the in-memory edits above cover their logic, so only a
-    // few inputs take the slow path through the file.
-    if (size % 64 == 0) {
-        iniSetString(file.c_str(), section.c_str(), key.c_str(), text.substr(0, 40).c_str());
-        iniDeleteSection(file.c_str(), section.c_str());
-    }
+    iniSetString(file.c_str(), section.c_str(), key.c_str(), text.substr(0, 40).c_str());
+    iniDeleteSection(file.c_str(), section.c_str());
     iniRelease();
     return 0;
 }

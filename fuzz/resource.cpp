@@ -9,7 +9,7 @@
 #include "files/res.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/fuzz_resource_XXXXXX";
+    char pattern[] = "/dev/shm/fuzz_resource_XXXXXX";
     if (!mkdtemp(pattern)) std::abort();
     static std::string folder = pattern;
     errSetLogFolder(pattern);

@@ -43,6 +43,7 @@ protected:
         iniSetDebug(false);
         resClearPathCache();
         setFileFaultHook(nullptr);
+        setFileSyncEnabled(true);
     }
 
     static void write(const std::string& name, const std::string& bytes) {

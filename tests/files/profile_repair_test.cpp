@@ -76,6 +76,7 @@ TEST_F(ProfileRepair, LoadingAGoodProfileWritesNothing) {
 }
 
 TEST_F(ProfileRepair, RandomBytesNeverCrash) {
+    setFileSyncEnabled(false);  // hundreds of saves; durability is not what is tested
     unsigned x = 12345;
     for (int round = 0; round < 200; ++round) {
         std::string junk;
