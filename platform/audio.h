@@ -21,14 +21,14 @@ inline constexpr int kAudioVolumeMin = -10000;
 inline constexpr int kAudioPanRight = 10000;
 
 struct AudioFormat {
-  int channels = 2;         // 1 or 2
-  int samplesPerSec = kAudioRate;
-  int bitsPerSample = 16;   // 8 (unsigned) or 16 (signed)
+    int channels = 2; // 1 or 2
+    int samplesPerSec = kAudioRate;
+    int bitsPerSample = 16; // 8 (unsigned) or 16 (signed)
 };
 
 enum class AudioOutput {
-  kDevice,  // the default output device (fails on the dummy driver or without one)
-  kNone,    // mixer only: rendered by audioRender (tests, tools)
+    kDevice, // the default output device (fails on the dummy driver or without one)
+    kNone,   // mixer only: rendered by audioRender (tests, tools)
 };
 
 // Opens the mixer with the given output; false (and nothing open) when the device

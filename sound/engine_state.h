@@ -11,38 +11,38 @@
 
 #include "sound/sound.h"
 
-inline constexpr uint32_t kSndRingBytes = 131072;     // streaming ring
-inline constexpr uint32_t kSndStaticLimit = 1048576;  // longer data streams
+inline constexpr uint32_t kSndRingBytes = 131072;    // streaming ring
+inline constexpr uint32_t kSndStaticLimit = 1048576; // longer data streams
 inline constexpr int kSndServiceMs = 50;
 inline constexpr int kSndFadeMs = 1000;
 inline constexpr size_t kSndListStart = 200;
 inline constexpr uint32_t kSndSeedStart = 125423;
 
 struct SoundEngine {
-  // One lock over the list, every sound's fields, buffer and stream, and the music
-  // state. Recursive: a fade's end callback runs under it and calls back in.
-  std::recursive_mutex lock;
-  std::vector<std::unique_ptr<CSound>> list;  // empty slots are null
-  float typeVolume[2] = {1.0f, 1.0f};
-  uint32_t seed = kSndSeedStart;
-  bool device = false;
+    // One lock over the list, every sound's fields, buffer and stream, and the music
+    // state. Recursive: a fade's end callback runs under it and calls back in.
+    std::recursive_mutex lock;
+    std::vector<std::unique_ptr<CSound>> list; // empty slots are null
+    float typeVolume[2] = {1.0f, 1.0f};
+    uint32_t seed = kSndSeedStart;
+    bool device = false;
 
-  std::thread thread;
-  std::mutex sleepLock;
-  std::condition_variable wake;
-  bool stopThread = false;  // under sleepLock
+    std::thread thread;
+    std::mutex sleepLock;
+    std::condition_variable wake;
+    bool stopThread = false; // under sleepLock
 
-  CSound* music = nullptr;         // the current track
-  CSound* pendingMusic = nullptr;  // waits for the current one to fade out
-  bool pendingLoop = false;
-  // Copies made for a track (not the first load of its file) are freed when the
-  // track is replaced; otherwise every change of track would keep a stream open.
-  bool musicIsCopy = false;
-  bool pendingIsCopy = false;
-  std::string musicRequest;  // the name the current track was asked for by
-  std::string pendingRequest;
+    CSound* music = nullptr;        // the current track
+    CSound* pendingMusic = nullptr; // waits for the current one to fade out
+    bool pendingLoop = false;
+    // Copies made for a track (not the first load of its file) are freed when the
+    // track is replaced; otherwise every change of track would keep a stream open.
+    bool musicIsCopy = false;
+    bool pendingIsCopy = false;
+    std::string musicRequest; // the name the current track was asked for by
+    std::string pendingRequest;
 
-  std::vector<uint8_t> scratch;  // fill buffer of the service (under lock)
+    std::vector<uint8_t> scratch; // fill buffer of the service (under lock)
 };
 
 SoundEngine& sndState();

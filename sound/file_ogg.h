@@ -7,30 +7,30 @@
 #include "sound/file_snd.h"
 
 class CFileOGG : public CFileSND {
- public:
-  CFileOGG() = default;
-  CFileOGG(const CFileOGG&) = delete;
-  CFileOGG& operator=(const CFileOGG&) = delete;
-  ~CFileOGG() override { Close(0); }
+public:
+    CFileOGG() = default;
+    CFileOGG(const CFileOGG&) = delete;
+    CFileOGG& operator=(const CFileOGG&) = delete;
+    ~CFileOGG() override { Close(0); }
 
-  int Open(const char* name) override;
-  // The same over a block of memory that outlives the reader (fuzzing, tests).
-  int OpenMemory(const uint8_t* data, size_t size);
-  void Rewind() override;
-  uint32_t Read(void* buffer, uint32_t length, bool loop) override;
-  int Close(int code) override;
+    int Open(const char* name) override;
+    // The same over a block of memory that outlives the reader (fuzzing, tests).
+    int OpenMemory(const uint8_t* data, size_t size);
+    void Rewind() override;
+    uint32_t Read(void* buffer, uint32_t length, bool loop) override;
+    int Close(int code) override;
 
- protected:
-  uint32_t ReadSome(uint8_t* buffer, uint32_t length) override;
+protected:
+    uint32_t ReadSome(uint8_t* buffer, uint32_t length) override;
 
- private:
-  int OpenDecoder();
+private:
+    int OpenDecoder();
 
-  ByteSource source_;
-  uint64_t cursor_ = 0;  // the decoder's read position in the source
-  OggVorbis_File vf_{};
-  bool decoderOpen_ = false;
-  bool broken_ = false;  // a seek failed: no more data until the next good rewind
+    ByteSource source_;
+    uint64_t cursor_ = 0; // the decoder's read position in the source
+    OggVorbis_File vf_{};
+    bool decoderOpen_ = false;
+    bool broken_ = false; // a seek failed: no more data until the next good rewind
 
-  friend struct OggCallbacks;
+    friend struct OggCallbacks;
 };

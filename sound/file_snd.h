@@ -14,37 +14,37 @@
 
 // The wave format record (18 bytes on disk, little-endian).
 struct WaveFormat {
-  uint16_t formatTag = 0;  // 1 = PCM
-  uint16_t channels = 0;
-  uint32_t samplesPerSec = 0;
-  uint32_t avgBytesPerSec = 0;
-  uint16_t blockAlign = 0;
-  uint16_t bitsPerSample = 0;
-  uint16_t extraSize = 0;
+    uint16_t formatTag = 0; // 1 = PCM
+    uint16_t channels = 0;
+    uint32_t samplesPerSec = 0;
+    uint32_t avgBytesPerSec = 0;
+    uint16_t blockAlign = 0;
+    uint16_t bitsPerSample = 0;
+    uint16_t extraSize = 0;
 };
 
 inline constexpr uint16_t kWaveFormatPcm = 1;
 
 class CFileSND {
- public:
-  virtual ~CFileSND() = default;
-  // 0 on success; 1 when the file cannot be read, 2 when its data is refused.
-  virtual int Open(const char* name);
-  virtual void Rewind() {}
-  // Bytes of real data written to buffer (at most length).
-  virtual uint32_t Read(void* buffer, uint32_t length, bool loop);
-  virtual int Close(int code) { return code; }
+public:
+    virtual ~CFileSND() = default;
+    // 0 on success; 1 when the file cannot be read, 2 when its data is refused.
+    virtual int Open(const char* name);
+    virtual void Rewind() {}
+    // Bytes of real data written to buffer (at most length).
+    virtual uint32_t Read(void* buffer, uint32_t length, bool loop);
+    virtual int Close(int code) { return code; }
 
-  WaveFormat format;
-  uint32_t length = 0;    // bytes of PCM data
-  uint32_t position = 0;  // bytes handed out since the last rewind
+    WaveFormat format;
+    uint32_t length = 0;   // bytes of PCM data
+    uint32_t position = 0; // bytes handed out since the last rewind
 
- protected:
-  // Reads up to `length` bytes at the current position (never past the data) and
-  // returns how many it produced; 0 means the data ended (or cannot be decoded).
-  virtual uint32_t ReadSome(uint8_t* buffer, uint32_t length);
-  // Read on top of ReadSome: loops back to the start or fills silence at the end.
-  uint32_t ReadWithEnd(void* buffer, uint32_t length, bool loop);
+protected:
+    // Reads up to `length` bytes at the current position (never past the data) and
+    // returns how many it produced; 0 means the data ended (or cannot be decoded).
+    virtual uint32_t ReadSome(uint8_t* buffer, uint32_t length);
+    // Read on top of ReadSome: loops back to the start or fills silence at the end.
+    uint32_t ReadWithEnd(void* buffer, uint32_t length, bool loop);
 };
 
 // The reader for a file's extension ("wav" or "ogg", any case), unopened; none for

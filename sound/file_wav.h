@@ -5,20 +5,19 @@
 #include "sound/file_snd.h"
 
 class CFileWAV : public CFileSND {
- public:
-  int Open(const char* name) override;
-  // The same over a block of memory that outlives the reader (fuzzing, tests).
-  int OpenMemory(const uint8_t* data, size_t size);
-  void Rewind() override;
-  uint32_t Read(void* buffer, uint32_t length, bool loop) override;
-  int Close(int code) override;
+public:
+    int Open(const char* name) override;
+    // The same over a block of memory that outlives the reader (fuzzing, tests).
+    int OpenMemory(const uint8_t* data, size_t size);
+    void Rewind() override;
+    int Close(int code) override;
 
- protected:
-  uint32_t ReadSome(uint8_t* buffer, uint32_t length) override;
+protected:
+    uint32_t ReadSome(uint8_t* buffer, uint32_t length) override;
 
- private:
-  int Parse();
+private:
+    int Parse();
 
-  ByteSource source_;
-  uint64_t dataOffset_ = 0;
+    ByteSource source_;
+    uint64_t dataOffset_ = 0;
 };

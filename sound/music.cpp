@@ -14,101 +14,101 @@ using Guard = std::lock_guard<std::recursive_mutex>;
 namespace {
 
 struct Loaded {
-  CSound* sound = nullptr;
-  bool isCopy = false;
+    CSound* sound = nullptr;
+    bool isCopy = false;
 };
 
 Loaded Load(const char* name) {
-  Loaded r;
-  if (!name) return r;
-  std::string file;
-  float maxVolume = 0.0f;
-  const size_t n = std::strlen(name);
-  if (n >= 4 && std::strcmp(name + n - 4, ".ogg") == 0) {
-    file = name;
-  } else {  // a section of the music list
-    file = iniGetString(kMusicListFile, name, "name");
-    maxVolume = iniGetFloat(kMusicListFile, name, "maxvolume");
-  }
-  r.isCopy = !file.empty() && sndFind(file.c_str()) != nullptr;
-  r.sound = sndInstance(file.c_str(), SNDTYPE_MUSIC);
-  if (r.sound && maxVolume > 0.01f) sndSetVolume(r.sound, maxVolume);
-  return r;
+    Loaded r;
+    if (!name) return r;
+    std::string file;
+    float maxVolume = 0.0f;
+    const size_t n = std::strlen(name);
+    if (n >= 4 && std::strcmp(name + n - 4, ".ogg") == 0) {
+        file = name;
+    } else { // a section of the music list
+        file = iniGetString(kMusicListFile, name, "name");
+        maxVolume = iniGetFloat(kMusicListFile, name, "maxvolume");
+    }
+    r.isCopy = !file.empty() && sndFind(file.c_str()) != nullptr;
+    r.sound = sndInstance(file.c_str(), SNDTYPE_MUSIC);
+    if (r.sound && maxVolume > 0.01f) sndSetVolume(r.sound, maxVolume);
+    return r;
 }
 
 // Frees a track that is no longer current when it was a copy made for it.
 void Drop(CSound* track, bool isCopy) {
-  SoundEngine& e = sndState();
-  if (track && isCopy && track != e.music && track != e.pendingMusic) sndFree(track);
+    SoundEngine& e = sndState();
+    if (track && isCopy && track != e.music && track != e.pendingMusic) sndFree(track);
 }
 
 bool IsCurrentName(const char* name) {
-  SoundEngine& e = sndState();
-  return strcasecmp(name, e.music->name) == 0 || strcasecmp(name, e.musicRequest.c_str()) == 0;
+    SoundEngine& e = sndState();
+    return strcasecmp(name, e.music->name) == 0 || strcasecmp(name, e.musicRequest.c_str()) == 0;
 }
 
 // End of a fade on the current track: a pending track takes its place and fades in.
 void EndOfFade() {
-  SoundEngine& e = sndState();
-  if (!e.pendingMusic) return;
-  CSound* old = e.music;
-  const bool oldIsCopy = e.musicIsCopy;
-  e.music = e.pendingMusic;
-  e.musicIsCopy = e.pendingIsCopy;
-  e.musicRequest = e.pendingRequest;
-  e.pendingMusic = nullptr;
-  Drop(old, oldIsCopy);
-  sndFade(e.music, kSndFadeIn, nullptr);
-  sndStart(e.music, e.pendingLoop ? 1 : 0);
+    SoundEngine& e = sndState();
+    if (!e.pendingMusic) return;
+    CSound* old = e.music;
+    const bool oldIsCopy = e.musicIsCopy;
+    e.music = e.pendingMusic;
+    e.musicIsCopy = e.pendingIsCopy;
+    e.musicRequest = e.pendingRequest;
+    e.pendingMusic = nullptr;
+    Drop(old, oldIsCopy);
+    sndFade(e.music, kSndFadeIn, nullptr);
+    sndStart(e.music, e.pendingLoop ? 1 : 0);
 }
 
-}  // namespace
+} // namespace
 
 CSound* LoadMusic(const char* name) {
-  Guard g(sndState().lock);
-  return Load(name).sound;
+    Guard g(sndState().lock);
+    return Load(name).sound;
 }
 
 void PlayMusic(const char* name, bool loop) {
-  SoundEngine& e = sndState();
-  Guard g(e.lock);
-  const bool noName = !name || !*name;
-  const bool playing = e.music && sndIsPlaying(e.music);
-  if (!e.music || (!playing && !noName && !IsCurrentName(name))) {
-    CSound* old = e.music;
-    const bool oldIsCopy = e.musicIsCopy;
+    SoundEngine& e = sndState();
+    Guard g(e.lock);
+    const bool noName = !name || !*name;
+    const bool playing = e.music && sndIsPlaying(e.music);
+    if (!e.music || (!playing && !noName && !IsCurrentName(name))) {
+        CSound* old = e.music;
+        const bool oldIsCopy = e.musicIsCopy;
+        Loaded next = Load(name);
+        e.music = next.sound;
+        e.musicIsCopy = next.isCopy;
+        e.musicRequest = name ? name : "";
+        Drop(old, oldIsCopy);
+        sndFade(e.music, kSndFadeIn, EndOfFade);
+        sndStart(e.music, loop ? 1 : 0);
+        return;
+    }
+    if (!playing) { // the same track, stopped: start it again
+        sndStart(e.music, loop ? 1 : 0);
+        return;
+    }
+    if (noName || IsCurrentName(name)) return;
+    CSound* oldPending = e.pendingMusic;
+    const bool oldPendingIsCopy = e.pendingIsCopy;
     Loaded next = Load(name);
-    e.music = next.sound;
-    e.musicIsCopy = next.isCopy;
-    e.musicRequest = name ? name : "";
-    Drop(old, oldIsCopy);
-    sndFade(e.music, kSndFadeIn, EndOfFade);
-    sndStart(e.music, loop ? 1 : 0);
-    return;
-  }
-  if (!playing) {  // the same track, stopped: start it again
-    sndStart(e.music, loop ? 1 : 0);
-    return;
-  }
-  if (noName || IsCurrentName(name)) return;
-  CSound* oldPending = e.pendingMusic;
-  const bool oldPendingIsCopy = e.pendingIsCopy;
-  Loaded next = Load(name);
-  e.pendingMusic = next.sound;
-  e.pendingIsCopy = next.isCopy;
-  e.pendingRequest = name;
-  e.pendingLoop = loop;
-  Drop(oldPending, oldPendingIsCopy);
-  sndStart(e.music, -1);  // keeps it playing while it fades out
-  sndFade(e.music, kSndFadeOutStop, EndOfFade);
+    e.pendingMusic = next.sound;
+    e.pendingIsCopy = next.isCopy;
+    e.pendingRequest = name;
+    e.pendingLoop = loop;
+    Drop(oldPending, oldPendingIsCopy);
+    sndStart(e.music, -1); // keeps it playing while it fades out
+    sndFade(e.music, kSndFadeOutStop, EndOfFade);
 }
 
 void StopMusic() {
-  Guard g(sndState().lock);
-  sndStop(sndState().music);
+    Guard g(sndState().lock);
+    sndStop(sndState().music);
 }
 
 bool MusicIsPlaying() {
-  Guard g(sndState().lock);
-  return sndIsPlaying(sndState().music);
+    Guard g(sndState().lock);
+    return sndIsPlaying(sndState().music);
 }

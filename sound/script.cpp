@@ -19,63 +19,64 @@ constexpr size_t kVariantNameChars = 255;
 
 // A key of the section, or of "main" when it is missing or empty there.
 std::string ReadKey(const char* file, const char* section, const char* key) {
-  std::string value = iniGetString(file, section, key);
-  if (value.empty()) value = iniGetString(file, "main", key);
-  return value;
+    std::string value = iniGetString(file, section, key);
+    if (value.empty()) value = iniGetString(file, "main", key);
+    return value;
 }
 
 float ReadFloat(const char* file, const char* section, const char* key) {
-  return std::strtof(ReadKey(file, section, key).c_str(), nullptr);
+    return std::strtof(ReadKey(file, section, key).c_str(), nullptr);
 }
 
 void LoadEvent(const char* file, const char* section) {
-  CSoundEvent* ev = CreateSoundEvent(section, SNDTYPE_SOUND);
-  int count = 0;
-  for (int i = 0; i < kSndMaxVariants; ++i) {
-    char key[16];
-    std::snprintf(key, sizeof key, "name%d", i);
-    std::string variantName = iniGetString(file, section, key);
-    if (variantName.empty()) break;
-    variantName.resize(std::min(variantName.size(), kVariantNameChars));
-    CSound* variant = sndFind(variantName.c_str());
-    if (!variant) variant = CreateSoundDXScript(file, variantName.c_str());
-    // A variant that could not be made is left out, so no play can choose it.
-    if (variant) ev->variants[static_cast<size_t>(count++)] = variant;
-  }
-  ev->SetVariantCount(count);
+    CSoundEvent* ev = CreateSoundEvent(section, SNDTYPE_SOUND);
+    int count = 0;
+    for (int i = 0; i < kSndMaxVariants; ++i) {
+        char key[16];
+        std::snprintf(key, sizeof key, "name%d", i);
+        std::string variantName = iniGetString(file, section, key);
+        if (variantName.empty()) break;
+        variantName.resize(std::min(variantName.size(), kVariantNameChars));
+        CSound* variant = sndFind(variantName.c_str());
+        if (!variant) variant = CreateSoundDXScript(file, variantName.c_str());
+        // A variant that could not be made is left out, so no play can choose it.
+        if (variant) ev->variants[static_cast<size_t>(count++)] = variant;
+    }
+    ev->SetVariantCount(count);
 }
 
-}  // namespace
+} // namespace
 
 CSound* CreateSoundDXScript(const char* file, const char* section) {
-  const std::string fileName = iniGetString(file, section, "name");
-  CSound* s = CreateSoundDX(fileName.c_str(), SNDTYPE_SOUND);
-  if (!s) {
-    errPrint("WARNING: CreateSoundDXScript() not found file (%s) in scrpit (%s)\n", section, file);
-    return nullptr;
-  }
-  s->SetName(section);
-  s->Set(sndflag::kLoop, (static_cast<int>(ReadFloat(file, section, "loop")) & 1) != 0);
-  s->Set(sndflag::kOnce, (static_cast<int>(ReadFloat(file, section, "once")) & 1) != 0);
-  auto* dx = static_cast<CSoundDX*>(s);
-  dx->pan = ReadFloat(file, section, "pan");
-  dx->maxVolume = ReadFloat(file, section, "maxvolume");
-  sndSetVolume(s, dx->maxVolume);
-  sndSetPan(s, 1.0f);
-  return s;
+    const std::string fileName = iniGetString(file, section, "name");
+    CSound* s = CreateSoundDX(fileName.c_str(), SNDTYPE_SOUND);
+    if (!s) {
+        errPrint("WARNING: CreateSoundDXScript() not found file (%s) in scrpit (%s)\n", section,
+                 file);
+        return nullptr;
+    }
+    s->SetName(section);
+    s->Set(sndflag::kLoop, (static_cast<int>(ReadFloat(file, section, "loop")) & 1) != 0);
+    s->Set(sndflag::kOnce, (static_cast<int>(ReadFloat(file, section, "once")) & 1) != 0);
+    auto* dx = static_cast<CSoundDX*>(s);
+    dx->pan = ReadFloat(file, section, "pan");
+    dx->maxVolume = ReadFloat(file, section, "maxvolume");
+    sndSetVolume(s, dx->maxVolume);
+    sndSetPan(s, 1.0f);
+    return s;
 }
 
 void LoadSoundScript(const char* file) {
-  std::vector<char> names(kSectionListBytes, 0);
-  iniSectionNames(file, names.data(), names.size() - 1);  // the last zero stays
-  for (size_t at = 0; at < names.size() && names[at]; at += std::string(&names[at]).size() + 1) {
-    const std::string section = &names[at];
-    if (strcasecmp(section.c_str(), "main") == 0) continue;
-    // A section an earlier event made as its variant is in the list already.
-    if (sndFind(section.c_str())) continue;
-    if (!std::string(iniGetString(file, section.c_str(), "name")).empty())
-      CreateSoundDXScript(file, section.c_str());
-    else
-      LoadEvent(file, section.c_str());
-  }
+    std::vector<char> names(kSectionListBytes, 0);
+    iniSectionNames(file, names.data(), names.size() - 1); // the last zero stays
+    for (size_t at = 0; at < names.size() && names[at]; at += std::string(&names[at]).size() + 1) {
+        const std::string section = &names[at];
+        if (strcasecmp(section.c_str(), "main") == 0) continue;
+        // A section an earlier event made as its variant is in the list already.
+        if (sndFind(section.c_str())) continue;
+        if (!std::string(iniGetString(file, section.c_str(), "name")).empty())
+            CreateSoundDXScript(file, section.c_str());
+        else
+            LoadEvent(file, section.c_str());
+    }
 }

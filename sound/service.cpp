@@ -13,29 +13,29 @@ namespace {
 // Ends a running fade at once: restores the sound's own volume (a stopped sound
 // must not start again at the volume of the fade's last step), calls the callback.
 void EndFade(CSoundDX* s) {
-  if (s->FadeMode() == kSndFadeOutStop) sndStop(s);
-  if (!s->stream) s->Set(sndflag::kQuant, false);
-  s->SetFadeMode(0);
-  s->fadeTimer = 0;
-  sndSetVolume(s, s->volume);
-  SndCallback callback = s->endCallback;
-  s->endCallback = nullptr;
-  if (callback) callback();
+    if (s->FadeMode() == kSndFadeOutStop) sndStop(s);
+    if (!s->stream) s->Set(sndflag::kQuant, false);
+    s->SetFadeMode(0);
+    s->fadeTimer = 0;
+    sndSetVolume(s, s->volume);
+    SndCallback callback = s->endCallback;
+    s->endCallback = nullptr;
+    if (callback) callback();
 }
 
 void StepFade(CSoundDX* s) {
-  const int mode = s->FadeMode();
-  if (mode == 0) return;
-  s->fadeTimer -= kSndServiceMs;
-  if (s->fadeTimer <= 0) {
-    EndFade(s);
-    return;
-  }
-  const int k = mode == kSndFadeIn ? kSndFadeMs - s->fadeTimer : s->fadeTimer;
-  if (s->buffer) {
-    const float type = sndState().typeVolume[s->Type() & 1];
-    audioSetVolume(s->buffer, Vol(type * s->volume * static_cast<float>(k) / kSndFadeMs));
-  }
+    const int mode = s->FadeMode();
+    if (mode == 0) return;
+    s->fadeTimer -= kSndServiceMs;
+    if (s->fadeTimer <= 0) {
+        EndFade(s);
+        return;
+    }
+    const int k = mode == kSndFadeIn ? kSndFadeMs - s->fadeTimer : s->fadeTimer;
+    if (s->buffer) {
+        const float type = sndState().typeVolume[s->Type() & 1];
+        audioSetVolume(s->buffer, Vol(type * s->volume * static_cast<float>(k) / kSndFadeMs));
+    }
 }
 
 // Refills the ring behind the play cursor. Returns false when the cursor has not
@@ -44,71 +44,72 @@ void StepFade(CSoundDX* s) {
 // counted from the cursor's moves, so the stop comes no later than one pass after
 // the last real sample, while the ring behind the data holds silence.
 bool StepStream(CSoundDX* s) {
-  constexpr uint32_t R = kSndRingBytes;
-  const uint32_t cursor = audioGetPosition(s->buffer);
-  const bool loop = s->Has(sndflag::kLoop);
-  s->played += (cursor - s->lastCursor + R) % R;
-  s->lastCursor = cursor;
-  if (!loop && s->written > s->stream->length) s->written = s->stream->length;
-  const uint32_t w = s->written % R;
-  const uint32_t span = w <= cursor ? cursor - w : cursor - w + R;
-  if (span == 0) return false;
-  sndFill(s, w, span);
-  if (!loop && s->played >= s->stream->length) {
-    sndStop(s);
-    if (s->FadeMode() != 0) EndFade(s);  // a fade-out waiting on its end finishes now
-    return false;
-  }
-  return true;
+    constexpr uint32_t R = kSndRingBytes;
+    const uint32_t cursor = audioGetPosition(s->buffer);
+    const bool loop = s->Has(sndflag::kLoop);
+    s->played += (cursor - s->lastCursor + R) % R;
+    s->lastCursor = cursor;
+    if (!loop && s->written > s->stream->length) s->written = s->stream->length;
+    const uint32_t w = s->written % R;
+    const uint32_t span = w <= cursor ? cursor - w : cursor - w + R;
+    if (span == 0) return false;
+    sndFill(s, w, span);
+    if (!loop && s->played >= s->stream->length) {
+        sndStop(s);
+        if (s->FadeMode() != 0) EndFade(s); // a fade-out waiting on its end finishes now
+        return false;
+    }
+    return true;
 }
 
 void ThreadMain() {
-  audioRaiseThreadPriority();
-  SoundEngine& e = sndState();
-  std::unique_lock sleep(e.sleepLock);
-  while (!e.stopThread) {
-    sleep.unlock();
-    sndServicePass();
-    sleep.lock();
-    e.wake.wait_for(sleep, std::chrono::milliseconds(kSndServiceMs), [&] { return e.stopThread; });
-  }
+    audioRaiseThreadPriority();
+    SoundEngine& e = sndState();
+    std::unique_lock sleep(e.sleepLock);
+    while (!e.stopThread) {
+        sleep.unlock();
+        sndServicePass();
+        sleep.lock();
+        e.wake.wait_for(sleep, std::chrono::milliseconds(kSndServiceMs),
+                        [&] { return e.stopThread; });
+    }
 }
 
-}  // namespace
+} // namespace
 
 void sndService(CSoundDX* s) {
-  if (!s) return;
-  Guard g(sndState().lock);
-  if (s->stream && s->buffer && !StepStream(s)) return;
-  StepFade(s);
+    if (!s) return;
+    Guard g(sndState().lock);
+    if (s->stream && s->buffer && !StepStream(s)) return;
+    StepFade(s);
 }
 
 void sndServicePass() {
-  SoundEngine& e = sndState();
-  Guard g(e.lock);
-  for (size_t i = 0; i < e.list.size(); ++i) {
-    CSound* s = e.list[i].get();
-    if (s && s->Has(sndflag::kQuant)) sndService(dynamic_cast<CSoundDX*>(s));
-  }
+    SoundEngine& e = sndState();
+    Guard g(e.lock);
+    for (size_t i = 0; i < e.list.size(); ++i) {
+        CSound* s = e.list[i].get();
+        if (s && s->Has(sndflag::kQuant)) sndService(dynamic_cast<CSoundDX*>(s));
+    }
 }
 
 void sndStartThread() {
-  SoundEngine& e = sndState();
-  if (e.thread.joinable()) return;
-  {
-    std::lock_guard l(e.sleepLock);
-    e.stopThread = false;
-  }
-  e.thread = std::thread(ThreadMain);
+    SoundEngine& e = sndState();
+    if (e.thread.joinable()) return;
+    {
+        std::lock_guard l(e.sleepLock);
+        e.stopThread = false;
+    }
+    e.thread = std::thread(ThreadMain);
 }
 
 void sndStopThread() {
-  SoundEngine& e = sndState();
-  if (!e.thread.joinable()) return;
-  {
-    std::lock_guard l(e.sleepLock);
-    e.stopThread = true;
-  }
-  e.wake.notify_all();
-  e.thread.join();
+    SoundEngine& e = sndState();
+    if (!e.thread.joinable()) return;
+    {
+        std::lock_guard l(e.sleepLock);
+        e.stopThread = true;
+    }
+    e.wake.notify_all();
+    e.thread.join();
 }

@@ -32,73 +32,77 @@ inline constexpr uint32_t kPlaying = 1u << 0;
 inline constexpr uint32_t kLoop = 1u << 1;
 inline constexpr int kTypeShift = 2;
 inline constexpr uint32_t kTypeMask = 3u << kTypeShift;
-inline constexpr uint32_t kQuant = 1u << 4;  // serviced by the sound thread
-inline constexpr uint32_t kAuto = 1u << 5;   // freed as soon as it is found stopped
+inline constexpr uint32_t kQuant = 1u << 4; // serviced by the sound thread
+inline constexpr uint32_t kAuto = 1u << 5;  // freed as soon as it is found stopped
 inline constexpr int kFadeShift = 6;
 inline constexpr uint32_t kFadeMask = 7u << kFadeShift;
 inline constexpr int kVariantShift = 9;
 inline constexpr uint32_t kVariantMask = 15u << kVariantShift;
 inline constexpr uint32_t kPausedByFocus = 1u << 13;
 inline constexpr uint32_t kOnce = 1u << 14;
-}  // namespace sndflag
+} // namespace sndflag
 
 inline constexpr int kSndFadeIn = 1;
 inline constexpr int kSndFadeOutStop = 2;
 inline constexpr int kSndMaxVariants = 8;
-inline constexpr int kSndNameChars = 64;  // 63 characters and the terminating zero
+inline constexpr int kSndNameChars = 64; // 63 characters and the terminating zero
 
 class CSound {
- public:
-  virtual ~CSound();
+public:
+    virtual ~CSound();
 
-  bool Has(uint32_t bit) const { return (flags & bit) != 0; }
-  void Set(uint32_t bit, bool on) { flags = on ? (flags | bit) : (flags & ~bit); }
-  int Type() const { return static_cast<int>((flags & sndflag::kTypeMask) >> sndflag::kTypeShift); }
-  void SetType(int type);
-  int FadeMode() const { return static_cast<int>((flags & sndflag::kFadeMask) >> sndflag::kFadeShift); }
-  void SetFadeMode(int mode);
-  int VariantCount() const {
-    return static_cast<int>((flags & sndflag::kVariantMask) >> sndflag::kVariantShift);
-  }
-  void SetVariantCount(int count);
-  void SetName(const char* text);  // copies at most 63 characters
+    bool Has(uint32_t bit) const { return (flags & bit) != 0; }
+    void Set(uint32_t bit, bool on) { flags = on ? (flags | bit) : (flags & ~bit); }
+    int Type() const {
+        return static_cast<int>((flags & sndflag::kTypeMask) >> sndflag::kTypeShift);
+    }
+    void SetType(int type);
+    int FadeMode() const {
+        return static_cast<int>((flags & sndflag::kFadeMask) >> sndflag::kFadeShift);
+    }
+    void SetFadeMode(int mode);
+    int VariantCount() const {
+        return static_cast<int>((flags & sndflag::kVariantMask) >> sndflag::kVariantShift);
+    }
+    void SetVariantCount(int count);
+    void SetName(const char* text); // copies at most 63 characters
 
-  uint32_t flags = 0;
-  float volume = 1.0f;
-  char name[kSndNameChars] = {};
+    uint32_t flags = 0;
+    float volume = 1.0f;
+    char name[kSndNameChars] = {};
 };
 
 class CSoundDX : public CSound {
- public:
-  CSoundDX();
-  ~CSoundDX() override;
-  void SetFileName(const char* text);  // copies at most 63 characters
+public:
+    CSoundDX();
+    ~CSoundDX() override;
+    void SetFileName(const char* text); // copies at most 63 characters
 
-  char fileName[kSndNameChars] = {};
-  int32_t fadeTimer = 0;     // milliseconds left of the running fade
-  float maxVolume = 1.0f;    // from the script
-  float pan = 0.0f;          // pan factor -1..1 that scales every pan position
-  SndCallback endCallback = nullptr;
-  int buffer = 0;            // mixer buffer id, 0 = none (silent)
-  std::unique_ptr<CFileSND> stream;  // only for a streamed sound
-  uint32_t written = 0;      // bytes of real data handed to the ring since the start
+    char fileName[kSndNameChars] = {};
+    int32_t fadeTimer = 0;  // milliseconds left of the running fade
+    float maxVolume = 1.0f; // from the script
+    float pan = 0.0f;       // pan factor -1..1 that scales every pan position
+    SndCallback endCallback = nullptr;
+    int buffer = 0;                   // mixer buffer id, 0 = none (silent)
+    std::unique_ptr<CFileSND> stream; // only for a streamed sound
+    uint32_t written = 0;             // bytes of real data handed to the ring since the start
 
-  // Stream bookkeeping for the end of a stream that does not loop: the play cursor
-  // seen by the last service pass and the bytes played since the start.
-  uint32_t lastCursor = 0;
-  uint64_t played = 0;
-  // The ring holds the data from the start, filled with this loop flag, and has
-  // not been played yet (a start with another loop flag fills it again).
-  bool primed = false;
-  bool primedLoop = false;
+    // Stream bookkeeping for the end of a stream that does not loop: the play cursor
+    // seen by the last service pass and the bytes played since the start.
+    uint32_t lastCursor = 0;
+    uint64_t played = 0;
+    // The ring holds the data from the start, filled with this loop flag, and has
+    // not been played yet (a start with another loop flag fills it again).
+    bool primed = false;
+    bool primedLoop = false;
 };
 
 class CSoundEvent : public CSound {
- public:
-  ~CSoundEvent() override;
+public:
+    ~CSoundEvent() override;
 
-  std::array<CSound*, kSndMaxVariants> variants{};
-  CSound* lastInstance = nullptr;
+    std::array<CSound*, kSndMaxVariants> variants{};
+    CSound* lastInstance = nullptr;
 };
 
 // Opens the audio device and starts the sound thread (window: unused, the device is

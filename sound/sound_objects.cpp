@@ -7,35 +7,44 @@
 
 namespace {
 void CopyName(char (&to)[kSndNameChars], const char* text) {
-  std::strncpy(to, text ? text : "", kSndNameChars - 1);
-  to[kSndNameChars - 1] = 0;
+    std::strncpy(to, text ? text : "", kSndNameChars - 1);
+    to[kSndNameChars - 1] = 0;
 }
 uint32_t Field(uint32_t flags, uint32_t mask, int shift, int value) {
-  return (flags & ~mask) | ((static_cast<uint32_t>(value) << shift) & mask);
+    return (flags & ~mask) | ((static_cast<uint32_t>(value) << shift) & mask);
 }
-}  // namespace
+} // namespace
 
 CSound::~CSound() = default;
 
-void CSound::SetType(int type) { flags = Field(flags, sndflag::kTypeMask, sndflag::kTypeShift, type); }
-void CSound::SetFadeMode(int mode) { flags = Field(flags, sndflag::kFadeMask, sndflag::kFadeShift, mode); }
-void CSound::SetVariantCount(int count) {
-  flags = Field(flags, sndflag::kVariantMask, sndflag::kVariantShift, count);
+void CSound::SetType(int type) {
+    flags = Field(flags, sndflag::kTypeMask, sndflag::kTypeShift, type);
 }
-void CSound::SetName(const char* text) { CopyName(name, text); }
+void CSound::SetFadeMode(int mode) {
+    flags = Field(flags, sndflag::kFadeMask, sndflag::kFadeShift, mode);
+}
+void CSound::SetVariantCount(int count) {
+    flags = Field(flags, sndflag::kVariantMask, sndflag::kVariantShift, count);
+}
+void CSound::SetName(const char* text) {
+    CopyName(name, text);
+}
 
 CSoundDX::CSoundDX() = default;
 
 CSoundDX::~CSoundDX() {
-  if (buffer) {
-    audioStop(buffer);
-    audioRelease(buffer);
-  }
+    if (buffer) {
+        audioStop(buffer);
+        audioRelease(buffer);
+    }
 }
 
-void CSoundDX::SetFileName(const char* text) { CopyName(fileName, text); }
+void CSoundDX::SetFileName(const char* text) {
+    CopyName(fileName, text);
+}
 
 // Variants shared with another event may be gone already; sndFree leaves those alone.
 CSoundEvent::~CSoundEvent() {
-  for (int i = 0; i < VariantCount() && i < kSndMaxVariants; ++i) sndFree(variants[static_cast<size_t>(i)]);
+    for (int i = 0; i < VariantCount() && i < kSndMaxVariants; ++i)
+        sndFree(variants[static_cast<size_t>(i)]);
 }
