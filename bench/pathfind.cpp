@@ -6,18 +6,21 @@
 
 namespace {
 
-constexpr int kMaxX = 142;  // 143 cells wide
-constexpr int kMaxY = 77;   // 78 cells high
+constexpr int kMaxX = 142; // 143 cells wide
+constexpr int kMaxY = 77;  // 78 cells high
 
 // Rooms along the back wall, a reception desk, furniture blocks and a row of
 // plants: roughly the density of a furnished level.
 void FurnishFloor() {
     SetWalkGridExtent(kMaxX, kMaxY);
-    for (int x = 4; x < 130; x += 22) BlockArea(x, 0, x + 14, 18);  // rooms
-    BlockArea(60, 30, 85, 34);                                     // reception desk
-    for (int x = 10; x < 140; x += 16) BlockArea(x, 45, x + 5, 50);  // armchairs, tables
-    for (int x = 3; x < 140; x += 9) BlockArea(x, 62, x + 1, 63);    // plants
-    BlockArea(20, 25, 22, 58);                                      // pillars
+    for (int x = 4; x < 130; x += 22)
+        BlockArea(x, 0, x + 14, 18); // rooms
+    BlockArea(60, 30, 85, 34);       // reception desk
+    for (int x = 10; x < 140; x += 16)
+        BlockArea(x, 45, x + 5, 50); // armchairs, tables
+    for (int x = 3; x < 140; x += 9)
+        BlockArea(x, 62, x + 1, 63); // plants
+    BlockArea(20, 25, 22, 58);       // pillars
     BlockArea(120, 25, 122, 58);
 }
 
@@ -56,11 +59,12 @@ void BM_FindPathUnreachable(benchmark::State& state) {
     BlockArea(99, 33, 103, 33);
     BlockArea(99, 30, 99, 32);
     BlockArea(103, 30, 103, 32);
-    for (auto _ : state) benchmark::DoNotOptimize(FindPath(101, 31, 1, kMaxY));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindPath(101, 31, 1, kMaxY));
     ResetWalkGrid();
 }
 BENCHMARK(BM_FindPathUnreachable)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kCellCount = kWalkGridWidth * kWalkGridHeight;  // 15251
-using CellIndex = int16_t;                                      // fits 15251
+constexpr int kCellCount = kWalkGridWidth * kWalkGridHeight; // 15251
+using CellIndex = int16_t;                                   // fits 15251
 constexpr CellIndex kNone = -1;
 
 constexpr int kStraightCost = 10;
@@ -26,7 +26,7 @@ struct Cell {
     int32_t h = -1;
     int16_t x = -1;
     int16_t y = -1;
-    uint8_t openable = 1;  // 0 once expanded
+    uint8_t openable = 1; // 0 once expanded
     uint16_t blocked = 0;
 };
 
@@ -59,9 +59,15 @@ WalkGrid grid;
 bool InsideGrid(int x, int y) {
     return x >= 0 && x < kWalkGridWidth && y >= 0 && y < kWalkGridHeight;
 }
-CellIndex IndexOf(int x, int y) { return static_cast<CellIndex>(y * kWalkGridWidth + x); }
-Cell& At(CellIndex i) { return grid.cells[static_cast<std::size_t>(i)]; }
-bool Blocked(int x, int y) { return At(IndexOf(x, y)).blocked != 0; }
+CellIndex IndexOf(int x, int y) {
+    return static_cast<CellIndex>(y * kWalkGridWidth + x);
+}
+Cell& At(CellIndex i) {
+    return grid.cells[static_cast<std::size_t>(i)];
+}
+bool Blocked(int x, int y) {
+    return At(IndexOf(x, y)).blocked != 0;
+}
 
 int Estimate(int x1, int y1, int x2, int y2) {
     return kStraightCost * (std::abs(x1 - x2) + std::abs(y1 - y2));
@@ -99,8 +105,8 @@ void SiftDown(int pos) {
         int best = 2 * pos + 1;
         if (best >= grid.openSize) break;
         const int right = best + 1;
-        if (right < grid.openSize &&
-            Before(grid.open[static_cast<std::size_t>(right)], grid.open[static_cast<std::size_t>(best)]))
+        if (right < grid.openSize && Before(grid.open[static_cast<std::size_t>(right)],
+                                            grid.open[static_cast<std::size_t>(best)]))
             best = right;
         const CellIndex child = grid.open[static_cast<std::size_t>(best)];
         if (!Before(child, index)) break;
@@ -141,7 +147,8 @@ void ClearSearchMarks(Cell& cell) {
 }
 
 void ResetSearchLists() {
-    for (int i = 0; i < grid.openSize; ++i) ClearSearchMarks(At(grid.open[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < grid.openSize; ++i)
+        ClearSearchMarks(At(grid.open[static_cast<std::size_t>(i)]));
     for (CellIndex cell = grid.expandedHead; cell != kNone;) {
         const CellIndex next = At(cell).next;
         ClearSearchMarks(At(cell));
@@ -181,7 +188,9 @@ bool NearestFreeCell(int& tx, int& ty) {
     return false;
 }
 
-bool Usable(int x, int y) { return x >= 0 && x <= grid.maxX && y >= 0 && y <= grid.maxY; }
+bool Usable(int x, int y) {
+    return x >= 0 && x <= grid.maxX && y >= 0 && y <= grid.maxY;
+}
 
 void Expand(CellIndex index, int sx, int sy) {
     const Cell& e = At(index);
@@ -222,7 +231,7 @@ void Expand(CellIndex index, int sx, int sy) {
 void StorePath(CellIndex start, CellIndex target) {
     grid.path[0] = {At(start).x, At(start).y};
     int count = 1;
-    int lastDx = 0, lastDy = 0;  // the step into the last stored point
+    int lastDx = 0, lastDy = 0; // the step into the last stored point
     CellIndex cur = start;
     while (cur != target && count < kMaxPathPoints) {
         const CellIndex next = At(cur).parent;
@@ -267,7 +276,7 @@ bool Search(int sx, int sy, int tx, int ty) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 void BlockArea(int x1, int y1, int x2, int y2) {
     x1 = std::clamp(x1, 0, kWalkGridWidth - 1);
@@ -277,7 +286,8 @@ void BlockArea(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) At(IndexOf(x, y)).blocked = 1;
+        for (int x = x1; x <= x2; ++x)
+            At(IndexOf(x, y)).blocked = 1;
 }
 
 bool FindPath(int sx, int sy, int tx, int ty) {
@@ -300,13 +310,20 @@ void SetWalkGridExtent(int maxX, int maxY) {
     grid.maxX = std::clamp(maxX, 0, kWalkGridWidth - 1);
     grid.maxY = std::clamp(maxY, 0, kWalkGridHeight - 1);
     for (int y = 0; y <= grid.maxY; ++y)
-        for (int x = 0; x <= grid.maxX; ++x) At(IndexOf(x, y)).blocked = 0;
+        for (int x = 0; x <= grid.maxX; ++x)
+            At(IndexOf(x, y)).blocked = 0;
 }
 
-int WalkGridMaxX() { return grid.maxX; }
-int WalkGridMaxY() { return grid.maxY; }
+int WalkGridMaxX() {
+    return grid.maxX;
+}
+int WalkGridMaxY() {
+    return grid.maxY;
+}
 
-bool IsCellBlocked(int x, int y) { return InsideGrid(x, y) && Blocked(x, y); }
+bool IsCellBlocked(int x, int y) {
+    return InsideGrid(x, y) && Blocked(x, y);
+}
 
 void ResetWalkGrid() {
     grid.cells.fill(Cell{});
@@ -321,7 +338,7 @@ void ResetWalkGrid() {
 bool WalkGridIsClean() {
     if (grid.openSize != 0 || grid.expandedHead != kNone) return false;
     return std::all_of(grid.cells.begin(), grid.cells.end(), [](const Cell& c) {
-        return c.parent == kNone && c.next == kNone && c.heapPos == kNone && c.f == -1 && c.g == -1 && c.h == -1 &&
-               c.openable == 1;
+        return c.parent == kNone && c.next == kNone && c.heapPos == kNone && c.f == -1 &&
+               c.g == -1 && c.h == -1 && c.openable == 1;
     });
 }

@@ -12,8 +12,8 @@
 // allocates nothing and touches only the cells it visits.
 #include <cstdint>
 
-inline constexpr int kWalkGridWidth = 151;   // x indexes 0..150
-inline constexpr int kWalkGridHeight = 101;  // y indexes 0..100
+inline constexpr int kWalkGridWidth = 151;  // x indexes 0..150
+inline constexpr int kWalkGridHeight = 101; // y indexes 0..100
 inline constexpr int kWalkCellPixels = 10;
 inline constexpr int kMaxPathPoints = 100;
 
@@ -45,7 +45,7 @@ void SetWalkGridExtent(int maxX, int maxY);
 int WalkGridMaxX();
 int WalkGridMaxY();
 
-bool IsCellBlocked(int x, int y);  // false outside the grid
+bool IsCellBlocked(int x, int y); // false outside the grid
 
 // Back to the start-up state: every cell free and unvisited, the whole grid
 // usable, no found path (tests).

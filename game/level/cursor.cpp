@@ -24,7 +24,9 @@ void DestroyCursor() {
     appShowCursor(1);
 }
 
-cCursor* GetCursor() { return theCursor.get(); }
+cCursor* GetCursor() {
+    return theCursor.get();
+}
 
 void CursorSetPosition(int x, int y) {
     if (!theCursor) return;

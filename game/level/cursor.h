@@ -14,17 +14,17 @@
 inline constexpr int kCursorArrow = 0;
 inline constexpr int kCursorKey = 1;
 inline constexpr int kCursorPulseMax = 80;
-inline constexpr int kCursorPulseClimb = 4;  // per step while pulsing
-inline constexpr int kCursorPulseDecay = 1;  // per step afterwards
+inline constexpr int kCursorPulseClimb = 4; // per step while pulsing
+inline constexpr int kCursorPulseDecay = 1; // per step afterwards
 
 struct cCursor {
     int32_t kind = kCursorArrow;
-    int16_t mouseX = 0;  // screen pixels
+    int16_t mouseX = 0; // screen pixels
     int16_t mouseY = 0;
-    cIniSprite arrow;  // section "cursor_arrow" of data/sprites.ini
-    cIniSprite key;    // section "cursor_key"
+    cIniSprite arrow; // section "cursor_arrow" of data/sprites.ini
+    cIniSprite key;   // section "cursor_key"
     uint8_t pulseOn = 0;
-    int32_t pulse = 0;  // 0..80: ms the arrow's clock advances per logic step
+    int32_t pulse = 0; // 0..80: ms the arrow's clock advances per logic step
 };
 
 // Creates the cursor (a second call does nothing while it exists): hides the

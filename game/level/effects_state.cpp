@@ -8,14 +8,26 @@ namespace {
 EffectsState state;
 }
 
-EffectsState& Effects() { return state; }
+EffectsState& Effects() {
+    return state;
+}
 
-std::array<cFlyingPop, kFlyingPopCount>& FlyingPops() { return state.pops; }
-std::array<cFloatingNumber, kFloatingNumberCount>& FloatingNumbers() { return state.numbers; }
-std::array<cStarSpark, kStarSparkCount>& StarSparks() { return state.sparks; }
+std::array<cFlyingPop, kFlyingPopCount>& FlyingPops() {
+    return state.pops;
+}
+std::array<cFloatingNumber, kFloatingNumberCount>& FloatingNumbers() {
+    return state.numbers;
+}
+std::array<cStarSpark, kStarSparkCount>& StarSparks() {
+    return state.sparks;
+}
 
-void SetLevelScrollX(float x) { state.scrollX = x; }
-float LevelScrollX() { return state.scrollX; }
+void SetLevelScrollX(float x) {
+    state.scrollX = x;
+}
+float LevelScrollX() {
+    return state.scrollX;
+}
 
 // The sprites were taken from the registry by the Load calls: give them back.
 void ResetEffects() {

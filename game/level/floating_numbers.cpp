@@ -9,15 +9,16 @@
 namespace {
 constexpr int kShownChars = 9;
 constexpr int kTextRightOffset = 10;
-constexpr int kFadeGrowthPerSecond = 100;  // added to the fade rate, in whole units
-}  // namespace
+constexpr int kFadeGrowthPerSecond = 100; // added to the fade rate, in whole units
+} // namespace
 
 void LoadFloatingNumbers() {
     EffectsState& fx = Effects();
     sFont* font = grLoadFont("data/digits_green.tga", "data/_digits.tga");
     grRelease(fx.digits);
     fx.digits = font;
-    for (cFloatingNumber& n : fx.numbers) n.life = 0;
+    for (cFloatingNumber& n : fx.numbers)
+        n.life = 0;
 }
 
 void AddFloatingNumber(int amount, int x, int y, float life, float fadeRate) {
@@ -47,7 +48,9 @@ void UpdateFloatingNumbers(int ms) {
     }
 }
 
-bool FloatingNumberVisible(const cFloatingNumber& n) { return n.life > kFloatingNumberVisibleLife; }
+bool FloatingNumberVisible(const cFloatingNumber& n) {
+    return n.life > kFloatingNumberVisibleLife;
+}
 
 void DrawFloatingNumbers() {
     EffectsState& fx = Effects();

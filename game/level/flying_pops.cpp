@@ -41,12 +41,13 @@ void DrawCentred(sSprite* sprite, int x, int y, int alpha, int clock) {
     DrawSpriteAlpha(sprite, alpha, 0, x - sprite->width / 2, y - sprite->height / 2, clock);
 }
 
-}  // namespace
+} // namespace
 
 sPointF BezierPoint(sPointF p0, sPointF p1, sPointF p2, float t) {
     const float u = 1.0f - t;
     const float a = u * u, b = 2.0f * t * u, c = t * t;
-    return {TruncateTo16(a * p0.x + b * p1.x + c * p2.x), TruncateTo16(a * p0.y + b * p1.y + c * p2.y)};
+    return {TruncateTo16(a * p0.x + b * p1.x + c * p2.x),
+            TruncateTo16(a * p0.y + b * p1.y + c * p2.y)};
 }
 
 void LoadFlyingPops() {
@@ -64,7 +65,8 @@ void SpawnFlyingPop(const sPointF* target, int positive, int sx, int sy) {
     if (h <= 250.0f) h = 250.0f;
     const float sign = d > 0 ? 1.0f : (d < 0 ? -1.0f : 0.0f);
     auto& pops = Effects().pops;
-    auto free = std::find_if(pops.begin(), pops.end(), [](const cFlyingPop& p) { return p.active == 0; });
+    auto free =
+        std::find_if(pops.begin(), pops.end(), [](const cFlyingPop& p) { return p.active == 0; });
     if (free == pops.end()) return;
     *free = cFlyingPop{};
     free->active = 1;
@@ -84,7 +86,8 @@ void UpdateFlyingPop(cFlyingPop& pop, int ms) {
     pop.y = static_cast<int32_t>(head.y);
     for (int i = 1; i <= kPopTrailLength; ++i) {
         const sPointF p = CurveAt(pop, end, pop.t - kTrailSpacing * static_cast<float>(i));
-        pop.trail[static_cast<std::size_t>(i - 1)] = {static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)};
+        pop.trail[static_cast<std::size_t>(i - 1)] = {static_cast<int32_t>(p.x),
+                                                      static_cast<int32_t>(p.y)};
     }
     pop.t += static_cast<float>(ms) / 1000.0f;
     if (!pop.soundPlayed && pop.t >= kPopSoundT) {
@@ -97,7 +100,9 @@ void UpdateFlyingPop(cFlyingPop& pop, int ms) {
     }
 }
 
-bool PopShowsHead(const cFlyingPop& pop) { return pop.active && pop.t <= 1.0f; }
+bool PopShowsHead(const cFlyingPop& pop) {
+    return pop.active && pop.t <= 1.0f;
+}
 
 bool PopShowsTrailBlob(const cFlyingPop& pop, int i) {
     const float at = pop.t - kTrailSpacing * static_cast<float>(i);
@@ -113,13 +118,16 @@ void DrawFlyingPop(const cFlyingPop& pop) {
         const sIntPoint& p = pop.trail[static_cast<std::size_t>(i - 1)];
         DrawCentred(blob, p.x, p.y, kTrailAlpha - kTrailAlphaStep * (i - 1), 1);
     }
-    if (PopShowsHead(pop)) DrawCentred(pop.positive ? fx.headGain : fx.headLoss, pop.x, pop.y, 255, 0);
+    if (PopShowsHead(pop))
+        DrawCentred(pop.positive ? fx.headGain : fx.headLoss, pop.x, pop.y, 255, 0);
 }
 
 void UpdateFlyingPops(int ms) {
-    for (cFlyingPop& pop : Effects().pops) UpdateFlyingPop(pop, ms);
+    for (cFlyingPop& pop : Effects().pops)
+        UpdateFlyingPop(pop, ms);
 }
 
 void DrawFlyingPops() {
-    for (const cFlyingPop& pop : Effects().pops) DrawFlyingPop(pop);
+    for (const cFlyingPop& pop : Effects().pops)
+        DrawFlyingPop(pop);
 }

@@ -13,7 +13,7 @@ void CopyCut(char* out, const char* text) {
     out[kIniSpriteNameChars - 1] = '\0';
 }
 
-}  // namespace
+} // namespace
 
 int LoadIniSprite(cIniSprite& sprite, const char* section, const char* file) {
     sprite = cIniSprite{};

@@ -16,24 +16,29 @@ inline constexpr int kIniSpriteNameChars = 128;
 inline constexpr const char* kSpritesIni = "data/sprites.ini";
 
 struct cIniSprite {
-    int32_t flip = 0;           // 1: drawn mirrored left-right ("Flip" = 1; other values do not count)
-    sSprite* sprite = nullptr;  // null while the descriptor is empty
-    int16_t x = 0;              // a position or an offset, by the draw call
+    int32_t flip = 0; // 1: drawn mirrored left-right ("Flip" = 1; other values do not count)
+    sSprite* sprite = nullptr; // null while the descriptor is empty
+    int16_t x = 0;             // a position or an offset, by the draw call
     int16_t y = 0;
-    int16_t lenght = 1;  // frames
-    int16_t time = 1;    // ms of one whole animation cycle
-    int32_t clock = 0;   // animation clock in ms
-    std::array<char, kIniSpriteNameChars> name{};  // image file; empty = no sprite
+    int16_t lenght = 1;                           // frames
+    int16_t time = 1;                             // ms of one whole animation cycle
+    int32_t clock = 0;                            // animation clock in ms
+    std::array<char, kIniSpriteNameChars> name{}; // image file; empty = no sprite
 
     bool empty() const { return name[0] == '\0'; }
 };
 
 // Points passed packed: x in the low, y in the high 16 bits, both signed.
 constexpr int32_t PackPoint(int x, int y) {
-    return static_cast<int32_t>((static_cast<uint32_t>(y) << 16) | (static_cast<uint32_t>(x) & 0xFFFFu));
+    return static_cast<int32_t>((static_cast<uint32_t>(y) << 16) |
+                                (static_cast<uint32_t>(x) & 0xFFFFu));
 }
-constexpr int PointX(int32_t point) { return static_cast<int16_t>(point & 0xFFFF); }
-constexpr int PointY(int32_t point) { return static_cast<int16_t>((static_cast<uint32_t>(point) >> 16) & 0xFFFF); }
+constexpr int PointX(int32_t point) {
+    return static_cast<int16_t>(point & 0xFFFF);
+}
+constexpr int PointY(int32_t point) {
+    return static_cast<int16_t>((static_cast<uint32_t>(point) >> 16) & 0xFFFF);
+}
 
 // Fills the descriptor from the section of the INI file (data/sprites.ini when
 // file is null or empty). Returns the value of "Flip" (0 when the section has
@@ -51,9 +56,11 @@ void DrawIniSpriteShaded(const cIniSprite& sprite, int mirror, int alpha, int32_
                          int oy, int clock);
 // At (bx + x, by + y) inside a box; a box width W other than 0 mirrors the
 // sprite and its offset against the box's right edge.
-void DrawIniSpriteInBox(const cIniSprite& sprite, int alpha, int clock, int bx, int by, int boxWidth);
+void DrawIniSpriteInBox(const cIniSprite& sprite, int alpha, int clock, int bx, int by,
+                        int boxWidth);
 // At (px + x, py + y); mirrored: the offset is mirrored about px.
-void DrawIniSpriteFlipped(const cIniSprite& sprite, int alpha, int clock, int px, int py, int mirror);
+void DrawIniSpriteFlipped(const cIniSprite& sprite, int alpha, int clock, int px, int py,
+                          int mirror);
 
 // The sprite's frame at (x, y): alpha 255 with its own alpha plane, else faded
 // by alpha (above 255 counts as 255).

@@ -19,7 +19,7 @@ bool InList(const ProgressList& list, const char* name) {
     return name && ListContains({list.data(), strnlen(list.data(), list.size())}, name);
 }
 
-}  // namespace
+} // namespace
 
 bool ListContains(std::string_view list, std::string_view name) {
     constexpr std::string_view kDelimiters = " ;";
@@ -35,6 +35,12 @@ bool ListContains(std::string_view list, std::string_view name) {
     return false;
 }
 
-bool IsObjectOwned(const char* name) { return InList(Progress().objects, name); }
-bool IsObjectNew(const char* name) { return InList(Progress().newObjects, name); }
-bool IsUpgradeOwned(const char* name) { return InList(Progress().upgrades, name); }
+bool IsObjectOwned(const char* name) {
+    return InList(Progress().objects, name);
+}
+bool IsObjectNew(const char* name) {
+    return InList(Progress().newObjects, name);
+}
+bool IsUpgradeOwned(const char* name) {
+    return InList(Progress().upgrades, name);
+}

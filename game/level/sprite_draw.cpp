@@ -12,9 +12,13 @@ namespace {
 
 constexpr int kOpaque = 255;
 
-int FrameWidth(const cIniSprite& s) { return s.sprite ? s.sprite->width : 0; }
+int FrameWidth(const cIniSprite& s) {
+    return s.sprite ? s.sprite->width : 0;
+}
 
-bool Drawable(const cIniSprite& s) { return !s.empty() && s.sprite != nullptr; }
+bool Drawable(const cIniSprite& s) {
+    return !s.empty() && s.sprite != nullptr;
+}
 
 // The sprite's own alpha plane; mirrored as the whole frame with a negative width.
 void DrawPlain(sSprite* sprite, int x, int y, bool mirror, int clock) {
@@ -32,7 +36,7 @@ void DrawFaded(sSprite* sprite, int x, int y, bool mirror, int alpha, int clock)
            static_cast<uint32_t>(clock));
 }
 
-}  // namespace
+} // namespace
 
 void DrawSpriteAlpha(sSprite* sprite, int alpha, int mirror, int x, int y, int clock) {
     if (!sprite) return;
@@ -85,7 +89,7 @@ void DrawSpriteZoomed(int x0, int y0, int x1, int y1, int percent, int width, in
     if (!sprite) return;
     if (alpha == -1) alpha = kOpaque;
     const int w = width * percent / 100, h = height * percent / 100;
-    if (w == 0 || h == 0) return;  // below one pixel
+    if (w == 0 || h == 0) return; // below one pixel
     const int x = x0 + (x1 - x0) * percent / 100;
     const int y = y0 + (y1 - y0) * percent / 100;
     if (alpha == kOpaque) {
@@ -111,10 +115,13 @@ void DrawSpriteRotated(sSprite* sprite, int x, int y, float angle) {
     const float c = static_cast<float>(cosTable[step]) / 4096.0f;
     // Corners relative to the turning point (x + w / 2, y + h / 2), integer halves.
     const int cx = x + sprite->width / 2, cy = y + sprite->height / 2;
-    const float left = static_cast<float>(x - cx), right = static_cast<float>(x + sprite->width - cx);
-    const float top = static_cast<float>(y - cy), bottom = static_cast<float>(y + sprite->height - cy);
+    const float left = static_cast<float>(x - cx),
+                right = static_cast<float>(x + sprite->width - cx);
+    const float top = static_cast<float>(y - cy),
+                bottom = static_cast<float>(y + sprite->height - cy);
     auto turn = [&](float dx, float dy) {
-        return sPointF{static_cast<float>(cx) + dx * c - dy * s, static_cast<float>(cy) + dx * s + dy * c};
+        return sPointF{static_cast<float>(cx) + dx * c - dy * s,
+                       static_cast<float>(cy) + dx * s + dy * c};
     };
     const sPointF tl = turn(left, top), tr = turn(right, top), br = turn(right, bottom),
                   bl = turn(left, bottom);

@@ -12,8 +12,10 @@ constexpr int kLifeLossPerMs = 2;
 constexpr int kRisePerSecond = 25;
 constexpr int kNearPixels = 50;
 
-float RandomAngle() { return static_cast<float>(appRand() % 1000) * 6.28f / 1000.0f; }
-}  // namespace
+float RandomAngle() {
+    return static_cast<float>(appRand() % 1000) * 6.28f / 1000.0f;
+}
+} // namespace
 
 void LoadStarSparks() {
     EffectsState& fx = Effects();

@@ -4,8 +4,14 @@ namespace {
 cProgress record;
 }
 
-cProgress::cProgress() { SetProgressText(player, "unknown"); }
+cProgress::cProgress() {
+    SetProgressText(player, "unknown");
+}
 
-cProgress& Progress() { return record; }
+cProgress& Progress() {
+    return record;
+}
 
-void ResetProgress() { record = cProgress{}; }
+void ResetProgress() {
+    record = cProgress{};
+}

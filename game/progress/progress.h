@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
-inline constexpr std::size_t kPlayerNameChars = 10;  // 9 characters and the terminator
+inline constexpr std::size_t kPlayerNameChars = 10; // 9 characters and the terminator
 inline constexpr std::size_t kProgressListChars = 1024;
 inline constexpr std::size_t kTipsChars = 128;
 
@@ -25,41 +25,41 @@ inline constexpr const char* kSettingsSection = "game.ini";
 using ProgressList = std::array<char, kProgressListChars>;
 
 struct cProgress {
-    float soundVolume = 0.0f;  // effects 0..1
+    float soundVolume = 0.0f; // effects 0..1
     float musicVolume = 0.0f;
     int32_t money = 0;
-    int32_t moneyToday = 0;  // the running level's earnings (not stored)
-    int32_t score = 0;       // the episode's accumulated result
+    int32_t moneyToday = 0; // the running level's earnings (not stored)
+    int32_t score = 0;      // the episode's accumulated result
     int32_t EpizodeGoal = 0;
-    int32_t epizode = 1;  // 1..4
+    int32_t epizode = 1; // 1..4
     int32_t level = 1;
-    int32_t guestsPerDay = 0;  // popularity / 5
+    int32_t guestsPerDay = 0; // popularity / 5
     int32_t popularity = 0;
     int32_t fake_popularity = 0;
-    float tipStep = 0.0f;  // set by the level
+    float tipStep = 0.0f; // set by the level
     float untipStep = 0.0f;
     std::array<char, kPlayerNameChars> player{};
-    ProgressList upgrades{};          // upgrades on offer in the shop
-    ProgressList objects{};           // objects the player owns
-    ProgressList maidTrainings{};     // trainings still open
+    ProgressList upgrades{};      // upgrades on offer in the shop
+    ProgressList objects{};       // objects the player owns
+    ProgressList maidTrainings{}; // trainings still open
     ProgressList mirraTrainings{};
     ProgressList doormanTrainings{};
-    ProgressList newObjects{};        // bought since the last level
-    std::array<char, kTipsChars> tips{};  // [0] tips on; [k] tip k still to show
+    ProgressList newObjects{};           // bought since the last level
+    std::array<char, kTipsChars> tips{}; // [0] tips on; [k] tip k still to show
     int32_t MirraSpeed = 0;
     int32_t maidSpeed = 0;
     int32_t doormanSpeed = 0;
-    int32_t cleanTime = 0;     // ms
-    int32_t wateringTime = 0;  // ms
-    int32_t repairTime = 0;    // ms
+    int32_t cleanTime = 0;    // ms
+    int32_t wateringTime = 0; // ms
+    int32_t repairTime = 0;   // ms
     int32_t photoPrice = 0;
     float tipsPenalty = 0.0f;
     float missedTaskPenalty = 0.0f;
     float flowerDrying = 0.0f;
     float breakdownRate = 0.0f;
-    int32_t broke_interval = 0;  // ms a broken object waits before it must be repaired
+    int32_t broke_interval = 0; // ms a broken object waits before it must be repaired
 
-    cProgress();  // the start-of-program record: player "unknown", episode and level 1
+    cProgress(); // the start-of-program record: player "unknown", episode and level 1
 };
 
 // The one record.
@@ -68,10 +68,10 @@ cProgress& Progress();
 void ResetProgress();
 
 // Copies text into a fixed field, cut to fit (always zero-terminated).
-template <std::size_t N>
-void SetProgressText(std::array<char, N>& field, std::string_view text) {
+template <std::size_t N> void SetProgressText(std::array<char, N>& field, std::string_view text) {
     const std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
-    for (std::size_t i = 0; i < n; ++i) field[i] = text[i];
+    for (std::size_t i = 0; i < n; ++i)
+        field[i] = text[i];
     field[n] = '\0';
 }
 

@@ -12,7 +12,7 @@ cProgress& record = Progress();
 
 constexpr int32_t kStoredMin = -1048575;
 constexpr int32_t kStoredMax = 1048575;
-constexpr int kNewEpisodeStaffTime = 4000;  // ms for cleaning, watering and repairs
+constexpr int kNewEpisodeStaffTime = 4000; // ms for cleaning, watering and repairs
 
 // Every profile change between construction and destruction reaches the file as
 // one atomic replacement.
@@ -30,7 +30,7 @@ struct IntKey {
     int32_t cProgress::*field;
 };
 struct ListKey {
-    const char* key;  // group "upgrades"
+    const char* key; // group "upgrades"
     ProgressList cProgress::*field;
 };
 
@@ -62,7 +62,8 @@ constexpr IntKey kStaffInts[] = {
 
 // Written in this order.
 constexpr ListKey kSavedLists[] = {
-    {"objects", &cProgress::objects},       {"upgrades", &cProgress::upgrades},
+    {"objects", &cProgress::objects},
+    {"upgrades", &cProgress::upgrades},
     {"strNewObject", &cProgress::newObjects},
 };
 constexpr ListKey kSavedTrainings[] = {
@@ -143,7 +144,9 @@ void ReadList(const char* key, char* out, std::size_t capacity) {
 void LoadBalanceValues(int episode) {
     char section[16];
     std::snprintf(section, sizeof section, "%d", episode);
-    auto percent = [&](const char* key) { return iniGetFloat(kBalanceFile, section, key) / 100.0f; };
+    auto percent = [&](const char* key) {
+        return iniGetFloat(kBalanceFile, section, key) / 100.0f;
+    };
     record.tipsPenalty = percent("client_leave_tips_penalty");
     record.missedTaskPenalty = percent("client_miss_task");
     record.flowerDrying = percent("flower_dry");
@@ -153,23 +156,25 @@ void LoadBalanceValues(int episode) {
 
 // The writes of one save, without the batch around them.
 void WriteProgress() {
-    if (record.player[0] == '\0') return;  // no section to write into
+    if (record.player[0] == '\0') return; // no section to write into
     prfSelect(kSettingsSection);
     prfSetString("main", "player", record.player.data());
     if (!prfSelect(record.player.data())) return;
     prfSetInt("main", "level", record.level);
     prfSetInt("main", "epizode", record.epizode);
-    for (const ListKey& k : kSavedLists) prfSetString("upgrades", k.key, (record.*k.field).data());
+    for (const ListKey& k : kSavedLists)
+        prfSetString("upgrades", k.key, (record.*k.field).data());
     prfSetString("upgrades", "TipsString", record.tips.data());
     for (const ListKey& k : kSavedTrainings)
         prfSetString("upgrades", k.key, (record.*k.field).data());
-    for (const IntKey& k : kSavedInts) prfSetInt(k.group, k.key, record.*k.field);
+    for (const IntKey& k : kSavedInts)
+        prfSetInt(k.group, k.key, record.*k.field);
     prfSetFloat("main", "snd", record.soundVolume);
     prfSetFloat("main", "mus", record.musicVolume);
 }
 
 void SetEpisodeLists(int episode) {
-    if (episode < 1 || episode > 4) return;  // an unknown episode keeps its lists
+    if (episode < 1 || episode > 4) return; // an unknown episode keeps its lists
     const EpisodeLists& lists = kEpisodeLists[episode - 1];
     SetProgressText(record.objects, lists.objects);
     SetProgressText(record.upgrades, lists.upgrades);
@@ -179,13 +184,14 @@ void SetEpisodeLists(int episode) {
     if (episode == 1) SetProgressText(record.tips, kNewGameTips);
 }
 
-}  // namespace
+} // namespace
 
 void LoadProgress(const char* name) {
     SetProgressText(record.player, name ? name : "");
     if (!prfSelect(record.player.data())) return;
     ReadInts(kMainInts, std::size(kMainInts));
-    for (const ListKey& k : kLoadedLists) ReadList(k.key, (record.*k.field).data(), kProgressListChars);
+    for (const ListKey& k : kLoadedLists)
+        ReadList(k.key, (record.*k.field).data(), kProgressListChars);
     ReadList("TipsString", record.tips.data(), kTipsChars);
     ReadInts(kStaffInts, std::size(kStaffInts));
     prfGetFloat("main", "snd", &record.soundVolume, 0.0f, 1.0f, 1.0f);

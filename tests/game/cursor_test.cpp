@@ -21,16 +21,17 @@ TEST(CursorPulse, ClimbsOverTwentyStepsThenDecaysOverEighty) {
     c.pulseOn = 1;
     const std::vector<int> p = Pulses(c, 101);
     EXPECT_EQ(p[0], 4);
-    EXPECT_EQ(p[19], 80);  // 20 steps of 4
+    EXPECT_EQ(p[19], 80); // 20 steps of 4
     EXPECT_EQ(c.pulseOn, 0);
-    EXPECT_EQ(p[20], 79);  // the step that ends the climb already slows down
+    EXPECT_EQ(p[20], 79); // the step that ends the climb already slows down
     EXPECT_EQ(p[98], 1);
     EXPECT_EQ(p[99], 0);
-    EXPECT_EQ(p[100], 0);  // never below 0
+    EXPECT_EQ(p[100], 0); // never below 0
     int clock = 0;
-    for (int v : p) clock += v;
-    EXPECT_EQ(c.arrow.clock, clock);  // the arrow's clock advances by the pulse
-    EXPECT_EQ(c.key.clock, 0);        // the key never animates
+    for (int v : p)
+        clock += v;
+    EXPECT_EQ(c.arrow.clock, clock); // the arrow's clock advances by the pulse
+    EXPECT_EQ(c.key.clock, 0);       // the key never animates
 }
 
 TEST(CursorPulse, ClickWhilePulsingClimbsFromTheCurrentValue) {
@@ -41,7 +42,7 @@ TEST(CursorPulse, ClickWhilePulsingClimbsFromTheCurrentValue) {
     EXPECT_EQ(c.pulse, 54);
     c.pulse = 79;
     CursorPulseStep(&c);
-    EXPECT_EQ(c.pulse, 80);  // clamped
+    EXPECT_EQ(c.pulse, 80); // clamped
     CursorPulseStep(&c);
     EXPECT_EQ(c.pulse, 79);
     EXPECT_EQ(c.pulseOn, 0);
@@ -51,10 +52,10 @@ TEST(CursorPulse, IdleCursorStaysStill) {
     cCursor c;
     EXPECT_EQ(Pulses(c, 5), (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(c.arrow.clock, 0);
-    CursorPulseStep(nullptr);  // no cursor yet: nothing happens
+    CursorPulseStep(nullptr); // no cursor yet: nothing happens
 }
 
-}  // namespace
+} // namespace
 
 #include "temp_folder.h"
 
@@ -62,8 +63,9 @@ namespace {
 
 TEST(Cursor, CreatedOnceWithBothDescriptors) {
     TempFolder folder("cursor");
-    folder.Write("data/sprites.ini",
-                 "[cursor_arrow]\nname=data/arrow.tga\nx=-2\ny=-3\n[cursor_key]\nname=data/key.tga\n");
+    folder.Write(
+        "data/sprites.ini",
+        "[cursor_arrow]\nname=data/arrow.tga\nx=-2\ny=-3\n[cursor_key]\nname=data/key.tga\n");
     cCursor* cursor = CreateCursor();
     ASSERT_NE(cursor, nullptr);
     EXPECT_EQ(GetCursor(), cursor);
@@ -71,14 +73,14 @@ TEST(Cursor, CreatedOnceWithBothDescriptors) {
     EXPECT_EQ(cursor->arrow.x, -2);
     EXPECT_STREQ(cursor->key.name.data(), "data/key.tga");
     cursor->pulse = 33;
-    EXPECT_EQ(CreateCursor(), cursor);  // a second call keeps the cursor as it is
+    EXPECT_EQ(CreateCursor(), cursor); // a second call keeps the cursor as it is
     EXPECT_EQ(cursor->pulse, 33);
     CursorSetPosition(100, -5);
     EXPECT_EQ(cursor->mouseX, 100);
     EXPECT_EQ(cursor->mouseY, -5);
     DestroyCursor();
     EXPECT_EQ(GetCursor(), nullptr);
-    CursorSetPosition(1, 1);  // no cursor: ignored
+    CursorSetPosition(1, 1); // no cursor: ignored
 }
 
-}  // namespace
+} // namespace

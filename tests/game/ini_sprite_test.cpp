@@ -12,11 +12,11 @@ namespace {
 // An uncompressed 24-bit image of width x height grey pixels.
 std::string Tga(int width, int height) {
     std::string bytes(18, '\0');
-    bytes[2] = 2;  // true colour
+    bytes[2] = 2; // true colour
     bytes[12] = static_cast<char>(width);
     bytes[14] = static_cast<char>(height);
     bytes[16] = 24;
-    bytes[17] = 0x20;  // top-left origin
+    bytes[17] = 0x20; // top-left origin
     bytes.append(static_cast<std::size_t>(width * height * 3), '\x80');
     return bytes;
 }
@@ -34,7 +34,8 @@ protected:
                      "[notime]\nname=data/img_c.tga\nlenght=4\ntime=0\n"
                      "[nolength]\nname=data/img_d.tga\ntime=100\n"
                      "[shared]\nname=data/IMG_A.tga\nx=9\n");
-        folder.Write("data/other.ini", "[thing]\nname=data/img_e.tga\nlenght=4\ntime=400\nFlip=1\n");
+        folder.Write("data/other.ini",
+                     "[thing]\nname=data/img_e.tga\nlenght=4\ntime=400\nFlip=1\n");
     }
 };
 
@@ -45,20 +46,20 @@ TEST_F(IniSpriteTest, SectionWithoutNameLeavesAnEmptyDescriptor) {
     EXPECT_EQ(LoadIniSprite(s, "noname"), 0);
     EXPECT_TRUE(s.empty());
     EXPECT_EQ(s.sprite, nullptr);
-    EXPECT_EQ(s.x, 0);  // reset, not read
+    EXPECT_EQ(s.x, 0); // reset, not read
     EXPECT_EQ(s.clock, 0);
     EXPECT_EQ(s.lenght, 1);
     EXPECT_EQ(s.time, 1);
     EXPECT_EQ(LoadIniSprite(s, "no_such_section"), 0);
     EXPECT_TRUE(s.empty());
-    DrawIniSprite(s);  // draws nothing, and does not crash
+    DrawIniSprite(s); // draws nothing, and does not crash
     DrawIniSpriteAnchored(s, PackPoint(10, 10), 1, 0);
 }
 
 TEST_F(IniSpriteTest, AnimationIsSetOnTheSharedSpriteOnlyForSeveralFramesAndATime) {
     cIniSprite anim, single, notime, nolength;
-    EXPECT_EQ(LoadIniSprite(anim, "anim"), 2);  // Flip 2 is returned...
-    EXPECT_EQ(anim.flip, 0);                     // ...but does not mirror
+    EXPECT_EQ(LoadIniSprite(anim, "anim"), 2); // Flip 2 is returned...
+    EXPECT_EQ(anim.flip, 0);                   // ...but does not mirror
     ASSERT_NE(anim.sprite, nullptr);
     EXPECT_EQ(anim.x, 3);
     EXPECT_EQ(anim.y, -4);
@@ -70,16 +71,16 @@ TEST_F(IniSpriteTest, AnimationIsSetOnTheSharedSpriteOnlyForSeveralFramesAndATim
 
     EXPECT_EQ(LoadIniSprite(single, "single", ""), 1);
     EXPECT_EQ(single.flip, 1);
-    EXPECT_EQ(single.sprite->frames, 1);  // lenght 1 leaves the sprite alone
+    EXPECT_EQ(single.sprite->frames, 1); // lenght 1 leaves the sprite alone
     EXPECT_EQ(single.sprite->height, 8);
 
     LoadIniSprite(notime, "notime");
     EXPECT_EQ(notime.lenght, 4);
     EXPECT_EQ(notime.time, 0);
-    EXPECT_EQ(notime.sprite->frames, 1);  // time 0 leaves it alone too
+    EXPECT_EQ(notime.sprite->frames, 1); // time 0 leaves it alone too
 
     LoadIniSprite(nolength, "nolength");
-    EXPECT_EQ(nolength.lenght, 0);  // a missing key reads as 0, not 1
+    EXPECT_EQ(nolength.lenght, 0); // a missing key reads as 0, not 1
     EXPECT_EQ(nolength.sprite->frames, 1);
 }
 
@@ -87,13 +88,13 @@ TEST_F(IniSpriteTest, SameImageIsSharedAndOtherFilesAreRead) {
     cIniSprite a, shared, other;
     LoadIniSprite(a, "anim");
     LoadIniSprite(shared, "shared");
-    EXPECT_EQ(a.sprite, shared.sprite);  // names compare without regard to case
+    EXPECT_EQ(a.sprite, shared.sprite); // names compare without regard to case
     EXPECT_EQ(shared.x, 9);
     EXPECT_EQ(LoadIniSprite(other, "thing", "data/other.ini"), 1);
     ASSERT_NE(other.sprite, nullptr);
     EXPECT_EQ(other.sprite->frames, 4);
     EXPECT_EQ(other.sprite->height, 2);
-    const cIniSprite copy = other;  // descriptors copy by value
+    const cIniSprite copy = other; // descriptors copy by value
     EXPECT_EQ(copy.sprite, other.sprite);
     EXPECT_STREQ(copy.name.data(), "data/img_e.tga");
 }
@@ -108,9 +109,9 @@ TEST(IniSpritePoints, PackedPointsCarrySignedHalves) {
 TEST(IniSpriteRotation, StepsOfTheTurn) {
     EXPECT_EQ(RotationStep(-180.0f), 0);
     EXPECT_EQ(RotationStep(0.0f), 512);   // half a turn
-    EXPECT_EQ(RotationStep(-90.0f), 255);  // radians kept in steps of 1/64
-    EXPECT_EQ(RotationStep(180.0f), 0);    // a whole turn wraps
+    EXPECT_EQ(RotationStep(-90.0f), 255); // radians kept in steps of 1/64
+    EXPECT_EQ(RotationStep(180.0f), 0);   // a whole turn wraps
     EXPECT_EQ(RotationStep(-540.0f), 1022);
 }
 
-}  // namespace
+} // namespace

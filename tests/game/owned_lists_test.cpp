@@ -16,8 +16,8 @@ TEST(OwnedLists, ItemsSplitAtBlanksAndSemicolonsIgnoringCase) {
         {"palm_4;reception;coffee;", "coffee", true},
         {"palm_4;reception;coffee;", "COFFEE", true},
         {"palm_4 reception  coffee", "reception", true},
-        {"palm_4;reception;coffee;", "coffe", false},       // no prefix match
-        {"palm_4;reception;coffee;", "reception;", false},  // delimiters are not part of a name
+        {"palm_4;reception;coffee;", "coffe", false},      // no prefix match
+        {"palm_4;reception;coffee;", "reception;", false}, // delimiters are not part of a name
         {"lamp_1;lamp_1_u", "lamp_1_u", true},
         {"", "coffee", false},
         {";;  ;", "", false},
@@ -43,4 +43,4 @@ TEST(OwnedLists, EachTestReadsItsOwnListOfTheProgress) {
     ResetProgress();
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string Text(const auto& field) { return field.data(); }
+std::string Text(const auto& field) {
+    return field.data();
+}
 
 // Every field that the profile keeps.
 void ExpectSameStoredFields(const cProgress& a, const cProgress& b) {
@@ -84,7 +86,7 @@ TEST(Progress, RoundTripOfEveryStoredField) {
     Progress() = saved;
     SaveProgress();
     ResetProgress();
-    iniRelease();  // read back from disk, not from the cache
+    iniRelease(); // read back from disk, not from the cache
     LoadProgress("Anna");
     ExpectSameStoredFields(Progress(), saved);
     // Derived from section 2 of the balance file and from the popularity.
@@ -96,22 +98,22 @@ TEST(Progress, RoundTripOfEveryStoredField) {
     EXPECT_EQ(Progress().guestsPerDay, 9);
 
     const std::string text = folder.ProfileText();
-    EXPECT_NE(text.find("maid_spped=85"), std::string::npos);  // the maid's key as spelled
+    EXPECT_NE(text.find("maid_spped=85"), std::string::npos); // the maid's key as spelled
     EXPECT_EQ(text.find("maid_speed="), std::string::npos);
-    EXPECT_NE(text.find("main_player=Anna"), std::string::npos);  // in the settings section
+    EXPECT_NE(text.find("main_player=Anna"), std::string::npos); // in the settings section
     EXPECT_NE(text.find("[Anna]"), std::string::npos);
 }
 
 TEST(Progress, MissingAndOutOfRangeKeysReadAsDefaults) {
     ProgressFolder folder("progress_defaults");
     prfSelect("Bob");
-    prfSetInt("main", "money", 2000000);  // outside -1048575..1048575
-    prfSetFloat("main", "mus", 1.5f);     // outside 0..1
+    prfSetInt("main", "money", 2000000); // outside -1048575..1048575
+    prfSetFloat("main", "mus", 1.5f);    // outside 0..1
     prfSetInt("main", "epizode", 1);
     Progress().level = 5;
     Progress().money = 99;
     LoadProgress("Bob");
-    EXPECT_EQ(Progress().level, 0);  // no main_level: level 0, not 1
+    EXPECT_EQ(Progress().level, 0); // no main_level: level 0, not 1
     EXPECT_EQ(Progress().money, 0);
     EXPECT_FLOAT_EQ(Progress().soundVolume, 1.0f);
     EXPECT_FLOAT_EQ(Progress().musicVolume, 0.7f);
@@ -125,11 +127,11 @@ TEST(Progress, OverlongTextsAreCutToTheirFields) {
     prfSetString("upgrades", "objects", longList.c_str());
     prfSetString("upgrades", "TipsString", longList.c_str());
     LoadProgress("A_very_long_player_name");
-    EXPECT_EQ(Text(Progress().player), "A_very_lo");  // 9 characters
+    EXPECT_EQ(Text(Progress().player), "A_very_lo"); // 9 characters
     LoadProgress("Cleo");
     EXPECT_EQ(Text(Progress().objects), longList.substr(0, kProgressListChars - 1));
     EXPECT_EQ(Text(Progress().tips), longList.substr(0, kTipsChars - 1));
-    SetProgressText(Progress().newObjects, longList);  // setters cut as well
+    SetProgressText(Progress().newObjects, longList); // setters cut as well
     EXPECT_EQ(Text(Progress().newObjects).size(), kProgressListChars - 1);
 }
 
@@ -137,7 +139,7 @@ TEST(Progress, NewGameStartsEpisodeOne) {
     ProgressFolder folder("progress_new_game");
     prfSelect("Dana");
     prfSetInt("main", "totalscore", 777);
-    prfSetInt("score", "level_3", 55);  // a key of the old game
+    prfSetInt("score", "level_3", 55); // a key of the old game
     Progress().score = 300;
     SetProgressText(Progress().newObjects, "lamp_1;");
     NewEpisode("Dana", 1);
@@ -152,7 +154,7 @@ TEST(Progress, NewGameStartsEpisodeOne) {
     EXPECT_EQ(Text(p.tips), std::string(37, '1'));
     EXPECT_EQ(Text(p.objects).rfind("palm_4;reception_left;", 0), 0u);
     EXPECT_EQ(Text(p.doormanTrainings), "doorman_speed_1;photo_price_1;repair_speed_1");
-    EXPECT_EQ(Text(p.newObjects), "lamp_1;");  // not touched
+    EXPECT_EQ(Text(p.newObjects), "lamp_1;"); // not touched
     EXPECT_EQ(p.MirraSpeed, 120);
     EXPECT_EQ(p.doormanSpeed, 90);
     EXPECT_EQ(p.maidSpeed, 80);
@@ -166,7 +168,7 @@ TEST(Progress, NewGameStartsEpisodeOne) {
 
     const std::string text = folder.ProfileText();
     EXPECT_NE(text.find("main_totalscore=0"), std::string::npos);
-    EXPECT_EQ(text.find("score_level_3"), std::string::npos);  // the section began afresh
+    EXPECT_EQ(text.find("score_level_3"), std::string::npos); // the section began afresh
     const cProgress saved = p;
     ResetProgress();
     iniRelease();
@@ -186,8 +188,9 @@ TEST(Progress, NextEpisodeAddsTheScoreAndKeepsTips) {
     EXPECT_EQ(Progress().EpizodeGoal, 9000);
     EXPECT_EQ(Text(Progress().tips), "0111");
     EXPECT_EQ(Text(Progress().objects).rfind("fountain;coffee;", 0), 0u);
-    EXPECT_EQ(Text(Progress().maidTrainings), "maid_speed_2;waterclean_speed_2;wateringcan_speed_2;");
-    EXPECT_FLOAT_EQ(Progress().soundVolume, 1.0f);  // volumes are set only for a new game
+    EXPECT_EQ(Text(Progress().maidTrainings),
+              "maid_speed_2;waterclean_speed_2;wateringcan_speed_2;");
+    EXPECT_FLOAT_EQ(Progress().soundVolume, 1.0f); // volumes are set only for a new game
     EXPECT_NE(folder.ProfileText().find("main_totalscore=5200"), std::string::npos);
 
     struct Case {
@@ -198,13 +201,14 @@ TEST(Progress, NextEpisodeAddsTheScoreAndKeepsTips) {
         NewEpisode("Eve", c.episode);
         EXPECT_EQ(Text(Progress().upgrades).rfind(c.upgradesStart, 0), 0u) << c.episode;
         EXPECT_EQ(Text(Progress().mirraTrainings), "mirra_speed_4;");
-        EXPECT_EQ(Text(Progress().doormanTrainings), "doorman_speed_4;photo_price_4;repair_speed_4;");
+        EXPECT_EQ(Text(Progress().doormanTrainings),
+                  "doorman_speed_4;photo_price_4;repair_speed_4;");
     }
-    EXPECT_EQ(Progress().popularity, 0);  // no start_client_count in section 4
+    EXPECT_EQ(Progress().popularity, 0); // no start_client_count in section 4
     const std::string lists = Text(Progress().objects);
-    NewEpisode("Eve", 5);  // an unknown episode keeps the lists
+    NewEpisode("Eve", 5); // an unknown episode keeps the lists
     EXPECT_EQ(Text(Progress().objects), lists);
     EXPECT_EQ(Progress().epizode, 5);
 }
 
-}  // namespace
+} // namespace

@@ -23,7 +23,8 @@ struct Drawn {
 };
 
 std::ostream& operator<<(std::ostream& out, const Drawn& d) {
-    return out << "(" << d.x << "," << d.y << " " << d.w << "x" << d.h << (d.mirrored ? " mirrored)" : ")");
+    return out << "(" << d.x << "," << d.y << " " << d.w << "x" << d.h
+               << (d.mirrored ? " mirrored)" : ")");
 }
 
 class SpriteDrawTest : public ::testing::Test {
@@ -34,15 +35,15 @@ protected:
         image_ = grCreateSprite(3, 2, "");
         grLock(image_);
         for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 3; ++x) image_->pixels[y * image_->pitch / 2 + x] = x == 0 ? kRed : kBlue;
+            for (int x = 0; x < 3; ++x)
+                image_->pixels[y * image_->pitch / 2 + x] = x == 0 ? kRed : kBlue;
         grSetTarget(canvas_);
         sprite_.sprite = image_;
         sprite_.name[0] = 'x';
     }
     void TearDown() override { grResetState(); }
 
-    template <typename Draw>
-    Drawn DrawAndRead(Draw draw) {
+    template <typename Draw> Drawn DrawAndRead(Draw draw) {
         grLock(canvas_);
         const int pitch = canvas_->pitch / 2;
         std::fill_n(canvas_->pixels, pitch * 64, uint16_t{0});
@@ -78,18 +79,46 @@ TEST_F(SpriteDrawTest, CornersAndMirroring) {
     };
     const Case cases[] = {
         {"plain at x, y", [&] { DrawIniSprite(s); }, {2, 3, 3, 2, false}},
-        {"flip 1 mirrors in place", [&] { s.flip = 1; DrawIniSprite(s); s.flip = 0; }, {2, 3, 3, 2, true}},
-        {"flip 2 does not", [&] { s.flip = 2; DrawIniSprite(s); s.flip = 0; }, {2, 3, 3, 2, false}},
-        {"anchored", [&] { DrawIniSpriteAnchored(s, PackPoint(30, 30), 0, 0); }, {28, 27, 3, 2, false}},
-        {"anchored mirrored", [&] { DrawIniSpriteAnchored(s, PackPoint(30, 30), 1, 0); }, {29, 27, 3, 2, true}},
-        {"shaded opaque mirrored", [&] { DrawIniSpriteShaded(s, 1, 255, PackPoint(30, 30), 1, 1, 0); }, {28, 29, 3, 2, true}},
-        {"shaded faded mirrored", [&] { DrawIniSpriteShaded(s, 1, 128, PackPoint(30, 30), 1, 1, 0); }, {29, 29, 3, 2, true}},
+        {"flip 1 mirrors in place",
+         [&] {
+             s.flip = 1;
+             DrawIniSprite(s);
+             s.flip = 0;
+         },
+         {2, 3, 3, 2, true}},
+        {"flip 2 does not",
+         [&] {
+             s.flip = 2;
+             DrawIniSprite(s);
+             s.flip = 0;
+         },
+         {2, 3, 3, 2, false}},
+        {"anchored",
+         [&] { DrawIniSpriteAnchored(s, PackPoint(30, 30), 0, 0); },
+         {28, 27, 3, 2, false}},
+        {"anchored mirrored",
+         [&] { DrawIniSpriteAnchored(s, PackPoint(30, 30), 1, 0); },
+         {29, 27, 3, 2, true}},
+        {"shaded opaque mirrored",
+         [&] { DrawIniSpriteShaded(s, 1, 255, PackPoint(30, 30), 1, 1, 0); },
+         {28, 29, 3, 2, true}},
+        {"shaded faded mirrored",
+         [&] { DrawIniSpriteShaded(s, 1, 128, PackPoint(30, 30), 1, 1, 0); },
+         {29, 29, 3, 2, true}},
         {"in box", [&] { DrawIniSpriteInBox(s, 255, 0, 5, 5, 0); }, {7, 8, 3, 2, false}},
-        {"in box of width 20", [&] { DrawIniSpriteInBox(s, 255, 0, 5, 5, 20); }, {20, 8, 3, 2, true}},
+        {"in box of width 20",
+         [&] { DrawIniSpriteInBox(s, 255, 0, 5, 5, 20); },
+         {20, 8, 3, 2, true}},
         {"flipped", [&] { DrawIniSpriteFlipped(s, 255, 0, 30, 30, 0); }, {32, 33, 3, 2, false}},
-        {"flipped mirrored", [&] { DrawIniSpriteFlipped(s, 200, 0, 30, 30, 1); }, {25, 33, 3, 2, true}},
-        {"zoomed half way at half size", [&] { DrawSpriteZoomed(0, 0, 40, 40, 50, 6, 4, image_, -1); }, {20, 20, 3, 2, false}},
-        {"zoomed below one pixel", [&] { DrawSpriteZoomed(0, 0, 40, 40, 10, 6, 4, image_, 255); }, {}},
+        {"flipped mirrored",
+         [&] { DrawIniSpriteFlipped(s, 200, 0, 30, 30, 1); },
+         {25, 33, 3, 2, true}},
+        {"zoomed half way at half size",
+         [&] { DrawSpriteZoomed(0, 0, 40, 40, 50, 6, 4, image_, -1); },
+         {20, 20, 3, 2, false}},
+        {"zoomed below one pixel",
+         [&] { DrawSpriteZoomed(0, 0, 40, 40, 10, 6, 4, image_, 255); },
+         {}},
         {"alpha 0 draws nothing visible", [&] { DrawSpriteAlpha(image_, 0, 0, 10, 10, 0); }, {}},
     };
     for (const Case& c : cases) {
@@ -104,8 +133,10 @@ TEST_F(SpriteDrawTest, RotationTurnsAboutTheCentre) {
     sSprite* wide = grCreateSprite(8, 4, "");
     grLock(wide);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 8; ++x) wide->pixels[y * wide->pitch / 2 + x] = x < 4 ? kRed : kBlue;
-    EXPECT_EQ(DrawAndRead([&] { DrawSpriteRotated(wide, 10, 10, -180.0f); }), (Drawn{10, 10, 8, 4, false}));
+        for (int x = 0; x < 8; ++x)
+            wide->pixels[y * wide->pitch / 2 + x] = x < 4 ? kRed : kBlue;
+    EXPECT_EQ(DrawAndRead([&] { DrawSpriteRotated(wide, 10, 10, -180.0f); }),
+              (Drawn{10, 10, 8, 4, false}));
     const Drawn half = DrawAndRead([&] { DrawSpriteRotated(wide, 10, 10, 0.0f); });
     EXPECT_TRUE(half.mirrored) << half;
     EXPECT_NEAR(half.x, 10, 1);
@@ -118,7 +149,7 @@ TEST_F(SpriteDrawTest, RotationTurnsAboutTheCentre) {
 
 TEST_F(SpriteDrawTest, EmptyDescriptorDrawsNothing) {
     cIniSprite empty;
-    empty.sprite = image_;  // a sprite without a name still counts as empty
+    empty.sprite = image_; // a sprite without a name still counts as empty
     EXPECT_EQ(DrawAndRead([&] {
                   DrawIniSprite(empty);
                   DrawIniSpriteAnchored(empty, PackPoint(10, 10), 0, 0);
@@ -130,7 +161,7 @@ TEST_F(SpriteDrawTest, EmptyDescriptorDrawsNothing) {
               Drawn{});
 }
 
-}  // namespace
+} // namespace
 
 #include "game/level/cursor.h"
 
@@ -146,12 +177,12 @@ TEST_F(SpriteDrawTest, CursorDrawsItsKindAtTheMousePlusOffset) {
     cursor.key = sprite_;
     cursor.key.x = 5;
     cursor.key.y = 6;
-    cursor.key.flip = 1;  // the cursor never mirrors
+    cursor.key.flip = 1; // the cursor never mirrors
     EXPECT_EQ(DrawAndRead([&] { DrawCursor(&cursor); }), (Drawn{19, 28, 3, 2, false}));
     cursor.kind = kCursorKey;
     EXPECT_EQ(DrawAndRead([&] { DrawCursor(&cursor); }), (Drawn{25, 36, 3, 2, false}));
-    cursor.key = cIniSprite{};  // no key image: nothing
+    cursor.key = cIniSprite{}; // no key image: nothing
     EXPECT_EQ(DrawAndRead([&] { DrawCursor(&cursor); }), Drawn{});
 }
 
-}  // namespace
+} // namespace

@@ -37,7 +37,7 @@ public:
         const auto file = path_ / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
-        iniRelease();  // the INI cache must see the new text
+        iniRelease(); // the INI cache must see the new text
     }
 
 private:

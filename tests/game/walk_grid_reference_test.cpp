@@ -15,7 +15,9 @@ namespace {
 struct ModelGrid {
     int maxX, maxY;
     std::vector<char> blocked;
-    bool Blocked(int x, int y) const { return blocked[static_cast<std::size_t>(y * kWalkGridWidth + x)]; }
+    bool Blocked(int x, int y) const {
+        return blocked[static_cast<std::size_t>(y * kWalkGridWidth + x)];
+    }
 };
 
 // Returns the path as turning points; empty when none.
@@ -24,7 +26,9 @@ std::vector<sGridPoint> ModelSearch(const ModelGrid& m, int sx, int sy, int tx, 
         int f = -1, g = -1, h = -1, parent = -1;
         bool expanded = false;
     };
-    auto inside = [](int x, int y) { return x >= 0 && x < kWalkGridWidth && y >= 0 && y < kWalkGridHeight; };
+    auto inside = [](int x, int y) {
+        return x >= 0 && x < kWalkGridWidth && y >= 0 && y < kWalkGridHeight;
+    };
     if (inside(tx, ty) && m.Blocked(tx, ty)) {
         bool moved = false;
         for (int d = 1; !moved && d <= 150; ++d) {
@@ -43,10 +47,12 @@ std::vector<sGridPoint> ModelSearch(const ModelGrid& m, int sx, int sy, int tx, 
     if (!usable(tx, ty) || !usable(sx, sy)) return {};
     std::vector<Node> nodes(kWalkGridWidth * kWalkGridHeight);
     auto id = [](int x, int y) { return y * kWalkGridWidth + x; };
-    std::vector<int> open;  // sorted
+    std::vector<int> open; // sorted
     auto insert = [&](int cell) {
         auto it = open.begin();
-        while (it != open.end() && nodes[static_cast<std::size_t>(*it)].f < nodes[static_cast<std::size_t>(cell)].f) ++it;
+        while (it != open.end() &&
+               nodes[static_cast<std::size_t>(*it)].f < nodes[static_cast<std::size_t>(cell)].f)
+            ++it;
         open.insert(it, cell);
     };
     const int start = id(sx, sy);
@@ -121,8 +127,10 @@ TEST(WalkGridReference, SameRoutesAsTheSortedListModelOnRandomFloors) {
                     model.blocked[static_cast<std::size_t>(j * kWalkGridWidth + i)] = 1;
         }
         for (int q = 0; q < 15; ++q) {
-            const int sx = static_cast<int>(rng() % (model.maxX + 3)), sy = static_cast<int>(rng() % (model.maxY + 3));
-            const int tx = static_cast<int>(rng() % (model.maxX + 3)), ty = static_cast<int>(rng() % (model.maxY + 3));
+            const int sx = static_cast<int>(rng() % (model.maxX + 3)),
+                      sy = static_cast<int>(rng() % (model.maxY + 3));
+            const int tx = static_cast<int>(rng() % (model.maxX + 3)),
+                      ty = static_cast<int>(rng() % (model.maxY + 3));
             SCOPED_TRACE(testing::Message() << "floor " << floor << " from " << sx << "," << sy
                                             << " to " << tx << "," << ty);
             const std::vector<sGridPoint> expected = ModelSearch(model, sx, sy, tx, ty);
@@ -138,4 +146,4 @@ TEST(WalkGridReference, SameRoutesAsTheSortedListModelOnRandomFloors) {
     ResetWalkGrid();
 }
 
-}  // namespace
+} // namespace

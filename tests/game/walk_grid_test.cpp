@@ -22,7 +22,7 @@ protected:
 using Points = std::vector<sGridPoint>;
 
 TEST_F(WalkGridTest, BlockedTargetMovesToFirstFreeCellOfTheRings) {
-    BlockArea(11, 11, 9, 9);  // corners in either order
+    BlockArea(11, 11, 9, 9); // corners in either order
     ASSERT_TRUE(FindPath(2, 2, 10, 10));
     EXPECT_EQ(Path(), (Points{{2, 2}, {8, 8}}));
 }
@@ -37,7 +37,7 @@ TEST_F(WalkGridTest, RingSearchPrefersTopRowThenBottomRowPerColumn) {
 }
 
 TEST_F(WalkGridTest, FullyBlockedGridFails) {
-    BlockArea(-5, -5, 500, 500);  // clamped into the grid
+    BlockArea(-5, -5, 500, 500); // clamped into the grid
     EXPECT_TRUE(IsCellBlocked(150, 100));
     EXPECT_FALSE(FindPath(0, 0, 75, 50));
     EXPECT_EQ(PathPoints(nullptr), -1);
@@ -83,7 +83,7 @@ TEST_F(WalkGridTest, NarrowLCorridorCutsTheCornerDiagonally) {
     // Diagonal steps may pass between two cells at a corner: a one-cell-wide L
     // is walked with one diagonal step past its corner cell.
     SetWalkGridExtent(20, 20);
-    BlockArea(0, 1, 19, 20);  // leaves row 0 and column 20 free
+    BlockArea(0, 1, 19, 20); // leaves row 0 and column 20 free
     ASSERT_TRUE(FindPath(0, 0, 20, 20));
     EXPECT_EQ(Path(), (Points{{0, 0}, {19, 0}, {20, 1}, {20, 20}}));
 }
@@ -136,4 +136,4 @@ TEST_F(WalkGridTest, LongWindingPathStopsAtOneHundredPoints) {
     EXPECT_EQ(out[0], (sGridPoint{0, 0}));
 }
 
-}  // namespace
+} // namespace

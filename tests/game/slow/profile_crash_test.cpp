@@ -41,7 +41,8 @@ void FillRecord(int i) {
     p.soundVolume = static_cast<float>(i % 100) / 100.0f;
     p.musicVolume = static_cast<float>(i % 50) / 50.0f;
     std::string list;
-    for (int k = 0; k < 20; ++k) list += "object_" + std::to_string(i + k) + ";";
+    for (int k = 0; k < 20; ++k)
+        list += "object_" + std::to_string(i + k) + ";";
     SetProgressText(p.objects, list);
     SetProgressText(p.upgrades, "upgrade_" + std::to_string(i));
     SetProgressText(p.newObjects, "new_" + std::to_string(i));
@@ -59,23 +60,24 @@ void FillRecord(int i) {
     const cProgress& want = Progress();
     auto text = [](const auto& field) { return std::string(field.data()); };
     const bool same =
-        loaded.score == want.score && loaded.level == want.level && loaded.epizode == want.epizode &&
-        loaded.popularity == want.popularity && loaded.fake_popularity == want.fake_popularity &&
-        loaded.EpizodeGoal == want.EpizodeGoal && loaded.MirraSpeed == want.MirraSpeed &&
-        loaded.maidSpeed == want.maidSpeed && loaded.doormanSpeed == want.doormanSpeed &&
-        loaded.photoPrice == want.photoPrice && loaded.repairTime == want.repairTime &&
-        loaded.cleanTime == want.cleanTime && loaded.wateringTime == want.wateringTime &&
-        loaded.soundVolume == want.soundVolume && loaded.musicVolume == want.musicVolume &&
-        text(loaded.objects) == text(want.objects) && text(loaded.upgrades) == text(want.upgrades) &&
+        loaded.score == want.score && loaded.level == want.level &&
+        loaded.epizode == want.epizode && loaded.popularity == want.popularity &&
+        loaded.fake_popularity == want.fake_popularity && loaded.EpizodeGoal == want.EpizodeGoal &&
+        loaded.MirraSpeed == want.MirraSpeed && loaded.maidSpeed == want.maidSpeed &&
+        loaded.doormanSpeed == want.doormanSpeed && loaded.photoPrice == want.photoPrice &&
+        loaded.repairTime == want.repairTime && loaded.cleanTime == want.cleanTime &&
+        loaded.wateringTime == want.wateringTime && loaded.soundVolume == want.soundVolume &&
+        loaded.musicVolume == want.musicVolume && text(loaded.objects) == text(want.objects) &&
+        text(loaded.upgrades) == text(want.upgrades) &&
         text(loaded.newObjects) == text(want.newObjects) &&
         text(loaded.maidTrainings) == text(want.maidTrainings) &&
         text(loaded.mirraTrainings) == text(want.mirraTrainings) &&
         text(loaded.doormanTrainings) == text(want.doormanTrainings) &&
         text(loaded.tips) == text(want.tips);
     if (same) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the profile holds a mix around record " << i
-                                         << " (score " << loaded.score << ", objects \""
-                                         << text(loaded.objects).substr(0, 40) << "...\")";
+    return ::testing::AssertionFailure()
+           << "the profile holds a mix around record " << i << " (score " << loaded.score
+           << ", objects \"" << text(loaded.objects).substr(0, 40) << "...\")";
 }
 
 int LoadRecord(const std::string& profileFolder) {
@@ -102,10 +104,11 @@ TEST(ProfileCrashSafety, KilledSavesLeaveTheOldOrTheNewRecord) {
         SaveProgress();
     }
     const auto perSave = std::chrono::duration_cast<std::chrono::microseconds>(
-                             std::chrono::steady_clock::now() - begin) / 5;
+                             std::chrono::steady_clock::now() - begin) /
+                         5;
     const int windowUs = static_cast<int>(std::max<long long>(200, perSave.count() * 2));
-    std::printf("one save takes %lld us; kills within %d us\n", static_cast<long long>(perSave.count()),
-                windowUs);
+    std::printf("one save takes %lld us; kills within %d us\n",
+                static_cast<long long>(perSave.count()), windowUs);
 
     const std::string profileFolder = std::filesystem::path(prfPath()).parent_path().string();
     int last = LoadRecord(profileFolder);
@@ -143,4 +146,4 @@ TEST(ProfileCrashSafety, KilledSavesLeaveTheOldOrTheNewRecord) {
     EXPECT_GT(advanced, rounds / 10);
 }
 
-}  // namespace
+} // namespace
