@@ -9,9 +9,13 @@ std::string_view firstLine(std::string_view value) {
     return end == std::string_view::npos ? value : value.substr(0, end);
 }
 
+bool endsWithLineBreak(const std::string& text) {
+    return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
+
 std::optional<IniSection> findOrAppendSection(std::string& text, std::string_view section) {
     if (auto found = iniFindSection(IniText::of(text, false), section)) return found;
-    if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += "\r\n";
+    if (!text.empty() && !endsWithLineBreak(text)) text += "\r\n";
     text += '[';
     text += section;
     text += "]\r\n";
@@ -38,7 +42,12 @@ bool iniEditSet(std::string& text, std::string_view section, std::string_view ke
     line += '=';
     line += value;
     line += "\r\n";
-    text.insert(iniNextLine(t, found->body), line);
+    std::size_t at = iniNextLine(t, found->body);
+    if (at == text.size() && !endsWithLineBreak(text)) {
+        text += "\r\n";  // a header on the last line, without its line break
+        at = text.size();
+    }
+    text.insert(at, line);
     return true;
 }
 

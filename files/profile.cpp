@@ -25,6 +25,7 @@
 namespace {
 
 constexpr std::size_t kSectionListBytes = 16384;
+constexpr const char* kPrfFallbackFolder = "hotel";
 
 std::string dataHome() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return xdg;
@@ -140,7 +141,9 @@ std::string prfFolderName(std::string_view gameName) {
 void prfInit() {
     const std::string base = dataHome();
     makeFolders(base);
-    prfInitAt((base + "/" + prfFolderName(iniGetString("game.ini", "main", "name"))).c_str());
+    std::string name = prfFolderName(iniGetString("game.ini", "main", "name"));
+    if (name.empty()) name = kPrfFallbackFolder;  // never the data home itself
+    prfInitAt((base + "/" + name).c_str());
 }
 
 void prfInitAt(const char* folder) {

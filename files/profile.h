@@ -31,8 +31,9 @@ inline constexpr const char* kPrfWindowSection = "game.ini";  // window settings
 inline constexpr std::size_t kPrfKeyChars = 255;              // longest stored key
 inline constexpr std::size_t kPrfNameChars = 255;             // longest section (player) name
 
-// Builds the path from game.ini ("main", "name") and creates the folder; loads the
-// profile (repairing a damaged one as described above).
+// Builds the path from game.ini ("main", "name"; a game without a name uses the
+// folder "hotel") and creates the folder; loads the profile (repairing a damaged one
+// as described above).
 void prfInit();
 // The same with profile.ini inside the given folder (created if needed): tests, tools.
 void prfInitAt(const char* folder);

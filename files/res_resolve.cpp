@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <list>
+#include <mutex>
 #include <vector>
 
 #include "files/res.h"
@@ -21,6 +22,12 @@ struct FolderListing {
     std::string folder;  // absolute path as resolved
     std::vector<std::string> names;
 };
+
+// Resolution may run on any thread that opens files; the cache is shared.
+std::mutex& cacheLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 // Most recently used first; the oldest listing is dropped when the cache is full.
 std::list<FolderListing>& listings() {
@@ -101,6 +108,7 @@ std::string resResolvePath(std::string_view path) {
 
     // Walk from the root (absolute) or the current folder, matching each name.
     const std::string base = absolute ? "/" : currentFolder();
+    std::lock_guard<std::mutex> guard(cacheLock());
     std::string onDisk = base;  // absolute folder reached so far
     std::string result = absolute ? "/" : "";
     bool matching = true;
@@ -120,4 +128,7 @@ std::string resResolvePath(std::string_view path) {
     return result.empty() ? plain : result;
 }
 
-void resClearPathCache() { listings().clear(); }
+void resClearPathCache() {
+    std::lock_guard<std::mutex> guard(cacheLock());
+    listings().clear();
+}

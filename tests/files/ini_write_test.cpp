@@ -24,6 +24,7 @@ TEST_F(IniWrite, SetStringEditsTheTextInPlace) {
         {"[a]\r\nx=1\r\n[b]\r\ny=2\r\n", "a", "x", "", "[a]\r\nx=\r\n[b]\r\ny=2\r\n"},
         {"[a]\r\nk=1\r\n[a]\r\nk=2\r\n", "a", "k", "3", "[a]\r\nk=3\r\n[a]\r\nk=2\r\n"},
         {"[a]\r\nk=last", "a", "k", "new", "[a]\r\nk=new\r\n"},
+        {"[a]", "a", "k", "v", "[a]\r\nk=v\r\n"},
         // A value cannot carry a line break: it would forge lines of the file.
         {"[a]\r\n", "a", "k", "one\r\n[evil]\r\nx=1", "[a]\r\nk=one\r\n"},
     };
