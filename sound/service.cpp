@@ -1,7 +1,9 @@
 // The sound thread: every 50 ms it refills the rings of playing streams, ends the
 // streams that do not loop once their data has been played, and steps fades.
 #include <chrono>
+#include <system_error>
 
+#include "files/log.h"
 #include "platform/audio.h"
 #include "sound/engine_state.h"
 #include "sound/file_snd.h"
@@ -100,7 +102,12 @@ void sndStartThread() {
         std::lock_guard l(e.sleepLock);
         e.stopThread = false;
     }
-    e.thread = std::thread(ThreadMain);
+    try {
+        e.thread = std::thread(ThreadMain);
+    } catch (const std::system_error&) {
+        // Sounds still play; streams and fades just are not serviced.
+        errPrint("WARNING: sndInit() cannot start the sound thread\n");
+    }
 }
 
 void sndStopThread() {
