@@ -1,6 +1,7 @@
 // The display on the platform layer: back buffer, mode switches and the present.
 #include "gfx/display.h"
 
+#include "app/services/app_services.h"
 #include "files/ini.h"
 #include "files/log.h"
 #include "gfx/gfx_state.h"
@@ -20,6 +21,8 @@ void grInit(int width, int height, int bits, uint32_t flags, void* window) {
         st.target = owned.get();
         gfxRegister(std::move(owned));
     }
+    // The program's display flags (appIsFullScreen) follow every mode change.
+    appSetDisplayFlags(flags);
     // Only the main window is placed; another target window keeps its place.
     if (!window && st.mode != int32_t(flags) && platWindowExists())
         platWindowSetFullscreen((flags & kDisplayFullScreen) != 0);
