@@ -12,16 +12,17 @@ namespace content::chars {
 enum class Seat { Stand, Armchair, Table };
 
 struct AnimSpec {
-  AnimSpec(std::string n, int f, int t, int l, bool fw, Seat s, std::vector<Key> k)
-      : name(std::move(n)), frames(f), timeMs(t), loops(l), forward(fw), seat(s), keys(std::move(k)) {}
-  std::string name;
-  int frames = 8;
-  int timeMs = 1000;  // one cycle
-  int loops = 1;
-  bool forward = true;
-  Seat seat = Seat::Stand;
-  std::vector<Key> keys;  // t from 0 to 1; loops end where they start
-  std::string sameImageAs;  // plays another animation's strip (e.g. backwards)
+    AnimSpec(std::string n, int f, int t, int l, bool fw, Seat s, std::vector<Key> k)
+        : name(std::move(n)), frames(f), timeMs(t), loops(l), forward(fw), seat(s),
+          keys(std::move(k)) {}
+    std::string name;
+    int frames = 8;
+    int timeMs = 1000; // one cycle
+    int loops = 1;
+    bool forward = true;
+    Seat seat = Seat::Stand;
+    std::vector<Key> keys;   // t from 0 to 1; loops end where they start
+    std::string sameImageAs; // plays another animation's strip (e.g. backwards)
 };
 
 // The extra animations a prototype adds, in the order the game loads them.
@@ -29,4 +30,4 @@ std::vector<AnimSpec> extraAnims(const Look& look);
 // The names alone (also what the data check expects of each prototype).
 std::vector<std::string> extraAnimNames(const std::string& prototype);
 
-}  // namespace content::chars
+} // namespace content::chars

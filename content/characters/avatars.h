@@ -7,4 +7,4 @@ namespace content::chars {
 
 void makeAvatars(Pack& pack, const Look& look, IniBuilder& ini);
 
-}  // namespace content::chars
+} // namespace content::chars

@@ -11,465 +11,495 @@ namespace {
 
 // A horizontal elliptic cross-section of the body (or of a skirt).
 struct Section {
-  V3 c, right, fwd;
-  double a, b;
+    V3 c, right, fwd;
+    double a, b;
 };
 
 V2 secPoint(const Ctx& c, const Section& s, double t) {
-  return c.P(s.c + s.right * (s.a * std::cos(t)) + s.fwd * (s.b * std::sin(t)));
+    return c.P(s.c + s.right * (s.a * std::cos(t)) + s.fwd * (s.b * std::sin(t)));
 }
 
 // Angle of the rightmost silhouette point of the projected section.
 double secExtreme(const Section& s) {
-  const V2 r2 = project(s.right), f2 = project(s.fwd);
-  return std::atan2(s.b * f2.x, s.a * r2.x);
+    const V2 r2 = project(s.right), f2 = project(s.fwd);
+    return std::atan2(s.b * f2.x, s.a * r2.x);
 }
 
 // Points of the projected section's arc between its two silhouette extremes, on the
 // near (lower on screen) side when `near`, else on the far side; ordered left to right.
 std::vector<V2> secArc(const Ctx& c, const Section& s, bool near, int n = 10) {
-  const double t0 = secExtreme(s);
-  std::vector<V2> a1, a2;
-  for (int i = 0; i <= n; ++i) {
-    a1.push_back(secPoint(c, s, t0 + kPi * i / n));
-    a2.push_back(secPoint(c, s, t0 + kPi + kPi * i / n));
-  }
-  double y1 = 0, y2 = 0;
-  for (auto& p : a1) y1 += p.y;
-  for (auto& p : a2) y2 += p.y;
-  std::vector<V2>& pick = ((y1 > y2) == near) ? a1 : a2;
-  if (pick.front().x > pick.back().x) std::reverse(pick.begin(), pick.end());
-  return pick;
+    const double t0 = secExtreme(s);
+    std::vector<V2> a1, a2;
+    for (int i = 0; i <= n; ++i) {
+        a1.push_back(secPoint(c, s, t0 + kPi * i / n));
+        a2.push_back(secPoint(c, s, t0 + kPi + kPi * i / n));
+    }
+    double y1 = 0, y2 = 0;
+    for (auto& p : a1)
+        y1 += p.y;
+    for (auto& p : a2)
+        y2 += p.y;
+    std::vector<V2>& pick = ((y1 > y2) == near) ? a1 : a2;
+    if (pick.front().x > pick.back().x) std::reverse(pick.begin(), pick.end());
+    return pick;
 }
 
 Rgb legColorUpper(const Look& l) {
-  switch (l.bottom) {
-    case Bottom::Trousers: case Bottom::Jeans: case Bottom::Capri: return l.bottomColor;
-    default: return l.skin;
-  }
+    switch (l.bottom) {
+    case Bottom::Trousers:
+    case Bottom::Jeans:
+    case Bottom::Capri:
+        return l.bottomColor;
+    default:
+        return l.skin;
+    }
 }
 
 // Torso sections from the hips (0) to the neck base (4).
 std::array<Section, 5> torsoSections(const Ctx& c) {
-  const Skeleton& k = c.sk;
-  const Measures& m = k.m;
-  const Frame& T = k.torso;
-  const double br = c.pose.breath;
-  auto at = [&](double y) { return T.toWorld({0, y - m.hipY, 0}); };
-  std::array<Section, 5> s;
-  s[0] = {at(m.hipY - 0.01 * m.T), T.right, T.fwd, m.hipA, m.hipB};
-  s[1] = {at(m.waistY), T.right, T.fwd, m.waistA, m.waistB};
-  s[2] = {at(m.chestY + br * 0.006 * m.T), T.right, T.fwd, m.chestA * (1 + 0.03 * br),
-          m.chestB * (1 + 0.05 * br)};
-  s[3] = {at(m.shoulderY - 0.03 * m.T), T.right, T.fwd, m.shA, m.shB};
-  s[4] = {at(m.shoulderY + 0.012 * m.T), T.right, T.fwd, m.shA * 0.62, m.shB * 0.85};
-  return s;
+    const Skeleton& k = c.sk;
+    const Measures& m = k.m;
+    const Frame& T = k.torso;
+    const double br = c.pose.breath;
+    auto at = [&](double y) { return T.toWorld({0, y - m.hipY, 0}); };
+    std::array<Section, 5> s;
+    s[0] = {at(m.hipY - 0.01 * m.T), T.right, T.fwd, m.hipA, m.hipB};
+    s[1] = {at(m.waistY), T.right, T.fwd, m.waistA, m.waistB};
+    s[2] = {at(m.chestY + br * 0.006 * m.T), T.right, T.fwd, m.chestA * (1 + 0.03 * br),
+            m.chestB * (1 + 0.05 * br)};
+    s[3] = {at(m.shoulderY - 0.03 * m.T), T.right, T.fwd, m.shA, m.shB};
+    s[4] = {at(m.shoulderY + 0.012 * m.T), T.right, T.fwd, m.shA * 0.62, m.shB * 0.85};
+    return s;
 }
 
 // A point on the torso surface at a height between sections (0..4, fractional) and an
 // azimuth (0 front, positive towards the character's right); `vis` > 0 when it faces
 // the camera.
 V3 torsoSurface(const std::array<Section, 5>& s, double h, double az, double* vis = nullptr) {
-  const int i = std::clamp(static_cast<int>(h), 0, 3);
-  const double f = std::clamp(h - i, 0.0, 1.0);
-  const Section& A = s[i];
-  const Section& B = s[i + 1];
-  const V3 c = lerp(A.c, B.c, f);
-  const double a = mix(A.a, B.a, f), b = mix(A.b, B.b, f);
-  if (vis) *vis = dot(norm(A.right * (std::sin(az) / a) + A.fwd * (std::cos(az) / b)), toCamera());
-  return c + A.right * (a * std::sin(az)) + A.fwd * (b * std::cos(az));
+    const int i = std::clamp(static_cast<int>(h), 0, 3);
+    const double f = std::clamp(h - i, 0.0, 1.0);
+    const Section& A = s[i];
+    const Section& B = s[i + 1];
+    const V3 c = lerp(A.c, B.c, f);
+    const double a = mix(A.a, B.a, f), b = mix(A.b, B.b, f);
+    if (vis)
+        *vis = dot(norm(A.right * (std::sin(az) / a) + A.fwd * (std::cos(az) / b)), toCamera());
+    return c + A.right * (a * std::sin(az)) + A.fwd * (b * std::cos(az));
 }
 
 void torsoPath(const Ctx& c, const std::array<Section, 5>& s) {
-  std::vector<V2> pts;
-  auto ext = [&](const Section& sec, bool right) {
-    const double t = secExtreme(sec);
-    V2 p1 = secPoint(c, sec, t), p2 = secPoint(c, sec, t + kPi);
-    if (p1.x > p2.x) std::swap(p1, p2);
-    return right ? p2 : p1;
-  };
-  const std::vector<V2> bottom = secArc(c, s[0], true);
-  pts.insert(pts.end(), bottom.begin(), bottom.end());  // left to right along the hips
-  for (int i = 1; i <= 3; ++i) pts.push_back(ext(s[i], true));
-  std::vector<V2> top = secArc(c, s[4], false);
-  std::reverse(top.begin(), top.end());
-  pts.insert(pts.end(), top.begin(), top.end());
-  for (int i = 3; i >= 1; --i) pts.push_back(ext(s[i], false));
-  smoothPath(c.cr, pts);
+    std::vector<V2> pts;
+    auto ext = [&](const Section& sec, bool right) {
+        const double t = secExtreme(sec);
+        V2 p1 = secPoint(c, sec, t), p2 = secPoint(c, sec, t + kPi);
+        if (p1.x > p2.x) std::swap(p1, p2);
+        return right ? p2 : p1;
+    };
+    const std::vector<V2> bottom = secArc(c, s[0], true);
+    pts.insert(pts.end(), bottom.begin(), bottom.end()); // left to right along the hips
+    for (int i = 1; i <= 3; ++i)
+        pts.push_back(ext(s[i], true));
+    std::vector<V2> top = secArc(c, s[4], false);
+    std::reverse(top.begin(), top.end());
+    pts.insert(pts.end(), top.begin(), top.end());
+    for (int i = 3; i >= 1; --i)
+        pts.push_back(ext(s[i], false));
+    smoothPath(c.cr, pts);
 }
 
 void surfacePoly(const Ctx& c, const std::array<Section, 5>& s,
                  const std::vector<std::pair<double, double>>& hAz) {
-  std::vector<V2> pts;
-  for (auto [h, az] : hAz) pts.push_back(c.P(torsoSurface(s, h, az)));
-  cairo_new_sub_path(c.cr);
-  for (size_t i = 0; i < pts.size(); ++i)
-    i == 0 ? cairo_move_to(c.cr, pts[i].x, pts[i].y) : cairo_line_to(c.cr, pts[i].x, pts[i].y);
-  cairo_close_path(c.cr);
+    std::vector<V2> pts;
+    for (auto [h, az] : hAz)
+        pts.push_back(c.P(torsoSurface(s, h, az)));
+    cairo_new_sub_path(c.cr);
+    for (size_t i = 0; i < pts.size(); ++i)
+        i == 0 ? cairo_move_to(c.cr, pts[i].x, pts[i].y) : cairo_line_to(c.cr, pts[i].x, pts[i].y);
+    cairo_close_path(c.cr);
 }
 
 void surfaceLine(const Ctx& c, const std::array<Section, 5>& s, double h0, double az0, double h1,
                  double az1, double width = 1.5) {
-  cairo_new_path(c.cr);
-  for (int i = 0; i <= 8; ++i) {
-    const double t = i / 8.0;
-    const V2 p = c.P(torsoSurface(s, mix(h0, h1, t), mix(az0, az1, t)));
-    i == 0 ? cairo_move_to(c.cr, p.x, p.y) : cairo_line_to(c.cr, p.x, p.y);
-  }
-  inkLine(c.cr, width);
+    cairo_new_path(c.cr);
+    for (int i = 0; i <= 8; ++i) {
+        const double t = i / 8.0;
+        const V2 p = c.P(torsoSurface(s, mix(h0, h1, t), mix(az0, az1, t)));
+        i == 0 ? cairo_move_to(c.cr, p.x, p.y) : cairo_line_to(c.cr, p.x, p.y);
+    }
+    inkLine(c.cr, width);
 }
 
 void dot2(const Ctx& c, const std::array<Section, 5>& s, double h, double az, double r, Rgb col) {
-  double vis;
-  const V3 p = torsoSurface(s, h, az, &vis);
-  if (vis < 0.15) return;
-  ellipsePath(c.cr, c.P(p), r * std::sqrt(vis), r);
-  paint(c.cr, col, 1.0, 0.5);
+    double vis;
+    const V3 p = torsoSurface(s, h, az, &vis);
+    if (vis < 0.15) return;
+    ellipsePath(c.cr, c.P(p), r * std::sqrt(vis), r);
+    paint(c.cr, col, 1.0, 0.5);
 }
 
 void frontDetails(const Ctx& c, const std::array<Section, 5>& s, double frontVis) {
-  const Look& l = c.look;
-  cairo_t* cr = c.cr;
-  const Rgb under = l.topColor2;
-  auto vOpening = [&](double depthH, double width, Rgb col) {
-    surfacePoly(c, s, {{4.0, -width}, {4.0, width}, {depthH, 0.0}});
-    paint(cr, col, 1.5, 0.4);
-  };
-  if (frontVis > 0.05) {
-    switch (l.top) {
-      case Top::Blazer:
-        vOpening(2.3, 0.55, under);
-        surfaceLine(c, s, 3.7, -0.5, 2.3, -0.02), surfaceLine(c, s, 3.7, 0.5, 2.3, 0.02);
-        surfaceLine(c, s, 2.3, 0.0, 0.0, 0.0, 1.2);
-        for (double h : {1.2, 1.75}) dot2(c, s, h, 0.1, 1.6, l.accentColor);
-        break;
-      case Top::Coat:
-        surfacePoly(c, s, {{4.0, -0.5}, {4.0, 0.5}, {3.3, 0.0}});
-        paint(cr, under, 1.5, 0.3);
-        for (double h : {1.0, 1.6, 2.2, 2.8})
-          for (double az : {-0.32, 0.32}) dot2(c, s, h, az, 1.7, l.accentColor);
-        surfaceLine(c, s, 3.2, 0.12, 0.0, 0.12, 1.3);
-        break;
-      case Top::Leather:
-        vOpening(1.2, 0.42, under);
-        surfaceLine(c, s, 3.8, -0.45, 1.2, -0.05), surfaceLine(c, s, 3.8, 0.45, 1.2, 0.05);
-        surfaceLine(c, s, 2.4, -0.75, 2.1, -0.45, 1.2);
-        break;
-      case Top::Suit:
-        vOpening(2.0, 0.45, under);
-        if (l.tie) {
-          surfacePoly(c, s, {{3.9, -0.07}, {3.9, 0.07}, {2.6, 0.1}, {2.25, 0.0}, {2.6, -0.1}});
-          paint(cr, l.tieColor, 1.2, 0.5);
+    const Look& l = c.look;
+    cairo_t* cr = c.cr;
+    const Rgb under = l.topColor2;
+    auto vOpening = [&](double depthH, double width, Rgb col) {
+        surfacePoly(c, s, {{4.0, -width}, {4.0, width}, {depthH, 0.0}});
+        paint(cr, col, 1.5, 0.4);
+    };
+    if (frontVis > 0.05) {
+        switch (l.top) {
+        case Top::Blazer:
+            vOpening(2.3, 0.55, under);
+            surfaceLine(c, s, 3.7, -0.5, 2.3, -0.02), surfaceLine(c, s, 3.7, 0.5, 2.3, 0.02);
+            surfaceLine(c, s, 2.3, 0.0, 0.0, 0.0, 1.2);
+            for (double h : {1.2, 1.75})
+                dot2(c, s, h, 0.1, 1.6, l.accentColor);
+            break;
+        case Top::Coat:
+            surfacePoly(c, s, {{4.0, -0.5}, {4.0, 0.5}, {3.3, 0.0}});
+            paint(cr, under, 1.5, 0.3);
+            for (double h : {1.0, 1.6, 2.2, 2.8})
+                for (double az : {-0.32, 0.32})
+                    dot2(c, s, h, az, 1.7, l.accentColor);
+            surfaceLine(c, s, 3.2, 0.12, 0.0, 0.12, 1.3);
+            break;
+        case Top::Leather:
+            vOpening(1.2, 0.42, under);
+            surfaceLine(c, s, 3.8, -0.45, 1.2, -0.05), surfaceLine(c, s, 3.8, 0.45, 1.2, 0.05);
+            surfaceLine(c, s, 2.4, -0.75, 2.1, -0.45, 1.2);
+            break;
+        case Top::Suit:
+            vOpening(2.0, 0.45, under);
+            if (l.tie) {
+                surfacePoly(c, s,
+                            {{3.9, -0.07}, {3.9, 0.07}, {2.6, 0.1}, {2.25, 0.0}, {2.6, -0.1}});
+                paint(cr, l.tieColor, 1.2, 0.5);
+            }
+            surfaceLine(c, s, 3.8, -0.48, 2.0, -0.02), surfaceLine(c, s, 3.8, 0.48, 2.0, 0.02);
+            for (double h : {1.1, 1.6})
+                dot2(c, s, h, 0.08, 1.5, shade(l.topColor, -0.4));
+            break;
+        case Top::Shirt:
+            vOpening(2.9, 0.32, l.skin);
+            surfaceLine(c, s, 2.9, 0.0, 0.3, 0.0, 1.2);
+            if (l.chain) {
+                cairo_new_path(cr);
+                for (int i = 0; i <= 8; ++i) {
+                    const double az = -0.28 + 0.56 * i / 8.0;
+                    const V2 p =
+                        c.P(torsoSurface(s, 3.75 - 0.45 * std::cos(az * 5.6) * 0.6 - 0.2, az));
+                    i == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
+                }
+                setRgb(cr, hex(0xF2C14E));
+                cairo_set_line_width(cr, 1.8);
+                cairo_stroke(cr);
+            }
+            break;
+        case Top::Hoodie:
+            surfacePoly(c, s, {{1.5, -0.45}, {1.5, 0.45}, {0.7, 0.55}, {0.7, -0.55}});
+            paint(cr, shade(l.topColor, -0.08), 1.3, 0.3);
+            surfaceLine(c, s, 3.9, -0.15, 3.0, -0.17, 1.2),
+                surfaceLine(c, s, 3.9, 0.15, 3.0, 0.17, 1.2);
+            break;
+        case Top::Cardigan:
+            vOpening(0.3, 0.3, under);
+            for (double h : {1.0, 1.6, 2.2})
+                dot2(c, s, h, 0.33, 1.3, shade(l.topColor, 0.5));
+            break;
+        case Top::Dress:
+        case Top::Gown:
+            surfacePoly(c, s, {{4.0, -0.55}, {4.0, 0.55}, {3.35, 0.3}, {3.15, 0.0}, {3.35, -0.3}});
+            paint(cr, l.skin, 1.5, 0.3);
+            break;
+        case Top::Striped:
+            break;
         }
-        surfaceLine(c, s, 3.8, -0.48, 2.0, -0.02), surfaceLine(c, s, 3.8, 0.48, 2.0, 0.02);
-        for (double h : {1.1, 1.6}) dot2(c, s, h, 0.08, 1.5, shade(l.topColor, -0.4));
-        break;
-      case Top::Shirt:
-        vOpening(2.9, 0.32, l.skin);
-        surfaceLine(c, s, 2.9, 0.0, 0.3, 0.0, 1.2);
-        if (l.chain) {
-          cairo_new_path(cr);
-          for (int i = 0; i <= 8; ++i) {
-            const double az = -0.28 + 0.56 * i / 8.0;
-            const V2 p = c.P(torsoSurface(s, 3.75 - 0.45 * std::cos(az * 5.6) * 0.6 - 0.2, az));
-            i == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
-          }
-          setRgb(cr, hex(0xF2C14E));
-          cairo_set_line_width(cr, 1.8);
-          cairo_stroke(cr);
+        if (l.apron) {
+            surfacePoly(c, s, {{3.2, -0.5}, {3.2, 0.5}, {1.0, 0.55}, {1.0, -0.55}});
+            paint(cr, hex(0xFBFAF6), 1.5, 0.5);
         }
-        break;
-      case Top::Hoodie:
-        surfacePoly(c, s, {{1.5, -0.45}, {1.5, 0.45}, {0.7, 0.55}, {0.7, -0.55}});
-        paint(cr, shade(l.topColor, -0.08), 1.3, 0.3);
-        surfaceLine(c, s, 3.9, -0.15, 3.0, -0.17, 1.2), surfaceLine(c, s, 3.9, 0.15, 3.0, 0.17, 1.2);
-        break;
-      case Top::Cardigan:
-        vOpening(0.3, 0.3, under);
-        for (double h : {1.0, 1.6, 2.2}) dot2(c, s, h, 0.33, 1.3, shade(l.topColor, 0.5));
-        break;
-      case Top::Dress:
-      case Top::Gown:
-        surfacePoly(c, s, {{4.0, -0.55}, {4.0, 0.55}, {3.35, 0.3}, {3.15, 0.0}, {3.35, -0.3}});
-        paint(cr, l.skin, 1.5, 0.3);
-        break;
-      case Top::Striped: break;
-    }
-    if (l.apron) {
-      surfacePoly(c, s, {{3.2, -0.5}, {3.2, 0.5}, {1.0, 0.55}, {1.0, -0.55}});
-      paint(cr, hex(0xFBFAF6), 1.5, 0.5);
-    }
-    if (l.necklace) {
-      for (int i = 0; i < 9; ++i) dot2(c, s, 3.45 - 0.25 * std::cos((i - 4) * 0.35), (i - 4) * 0.09, 1.4, hex(0xF6F1EA));
-    }
-    if (l.badge) {
-      double vis;
-      const V3 p = torsoSurface(s, 2.6, -0.45, &vis);
-      if (vis > 0.2) {
-        const V2 q = c.P(p);
-        cairo_rectangle(cr, q.x - 3.2 * vis, q.y - 2, 6.4 * vis, 4);
-        paint(cr, hex(0xF4E3A1), 1.0, 0.3);
-      }
-    }
-    if (l.bowTie) {
-      double vis;
-      const V3 p = torsoSurface(s, 3.75, 0.0, &vis);
-      const V2 q = c.P(p);
-      cairo_move_to(cr, q.x, q.y);
-      cairo_line_to(cr, q.x - 5 * vis, q.y - 3), cairo_line_to(cr, q.x - 5 * vis, q.y + 3);
-      cairo_close_path(cr);
-      cairo_move_to(cr, q.x, q.y);
-      cairo_line_to(cr, q.x + 5 * vis, q.y - 3), cairo_line_to(cr, q.x + 5 * vis, q.y + 3);
-      cairo_close_path(cr);
-      paint(cr, l.tieColor, 1.2, 0.3);
-    }
-  }
-  if (l.top == Top::Striped) {
-    for (double h = 0.9; h < 3.6; h += 0.42) {
-      cairo_new_path(cr);
-      const std::vector<V2> arc = [&] {
-        std::vector<V2> v;
-        for (int i = 0; i <= 16; ++i) {
-          const double az = -kPi + 2 * kPi * i / 16.0;
-          double vis;
-          const V3 p = torsoSurface(s, h, az, &vis);
-          if (vis > -0.05) v.push_back(c.P(p));
+        if (l.necklace) {
+            for (int i = 0; i < 9; ++i)
+                dot2(c, s, 3.45 - 0.25 * std::cos((i - 4) * 0.35), (i - 4) * 0.09, 1.4,
+                     hex(0xF6F1EA));
         }
-        return v;
-      }();
-      for (size_t i = 0; i < arc.size(); ++i)
-        i == 0 ? cairo_move_to(cr, arc[i].x, arc[i].y) : cairo_line_to(cr, arc[i].x, arc[i].y);
-      setRgb(cr, l.topColor2);
-      cairo_set_line_width(cr, 3.2);
-      cairo_stroke(cr);
+        if (l.badge) {
+            double vis;
+            const V3 p = torsoSurface(s, 2.6, -0.45, &vis);
+            if (vis > 0.2) {
+                const V2 q = c.P(p);
+                cairo_rectangle(cr, q.x - 3.2 * vis, q.y - 2, 6.4 * vis, 4);
+                paint(cr, hex(0xF4E3A1), 1.0, 0.3);
+            }
+        }
+        if (l.bowTie) {
+            double vis;
+            const V3 p = torsoSurface(s, 3.75, 0.0, &vis);
+            const V2 q = c.P(p);
+            cairo_move_to(cr, q.x, q.y);
+            cairo_line_to(cr, q.x - 5 * vis, q.y - 3), cairo_line_to(cr, q.x - 5 * vis, q.y + 3);
+            cairo_close_path(cr);
+            cairo_move_to(cr, q.x, q.y);
+            cairo_line_to(cr, q.x + 5 * vis, q.y - 3), cairo_line_to(cr, q.x + 5 * vis, q.y + 3);
+            cairo_close_path(cr);
+            paint(cr, l.tieColor, 1.2, 0.3);
+        }
     }
-  }
+    if (l.top == Top::Striped) {
+        for (double h = 0.9; h < 3.6; h += 0.42) {
+            cairo_new_path(cr);
+            const std::vector<V2> arc = [&] {
+                std::vector<V2> v;
+                for (int i = 0; i <= 16; ++i) {
+                    const double az = -kPi + 2 * kPi * i / 16.0;
+                    double vis;
+                    const V3 p = torsoSurface(s, h, az, &vis);
+                    if (vis > -0.05) v.push_back(c.P(p));
+                }
+                return v;
+            }();
+            for (size_t i = 0; i < arc.size(); ++i)
+                i == 0 ? cairo_move_to(cr, arc[i].x, arc[i].y)
+                       : cairo_line_to(cr, arc[i].x, arc[i].y);
+            setRgb(cr, l.topColor2);
+            cairo_set_line_width(cr, 3.2);
+            cairo_stroke(cr);
+        }
+    }
 }
 
 void backDetails(const Ctx& c, const std::array<Section, 5>& s, double backVis) {
-  const Look& l = c.look;
-  if (backVis < 0.1) return;
-  if (l.apron) {  // the apron's bow
-    double vis;
-    const V3 p = torsoSurface(s, 1.1, kPi, &vis);
-    const V2 q = c.P(p);
-    ellipsePath(c.cr, q + V2{-4, 0}, 4, 2.6, 0.3);
-    ellipsePath(c.cr, q + V2{4, 0}, 4, 2.6, -0.3);
-    paint(c.cr, hex(0xFBFAF6), 1.3, 0.3);
-    surfaceLine(c, s, 1.1, kPi - 0.9, 1.1, kPi + 0.9, 1.2);
-  }
-  if (l.top == Top::Hoodie) {
-    surfacePoly(c, s, {{4.0, kPi - 0.7}, {4.0, kPi + 0.7}, {3.2, kPi + 0.4}, {3.0, kPi}, {3.2, kPi - 0.4}});
-    paint(c.cr, shade(l.topColor, -0.1), 1.5, 0.3);
-  }
-  if (l.top == Top::Coat || l.top == Top::Suit || l.top == Top::Blazer)
-    surfaceLine(c, s, 0.0, kPi, 2.6, kPi, 1.2);
-  if (l.top == Top::Leather) {
-    double vis;
-    const V2 q = c.P(torsoSurface(s, 2.3, kPi, &vis));
-    ellipsePath(c.cr, q, 6, 4.5);
-    paint(c.cr, hex(0xD9A441), 1.2, 0.3);
-  }
+    const Look& l = c.look;
+    if (backVis < 0.1) return;
+    if (l.apron) { // the apron's bow
+        double vis;
+        const V3 p = torsoSurface(s, 1.1, kPi, &vis);
+        const V2 q = c.P(p);
+        ellipsePath(c.cr, q + V2{-4, 0}, 4, 2.6, 0.3);
+        ellipsePath(c.cr, q + V2{4, 0}, 4, 2.6, -0.3);
+        paint(c.cr, hex(0xFBFAF6), 1.3, 0.3);
+        surfaceLine(c, s, 1.1, kPi - 0.9, 1.1, kPi + 0.9, 1.2);
+    }
+    if (l.top == Top::Hoodie) {
+        surfacePoly(
+            c, s,
+            {{4.0, kPi - 0.7}, {4.0, kPi + 0.7}, {3.2, kPi + 0.4}, {3.0, kPi}, {3.2, kPi - 0.4}});
+        paint(c.cr, shade(l.topColor, -0.1), 1.5, 0.3);
+    }
+    if (l.top == Top::Coat || l.top == Top::Suit || l.top == Top::Blazer)
+        surfaceLine(c, s, 0.0, kPi, 2.6, kPi, 1.2);
+    if (l.top == Top::Leather) {
+        double vis;
+        const V2 q = c.P(torsoSurface(s, 2.3, kPi, &vis));
+        ellipsePath(c.cr, q, 6, 4.5);
+        paint(c.cr, hex(0xD9A441), 1.2, 0.3);
+    }
 }
 
-}  // namespace
+} // namespace
 
 bool hasSkirt(const Look& l) {
-  return l.bottom == Bottom::Skirt || l.bottom == Bottom::LongSkirt || l.bottom == Bottom::Gown ||
-         l.top == Top::Coat;
+    return l.bottom == Bottom::Skirt || l.bottom == Bottom::LongSkirt || l.bottom == Bottom::Gown ||
+           l.top == Top::Coat;
 }
 
 void drawLeg(const Ctx& c, int i) {
-  const Skeleton& k = c.sk;
-  const Measures& m = k.m;
-  const Look& l = c.look;
-  cairo_t* cr = c.cr;
-  const V2 hip = c.P(k.hip[i]), knee = c.P(k.knee[i]), ankle = c.P(k.ankle[i]);
-  const Rgb upper = legColorUpper(l);
-  Rgb lower = upper;
-  if (l.bottom == Bottom::Capri) lower = l.skin;
-  if (l.bottom == Bottom::Gown || l.bottom == Bottom::LongSkirt) lower = shade(l.skin, -0.05);
+    const Skeleton& k = c.sk;
+    const Measures& m = k.m;
+    const Look& l = c.look;
+    cairo_t* cr = c.cr;
+    const V2 hip = c.P(k.hip[i]), knee = c.P(k.knee[i]), ankle = c.P(k.ankle[i]);
+    const Rgb upper = legColorUpper(l);
+    Rgb lower = upper;
+    if (l.bottom == Bottom::Capri) lower = l.skin;
+    if (l.bottom == Bottom::Gown || l.bottom == Bottom::LongSkirt) lower = shade(l.skin, -0.05);
 
-  capsulePath(cr, knee, m.legR1, ankle, m.legR2);
-  paint(cr, lower);
-  capsulePath(cr, hip, m.legR0, knee, m.legR1);
-  paint(cr, upper);
-  if (lower.r == upper.r && lower.g == upper.g && lower.b == upper.b) {
-    // Hide the seam at the knee: refill the joint inside the leg's outline.
-    cairo_save(cr);
     capsulePath(cr, knee, m.legR1, ankle, m.legR2);
+    paint(cr, lower);
     capsulePath(cr, hip, m.legR0, knee, m.legR1);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    cairo_clip(cr);
-    ellipsePath(cr, knee, m.legR1 + 1.4, m.legR1 + 1.4);
-    setRgb(cr, upper);
-    cairo_fill(cr);
-    cairo_restore(cr);
-  } else if (l.bottom == Bottom::Capri) {
-    const V2 mid = lerp(knee, ankle, 0.45);
-    capsulePath(cr, knee, m.legR1, mid, (m.legR1 + m.legR2) * 0.55);
     paint(cr, upper);
-  }
-  if (l.bottom == Bottom::Jeans) {  // a seam down the front
-    cairo_move_to(cr, mix(hip.x, knee.x, 0.2), mix(hip.y, knee.y, 0.2));
-    cairo_line_to(cr, mix(knee.x, ankle.x, 0.8), mix(knee.y, ankle.y, 0.8));
-    setRgb(cr, shade(upper, 0.35), 0.8);
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
-  }
+    if (lower.r == upper.r && lower.g == upper.g && lower.b == upper.b) {
+        // Hide the seam at the knee: refill the joint inside the leg's outline.
+        cairo_save(cr);
+        capsulePath(cr, knee, m.legR1, ankle, m.legR2);
+        capsulePath(cr, hip, m.legR0, knee, m.legR1);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_clip(cr);
+        ellipsePath(cr, knee, m.legR1 + 1.4, m.legR1 + 1.4);
+        setRgb(cr, upper);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    } else if (l.bottom == Bottom::Capri) {
+        const V2 mid = lerp(knee, ankle, 0.45);
+        capsulePath(cr, knee, m.legR1, mid, (m.legR1 + m.legR2) * 0.55);
+        paint(cr, upper);
+    }
+    if (l.bottom == Bottom::Jeans) { // a seam down the front
+        cairo_move_to(cr, mix(hip.x, knee.x, 0.2), mix(hip.y, knee.y, 0.2));
+        cairo_line_to(cr, mix(knee.x, ankle.x, 0.8), mix(knee.y, ankle.y, 0.8));
+        setRgb(cr, shade(upper, 0.35), 0.8);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+    }
 
-  // The shoe: from the heel under the ankle to the toe.
-  const Frame& B = k.body;
-  const V2 heel = c.P(k.ankle[i] - B.up * (m.ankleH * 0.45) - B.fwd * (0.012 * m.T));
-  const V2 toe = c.P(k.toe[i]);
-  const double r0 = (l.shoe == Shoe::Boot ? 0.036 : 0.03) * m.T;
-  const double r1 = (l.shoe == Shoe::Heel ? 0.02 : l.shoe == Shoe::Boot ? 0.032 : 0.026) * m.T;
-  if (l.shoe == Shoe::Boot) {
-    capsulePath(cr, lerp(ankle, knee, 0.35), m.legR2 + 1.5, heel, r0);
+    // The shoe: from the heel under the ankle to the toe.
+    const Frame& B = k.body;
+    const V2 heel = c.P(k.ankle[i] - B.up * (m.ankleH * 0.45) - B.fwd * (0.012 * m.T));
+    const V2 toe = c.P(k.toe[i]);
+    const double r0 = (l.shoe == Shoe::Boot ? 0.036 : 0.03) * m.T;
+    const double r1 = (l.shoe == Shoe::Heel ? 0.02 : l.shoe == Shoe::Boot ? 0.032 : 0.026) * m.T;
+    if (l.shoe == Shoe::Boot) {
+        capsulePath(cr, lerp(ankle, knee, 0.35), m.legR2 + 1.5, heel, r0);
+        paint(cr, l.shoeColor);
+    }
+    capsulePath(cr, heel, r0 * 0.85, toe, r1);
     paint(cr, l.shoeColor);
-  }
-  capsulePath(cr, heel, r0 * 0.85, toe, r1);
-  paint(cr, l.shoeColor);
-  if (l.shoe == Shoe::Sneaker) {  // white sole line
-    capsulePath(cr, heel + V2{0, r0 * 0.5}, r0 * 0.4, toe + V2{0, r1 * 0.5}, r1 * 0.4);
-    paint(cr, hex(0xF4F4F0), 1.0, 0);
-  }
-  // A small highlight on the toe cap.
-  ellipsePath(cr, lerp(heel, toe, 0.75) + V2{-1.2, -1.2}, r1 * 0.45, r1 * 0.28, -0.5);
-  paintFlat(cr, shade(l.shoeColor, 0.55), 0.55);
+    if (l.shoe == Shoe::Sneaker) { // white sole line
+        capsulePath(cr, heel + V2{0, r0 * 0.5}, r0 * 0.4, toe + V2{0, r1 * 0.5}, r1 * 0.4);
+        paint(cr, hex(0xF4F4F0), 1.0, 0);
+    }
+    // A small highlight on the toe cap.
+    ellipsePath(cr, lerp(heel, toe, 0.75) + V2{-1.2, -1.2}, r1 * 0.45, r1 * 0.28, -0.5);
+    paintFlat(cr, shade(l.shoeColor, 0.55), 0.55);
 }
 
 void drawTorso(const Ctx& c) {
-  const Look& l = c.look;
-  cairo_t* cr = c.cr;
-  const auto s = torsoSections(c);
-  const double frontVis = dot(c.sk.torso.fwd, toCamera());
+    const Look& l = c.look;
+    cairo_t* cr = c.cr;
+    const auto s = torsoSections(c);
+    const double frontVis = dot(c.sk.torso.fwd, toCamera());
 
-  cairo_save(cr);
-  torsoPath(c, s);
-  cairo_path_t* outline = cairo_copy_path(cr);
-  paint(cr, l.topColor, 0);
-  cairo_append_path(cr, outline);
-  cairo_clip(cr);
-  // Trousers or skirt colour below the belt, on the visible surface.
-  const bool twoTone = l.top != Top::Dress && l.top != Top::Gown && l.top != Top::Coat;
-  if (twoTone) {
-    Section belt = s[0];
-    belt.c = lerp(s[0].c, s[1].c, 0.55);
-    belt.a = mix(s[0].a, s[1].a, 0.55);
-    belt.b = mix(s[0].b, s[1].b, 0.55);
-    std::vector<V2> arc = secArc(c, belt, true, 14);
-    cairo_new_path(cr);
-    cairo_move_to(cr, arc.front().x - 30, arc.front().y);
-    for (const V2& p : arc) cairo_line_to(cr, p.x, p.y);
-    cairo_line_to(cr, arc.back().x + 30, arc.back().y);
-    cairo_line_to(cr, arc.back().x + 30, arc.back().y + 80);
-    cairo_line_to(cr, arc.front().x - 30, arc.front().y + 80);
-    cairo_close_path(cr);
-    Rgb lowCol = hasSkirt(l) ? l.bottomColor : legColorUpper(l);
-    if (l.top == Top::Dress || l.top == Top::Gown) lowCol = l.topColor;
-    paint(cr, lowCol, 0);
-    cairo_new_path(cr);
-    for (size_t i = 0; i < arc.size(); ++i)
-      i == 0 ? cairo_move_to(cr, arc[i].x, arc[i].y) : cairo_line_to(cr, arc[i].x, arc[i].y);
-    inkLine(cr, 1.6);
-  }
-  frontDetails(c, s, frontVis);
-  backDetails(c, s, -frontVis);
-  cairo_restore(cr);
-  cairo_append_path(cr, outline);
-  inkLine(cr, kInkWidth);
-  cairo_path_destroy(outline);
+    cairo_save(cr);
+    torsoPath(c, s);
+    cairo_path_t* outline = cairo_copy_path(cr);
+    paint(cr, l.topColor, 0);
+    cairo_append_path(cr, outline);
+    cairo_clip(cr);
+    // Trousers or skirt colour below the belt, on the visible surface.
+    const bool twoTone = l.top != Top::Dress && l.top != Top::Gown && l.top != Top::Coat;
+    if (twoTone) {
+        Section belt = s[0];
+        belt.c = lerp(s[0].c, s[1].c, 0.55);
+        belt.a = mix(s[0].a, s[1].a, 0.55);
+        belt.b = mix(s[0].b, s[1].b, 0.55);
+        std::vector<V2> arc = secArc(c, belt, true, 14);
+        cairo_new_path(cr);
+        cairo_move_to(cr, arc.front().x - 30, arc.front().y);
+        for (const V2& p : arc)
+            cairo_line_to(cr, p.x, p.y);
+        cairo_line_to(cr, arc.back().x + 30, arc.back().y);
+        cairo_line_to(cr, arc.back().x + 30, arc.back().y + 80);
+        cairo_line_to(cr, arc.front().x - 30, arc.front().y + 80);
+        cairo_close_path(cr);
+        Rgb lowCol = hasSkirt(l) ? l.bottomColor : legColorUpper(l);
+        if (l.top == Top::Dress || l.top == Top::Gown) lowCol = l.topColor;
+        paint(cr, lowCol, 0);
+        cairo_new_path(cr);
+        for (size_t i = 0; i < arc.size(); ++i)
+            i == 0 ? cairo_move_to(cr, arc[i].x, arc[i].y) : cairo_line_to(cr, arc[i].x, arc[i].y);
+        inkLine(cr, 1.6);
+    }
+    frontDetails(c, s, frontVis);
+    backDetails(c, s, -frontVis);
+    cairo_restore(cr);
+    cairo_append_path(cr, outline);
+    inkLine(cr, kInkWidth);
+    cairo_path_destroy(outline);
 }
 
 void drawSkirt(const Ctx& c) {
-  const Look& l = c.look;
-  const Skeleton& k = c.sk;
-  const Measures& m = k.m;
-  cairo_t* cr = c.cr;
-  const bool coat = l.top == Top::Coat;
-  double hemY = 0.3 * m.T, wide = 1.3;
-  Rgb col = l.bottomColor;
-  if (l.top == Top::Dress || l.top == Top::Gown) col = l.topColor;
-  if (coat) hemY = 0.27 * m.T, wide = 1.12, col = l.topColor;
-  else if (l.bottom == Bottom::LongSkirt) hemY = 0.1 * m.T, wide = 1.45;
-  else if (l.bottom == Bottom::Gown) hemY = 0.015 * m.T, wide = 1.75;
+    const Look& l = c.look;
+    const Skeleton& k = c.sk;
+    const Measures& m = k.m;
+    cairo_t* cr = c.cr;
+    const bool coat = l.top == Top::Coat;
+    double hemY = 0.3 * m.T, wide = 1.3;
+    Rgb col = l.bottomColor;
+    if (l.top == Top::Dress || l.top == Top::Gown) col = l.topColor;
+    if (coat)
+        hemY = 0.27 * m.T, wide = 1.12, col = l.topColor;
+    else if (l.bottom == Bottom::LongSkirt)
+        hemY = 0.1 * m.T, wide = 1.45;
+    else if (l.bottom == Bottom::Gown)
+        hemY = 0.015 * m.T, wide = 1.75;
 
-  const Frame& T = k.torso;
-  const Frame& B = k.body;
-  Section top{T.toWorld({0, m.waistY - m.hipY - 0.01 * m.T, 0}), T.right, T.fwd, m.waistA * 1.06,
-              m.waistB * 1.08};
-  // The hem hangs under the hips and swings towards the leading knee.
-  V3 kneeMid = (k.knee[0] + k.knee[1]) * 0.5;
-  V3 hemC = k.pelvis + (kneeMid - k.pelvis) * 0.35;
-  hemC.y = hemY + c.pose.hop;
-  const double spread = len(V3{k.knee[0].x - k.knee[1].x, 0, k.knee[0].z - k.knee[1].z});
-  Section hem{hemC, B.right, B.fwd, std::max(m.hipA * wide, spread * 0.5 + m.legR1 * 1.6),
-              std::max(m.hipB * wide, spread * 0.4 + m.legR1)};
-  if (hemY > k.knee[0].y && hemY > k.knee[1].y) hem.a = std::max(hem.a, m.hipA * 1.15);
+    const Frame& T = k.torso;
+    const Frame& B = k.body;
+    Section top{T.toWorld({0, m.waistY - m.hipY - 0.01 * m.T, 0}), T.right, T.fwd, m.waistA * 1.06,
+                m.waistB * 1.08};
+    // The hem hangs under the hips and swings towards the leading knee.
+    V3 kneeMid = (k.knee[0] + k.knee[1]) * 0.5;
+    V3 hemC = k.pelvis + (kneeMid - k.pelvis) * 0.35;
+    hemC.y = hemY + c.pose.hop;
+    const double spread = len(V3{k.knee[0].x - k.knee[1].x, 0, k.knee[0].z - k.knee[1].z});
+    Section hem{hemC, B.right, B.fwd, std::max(m.hipA * wide, spread * 0.5 + m.legR1 * 1.6),
+                std::max(m.hipB * wide, spread * 0.4 + m.legR1)};
+    if (hemY > k.knee[0].y && hemY > k.knee[1].y) hem.a = std::max(hem.a, m.hipA * 1.15);
 
-  std::vector<V2> topArc = secArc(c, top, true, 12);
-  std::vector<V2> hemArc = secArc(c, hem, true, 16);
-  std::vector<V2> pts = topArc;
-  const V2 rMid = lerp(topArc.back(), hemArc.back(), 0.5) + V2{1.5, 0};
-  pts.push_back(rMid);
-  for (auto it = hemArc.rbegin(); it != hemArc.rend(); ++it) pts.push_back(*it);
-  const V2 lMid = lerp(topArc.front(), hemArc.front(), 0.5) + V2{-1.5, 0};
-  pts.push_back(lMid);
-  cairo_new_path(cr);
-  for (size_t i = 0; i < pts.size(); ++i)
-    i == 0 ? cairo_move_to(cr, pts[i].x, pts[i].y) : cairo_line_to(cr, pts[i].x, pts[i].y);
-  cairo_close_path(cr);
-  cairo_path_t* outline = cairo_copy_path(cr);
-  paint(cr, col, 0);
-
-  cairo_save(cr);
-  cairo_append_path(cr, outline);
-  cairo_clip(cr);
-  const double frontVis = dot(B.fwd, toCamera());
-  // Folds: short lines up from the hem on the near side.
-  for (double f : {0.25, 0.5, 0.75}) {
-    const V2 a = hemArc[static_cast<size_t>(f * (hemArc.size() - 1))];
-    const V2 b = lerp(a, topArc[static_cast<size_t>(f * (topArc.size() - 1))], 0.45);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    inkLine(cr, 1.1, 0.55);
-  }
-  if (coat && frontVis > 0.1) {  // the coat opens at the front
-    const V2 a = c.P(top.c + top.fwd * top.b), b = c.P(hem.c + hem.fwd * hem.b);
-    cairo_move_to(cr, a.x, a.y), cairo_line_to(cr, b.x, b.y);
-    inkLine(cr, 1.6);
-  }
-  if (l.apron && frontVis > 0.05) {
-    std::vector<V2> ap;
-    const double az = 0.6;
-    for (int i = 0; i <= 6; ++i) {
-      const double t = -az + 2 * az * i / 6.0;
-      ap.push_back(c.P(top.c + top.right * (top.a * std::sin(t)) + top.fwd * (top.b * std::cos(t))));
-    }
-    const double hy = mix(top.c.y, hem.c.y, 0.82);
-    V3 hc = lerp(top.c, hem.c, 0.82);
-    hc.y = hy;
-    for (int i = 6; i >= 0; --i) {
-      const double t = -az + 2 * az * i / 6.0;
-      ap.push_back(c.P(hc + hem.right * (hem.a * 0.9 * std::sin(t)) + hem.fwd * (hem.b * 0.9 * std::cos(t))));
-    }
+    std::vector<V2> topArc = secArc(c, top, true, 12);
+    std::vector<V2> hemArc = secArc(c, hem, true, 16);
+    std::vector<V2> pts = topArc;
+    const V2 rMid = lerp(topArc.back(), hemArc.back(), 0.5) + V2{1.5, 0};
+    pts.push_back(rMid);
+    for (auto it = hemArc.rbegin(); it != hemArc.rend(); ++it)
+        pts.push_back(*it);
+    const V2 lMid = lerp(topArc.front(), hemArc.front(), 0.5) + V2{-1.5, 0};
+    pts.push_back(lMid);
     cairo_new_path(cr);
-    for (size_t i = 0; i < ap.size(); ++i)
-      i == 0 ? cairo_move_to(cr, ap[i].x, ap[i].y) : cairo_line_to(cr, ap[i].x, ap[i].y);
+    for (size_t i = 0; i < pts.size(); ++i)
+        i == 0 ? cairo_move_to(cr, pts[i].x, pts[i].y) : cairo_line_to(cr, pts[i].x, pts[i].y);
     cairo_close_path(cr);
-    paint(cr, hex(0xFBFAF6), 1.5, 0.5);
-  }
-  cairo_restore(cr);
-  cairo_append_path(cr, outline);
-  inkLine(cr, kInkWidth);
-  cairo_path_destroy(outline);
+    cairo_path_t* outline = cairo_copy_path(cr);
+    paint(cr, col, 0);
+
+    cairo_save(cr);
+    cairo_append_path(cr, outline);
+    cairo_clip(cr);
+    const double frontVis = dot(B.fwd, toCamera());
+    // Folds: short lines up from the hem on the near side.
+    for (double f : {0.25, 0.5, 0.75}) {
+        const V2 a = hemArc[static_cast<size_t>(f * (hemArc.size() - 1))];
+        const V2 b = lerp(a, topArc[static_cast<size_t>(f * (topArc.size() - 1))], 0.45);
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+        inkLine(cr, 1.1, 0.55);
+    }
+    if (coat && frontVis > 0.1) { // the coat opens at the front
+        const V2 a = c.P(top.c + top.fwd * top.b), b = c.P(hem.c + hem.fwd * hem.b);
+        cairo_move_to(cr, a.x, a.y), cairo_line_to(cr, b.x, b.y);
+        inkLine(cr, 1.6);
+    }
+    if (l.apron && frontVis > 0.05) {
+        std::vector<V2> ap;
+        const double az = 0.6;
+        for (int i = 0; i <= 6; ++i) {
+            const double t = -az + 2 * az * i / 6.0;
+            ap.push_back(
+                c.P(top.c + top.right * (top.a * std::sin(t)) + top.fwd * (top.b * std::cos(t))));
+        }
+        const double hy = mix(top.c.y, hem.c.y, 0.82);
+        V3 hc = lerp(top.c, hem.c, 0.82);
+        hc.y = hy;
+        for (int i = 6; i >= 0; --i) {
+            const double t = -az + 2 * az * i / 6.0;
+            ap.push_back(c.P(hc + hem.right * (hem.a * 0.9 * std::sin(t)) +
+                             hem.fwd * (hem.b * 0.9 * std::cos(t))));
+        }
+        cairo_new_path(cr);
+        for (size_t i = 0; i < ap.size(); ++i)
+            i == 0 ? cairo_move_to(cr, ap[i].x, ap[i].y) : cairo_line_to(cr, ap[i].x, ap[i].y);
+        cairo_close_path(cr);
+        paint(cr, hex(0xFBFAF6), 1.5, 0.5);
+    }
+    cairo_restore(cr);
+    cairo_append_path(cr, outline);
+    inkLine(cr, kInkWidth);
+    cairo_path_destroy(outline);
 }
 
 void surfaceFrame(cairo_t* cr, V2 o, V2 tx, V2 ty) {
-  cairo_matrix_t mtx;
-  cairo_matrix_init(&mtx, tx.x, tx.y, ty.x, ty.y, o.x, o.y);
-  cairo_set_matrix(cr, &mtx);
+    cairo_matrix_t mtx;
+    cairo_matrix_init(&mtx, tx.x, tx.y, ty.x, ty.y, o.x, o.y);
+    cairo_set_matrix(cr, &mtx);
 }
 
-}  // namespace content::chars
+} // namespace content::chars

@@ -10,31 +10,31 @@ namespace content::chars {
 namespace {
 
 struct HeadGeo {
-  const Ctx& c;
-  V3 C;
-  Frame H;
-  double R;
-  V3 dir(double lat, double lon) const {
-    return H.right * (std::cos(lat) * std::sin(lon)) + H.up * std::sin(lat) +
-           H.fwd * (std::cos(lat) * std::cos(lon));
-  }
-  V3 at(double lat, double lon, double r = 1.0) const { return C + dir(lat, lon) * (R * r); }
-  V2 P(double lat, double lon, double r = 1.0) const { return c.P(at(lat, lon, r)); }
-  double vis(double lat, double lon) const { return dot(dir(lat, lon), toCamera()); }
-  // Cairo matrix on the tangent plane at (lat, lon): x along the longitude, y down.
-  void frame(double lat, double lon, double r = 1.0) const {
-    const V3 tx = H.right * std::cos(lon) - H.fwd * std::sin(lon);
-    const V3 n = dir(lat, lon);
-    const V3 ty = norm(n * std::sin(lat) - H.up) ;
-    const V3 tyo = norm(ty - n * dot(ty, n));
-    surfaceFrame(c.cr, P(lat, lon, r), project(tx), project(tyo));
-  }
-  V2 centre() const { return c.P(C); }
+    const Ctx& c;
+    V3 C;
+    Frame H;
+    double R;
+    V3 dir(double lat, double lon) const {
+        return H.right * (std::cos(lat) * std::sin(lon)) + H.up * std::sin(lat) +
+               H.fwd * (std::cos(lat) * std::cos(lon));
+    }
+    V3 at(double lat, double lon, double r = 1.0) const { return C + dir(lat, lon) * (R * r); }
+    V2 P(double lat, double lon, double r = 1.0) const { return c.P(at(lat, lon, r)); }
+    double vis(double lat, double lon) const { return dot(dir(lat, lon), toCamera()); }
+    // Cairo matrix on the tangent plane at (lat, lon): x along the longitude, y down.
+    void frame(double lat, double lon, double r = 1.0) const {
+        const V3 tx = H.right * std::cos(lon) - H.fwd * std::sin(lon);
+        const V3 n = dir(lat, lon);
+        const V3 ty = norm(n * std::sin(lat) - H.up);
+        const V3 tyo = norm(ty - n * dot(ty, n));
+        surfaceFrame(c.cr, P(lat, lon, r), project(tx), project(tyo));
+    }
+    V2 centre() const { return c.P(C); }
 };
 
 bool bigHair(const Look& l) {
-  return l.hairStyle == Hair::Long || l.hairStyle == Hair::Bob || l.hairStyle == Hair::Afro ||
-         l.hairStyle == Hair::Curly;
+    return l.hairStyle == Hair::Long || l.hairStyle == Hair::Bob || l.hairStyle == Hair::Afro ||
+           l.hairStyle == Hair::Curly;
 }
 
 // The visible part of a spherical cap around unit direction h with angular radius g,
@@ -42,837 +42,858 @@ bool bigHair(const Look& l) {
 // where the cap runs over it. A cap turned away shows only the band between its rim and
 // the outline (`hole` is then the rim, cut out with the even-odd rule).
 struct CapShape {
-  std::vector<V2> hull, hole;
+    std::vector<V2> hull, hole;
 };
 
 CapShape capShape(const HeadGeo& g, V3 h, double gamma, double r = 1.0) {
-  const double R = g.R * r;
-  const V3 base = g.C + h * (R * std::cos(gamma));
-  const double rho = R * std::sin(gamma);
-  V3 u = cross(h, V3{0, 1, 0});
-  if (len(u) < 1e-3) u = cross(h, V3{0, 0, 1});
-  u = norm(u);
-  const V3 w = cross(h, u);
-  const V2 c2 = g.c.P(base);
-  const V2 U = project(u * rho), W = project(w * rho);
-  const int n = 36;
-  CapShape out;
-  const double hv = dot(h, toCamera());
-  std::vector<V2> rim;
-  for (int i = 0; i < n; ++i) {
-    const double t = 2 * kPi * i / n;
-    rim.push_back(c2 + U * std::cos(t) + W * std::sin(t));
-  }
-  if (hv >= std::sin(gamma) - 1e-3) {  // the whole cap faces the camera
-    out.hull = rim;
-    return out;
-  }
-  if (hv <= -std::sin(gamma)) return out;  // wholly behind the sphere
-  V2 dir2 = norm(project(h));
-  if (len(dir2) < 1e-6) dir2 = {0, -1};
-  const double cu = U.x * dir2.y - U.y * dir2.x, cw = W.x * dir2.y - W.y * dir2.x;
-  double t1 = std::atan2(cw, cu);
-  const V2 mid = U * std::cos(t1 + kPi / 2) + W * std::sin(t1 + kPi / 2);
-  const bool firstFront = (mid.x * dir2.x + mid.y * dir2.y) > 0;
-  const double push = 2.5 * R;
-  for (int half = 0; half < 2; ++half) {
-    const bool front = (half == 0) == firstFront;
-    for (int i = 0; i <= n / 2; ++i) {
-      const double t = t1 + kPi * half + kPi * i / (n / 2);
-      V2 p = c2 + U * std::cos(t) + W * std::sin(t);
-      if (front) p = p + dir2 * push;
-      out.hull.push_back(p);
+    const double R = g.R * r;
+    const V3 base = g.C + h * (R * std::cos(gamma));
+    const double rho = R * std::sin(gamma);
+    V3 u = cross(h, V3{0, 1, 0});
+    if (len(u) < 1e-3) u = cross(h, V3{0, 0, 1});
+    u = norm(u);
+    const V3 w = cross(h, u);
+    const V2 c2 = g.c.P(base);
+    const V2 U = project(u * rho), W = project(w * rho);
+    const int n = 36;
+    CapShape out;
+    const double hv = dot(h, toCamera());
+    std::vector<V2> rim;
+    for (int i = 0; i < n; ++i) {
+        const double t = 2 * kPi * i / n;
+        rim.push_back(c2 + U * std::cos(t) + W * std::sin(t));
     }
-  }
-  if (hv < 0) out.hole = rim;
-  return out;
+    if (hv >= std::sin(gamma) - 1e-3) { // the whole cap faces the camera
+        out.hull = rim;
+        return out;
+    }
+    if (hv <= -std::sin(gamma)) return out; // wholly behind the sphere
+    V2 dir2 = norm(project(h));
+    if (len(dir2) < 1e-6) dir2 = {0, -1};
+    const double cu = U.x * dir2.y - U.y * dir2.x, cw = W.x * dir2.y - W.y * dir2.x;
+    double t1 = std::atan2(cw, cu);
+    const V2 mid = U * std::cos(t1 + kPi / 2) + W * std::sin(t1 + kPi / 2);
+    const bool firstFront = (mid.x * dir2.x + mid.y * dir2.y) > 0;
+    const double push = 2.5 * R;
+    for (int half = 0; half < 2; ++half) {
+        const bool front = (half == 0) == firstFront;
+        for (int i = 0; i <= n / 2; ++i) {
+            const double t = t1 + kPi * half + kPi * i / (n / 2);
+            V2 p = c2 + U * std::cos(t) + W * std::sin(t);
+            if (front) p = p + dir2 * push;
+            out.hull.push_back(p);
+        }
+    }
+    if (hv < 0) out.hole = rim;
+    return out;
 }
 
 // Outline for hats: the widened cap (front-facing use).
 std::vector<V2> capOutline(const HeadGeo& g, V3 h, double gamma, double r = 1.0) {
-  return capShape(g, h, gamma, r).hull;
+    return capShape(g, h, gamma, r).hull;
 }
 
 void polyPath(cairo_t* cr, const std::vector<V2>& p) {
-  if (p.empty()) return;
-  cairo_new_sub_path(cr);
-  for (size_t i = 0; i < p.size(); ++i)
-    i == 0 ? cairo_move_to(cr, p[i].x, p[i].y) : cairo_line_to(cr, p[i].x, p[i].y);
-  cairo_close_path(cr);
+    if (p.empty()) return;
+    cairo_new_sub_path(cr);
+    for (size_t i = 0; i < p.size(); ++i)
+        i == 0 ? cairo_move_to(cr, p[i].x, p[i].y) : cairo_line_to(cr, p[i].x, p[i].y);
+    cairo_close_path(cr);
 }
 
 void headDisc(const HeadGeo& g, double r = 1.0) {
-  const V2 c = g.centre();
-  cairo_new_sub_path(g.c.cr);
-  cairo_arc(g.c.cr, c.x, c.y, g.R * r, 0, 2 * kPi);
+    const V2 c = g.centre();
+    cairo_new_sub_path(g.c.cr);
+    cairo_arc(g.c.cr, c.x, c.y, g.R * r, 0, 2 * kPi);
 }
 
 // Where the face begins: the cap of skin on the sphere.
-V3 faceDir(const HeadGeo& g, double down) { return rotate(g.H.fwd, g.H.right, deg(-down)); }
+V3 faceDir(const HeadGeo& g, double down) {
+    return rotate(g.H.fwd, g.H.right, deg(-down));
+}
 
 void drawEar(const HeadGeo& g, int side) {
-  const double lon = side == 0 ? -kPi / 2 : kPi / 2;
-  g.frame(-0.08, lon + (side == 0 ? 0.12 : -0.12), 1.0);
-  ellipsePath(g.c.cr, {0, 0}, g.R * 0.2, g.R * 0.28);
-  cairo_identity_matrix(g.c.cr);
-  paint(g.c.cr, g.c.look.skin, 1.6, 0.5);
+    const double lon = side == 0 ? -kPi / 2 : kPi / 2;
+    g.frame(-0.08, lon + (side == 0 ? 0.12 : -0.12), 1.0);
+    ellipsePath(g.c.cr, {0, 0}, g.R * 0.2, g.R * 0.28);
+    cairo_identity_matrix(g.c.cr);
+    paint(g.c.cr, g.c.look.skin, 1.6, 0.5);
 }
 
 // One eye in the tangent frame (units are world units on the sphere).
 void drawEye(const HeadGeo& g, int side, Face f) {
-  cairo_t* cr = g.c.cr;
-  const Look& l = g.c.look;
-  const double lon = side == 0 ? -0.4 : 0.4;
-  const double lat = -0.04;
-  if (g.vis(lat, lon) < 0.12) return;
-  const double R = g.R;
-  const bool closedHappy = f == Face::Joy || (f == Face::Wink && side == 1);
-  const bool closedDown = f == Face::Blink || f == Face::Yawn;
-  const bool half = f == Face::Sip;
-  g.frame(lat, lon);
-  if (closedHappy || closedDown) {
-    cairo_new_path(cr);
-    if (closedHappy) {
-      cairo_move_to(cr, -R * 0.13, R * 0.04);
-      cairo_curve_to(cr, -R * 0.06, -R * 0.1, R * 0.06, -R * 0.1, R * 0.13, R * 0.04);
-    } else {
-      cairo_move_to(cr, -R * 0.13, -R * 0.01);
-      cairo_curve_to(cr, -R * 0.06, R * 0.08, R * 0.06, R * 0.08, R * 0.13, -R * 0.01);
+    cairo_t* cr = g.c.cr;
+    const Look& l = g.c.look;
+    const double lon = side == 0 ? -0.4 : 0.4;
+    const double lat = -0.04;
+    if (g.vis(lat, lon) < 0.12) return;
+    const double R = g.R;
+    const bool closedHappy = f == Face::Joy || (f == Face::Wink && side == 1);
+    const bool closedDown = f == Face::Blink || f == Face::Yawn;
+    const bool half = f == Face::Sip;
+    g.frame(lat, lon);
+    if (closedHappy || closedDown) {
+        cairo_new_path(cr);
+        if (closedHappy) {
+            cairo_move_to(cr, -R * 0.13, R * 0.04);
+            cairo_curve_to(cr, -R * 0.06, -R * 0.1, R * 0.06, -R * 0.1, R * 0.13, R * 0.04);
+        } else {
+            cairo_move_to(cr, -R * 0.13, -R * 0.01);
+            cairo_curve_to(cr, -R * 0.06, R * 0.08, R * 0.06, R * 0.08, R * 0.13, -R * 0.01);
+        }
+        cairo_identity_matrix(cr);
+        inkLine(cr, 1.9);
+        return;
     }
+    const double k = (f == Face::Surprise ? 1.15 : 1.0) * (l.male ? 0.92 : 1.0);
+    const double rx = R * 0.125 * k, ry = R * 0.16 * k;
+    // White of the eye, a coloured iris looking a little down, the pupil and a glint.
+    ellipsePath(cr, {0, 0}, rx, ry);
     cairo_identity_matrix(cr);
-    inkLine(cr, 1.9);
-    return;
-  }
-  const double k = (f == Face::Surprise ? 1.15 : 1.0) * (l.male ? 0.92 : 1.0);
-  const double rx = R * 0.125 * k, ry = R * 0.16 * k;
-  // White of the eye, a coloured iris looking a little down, the pupil and a glint.
-  ellipsePath(cr, {0, 0}, rx, ry);
-  cairo_identity_matrix(cr);
-  paint(cr, hex(0xFFFFFF), 1.3, 0);
-  g.frame(lat, lon);
-  ellipsePath(cr, {side == 0 ? rx * 0.12 : -rx * 0.12, ry * 0.18}, rx * 0.72, ry * 0.74);
-  cairo_identity_matrix(cr);
-  paintFlat(cr, l.eyes);
-  g.frame(lat, lon);
-  ellipsePath(cr, {side == 0 ? rx * 0.12 : -rx * 0.12, ry * 0.22}, rx * 0.38, ry * 0.4);
-  cairo_identity_matrix(cr);
-  paintFlat(cr, mixRgb(l.eyes, kInk, 0.8));
-  g.frame(lat, lon);
-  ellipsePath(cr, {-rx * 0.2, -ry * 0.12}, rx * 0.26, ry * 0.22);
-  cairo_identity_matrix(cr);
-  paintFlat(cr, hex(0xFFFFFF), 0.95);
-  // Upper lid line.
-  g.frame(lat, lon);
-  cairo_new_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 0);
-  cairo_new_path(cr);
-  cairo_save(cr);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1.0, kPi * 1.08, kPi * 1.92);
-  cairo_restore(cr);
-  cairo_identity_matrix(cr);
-  inkLine(cr, 1.8);
-  if (half || f == Face::Angry || f == Face::Focus) {  // heavy lid over the top of the eye
+    paint(cr, hex(0xFFFFFF), 1.3, 0);
     g.frame(lat, lon);
-    const double tilt = f == Face::Angry ? (side == 0 ? 0.55 : -0.55) * R * 0.18 : 0;
-    cairo_move_to(cr, -rx * 1.4, -ry * 1.5);
-    cairo_line_to(cr, rx * 1.4, -ry * 1.5);
-    cairo_line_to(cr, rx * 1.4, -ry * (half ? 0.05 : 0.35) - tilt);
-    cairo_line_to(cr, -rx * 1.4, -ry * (half ? 0.05 : 0.35) + tilt);
-    cairo_close_path(cr);
+    ellipsePath(cr, {side == 0 ? rx * 0.12 : -rx * 0.12, ry * 0.18}, rx * 0.72, ry * 0.74);
     cairo_identity_matrix(cr);
-    paintFlat(cr, l.skin);
+    paintFlat(cr, l.eyes);
     g.frame(lat, lon);
-    cairo_move_to(cr, -rx * 1.2, -ry * (half ? 0.05 : 0.35) + tilt);
-    cairo_line_to(cr, rx * 1.2, -ry * (half ? 0.05 : 0.35) - tilt);
+    ellipsePath(cr, {side == 0 ? rx * 0.12 : -rx * 0.12, ry * 0.22}, rx * 0.38, ry * 0.4);
     cairo_identity_matrix(cr);
-    inkLine(cr, 1.5);
-  }
-  if (l.lashes) {
+    paintFlat(cr, mixRgb(l.eyes, kInk, 0.8));
     g.frame(lat, lon);
-    const double s = side == 0 ? -1 : 1;
-    cairo_move_to(cr, s * rx * 0.8, -ry * 0.7);
-    cairo_line_to(cr, s * rx * 1.5, -ry * 1.05);
+    ellipsePath(cr, {-rx * 0.2, -ry * 0.12}, rx * 0.26, ry * 0.22);
     cairo_identity_matrix(cr);
-    inkLine(cr, 1.3);
-  }
+    paintFlat(cr, hex(0xFFFFFF), 0.95);
+    // Upper lid line.
+    g.frame(lat, lon);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 0);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1.0, kPi * 1.08, kPi * 1.92);
+    cairo_restore(cr);
+    cairo_identity_matrix(cr);
+    inkLine(cr, 1.8);
+    if (half || f == Face::Angry || f == Face::Focus) { // heavy lid over the top of the eye
+        g.frame(lat, lon);
+        const double tilt = f == Face::Angry ? (side == 0 ? 0.55 : -0.55) * R * 0.18 : 0;
+        cairo_move_to(cr, -rx * 1.4, -ry * 1.5);
+        cairo_line_to(cr, rx * 1.4, -ry * 1.5);
+        cairo_line_to(cr, rx * 1.4, -ry * (half ? 0.05 : 0.35) - tilt);
+        cairo_line_to(cr, -rx * 1.4, -ry * (half ? 0.05 : 0.35) + tilt);
+        cairo_close_path(cr);
+        cairo_identity_matrix(cr);
+        paintFlat(cr, l.skin);
+        g.frame(lat, lon);
+        cairo_move_to(cr, -rx * 1.2, -ry * (half ? 0.05 : 0.35) + tilt);
+        cairo_line_to(cr, rx * 1.2, -ry * (half ? 0.05 : 0.35) - tilt);
+        cairo_identity_matrix(cr);
+        inkLine(cr, 1.5);
+    }
+    if (l.lashes) {
+        g.frame(lat, lon);
+        const double s = side == 0 ? -1 : 1;
+        cairo_move_to(cr, s * rx * 0.8, -ry * 0.7);
+        cairo_line_to(cr, s * rx * 1.5, -ry * 1.05);
+        cairo_identity_matrix(cr);
+        inkLine(cr, 1.3);
+    }
 }
 
 void drawBrow(const HeadGeo& g, int side, Face f) {
-  const double lon = side == 0 ? -0.4 : 0.4;
-  const double lat = f == Face::Surprise ? 0.3 : 0.25;
-  if (g.vis(lat, lon) < 0.15) return;
-  cairo_t* cr = g.c.cr;
-  const double R = g.R;
-  const double s = side == 0 ? -1 : 1;
-  double inner = -R * 0.025, outer = R * 0.01;
-  if (f == Face::Angry) inner = R * 0.09, outer = -R * 0.05;
-  if (f == Face::Focus) inner = R * 0.04;
-  if (f == Face::Yawn || f == Face::Sip) inner = -R * 0.03, outer = R * 0.02;
-  g.frame(lat, lon);
-  cairo_move_to(cr, -s * R * 0.12, inner);
-  cairo_curve_to(cr, -s * R * 0.02, -R * 0.04 + inner * 0.5, s * R * 0.07, -R * 0.04, s * R * 0.14, outer);
-  cairo_identity_matrix(cr);
-  setRgb(cr, mixRgb(g.c.look.hair, kInk, 0.35));
-  cairo_set_line_width(cr, 2.0);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
+    const double lon = side == 0 ? -0.4 : 0.4;
+    const double lat = f == Face::Surprise ? 0.3 : 0.25;
+    if (g.vis(lat, lon) < 0.15) return;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    const double s = side == 0 ? -1 : 1;
+    double inner = -R * 0.025, outer = R * 0.01;
+    if (f == Face::Angry) inner = R * 0.09, outer = -R * 0.05;
+    if (f == Face::Focus) inner = R * 0.04;
+    if (f == Face::Yawn || f == Face::Sip) inner = -R * 0.03, outer = R * 0.02;
+    g.frame(lat, lon);
+    cairo_move_to(cr, -s * R * 0.12, inner);
+    cairo_curve_to(cr, -s * R * 0.02, -R * 0.04 + inner * 0.5, s * R * 0.07, -R * 0.04,
+                   s * R * 0.14, outer);
+    cairo_identity_matrix(cr);
+    setRgb(cr, mixRgb(g.c.look.hair, kInk, 0.35));
+    cairo_set_line_width(cr, 2.0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
 }
 
 void drawMouth(const HeadGeo& g, Face f, double phase) {
-  const double lat = -0.46;
-  if (g.vis(lat, 0) < 0.1) return;
-  cairo_t* cr = g.c.cr;
-  const double R = g.R;
-  g.frame(lat, 0);
-  auto finishInk = [&](double w) {
-    cairo_identity_matrix(cr);
-    inkLine(cr, w);
-  };
-  const Rgb inside = hex(0x8C2F39);
-  switch (f) {
+    const double lat = -0.46;
+    if (g.vis(lat, 0) < 0.1) return;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    g.frame(lat, 0);
+    auto finishInk = [&](double w) {
+        cairo_identity_matrix(cr);
+        inkLine(cr, w);
+    };
+    const Rgb inside = hex(0x8C2F39);
+    switch (f) {
     case Face::Joy: {
-      cairo_move_to(cr, -R * 0.2, -R * 0.04);
-      cairo_curve_to(cr, -R * 0.12, R * 0.24, R * 0.12, R * 0.24, R * 0.2, -R * 0.04);
-      cairo_close_path(cr);
-      cairo_identity_matrix(cr);
-      paint(cr, inside, 1.6, 0);
-      g.frame(lat, 0);
-      ellipsePath(cr, {0, R * 0.1}, R * 0.08, R * 0.04);
-      cairo_identity_matrix(cr);
-      paintFlat(cr, hex(0xE0707A));
-      break;
+        cairo_move_to(cr, -R * 0.2, -R * 0.04);
+        cairo_curve_to(cr, -R * 0.12, R * 0.24, R * 0.12, R * 0.24, R * 0.2, -R * 0.04);
+        cairo_close_path(cr);
+        cairo_identity_matrix(cr);
+        paint(cr, inside, 1.6, 0);
+        g.frame(lat, 0);
+        ellipsePath(cr, {0, R * 0.1}, R * 0.08, R * 0.04);
+        cairo_identity_matrix(cr);
+        paintFlat(cr, hex(0xE0707A));
+        break;
     }
     case Face::Yawn: {
-      ellipsePath(cr, {0, R * 0.04}, R * 0.1, R * 0.16);
-      cairo_identity_matrix(cr);
-      paint(cr, inside, 1.6, 0);
-      break;
+        ellipsePath(cr, {0, R * 0.04}, R * 0.1, R * 0.16);
+        cairo_identity_matrix(cr);
+        paint(cr, inside, 1.6, 0);
+        break;
     }
     case Face::Surprise:
     case Face::Sip: {
-      ellipsePath(cr, {0, 0}, R * 0.055, R * 0.065);
-      cairo_identity_matrix(cr);
-      paint(cr, inside, 1.4, 0);
-      break;
+        ellipsePath(cr, {0, 0}, R * 0.055, R * 0.065);
+        cairo_identity_matrix(cr);
+        paint(cr, inside, 1.4, 0);
+        break;
     }
     case Face::Angry: {
-      cairo_move_to(cr, -R * 0.16, R * 0.07);
-      cairo_curve_to(cr, -R * 0.08, -R * 0.06, R * 0.08, -R * 0.06, R * 0.16, R * 0.07);
-      finishInk(2.0);
-      break;
+        cairo_move_to(cr, -R * 0.16, R * 0.07);
+        cairo_curve_to(cr, -R * 0.08, -R * 0.06, R * 0.08, -R * 0.06, R * 0.16, R * 0.07);
+        finishInk(2.0);
+        break;
     }
     case Face::Chew: {
-      const double open = 0.5 + 0.5 * std::sin(phase * 2 * kPi * 3);
-      ellipsePath(cr, {0, 0}, R * 0.09, R * (0.02 + 0.05 * open));
-      cairo_identity_matrix(cr);
-      paint(cr, inside, 1.4, 0);
-      break;
+        const double open = 0.5 + 0.5 * std::sin(phase * 2 * kPi * 3);
+        ellipsePath(cr, {0, 0}, R * 0.09, R * (0.02 + 0.05 * open));
+        cairo_identity_matrix(cr);
+        paint(cr, inside, 1.4, 0);
+        break;
     }
     case Face::Focus:
     case Face::Blink:
     case Face::Neutral: {
-      cairo_move_to(cr, -R * 0.09, 0);
-      cairo_curve_to(cr, -R * 0.04, R * 0.035, R * 0.04, R * 0.035, R * 0.09, 0);
-      finishInk(1.8);
-      break;
+        cairo_move_to(cr, -R * 0.09, 0);
+        cairo_curve_to(cr, -R * 0.04, R * 0.035, R * 0.04, R * 0.035, R * 0.09, 0);
+        finishInk(1.8);
+        break;
     }
     case Face::Smile:
     case Face::Wink: {
-      cairo_move_to(cr, -R * 0.15, -R * 0.03);
-      cairo_curve_to(cr, -R * 0.07, R * 0.1, R * 0.07, R * 0.1, R * 0.15, -R * 0.03);
-      finishInk(1.9);
-      break;
+        cairo_move_to(cr, -R * 0.15, -R * 0.03);
+        cairo_curve_to(cr, -R * 0.07, R * 0.1, R * 0.07, R * 0.1, R * 0.15, -R * 0.03);
+        finishInk(1.9);
+        break;
     }
-  }
-  cairo_identity_matrix(cr);
+    }
+    cairo_identity_matrix(cr);
 }
 
 void drawNose(const HeadGeo& g) {
-  const double lat = -0.24;
-  if (g.vis(lat, 0) < -0.1) return;
-  cairo_t* cr = g.c.cr;
-  const double R = g.R;
-  // A small button nose: a soft shadow under a light tip, and one ink curve.
-  g.frame(lat, 0, 1.05);
-  ellipsePath(cr, {0, R * 0.02}, R * 0.085, R * 0.06);
-  cairo_identity_matrix(cr);
-  paintFlat(cr, shade(g.c.look.skin, -0.14), 0.8);
-  g.frame(lat, 0, 1.06);
-  cairo_move_to(cr, -R * 0.07, R * 0.03);
-  cairo_curve_to(cr, -R * 0.03, R * 0.09, R * 0.03, R * 0.09, R * 0.07, R * 0.03);
-  cairo_identity_matrix(cr);
-  inkLine(cr, 1.3, 0.8);
-  g.frame(lat, 0, 1.07);
-  ellipsePath(cr, {-R * 0.025, -R * 0.02}, R * 0.03, R * 0.022);
-  cairo_identity_matrix(cr);
-  paintFlat(cr, hex(0xFFFFFF), 0.55);
+    const double lat = -0.24;
+    if (g.vis(lat, 0) < -0.1) return;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    // A small button nose: a soft shadow under a light tip, and one ink curve.
+    g.frame(lat, 0, 1.05);
+    ellipsePath(cr, {0, R * 0.02}, R * 0.085, R * 0.06);
+    cairo_identity_matrix(cr);
+    paintFlat(cr, shade(g.c.look.skin, -0.14), 0.8);
+    g.frame(lat, 0, 1.06);
+    cairo_move_to(cr, -R * 0.07, R * 0.03);
+    cairo_curve_to(cr, -R * 0.03, R * 0.09, R * 0.03, R * 0.09, R * 0.07, R * 0.03);
+    cairo_identity_matrix(cr);
+    inkLine(cr, 1.3, 0.8);
+    g.frame(lat, 0, 1.07);
+    ellipsePath(cr, {-R * 0.025, -R * 0.02}, R * 0.03, R * 0.022);
+    cairo_identity_matrix(cr);
+    paintFlat(cr, hex(0xFFFFFF), 0.55);
 }
 
 void drawBeard(const HeadGeo& g) {
-  const Look& l = g.c.look;
-  cairo_t* cr = g.c.cr;
-  const double R = g.R;
-  const Rgb col = l.hair;
-  if (l.beard == Beard::Full) {
-    std::vector<V2> pts;
-    for (int i = 0; i <= 12; ++i) {
-      const double lon = -1.5 + 3.0 * i / 12;
-      if (g.vis(-0.3, lon) > -0.15) pts.push_back(g.P(-0.12 - 0.2 * std::cos(lon), lon, 1.02));
+    const Look& l = g.c.look;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    const Rgb col = l.hair;
+    if (l.beard == Beard::Full) {
+        std::vector<V2> pts;
+        for (int i = 0; i <= 12; ++i) {
+            const double lon = -1.5 + 3.0 * i / 12;
+            if (g.vis(-0.3, lon) > -0.15)
+                pts.push_back(g.P(-0.12 - 0.2 * std::cos(lon), lon, 1.02));
+        }
+        for (int i = 12; i >= 0; --i) {
+            const double lon = -1.5 + 3.0 * i / 12;
+            if (g.vis(-0.3, lon) > -0.15) pts.push_back(g.P(-1.05, lon * 0.8, 1.14));
+        }
+        if (pts.size() > 3) {
+            smoothPath(cr, pts);
+            paint(cr, col, 1.8, 0.8);
+        }
     }
-    for (int i = 12; i >= 0; --i) {
-      const double lon = -1.5 + 3.0 * i / 12;
-      if (g.vis(-0.3, lon) > -0.15) pts.push_back(g.P(-1.05, lon * 0.8, 1.14));
+    if (l.beard == Beard::Goatee && g.vis(-0.8, 0) > 0.05) {
+        g.frame(-0.82, 0, 1.03);
+        ellipsePath(cr, {0, 0}, R * 0.14, R * 0.17);
+        cairo_identity_matrix(cr);
+        paint(cr, col, 1.5, 0.5);
     }
-    if (pts.size() > 3) {
-      smoothPath(cr, pts);
-      paint(cr, col, 1.8, 0.8);
+    if ((l.beard != Beard::None) && g.vis(-0.3, 0) > 0.0) {
+        g.frame(-0.29, 0, 1.05);
+        cairo_move_to(cr, 0, -R * 0.05);
+        cairo_curve_to(cr, -R * 0.12, -R * 0.12, -R * 0.3, -R * 0.05, -R * 0.34, R * 0.08);
+        cairo_curve_to(cr, -R * 0.2, R * 0.04, -R * 0.1, R * 0.06, 0, R * 0.03);
+        cairo_curve_to(cr, R * 0.1, R * 0.06, R * 0.2, R * 0.04, R * 0.34, R * 0.08);
+        cairo_curve_to(cr, R * 0.3, -R * 0.05, R * 0.12, -R * 0.12, 0, -R * 0.05);
+        cairo_close_path(cr);
+        cairo_identity_matrix(cr);
+        paint(cr, col, 1.4, 0.4);
     }
-  }
-  if (l.beard == Beard::Goatee && g.vis(-0.8, 0) > 0.05) {
-    g.frame(-0.82, 0, 1.03);
-    ellipsePath(cr, {0, 0}, R * 0.14, R * 0.17);
-    cairo_identity_matrix(cr);
-    paint(cr, col, 1.5, 0.5);
-  }
-  if ((l.beard != Beard::None) && g.vis(-0.3, 0) > 0.0) {
-    g.frame(-0.29, 0, 1.05);
-    cairo_move_to(cr, 0, -R * 0.05);
-    cairo_curve_to(cr, -R * 0.12, -R * 0.12, -R * 0.3, -R * 0.05, -R * 0.34, R * 0.08);
-    cairo_curve_to(cr, -R * 0.2, R * 0.04, -R * 0.1, R * 0.06, 0, R * 0.03);
-    cairo_curve_to(cr, R * 0.1, R * 0.06, R * 0.2, R * 0.04, R * 0.34, R * 0.08);
-    cairo_curve_to(cr, R * 0.3, -R * 0.05, R * 0.12, -R * 0.12, 0, -R * 0.05);
-    cairo_close_path(cr);
-    cairo_identity_matrix(cr);
-    paint(cr, col, 1.4, 0.4);
-  }
 }
 
 void drawGlasses(const HeadGeo& g) {
-  const Look& l = g.c.look;
-  cairo_t* cr = g.c.cr;
-  const double R = g.R;
-  std::vector<V2> centres;
-  for (int side = 0; side < 2; ++side) {
-    const double lon = side == 0 ? -0.4 : 0.4;
-    if (g.vis(0.02, lon) < 0.08) continue;
-    g.frame(0.02, lon, 1.04);
-    if (l.sunglasses) {
-      cairo_move_to(cr, -R * 0.2, -R * 0.12);
-      cairo_line_to(cr, R * 0.2, -R * 0.12);
-      cairo_curve_to(cr, R * 0.2, R * 0.1, R * 0.1, R * 0.16, 0, R * 0.14);
-      cairo_curve_to(cr, -R * 0.15, R * 0.14, -R * 0.2, R * 0.08, -R * 0.2, -R * 0.12);
-      cairo_close_path(cr);
-    } else {
-      ellipsePath(cr, {0, 0}, R * 0.19, R * 0.17);
+    const Look& l = g.c.look;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    std::vector<V2> centres;
+    for (int side = 0; side < 2; ++side) {
+        const double lon = side == 0 ? -0.4 : 0.4;
+        if (g.vis(0.02, lon) < 0.08) continue;
+        g.frame(0.02, lon, 1.04);
+        if (l.sunglasses) {
+            cairo_move_to(cr, -R * 0.2, -R * 0.12);
+            cairo_line_to(cr, R * 0.2, -R * 0.12);
+            cairo_curve_to(cr, R * 0.2, R * 0.1, R * 0.1, R * 0.16, 0, R * 0.14);
+            cairo_curve_to(cr, -R * 0.15, R * 0.14, -R * 0.2, R * 0.08, -R * 0.2, -R * 0.12);
+            cairo_close_path(cr);
+        } else {
+            ellipsePath(cr, {0, 0}, R * 0.19, R * 0.17);
+        }
+        cairo_identity_matrix(cr);
+        if (l.sunglasses) {
+            paint(cr, hex(0x1E2430), 1.5, 1.2);
+        } else {
+            setRgb(cr, hex(0xFFFFFF), 0.25);
+            cairo_fill_preserve(cr);
+            setRgb(cr, l.glassesColor);
+            cairo_set_line_width(cr, 1.7);
+            cairo_stroke(cr);
+        }
+        centres.push_back(g.P(-0.06, lon * 0.45, 1.05));
     }
-    cairo_identity_matrix(cr);
-    if (l.sunglasses) {
-      paint(cr, hex(0x1E2430), 1.5, 1.2);
-    } else {
-      setRgb(cr, hex(0xFFFFFF), 0.25);
-      cairo_fill_preserve(cr);
-      setRgb(cr, l.glassesColor);
-      cairo_set_line_width(cr, 1.7);
-      cairo_stroke(cr);
+    if (g.vis(-0.06, 0) > 0.1) {
+        const V2 a = g.P(-0.02, -0.2, 1.06), b = g.P(-0.02, 0.2, 1.06);
+        cairo_move_to(cr, a.x, a.y), cairo_line_to(cr, b.x, b.y);
+        setRgb(cr, l.sunglasses ? hex(0x1E2430) : l.glassesColor);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
     }
-    centres.push_back(g.P(-0.06, lon * 0.45, 1.05));
-  }
-  if (g.vis(-0.06, 0) > 0.1) {
-    const V2 a = g.P(-0.02, -0.2, 1.06), b = g.P(-0.02, 0.2, 1.06);
-    cairo_move_to(cr, a.x, a.y), cairo_line_to(cr, b.x, b.y);
-    setRgb(cr, l.sunglasses ? hex(0x1E2430) : l.glassesColor);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-  }
 }
 
 // Hair over the skull: the sphere minus the face cap.
 void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
-  const Look& l = g.c.look;
-  cairo_t* cr = g.c.cr;
-  if (l.hairStyle == Hair::Bald && !pattern) {
-    // A horseshoe of hair low on the back of the head.
+    const Look& l = g.c.look;
+    cairo_t* cr = g.c.cr;
+    if (l.hairStyle == Hair::Bald && !pattern) {
+        // A horseshoe of hair low on the back of the head.
+        cairo_save(cr);
+        headDisc(g);
+        cairo_clip(cr);
+        const CapShape back = capShape(g, rotate(-g.H.fwd, g.H.right, deg(-25)), deg(62));
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        polyPath(cr, back.hull);
+        polyPath(cr, back.hole);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        headDisc(g);
+        paint(cr, col, 0, 0.8);
+        cairo_restore(cr);
+        return;
+    }
+    const bool fringe = l.hairStyle == Hair::Bob || l.hairStyle == Hair::Short ||
+                        l.hairStyle == Hair::Braids || l.hairStyle == Hair::Curly;
+    const double down = pattern ? 18 : fringe ? 20 : 16;
+    const double gamma = pattern ? deg(62) : fringe ? deg(60) : deg(67);
+    const CapShape face = capShape(g, faceDir(g, down), gamma);
+    auto facePath = [&] {
+        polyPath(cr, face.hull);
+        polyPath(cr, face.hole);
+    };
     cairo_save(cr);
     headDisc(g);
     cairo_clip(cr);
-    const CapShape back = capShape(g, rotate(-g.H.fwd, g.H.right, deg(-25)), deg(62));
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    polyPath(cr, back.hull);
-    polyPath(cr, back.hole);
-    cairo_clip(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    headDisc(g);
-    paint(cr, col, 0, 0.8);
-    cairo_restore(cr);
-    return;
-  }
-  const bool fringe = l.hairStyle == Hair::Bob || l.hairStyle == Hair::Short ||
-                      l.hairStyle == Hair::Braids || l.hairStyle == Hair::Curly;
-  const double down = pattern ? 18 : fringe ? 20 : 16;
-  const double gamma = pattern ? deg(62) : fringe ? deg(60) : deg(67);
-  const CapShape face = capShape(g, faceDir(g, down), gamma);
-  auto facePath = [&] {
-    polyPath(cr, face.hull);
-    polyPath(cr, face.hole);
-  };
-  cairo_save(cr);
-  headDisc(g);
-  cairo_clip(cr);
-  cairo_push_group(cr);
-  headDisc(g, 1.2);
-  paint(cr, col, 0, 1.0);
-  if (pattern) {  // white dots on a scarf
-    for (int i = 0; i < 14; ++i) {
-      const double lat = 0.35 + 0.9 * ((i * 37) % 10) / 10.0, lon = i * 0.9;
-      if (g.vis(lat, lon) > 0.05) {
-        ellipsePath(cr, g.P(lat, lon), g.R * 0.07, g.R * 0.07);
-        paintFlat(cr, hex(0xF4F1EA));
-      }
+    cairo_push_group(cr);
+    headDisc(g, 1.2);
+    paint(cr, col, 0, 1.0);
+    if (pattern) { // white dots on a scarf
+        for (int i = 0; i < 14; ++i) {
+            const double lat = 0.35 + 0.9 * ((i * 37) % 10) / 10.0, lon = i * 0.9;
+            if (g.vis(lat, lon) > 0.05) {
+                ellipsePath(cr, g.P(lat, lon), g.R * 0.07, g.R * 0.07);
+                paintFlat(cr, hex(0xF4F1EA));
+            }
+        }
+    } else { // shine: a light arc on the upper left
+        const V2 c = g.centre();
+        cairo_new_path(cr);
+        cairo_arc(cr, c.x, c.y, g.R * 0.72, deg(200), deg(250));
+        setRgb(cr, shade(col, 0.45), 0.7);
+        cairo_set_line_width(cr, g.R * 0.13);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
     }
-  } else {  // shine: a light arc on the upper left
-    const V2 c = g.centre();
-    cairo_new_path(cr);
-    cairo_arc(cr, c.x, c.y, g.R * 0.72, deg(200), deg(250));
-    setRgb(cr, shade(col, 0.45), 0.7);
-    cairo_set_line_width(cr, g.R * 0.13);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-  }
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  facePath();
-  cairo_fill(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_pop_group_to_source(cr);
-  cairo_paint(cr);
-  facePath();
-  inkLine(cr, 1.7);
-  cairo_restore(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    facePath();
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    facePath();
+    inkLine(cr, 1.7);
+    cairo_restore(cr);
 }
 
 void hairBall(const HeadGeo& g, V3 centre, double r, Rgb col) {
-  ellipsePath(g.c.cr, g.c.P(centre), r, r);
-  paint(g.c.cr, col, kInkWidth, 1.0);
+    ellipsePath(g.c.cr, g.c.P(centre), r, r);
+    paint(g.c.cr, col, kInkWidth, 1.0);
 }
 
 // Volumes of hair that stand out of the head: behind it (before == true) or over it.
 void drawHairVolumes(const HeadGeo& g, bool before) {
-  const Look& l = g.c.look;
-  cairo_t* cr = g.c.cr;
-  const double R = g.R;
-  const Rgb col = l.hair;
-  auto behind = [&](V3 p) { return depthOf(p) < depthOf(g.C); };
-  switch (l.hairStyle) {
+    const Look& l = g.c.look;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    const Rgb col = l.hair;
+    auto behind = [&](V3 p) { return depthOf(p) < depthOf(g.C); };
+    switch (l.hairStyle) {
     case Hair::Bun: {
-      const V3 p = g.at(0.55, kPi, 1.05);
-      if (behind(p) == before) hairBall(g, p, R * 0.42, col);
-      break;
+        const V3 p = g.at(0.55, kPi, 1.05);
+        if (behind(p) == before) hairBall(g, p, R * 0.42, col);
+        break;
     }
     case Hair::Updo: {
-      const V3 p = g.at(1.15, kPi, 1.08);
-      if (behind(p) == before) {
-        hairBall(g, p, R * 0.5, col);
-        hairBall(g, g.at(1.35, kPi, 1.3), R * 0.3, col);
-      }
-      break;
+        const V3 p = g.at(1.15, kPi, 1.08);
+        if (behind(p) == before) {
+            hairBall(g, p, R * 0.5, col);
+            hairBall(g, g.at(1.35, kPi, 1.3), R * 0.3, col);
+        }
+        break;
     }
     case Hair::Ponytail: {
-      const V3 root = g.at(0.3, kPi, 1.0);
-      if (behind(root) == before) {
-        const double swing = std::sin(g.c.pose.fxPhase * 2 * kPi) * 0.1 * R;
-        const V3 tip = root - g.H.fwd * (R * 0.45) - V3{0, R * 1.25, 0} + g.H.right * swing;
-        const V3 mid = lerp(root, tip, 0.4) - g.H.fwd * (R * 0.2);
-        const V2 a = g.c.P(root), m = g.c.P(mid), b = g.c.P(tip);
-        cairo_move_to(cr, a.x - R * 0.22, a.y);
-        cairo_curve_to(cr, m.x - R * 0.45, m.y, b.x - R * 0.2, b.y - R * 0.2, b.x, b.y);
-        cairo_curve_to(cr, b.x + R * 0.2, b.y - R * 0.2, m.x + R * 0.45, m.y, a.x + R * 0.22, a.y);
-        cairo_close_path(cr);
-        paint(cr, col, kInkWidth, 1.0);
-        ellipsePath(cr, a, R * 0.16, R * 0.12);
-        paint(cr, l.accentColor, 1.4, 0.4);
-      }
-      break;
+        const V3 root = g.at(0.3, kPi, 1.0);
+        if (behind(root) == before) {
+            const double swing = std::sin(g.c.pose.fxPhase * 2 * kPi) * 0.1 * R;
+            const V3 tip = root - g.H.fwd * (R * 0.45) - V3{0, R * 1.25, 0} + g.H.right * swing;
+            const V3 mid = lerp(root, tip, 0.4) - g.H.fwd * (R * 0.2);
+            const V2 a = g.c.P(root), m = g.c.P(mid), b = g.c.P(tip);
+            cairo_move_to(cr, a.x - R * 0.22, a.y);
+            cairo_curve_to(cr, m.x - R * 0.45, m.y, b.x - R * 0.2, b.y - R * 0.2, b.x, b.y);
+            cairo_curve_to(cr, b.x + R * 0.2, b.y - R * 0.2, m.x + R * 0.45, m.y, a.x + R * 0.22,
+                           a.y);
+            cairo_close_path(cr);
+            paint(cr, col, kInkWidth, 1.0);
+            ellipsePath(cr, a, R * 0.16, R * 0.12);
+            paint(cr, l.accentColor, 1.4, 0.4);
+        }
+        break;
     }
     case Hair::Bob:
-      if (before) {
-        cairo_save(cr);
-        const V2 cut = g.c.P(g.C - g.H.up * (R * 0.6));
-        cairo_rectangle(cr, cut.x - 4 * R, cut.y - 4 * R, 8 * R, 4 * R);
-        cairo_clip(cr);
-        headDisc(g, 1.14);
-        paint(cr, col, kInkWidth, 1.0);
-        cairo_restore(cr);
-        const V2 c1 = g.c.P(g.C - g.H.up * (R * 0.6));
-        cairo_move_to(cr, c1.x - R * 1.1, c1.y);
-        cairo_line_to(cr, c1.x + R * 1.1, c1.y);
-        inkLine(cr, 1.5, 0.0);
-      }
-      break;
+        if (before) {
+            cairo_save(cr);
+            const V2 cut = g.c.P(g.C - g.H.up * (R * 0.6));
+            cairo_rectangle(cr, cut.x - 4 * R, cut.y - 4 * R, 8 * R, 4 * R);
+            cairo_clip(cr);
+            headDisc(g, 1.14);
+            paint(cr, col, kInkWidth, 1.0);
+            cairo_restore(cr);
+            const V2 c1 = g.c.P(g.C - g.H.up * (R * 0.6));
+            cairo_move_to(cr, c1.x - R * 1.1, c1.y);
+            cairo_line_to(cr, c1.x + R * 1.1, c1.y);
+            inkLine(cr, 1.5, 0.0);
+        }
+        break;
     case Hair::Long:
-      if (before) {
-        const V3 top = g.C - g.H.fwd * (R * 0.35);
-        std::vector<V2> pts;
-        for (int i = 0; i <= 10; ++i) {
-          const double a = kPi * i / 10;
-          pts.push_back(g.c.P(top + g.H.right * (std::cos(a) * R * 1.1) + V3{0, std::sin(a) * R * 0.9, 0}));
+        if (before) {
+            const V3 top = g.C - g.H.fwd * (R * 0.35);
+            std::vector<V2> pts;
+            for (int i = 0; i <= 10; ++i) {
+                const double a = kPi * i / 10;
+                pts.push_back(g.c.P(top + g.H.right * (std::cos(a) * R * 1.1) +
+                                    V3{0, std::sin(a) * R * 0.9, 0}));
+            }
+            pts.push_back(g.c.P(top + g.H.right * (-R * 1.2) - V3{0, R * 2.0, 0}));
+            pts.push_back(g.c.P(top - V3{0, R * 2.15, 0}));
+            pts.push_back(g.c.P(top + g.H.right * (R * 1.2) - V3{0, R * 2.0, 0}));
+            smoothPath(cr, pts);
+            paint(cr, col, kInkWidth, 1.0);
         }
-        pts.push_back(g.c.P(top + g.H.right * (-R * 1.2) - V3{0, R * 2.0, 0}));
-        pts.push_back(g.c.P(top - V3{0, R * 2.15, 0}));
-        pts.push_back(g.c.P(top + g.H.right * (R * 1.2) - V3{0, R * 2.0, 0}));
-        smoothPath(cr, pts);
-        paint(cr, col, kInkWidth, 1.0);
-      }
-      break;
+        break;
     case Hair::Afro:
-      if (before) {
-        const V2 c = g.c.P(g.C + g.H.up * (R * 0.3) - g.H.fwd * (R * 0.15));
-        std::vector<V2> pts;
-        for (int i = 0; i < 28; ++i) {
-          const double a = 2 * kPi * i / 28;
-          const double r = R * (1.5 + 0.07 * ((i % 2) ? 1 : -1));
-          pts.push_back(c + V2{std::cos(a) * r, std::sin(a) * r * 0.92});
+        if (before) {
+            const V2 c = g.c.P(g.C + g.H.up * (R * 0.3) - g.H.fwd * (R * 0.15));
+            std::vector<V2> pts;
+            for (int i = 0; i < 28; ++i) {
+                const double a = 2 * kPi * i / 28;
+                const double r = R * (1.5 + 0.07 * ((i % 2) ? 1 : -1));
+                pts.push_back(c + V2{std::cos(a) * r, std::sin(a) * r * 0.92});
+            }
+            smoothPath(cr, pts);
+            paint(cr, col, kInkWidth, 1.0);
         }
-        smoothPath(cr, pts);
-        paint(cr, col, kInkWidth, 1.0);
-      }
-      break;
+        break;
     case Hair::Curly:
-      if (before) {
-        for (int i = 0; i < 9; ++i) {
-          const double lon = -2.2 + 4.4 * i / 8;
-          hairBall(g, g.at(0.45 + 0.35 * std::cos(lon * 0.7), lon, 1.0), R * 0.33, col);
+        if (before) {
+            for (int i = 0; i < 9; ++i) {
+                const double lon = -2.2 + 4.4 * i / 8;
+                hairBall(g, g.at(0.45 + 0.35 * std::cos(lon * 0.7), lon, 1.0), R * 0.33, col);
+            }
         }
-      }
-      break;
+        break;
     case Hair::Braids:
-      if (!before) break;
-      for (int side = 0; side < 2; ++side) {
-        const double s = side == 0 ? -1 : 1;
-        V3 p = g.C + g.H.right * (s * R * 0.95) - g.H.fwd * (R * 0.2) - V3{0, R * 0.3, 0};
-        for (int k = 0; k < 4; ++k) {
-          hairBall(g, p, R * (0.22 - 0.02 * k), col);
-          p = p - V3{0, R * 0.33, 0} + g.H.right * (s * R * 0.05);
+        if (!before) break;
+        for (int side = 0; side < 2; ++side) {
+            const double s = side == 0 ? -1 : 1;
+            V3 p = g.C + g.H.right * (s * R * 0.95) - g.H.fwd * (R * 0.2) - V3{0, R * 0.3, 0};
+            for (int k = 0; k < 4; ++k) {
+                hairBall(g, p, R * (0.22 - 0.02 * k), col);
+                p = p - V3{0, R * 0.33, 0} + g.H.right * (s * R * 0.05);
+            }
+            hairBall(g, p, R * 0.1, l.accentColor);
         }
-        hairBall(g, p, R * 0.1, l.accentColor);
-      }
-      break;
+        break;
     case Hair::Pompadour:
-      if (!before) {
-        g.frame(0.95, 0.0, 1.0);
-        ellipsePath(cr, {0, -R * 0.05}, R * 0.62, R * 0.32, 0);
-        cairo_identity_matrix(cr);
-        paint(cr, col, kInkWidth, 1.0);
-        const V2 p = g.P(1.05, -0.2, 1.15);
-        ellipsePath(cr, p, R * 0.2, R * 0.06, -0.3);
-        paintFlat(cr, shade(col, 0.5), 0.7);
-      }
-      break;
-    case Hair::Short:
-      if (!before) {
-        for (int i = 0; i < 5; ++i) {
-          const double lon = -0.8 + 0.4 * i;
-          if (g.vis(1.1, lon) < -0.5) continue;
-          const V2 a = g.P(0.95, lon - 0.18, 1.0), b = g.P(1.25, lon, 1.14), d = g.P(0.95, lon + 0.18, 1.0);
-          cairo_move_to(cr, a.x, a.y), cairo_line_to(cr, b.x, b.y), cairo_line_to(cr, d.x, d.y);
-          cairo_close_path(cr);
-          paint(cr, col, 0, 0.6);
+        if (!before) {
+            g.frame(0.95, 0.0, 1.0);
+            ellipsePath(cr, {0, -R * 0.05}, R * 0.62, R * 0.32, 0);
+            cairo_identity_matrix(cr);
+            paint(cr, col, kInkWidth, 1.0);
+            const V2 p = g.P(1.05, -0.2, 1.15);
+            ellipsePath(cr, p, R * 0.2, R * 0.06, -0.3);
+            paintFlat(cr, shade(col, 0.5), 0.7);
         }
-      }
-      break;
-    default: break;
-  }
+        break;
+    case Hair::Short:
+        if (!before) {
+            for (int i = 0; i < 5; ++i) {
+                const double lon = -0.8 + 0.4 * i;
+                if (g.vis(1.1, lon) < -0.5) continue;
+                const V2 a = g.P(0.95, lon - 0.18, 1.0), b = g.P(1.25, lon, 1.14),
+                         d = g.P(0.95, lon + 0.18, 1.0);
+                cairo_move_to(cr, a.x, a.y), cairo_line_to(cr, b.x, b.y),
+                    cairo_line_to(cr, d.x, d.y);
+                cairo_close_path(cr);
+                paint(cr, col, 0, 0.6);
+            }
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void drawHat(const HeadGeo& g, bool before) {
-  const Look& l = g.c.look;
-  cairo_t* cr = g.c.cr;
-  const double R = g.R;
-  const Frame& H = g.H;
-  switch (l.hat) {
+    const Look& l = g.c.look;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    const Frame& H = g.H;
+    switch (l.hat) {
     case Hat::DoormanCap: {
-      if (before) break;
-      const V3 baseC = g.C + H.up * (R * 0.5);
-      const V3 topC = g.C + H.up * (R * 1.02) - H.fwd * (R * 0.04);
-      auto ring = [&](V3 c, double r, int n, double a0, double a1) {
-        std::vector<V2> v;
-        for (int i = 0; i <= n; ++i) {
-          const double a = a0 + (a1 - a0) * i / n;
-          v.push_back(g.c.P(c + H.right * (std::cos(a) * r) + H.fwd * (std::sin(a) * r)));
-        }
-        return v;
-      };
-      // Band and crown as one solid, then the top.
-      std::vector<V2> solid = ring(baseC, R * 0.93, 24, 0, 2 * kPi);
-      std::vector<V2> top = ring(topC, R * 1.08, 24, 0, 2 * kPi);
-      cairo_save(cr);
-      for (int i = 0; i < 24; ++i) {
-        cairo_move_to(cr, solid[i].x, solid[i].y);
-        cairo_line_to(cr, solid[i + 1].x, solid[i + 1].y);
-        cairo_line_to(cr, top[i + 1].x, top[i + 1].y);
-        cairo_line_to(cr, top[i].x, top[i].y);
-        cairo_close_path(cr);
-      }
-      setRgb(cr, l.hatColor);
-      cairo_fill(cr);
-      cairo_restore(cr);
-      // Outline of the side silhouette.
-      polyPath(cr, top);
-      paint(cr, shade(l.hatColor, 0.12), 1.8, 0.8);
-      // The gold band and the visor at the front.
-      const std::vector<V2> band = ring(baseC + H.up * (R * 0.12), R * 0.95, 24, 0, kPi);
-      cairo_new_path(cr);
-      for (size_t i = 0; i < band.size(); ++i)
-        i == 0 ? cairo_move_to(cr, band[i].x, band[i].y) : cairo_line_to(cr, band[i].x, band[i].y);
-      setRgb(cr, l.hatColor2);
-      cairo_set_line_width(cr, 2.6);
-      cairo_stroke(cr);
-      if (dot(H.fwd, toCamera()) > -0.3) {
-        std::vector<V2> visor = ring(baseC, R * 0.93, 10, 0.15 * kPi, 0.85 * kPi);
-        std::vector<V2> outer = ring(baseC - H.up * (R * 0.08), R * 1.3, 10, 0.2 * kPi, 0.8 * kPi);
-        std::reverse(outer.begin(), outer.end());
-        visor.insert(visor.end(), outer.begin(), outer.end());
-        polyPath(cr, visor);
-        paint(cr, hex(0x1F1B22), 1.5, 0.8);
-      }
-      const V3 badge = baseC + H.fwd * (R * 0.95) + H.up * (R * 0.3);
-      if (dot(H.fwd, toCamera()) > 0.2) {
-        ellipsePath(cr, g.c.P(badge), R * 0.12, R * 0.12);
-        paint(cr, l.hatColor2, 1.1, 0.5);
-      }
-      break;
-    }
-    case Hat::Bandana:
-      if (before) {
-        const V3 knot = g.at(0.05, kPi, 1.05);
-        if (depthOf(knot) < depthOf(g.C)) {
-          const V2 k = g.c.P(knot);
-          ellipsePath(cr, k + V2{-R * 0.25, R * 0.35}, R * 0.14, R * 0.3, 0.4);
-          ellipsePath(cr, k + V2{R * 0.2, R * 0.4}, R * 0.13, R * 0.32, -0.3);
-          paint(cr, l.hatColor, 1.6, 0.5);
-        }
-      } else {
-        drawHairCap(g, l.hatColor, true);
-      }
-      break;
-    case Hat::Bowler:
-      if (!before) {
-        const V3 baseC = g.C + H.up * (R * 0.45);
-        std::vector<V2> brim;
-        for (int i = 0; i < 32; ++i) {
-          const double a = 2 * kPi * i / 32;
-          brim.push_back(g.c.P(baseC + H.right * (std::cos(a) * R * 1.32) + H.fwd * (std::sin(a) * R * 1.25)));
-        }
-        polyPath(cr, brim);
-        paint(cr, shade(l.hatColor, -0.1), 1.8, 0.6);
-        HeadGeo dome = g;
-        dome.C = baseC - H.up * (R * 0.35);
-        dome.R = R * 1.0;
+        if (before) break;
+        const V3 baseC = g.C + H.up * (R * 0.5);
+        const V3 topC = g.C + H.up * (R * 1.02) - H.fwd * (R * 0.04);
+        auto ring = [&](V3 c, double r, int n, double a0, double a1) {
+            std::vector<V2> v;
+            for (int i = 0; i <= n; ++i) {
+                const double a = a0 + (a1 - a0) * i / n;
+                v.push_back(g.c.P(c + H.right * (std::cos(a) * r) + H.fwd * (std::sin(a) * r)));
+            }
+            return v;
+        };
+        // Band and crown as one solid, then the top.
+        std::vector<V2> solid = ring(baseC, R * 0.93, 24, 0, 2 * kPi);
+        std::vector<V2> top = ring(topC, R * 1.08, 24, 0, 2 * kPi);
         cairo_save(cr);
-        headDisc(dome);
-        cairo_clip(cr);
-        polyPath(cr, capOutline(dome, H.up, deg(68)));
-        paint(cr, l.hatColor, 0, 1.0);
-        cairo_restore(cr);
-        cairo_save(cr);
-        polyPath(cr, capOutline(dome, H.up, deg(68)));
-        cairo_clip(cr);
-        headDisc(dome);
-        inkLine(cr, kInkWidth);
-        cairo_restore(cr);
-        std::vector<V2> band;
-        for (int i = 0; i <= 16; ++i) {
-          const double a = kPi * i / 16;
-          band.push_back(g.c.P(baseC + H.up * (R * 0.1) + H.right * (std::cos(a) * R * 0.96) + H.fwd * (std::sin(a) * R * 0.96)));
+        for (int i = 0; i < 24; ++i) {
+            cairo_move_to(cr, solid[i].x, solid[i].y);
+            cairo_line_to(cr, solid[i + 1].x, solid[i + 1].y);
+            cairo_line_to(cr, top[i + 1].x, top[i + 1].y);
+            cairo_line_to(cr, top[i].x, top[i].y);
+            cairo_close_path(cr);
         }
+        setRgb(cr, l.hatColor);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        // Outline of the side silhouette.
+        polyPath(cr, top);
+        paint(cr, shade(l.hatColor, 0.12), 1.8, 0.8);
+        // The gold band and the visor at the front.
+        const std::vector<V2> band = ring(baseC + H.up * (R * 0.12), R * 0.95, 24, 0, kPi);
         cairo_new_path(cr);
         for (size_t i = 0; i < band.size(); ++i)
-          i == 0 ? cairo_move_to(cr, band[i].x, band[i].y) : cairo_line_to(cr, band[i].x, band[i].y);
+            i == 0 ? cairo_move_to(cr, band[i].x, band[i].y)
+                   : cairo_line_to(cr, band[i].x, band[i].y);
         setRgb(cr, l.hatColor2);
-        cairo_set_line_width(cr, 2.4);
+        cairo_set_line_width(cr, 2.6);
         cairo_stroke(cr);
-      }
-      break;
+        if (dot(H.fwd, toCamera()) > -0.3) {
+            std::vector<V2> visor = ring(baseC, R * 0.93, 10, 0.15 * kPi, 0.85 * kPi);
+            std::vector<V2> outer =
+                ring(baseC - H.up * (R * 0.08), R * 1.3, 10, 0.2 * kPi, 0.8 * kPi);
+            std::reverse(outer.begin(), outer.end());
+            visor.insert(visor.end(), outer.begin(), outer.end());
+            polyPath(cr, visor);
+            paint(cr, hex(0x1F1B22), 1.5, 0.8);
+        }
+        const V3 badge = baseC + H.fwd * (R * 0.95) + H.up * (R * 0.3);
+        if (dot(H.fwd, toCamera()) > 0.2) {
+            ellipsePath(cr, g.c.P(badge), R * 0.12, R * 0.12);
+            paint(cr, l.hatColor2, 1.1, 0.5);
+        }
+        break;
+    }
+    case Hat::Bandana:
+        if (before) {
+            const V3 knot = g.at(0.05, kPi, 1.05);
+            if (depthOf(knot) < depthOf(g.C)) {
+                const V2 k = g.c.P(knot);
+                ellipsePath(cr, k + V2{-R * 0.25, R * 0.35}, R * 0.14, R * 0.3, 0.4);
+                ellipsePath(cr, k + V2{R * 0.2, R * 0.4}, R * 0.13, R * 0.32, -0.3);
+                paint(cr, l.hatColor, 1.6, 0.5);
+            }
+        } else {
+            drawHairCap(g, l.hatColor, true);
+        }
+        break;
+    case Hat::Bowler:
+        if (!before) {
+            const V3 baseC = g.C + H.up * (R * 0.45);
+            std::vector<V2> brim;
+            for (int i = 0; i < 32; ++i) {
+                const double a = 2 * kPi * i / 32;
+                brim.push_back(g.c.P(baseC + H.right * (std::cos(a) * R * 1.32) +
+                                     H.fwd * (std::sin(a) * R * 1.25)));
+            }
+            polyPath(cr, brim);
+            paint(cr, shade(l.hatColor, -0.1), 1.8, 0.6);
+            HeadGeo dome = g;
+            dome.C = baseC - H.up * (R * 0.35);
+            dome.R = R * 1.0;
+            cairo_save(cr);
+            headDisc(dome);
+            cairo_clip(cr);
+            polyPath(cr, capOutline(dome, H.up, deg(68)));
+            paint(cr, l.hatColor, 0, 1.0);
+            cairo_restore(cr);
+            cairo_save(cr);
+            polyPath(cr, capOutline(dome, H.up, deg(68)));
+            cairo_clip(cr);
+            headDisc(dome);
+            inkLine(cr, kInkWidth);
+            cairo_restore(cr);
+            std::vector<V2> band;
+            for (int i = 0; i <= 16; ++i) {
+                const double a = kPi * i / 16;
+                band.push_back(g.c.P(baseC + H.up * (R * 0.1) + H.right * (std::cos(a) * R * 0.96) +
+                                     H.fwd * (std::sin(a) * R * 0.96)));
+            }
+            cairo_new_path(cr);
+            for (size_t i = 0; i < band.size(); ++i)
+                i == 0 ? cairo_move_to(cr, band[i].x, band[i].y)
+                       : cairo_line_to(cr, band[i].x, band[i].y);
+            setRgb(cr, l.hatColor2);
+            cairo_set_line_width(cr, 2.4);
+            cairo_stroke(cr);
+        }
+        break;
     case Hat::Beret:
-      if (!before) {
-        const V2 c = g.c.P(g.C + H.up * (R * 0.82) + H.right * (R * 0.18));
-        ellipsePath(cr, c, R * 1.12, R * 0.55, -0.15);
-        paint(cr, l.hatColor, kInkWidth, 1.0);
-        ellipsePath(cr, c + V2{0, -R * 0.55}, R * 0.1, R * 0.12);
-        paint(cr, l.hatColor, 1.4, 0.4);
-      }
-      break;
+        if (!before) {
+            const V2 c = g.c.P(g.C + H.up * (R * 0.82) + H.right * (R * 0.18));
+            ellipsePath(cr, c, R * 1.12, R * 0.55, -0.15);
+            paint(cr, l.hatColor, kInkWidth, 1.0);
+            ellipsePath(cr, c + V2{0, -R * 0.55}, R * 0.1, R * 0.12);
+            paint(cr, l.hatColor, 1.4, 0.4);
+        }
+        break;
     case Hat::MaidFrill:
-      if (!before) {
-        const V3 axis = rotate(H.fwd, H.right, deg(-35));
-        std::vector<V2> outer, inner;
-        for (int i = 0; i <= 24; ++i) {
-          const double a = -kPi * 0.5 + kPi * i / 24;
-          const V3 d = H.right * std::sin(a) + rotate(H.up, H.right, deg(-35)) * std::cos(a);
-          const V3 p = g.C + d * (R * 1.03);
-          if (dot(d, toCamera()) < -0.25) continue;
-          inner.push_back(g.c.P(p - axis * (R * 0.05)));
-          outer.push_back(g.c.P(g.C + d * (R * (1.16 + 0.06 * (i % 2))) + axis * (R * 0.06)));
+        if (!before) {
+            const V3 axis = rotate(H.fwd, H.right, deg(-35));
+            std::vector<V2> outer, inner;
+            for (int i = 0; i <= 24; ++i) {
+                const double a = -kPi * 0.5 + kPi * i / 24;
+                const V3 d = H.right * std::sin(a) + rotate(H.up, H.right, deg(-35)) * std::cos(a);
+                const V3 p = g.C + d * (R * 1.03);
+                if (dot(d, toCamera()) < -0.25) continue;
+                inner.push_back(g.c.P(p - axis * (R * 0.05)));
+                outer.push_back(g.c.P(g.C + d * (R * (1.16 + 0.06 * (i % 2))) + axis * (R * 0.06)));
+            }
+            if (inner.size() > 2) {
+                std::reverse(inner.begin(), inner.end());
+                outer.insert(outer.end(), inner.begin(), inner.end());
+                smoothPath(cr, outer);
+                paint(cr, hex(0xFBFAF6), 1.6, 0.5);
+            }
         }
-        if (inner.size() > 2) {
-          std::reverse(inner.begin(), inner.end());
-          outer.insert(outer.end(), inner.begin(), inner.end());
-          smoothPath(cr, outer);
-          paint(cr, hex(0xFBFAF6), 1.6, 0.5);
-        }
-      }
-      break;
+        break;
     case Hat::BackCap:
-      if (!before) {
-        HeadGeo dome = g;
-        dome.R = R * 1.04;
-        const std::vector<V2> capPts = capOutline(dome, rotate(H.up, H.right, deg(10)), deg(62));
-        cairo_save(cr);
-        headDisc(dome);
-        cairo_clip(cr);
-        polyPath(cr, capPts);
-        paint(cr, l.hatColor, 0, 1.0);
-        polyPath(cr, capPts);
-        inkLine(cr, 1.8);
-        cairo_restore(cr);
-        const V3 back = g.C - H.fwd * (R * 0.85) + H.up * (R * 0.35);
-        if (depthOf(back) > depthOf(g.C) - R * 0.5) {
-          std::vector<V2> visor;
-          for (int i = 0; i <= 10; ++i) {
-            const double a = kPi * 1.15 + kPi * 0.7 * i / 10;
-            visor.push_back(g.c.P(g.C + H.up * (R * 0.35) + H.right * (std::cos(a) * R * 1.3) + H.fwd * (std::sin(a) * R * 1.35)));
-          }
-          for (int i = 10; i >= 0; --i) {
-            const double a = kPi * 1.15 + kPi * 0.7 * i / 10;
-            visor.push_back(g.c.P(g.C + H.up * (R * 0.35) + H.right * (std::cos(a) * R * 0.9) + H.fwd * (std::sin(a) * R * 0.9)));
-          }
-          polyPath(cr, visor);
-          paint(cr, l.hatColor2, 1.5, 0.6);
+        if (!before) {
+            HeadGeo dome = g;
+            dome.R = R * 1.04;
+            const std::vector<V2> capPts =
+                capOutline(dome, rotate(H.up, H.right, deg(10)), deg(62));
+            cairo_save(cr);
+            headDisc(dome);
+            cairo_clip(cr);
+            polyPath(cr, capPts);
+            paint(cr, l.hatColor, 0, 1.0);
+            polyPath(cr, capPts);
+            inkLine(cr, 1.8);
+            cairo_restore(cr);
+            const V3 back = g.C - H.fwd * (R * 0.85) + H.up * (R * 0.35);
+            if (depthOf(back) > depthOf(g.C) - R * 0.5) {
+                std::vector<V2> visor;
+                for (int i = 0; i <= 10; ++i) {
+                    const double a = kPi * 1.15 + kPi * 0.7 * i / 10;
+                    visor.push_back(g.c.P(g.C + H.up * (R * 0.35) +
+                                          H.right * (std::cos(a) * R * 1.3) +
+                                          H.fwd * (std::sin(a) * R * 1.35)));
+                }
+                for (int i = 10; i >= 0; --i) {
+                    const double a = kPi * 1.15 + kPi * 0.7 * i / 10;
+                    visor.push_back(g.c.P(g.C + H.up * (R * 0.35) +
+                                          H.right * (std::cos(a) * R * 0.9) +
+                                          H.fwd * (std::sin(a) * R * 0.9)));
+                }
+                polyPath(cr, visor);
+                paint(cr, l.hatColor2, 1.5, 0.6);
+            }
         }
-      }
-      break;
-    case Hat::None: break;
-  }
+        break;
+    case Hat::None:
+        break;
+    }
 }
 
 void drawHeadphones(const HeadGeo& g, bool before) {
-  const Look& l = g.c.look;
-  if (!l.headphones) return;
-  cairo_t* cr = g.c.cr;
-  const double R = g.R;
-  for (int side = 0; side < 2; ++side) {
-    const double lon = side == 0 ? -kPi / 2 : kPi / 2;
-    const bool back = g.vis(0, lon) < 0.0;
-    if (back != before) continue;
-    g.frame(-0.05, lon, 1.12);
-    ellipsePath(cr, {0, 0}, R * 0.33, R * 0.4);
-    cairo_identity_matrix(cr);
-    paint(cr, l.headphonesColor, kInkWidth, 1.0);
-    g.frame(-0.05, lon, 1.2);
-    ellipsePath(cr, {0, 0}, R * 0.18, R * 0.24);
-    cairo_identity_matrix(cr);
-    paint(cr, shade(l.headphonesColor, -0.3), 1.2, 0.3);
-  }
-  if (!before) {  // the band over the top
-    std::vector<V2> band;
-    for (int i = 0; i <= 20; ++i) {
-      const double a = -kPi / 2 + kPi * i / 20;
-      const V3 d = g.H.right * std::sin(a) + g.H.up * std::cos(a);
-      band.push_back(g.c.P(g.C + d * (R * 1.13)));
+    const Look& l = g.c.look;
+    if (!l.headphones) return;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    for (int side = 0; side < 2; ++side) {
+        const double lon = side == 0 ? -kPi / 2 : kPi / 2;
+        const bool back = g.vis(0, lon) < 0.0;
+        if (back != before) continue;
+        g.frame(-0.05, lon, 1.12);
+        ellipsePath(cr, {0, 0}, R * 0.33, R * 0.4);
+        cairo_identity_matrix(cr);
+        paint(cr, l.headphonesColor, kInkWidth, 1.0);
+        g.frame(-0.05, lon, 1.2);
+        ellipsePath(cr, {0, 0}, R * 0.18, R * 0.24);
+        cairo_identity_matrix(cr);
+        paint(cr, shade(l.headphonesColor, -0.3), 1.2, 0.3);
     }
-    cairo_new_path(cr);
-    for (size_t i = 0; i < band.size(); ++i)
-      i == 0 ? cairo_move_to(cr, band[i].x, band[i].y) : cairo_line_to(cr, band[i].x, band[i].y);
-    setRgb(cr, kInk);
-    cairo_set_line_width(cr, 5.5);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    setRgb(cr, shade(l.headphonesColor, -0.2));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-  }
+    if (!before) { // the band over the top
+        std::vector<V2> band;
+        for (int i = 0; i <= 20; ++i) {
+            const double a = -kPi / 2 + kPi * i / 20;
+            const V3 d = g.H.right * std::sin(a) + g.H.up * std::cos(a);
+            band.push_back(g.c.P(g.C + d * (R * 1.13)));
+        }
+        cairo_new_path(cr);
+        for (size_t i = 0; i < band.size(); ++i)
+            i == 0 ? cairo_move_to(cr, band[i].x, band[i].y)
+                   : cairo_line_to(cr, band[i].x, band[i].y);
+        setRgb(cr, kInk);
+        cairo_set_line_width(cr, 5.5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke_preserve(cr);
+        setRgb(cr, shade(l.headphonesColor, -0.2));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
 }
 
-}  // namespace
+} // namespace
 
 bool hairBehindBody(const Ctx& c) {
-  const Look& l = c.look;
-  if (l.hairStyle != Hair::Long) return false;
-  return dot(c.sk.head.fwd, toCamera()) > -0.2;
+    const Look& l = c.look;
+    if (l.hairStyle != Hair::Long) return false;
+    return dot(c.sk.head.fwd, toCamera()) > -0.2;
 }
 
 void drawHairBehind(const Ctx& c) {
-  HeadGeo g{c, c.sk.headC, c.sk.head, c.sk.m.headR};
-  drawHairVolumes(g, true);
+    HeadGeo g{c, c.sk.headC, c.sk.head, c.sk.m.headR};
+    drawHairVolumes(g, true);
 }
 
 void drawHead(const Ctx& c) {
-  const Look& l = c.look;
-  cairo_t* cr = c.cr;
-  const Skeleton& k = c.sk;
-  HeadGeo g{c, k.headC, k.head, k.m.headR};
-  const Face f = c.ex.face;
+    const Look& l = c.look;
+    cairo_t* cr = c.cr;
+    const Skeleton& k = c.sk;
+    HeadGeo g{c, k.headC, k.head, k.m.headR};
+    const Face f = c.ex.face;
 
-  // Neck under the head.
-  capsulePath(cr, c.P(k.shoulderBase), k.m.headR * 0.3, c.P(k.neck), k.m.headR * 0.3);
-  paint(cr, shade(l.skin, -0.08), 1.6, 0.3);
+    // Neck under the head.
+    capsulePath(cr, c.P(k.shoulderBase), k.m.headR * 0.3, c.P(k.neck), k.m.headR * 0.3);
+    paint(cr, shade(l.skin, -0.08), 1.6, 0.3);
 
-  if (!(l.hairStyle == Hair::Long && hairBehindBody(c))) drawHairVolumes(g, true);
-  drawHat(g, true);
-  drawHeadphones(g, true);
-  const bool ears = !bigHair(l) && !l.headphones;
-  for (int side = 0; side < 2; ++side)
-    if (ears && g.vis(0, side == 0 ? -kPi / 2 : kPi / 2) < 0.3) drawEar(g, side);
+    if (!(l.hairStyle == Hair::Long && hairBehindBody(c))) drawHairVolumes(g, true);
+    drawHat(g, true);
+    drawHeadphones(g, true);
+    const bool ears = !bigHair(l) && !l.headphones;
+    for (int side = 0; side < 2; ++side)
+        if (ears && g.vis(0, side == 0 ? -kPi / 2 : kPi / 2) < 0.3) drawEar(g, side);
 
-  headDisc(g);
-  paint(cr, l.skin, 0, 1.0);
-  if (f == Face::Angry) {  // flushed with anger
     headDisc(g);
-    cairo_pattern_t* p = cairo_pattern_create_radial(g.centre().x, g.centre().y + g.R * 0.3, 0,
-                                                     g.centre().x, g.centre().y + g.R * 0.3, g.R);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.9, 0.2, 0.15, 0.45);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.9, 0.2, 0.15, 0.0);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-  }
-  if (l.blush || f == Face::Joy) {
-    for (int side = 0; side < 2; ++side) {
-      const double lon = side == 0 ? -0.62 : 0.62;
-      if (g.vis(-0.3, lon) < 0.15) continue;
-      g.frame(-0.3, lon);
-      ellipsePath(cr, {0, 0}, g.R * 0.16, g.R * 0.09);
-      cairo_identity_matrix(cr);
-      paintFlat(cr, hex(0xF08A8A), 0.45);
+    paint(cr, l.skin, 0, 1.0);
+    if (f == Face::Angry) { // flushed with anger
+        headDisc(g);
+        cairo_pattern_t* p = cairo_pattern_create_radial(
+            g.centre().x, g.centre().y + g.R * 0.3, 0, g.centre().x, g.centre().y + g.R * 0.3, g.R);
+        cairo_pattern_add_color_stop_rgba(p, 0, 0.9, 0.2, 0.15, 0.45);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.9, 0.2, 0.15, 0.0);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
     }
-  }
-  drawBeard(g);
-  if (l.hat != Hat::Bandana) drawHairCap(g, l.hair, false);
-  for (int side = 0; side < 2; ++side)
-    if (ears && g.vis(0, side == 0 ? -kPi / 2 : kPi / 2) >= 0.3) drawEar(g, side);
-  for (int side = 0; side < 2; ++side) {
-    drawEye(g, side, f);
-    drawBrow(g, side, f);
-  }
-  drawNose(g);
-  drawMouth(g, f, c.pose.fxPhase);
-  if (l.beard == Beard::Full || l.beard == Beard::Moustache) {
-    // the moustache sits over the mouth's upper edge: drawn by drawBeard already
-  }
-  if (l.glasses || l.sunglasses) drawGlasses(g);
-  headDisc(g);
-  inkLine(cr, kInkWidth);
-  if (l.earrings) {
-    for (int side = 0; side < 2; ++side) {
-      const double lon = side == 0 ? -kPi / 2 : kPi / 2;
-      if (g.vis(-0.35, lon) < -0.2) continue;
-      ellipsePath(cr, g.P(-0.42, lon * 0.93, 1.0) + V2{0, g.R * 0.12}, g.R * 0.1, g.R * 0.1);
-      paint(cr, l.accentColor, 1.2, 0.6);
+    if (l.blush || f == Face::Joy) {
+        for (int side = 0; side < 2; ++side) {
+            const double lon = side == 0 ? -0.62 : 0.62;
+            if (g.vis(-0.3, lon) < 0.15) continue;
+            g.frame(-0.3, lon);
+            ellipsePath(cr, {0, 0}, g.R * 0.16, g.R * 0.09);
+            cairo_identity_matrix(cr);
+            paintFlat(cr, hex(0xF08A8A), 0.45);
+        }
     }
-  }
-  drawHairVolumes(g, false);
-  drawHat(g, false);
-  drawHeadphones(g, false);
+    drawBeard(g);
+    if (l.hat != Hat::Bandana) drawHairCap(g, l.hair, false);
+    for (int side = 0; side < 2; ++side)
+        if (ears && g.vis(0, side == 0 ? -kPi / 2 : kPi / 2) >= 0.3) drawEar(g, side);
+    for (int side = 0; side < 2; ++side) {
+        drawEye(g, side, f);
+        drawBrow(g, side, f);
+    }
+    drawNose(g);
+    drawMouth(g, f, c.pose.fxPhase);
+    if (l.beard == Beard::Full || l.beard == Beard::Moustache) {
+        // the moustache sits over the mouth's upper edge: drawn by drawBeard already
+    }
+    if (l.glasses || l.sunglasses) drawGlasses(g);
+    headDisc(g);
+    inkLine(cr, kInkWidth);
+    if (l.earrings) {
+        for (int side = 0; side < 2; ++side) {
+            const double lon = side == 0 ? -kPi / 2 : kPi / 2;
+            if (g.vis(-0.35, lon) < -0.2) continue;
+            ellipsePath(cr, g.P(-0.42, lon * 0.93, 1.0) + V2{0, g.R * 0.12}, g.R * 0.1, g.R * 0.1);
+            paint(cr, l.accentColor, 1.2, 0.6);
+        }
+    }
+    drawHairVolumes(g, false);
+    drawHat(g, false);
+    drawHeadphones(g, false);
 }
 
-}  // namespace content::chars
+} // namespace content::chars

@@ -1,155 +1,172 @@
 #include "content/characters/draw_style.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 namespace content::chars {
 
 Rgb shade(Rgb c, double k) {
-  if (k >= 0) return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k};
-  return {c.r * (1 + k), c.g * (1 + k), c.b * (1 + k)};
+    if (k >= 0) return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k};
+    return {c.r * (1 + k), c.g * (1 + k), c.b * (1 + k)};
 }
 
 Rgb mixRgb(Rgb a, Rgb b, double t) {
-  return {mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t)};
+    return {mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t)};
 }
 
 void setRgb(cairo_t* cr, Rgb c, double alpha) {
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
 void paint(cairo_t* cr, Rgb base, double ink, double gradient) {
-  double x0, y0, x1, y1;
-  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
-  if (gradient > 0 && x1 > x0) {
-    // One soft gradient: light from the upper left, a little shade to the lower right.
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-    const Rgb hi = shade(base, 0.16 * gradient), lo = shade(base, -0.14 * gradient);
-    cairo_pattern_add_color_stop_rgb(g, 0.0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.45, base.r, base.g, base.b);
-    cairo_pattern_add_color_stop_rgb(g, 1.0, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-  } else {
-    setRgb(cr, base);
-    cairo_fill_preserve(cr);
-  }
-  if (ink > 0) {
-    setRgb(cr, kInk);
-    cairo_set_line_width(cr, ink);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-  } else {
-    cairo_new_path(cr);
-  }
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    if (gradient > 0 && x1 > x0) {
+        // One soft gradient: light from the upper left, a little shade to the lower right.
+        cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+        const Rgb hi = shade(base, 0.16 * gradient), lo = shade(base, -0.14 * gradient);
+        cairo_pattern_add_color_stop_rgb(g, 0.0, hi.r, hi.g, hi.b);
+        cairo_pattern_add_color_stop_rgb(g, 0.45, base.r, base.g, base.b);
+        cairo_pattern_add_color_stop_rgb(g, 1.0, lo.r, lo.g, lo.b);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+    } else {
+        setRgb(cr, base);
+        cairo_fill_preserve(cr);
+    }
+    if (ink > 0) {
+        setRgb(cr, kInk);
+        cairo_set_line_width(cr, ink);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    } else {
+        cairo_new_path(cr);
+    }
 }
 
 void paintFlat(cairo_t* cr, Rgb c, double alpha) {
-  setRgb(cr, c, alpha);
-  cairo_fill(cr);
+    setRgb(cr, c, alpha);
+    cairo_fill(cr);
 }
 
 void inkLine(cairo_t* cr, double width, double alpha) {
-  setRgb(cr, kInk, alpha);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+    setRgb(cr, kInk, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
 }
 
 void ellipsePath(cairo_t* cr, V2 c, double rx, double ry, double angle) {
-  if (rx < 0.05 || ry < 0.05) return;
-  cairo_save(cr);
-  cairo_translate(cr, c.x, c.y);
-  cairo_rotate(cr, angle);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_close_path(cr);
-  cairo_restore(cr);
+    if (rx < 0.05 || ry < 0.05) return;
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_close_path(cr);
+    cairo_restore(cr);
 }
 
 void capsulePath(cairo_t* cr, V2 a, double ra, V2 b, double rb) {
-  const V2 d = b - a;
-  const double l = len(d);
-  if (l < std::abs(ra - rb) + 0.01) {  // one circle holds the other
-    ellipsePath(cr, ra > rb ? a : b, std::max(ra, rb), std::max(ra, rb));
-    return;
-  }
-  const double base = std::atan2(d.y, d.x);
-  const double phi = std::acos(std::clamp((ra - rb) / l, -1.0, 1.0));
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, a.x, a.y, ra, base + phi, base + 2 * kPi - phi);
-  cairo_arc(cr, b.x, b.y, rb, base - phi, base + phi);
-  cairo_close_path(cr);
+    const V2 d = b - a;
+    const double l = len(d);
+    if (l < std::abs(ra - rb) + 0.01) { // one circle holds the other
+        ellipsePath(cr, ra > rb ? a : b, std::max(ra, rb), std::max(ra, rb));
+        return;
+    }
+    const double base = std::atan2(d.y, d.x);
+    const double phi = std::acos(std::clamp((ra - rb) / l, -1.0, 1.0));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, a.x, a.y, ra, base + phi, base + 2 * kPi - phi);
+    cairo_arc(cr, b.x, b.y, rb, base - phi, base + phi);
+    cairo_close_path(cr);
 }
 
 void smoothPath(cairo_t* cr, const std::vector<V2>& p, bool closed) {
-  const int n = static_cast<int>(p.size());
-  if (n < 2) return;
-  auto pt = [&](int i) {
-    if (closed) return p[((i % n) + n) % n];
-    return p[std::clamp(i, 0, n - 1)];
-  };
-  cairo_new_sub_path(cr);
-  cairo_move_to(cr, p[0].x, p[0].y);
-  const int segs = closed ? n : n - 1;
-  for (int i = 0; i < segs; ++i) {
-    const V2 p0 = pt(i - 1), p1 = pt(i), p2 = pt(i + 1), p3 = pt(i + 2);
-    const V2 c1 = p1 + (p2 - p0) * (1.0 / 6.0);
-    const V2 c2 = p2 - (p3 - p1) * (1.0 / 6.0);
-    cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, p2.x, p2.y);
-  }
-  if (closed) cairo_close_path(cr);
+    const int n = static_cast<int>(p.size());
+    if (n < 2) return;
+    auto pt = [&](int i) {
+        if (closed) return p[((i % n) + n) % n];
+        return p[std::clamp(i, 0, n - 1)];
+    };
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, p[0].x, p[0].y);
+    const int segs = closed ? n : n - 1;
+    for (int i = 0; i < segs; ++i) {
+        const V2 p0 = pt(i - 1), p1 = pt(i), p2 = pt(i + 1), p3 = pt(i + 2);
+        const V2 c1 = p1 + (p2 - p0) * (1.0 / 6.0);
+        const V2 c2 = p2 - (p3 - p1) * (1.0 / 6.0);
+        cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, p2.x, p2.y);
+    }
+    if (closed) cairo_close_path(cr);
 }
 
 void outerContour(cairo_surface_t* s, double radius) {
-  cairo_surface_flush(s);
-  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  std::vector<uint8_t> alpha(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-    for (int x = 0; x < w; ++x) alpha[y * w + x] = static_cast<uint8_t>(row[x] >> 24);
-  }
-  const int r = static_cast<int>(std::ceil(radius));
-  struct Tap {
-    int dx, dy;
-    double wgt;
-  };
-  std::vector<Tap> taps;
-  for (int dy = -r; dy <= r; ++dy)
-    for (int dx = -r; dx <= r; ++dx) {
-      const double wgt = std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
-      if (wgt > 0) taps.push_back({dx, dy, wgt});
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    std::vector<uint8_t> alpha(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x)
+            alpha[y * w + x] = static_cast<uint8_t>(row[x] >> 24);
     }
-  const uint32_t ir = static_cast<uint32_t>(kInk.r * 255), ig = static_cast<uint32_t>(kInk.g * 255),
-                 ib = static_cast<uint32_t>(kInk.b * 255);
-  for (int y = 0; y < h; ++y) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(data + y * stride);
-    for (int x = 0; x < w; ++x) {
-      const uint32_t a = alpha[y * w + x];
-      if (a == 255) continue;
-      double best = 0;
-      for (const Tap& t : taps) {
-        const int xx = x + t.dx, yy = y + t.dy;
-        if (xx < 0 || yy < 0 || xx >= w || yy >= h) continue;
-        best = std::max(best, alpha[yy * w + xx] * t.wgt);
-      }
-      if (best <= a) continue;
-      // Ink under the existing pixel: result = src + ink * (1 - src alpha).
-      const double ia = best / 255.0 * (1.0 - a / 255.0);
-      const uint32_t p = row[x];
-      const uint32_t na = std::min<uint32_t>(255, a + static_cast<uint32_t>(ia * 255 + 0.5));
-      const uint32_t nr = std::min<uint32_t>(255, ((p >> 16) & 0xFF) + static_cast<uint32_t>(ir * ia + 0.5));
-      const uint32_t ng = std::min<uint32_t>(255, ((p >> 8) & 0xFF) + static_cast<uint32_t>(ig * ia + 0.5));
-      const uint32_t nb = std::min<uint32_t>(255, (p & 0xFF) + static_cast<uint32_t>(ib * ia + 0.5));
-      row[x] = (na << 24) | (nr << 16) | (ng << 8) | nb;
+    const int r = static_cast<int>(std::ceil(radius));
+    struct Tap {
+        int dx, dy;
+        double wgt;
+    };
+    std::vector<Tap> taps;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const double wgt = std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+            if (wgt > 0) taps.push_back({dx, dy, wgt});
+        }
+    // Only the drawn area (and a rim of `radius` around it) can change.
+    int bx0 = w, by0 = h, bx1 = -1, by1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (alpha[y * w + x])
+                bx0 = std::min(bx0, x), bx1 = std::max(bx1, x), by0 = std::min(by0, y),
+                by1 = std::max(by1, y);
+    if (bx1 < 0) return;
+    bx0 = std::max(0, bx0 - r), by0 = std::max(0, by0 - r);
+    bx1 = std::min(w - 1, bx1 + r), by1 = std::min(h - 1, by1 + r);
+    const uint32_t ir = static_cast<uint32_t>(kInk.r * 255),
+                   ig = static_cast<uint32_t>(kInk.g * 255),
+                   ib = static_cast<uint32_t>(kInk.b * 255);
+    for (int y = by0; y <= by1; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = bx0; x <= bx1; ++x) {
+            const uint32_t a = alpha[y * w + x];
+            if (a == 255) continue;
+            double best = 0;
+            for (const Tap& t : taps) {
+                const int xx = x + t.dx, yy = y + t.dy;
+                if (xx < 0 || yy < 0 || xx >= w || yy >= h) continue;
+                best = std::max(best, alpha[yy * w + xx] * t.wgt);
+            }
+            if (best <= a) continue;
+            // Ink under the existing pixel: result = src + ink * (1 - src alpha).
+            const double ia = best / 255.0 * (1.0 - a / 255.0);
+            const uint32_t p = row[x];
+            const uint32_t na = std::min<uint32_t>(255, a + static_cast<uint32_t>(ia * 255 + 0.5));
+            const uint32_t nr =
+                std::min<uint32_t>(255, ((p >> 16) & 0xFF) + static_cast<uint32_t>(ir * ia + 0.5));
+            const uint32_t ng =
+                std::min<uint32_t>(255, ((p >> 8) & 0xFF) + static_cast<uint32_t>(ig * ia + 0.5));
+            const uint32_t nb =
+                std::min<uint32_t>(255, (p & 0xFF) + static_cast<uint32_t>(ib * ia + 0.5));
+            row[x] = (na << 24) | (nr << 16) | (ng << 8) | nb;
+        }
     }
-  }
-  cairo_surface_mark_dirty(s);
+    cairo_surface_mark_dirty(s);
 }
 
-}  // namespace content::chars
+} // namespace content::chars

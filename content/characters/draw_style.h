@@ -13,16 +13,16 @@ namespace content::chars {
 inline constexpr Rgb kInk = hex(0x2A2130);
 inline constexpr double kInkWidth = 2.0;
 
-Rgb shade(Rgb c, double k);  // k > 0 lighter (towards white), k < 0 darker
+Rgb shade(Rgb c, double k); // k > 0 lighter (towards white), k < 0 darker
 Rgb mixRgb(Rgb a, Rgb b, double t);
 void setRgb(cairo_t* cr, Rgb c, double alpha = 1.0);
 
 // A drawing pen: projects world points to the canvas around a screen origin (the foot
 // point of the character on the canvas).
 struct Pen {
-  cairo_t* cr;
-  V2 origin;
-  V2 at(V3 p) const { return origin + project(p); }
+    cairo_t* cr;
+    V2 origin;
+    V2 at(V3 p) const { return origin + project(p); }
 };
 
 // Fills the current path with `base` under a soft light-from-upper-left gradient over
@@ -44,4 +44,4 @@ void smoothPath(cairo_t* cr, const std::vector<V2>& pts, bool closed = true);
 // put under the layer.
 void outerContour(cairo_surface_t* s, double radius = 1.3);
 
-}  // namespace content::chars
+} // namespace content::chars

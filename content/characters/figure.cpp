@@ -11,66 +11,67 @@ namespace {
 // Whether an arm is nearer the camera than the torso: the near side of a turned body,
 // or a hand brought well in front of the chest.
 bool armInFront(const Skeleton& k, int side) {
-  const double s = side == 0 ? -1 : 1;
-  const double lateral = dot(k.torso.right * s, toCamera());
-  const double handAhead = depthOf(k.hand[side]) - depthOf(k.chest);
-  const double elbowAhead = depthOf(k.elbow[side]) - depthOf(k.chest);
-  return lateral > 0.3 || handAhead > 0.06 * k.m.T || elbowAhead > 0.05 * k.m.T;
+    const double s = side == 0 ? -1 : 1;
+    const double lateral = dot(k.torso.right * s, toCamera());
+    const double handAhead = depthOf(k.hand[side]) - depthOf(k.chest);
+    const double elbowAhead = depthOf(k.elbow[side]) - depthOf(k.chest);
+    return lateral > 0.3 || handAhead > 0.06 * k.m.T || elbowAhead > 0.05 * k.m.T;
 }
 
 void drawArmGroup(const Ctx& c, const std::array<bool, 2>& which, bool twoHand) {
-  const Prop held[2] = {c.ex.left, c.ex.right};
-  for (int s = 0; s < 2; ++s)
-    if (which[s]) drawArm(c, s);
-  if (twoHand) drawTwoHandProp(c, c.ex.left);
-  for (int s = 0; s < 2; ++s) {
-    if (!which[s]) continue;
-    if (!twoHand || held[s] != c.ex.left) drawHeldProp(c, s, held[s]);
-    drawHand(c, s);
-  }
+    const Prop held[2] = {c.ex.left, c.ex.right};
+    for (int s = 0; s < 2; ++s)
+        if (which[s]) drawArm(c, s);
+    if (twoHand) drawTwoHandProp(c, c.ex.left);
+    for (int s = 0; s < 2; ++s) {
+        if (!which[s]) continue;
+        if (!twoHand || held[s] != c.ex.left) drawHeldProp(c, s, held[s]);
+        drawHand(c, s);
+    }
 }
 
-}  // namespace
+} // namespace
 
 void drawFigure(cairo_surface_t* target, V2 foot, const Look& look, const Pose& pose,
                 const Extras& extras, Layer layer, bool contour) {
-  const Skeleton sk = solve(look, pose);
-  cairo_t* cr = cairo_create(target);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  const Ctx c{cr, foot, look, sk, pose, extras};
+    const Skeleton sk = solve(look, pose);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const Ctx c{cr, foot, look, sk, pose, extras};
 
-  if (layer == Layer::ArmL || layer == Layer::ArmR) {
-    const int s = layer == Layer::ArmL ? 0 : 1;
-    drawArm(c, s);
-    drawHand(c, s);
-  } else {
-    const bool all = layer == Layer::All;
-    const bool twoHand = all && isTwoHanded(extras.left);
-    std::array<bool, 2> front{armInFront(sk, 0), armInFront(sk, 1)};
-    const bool twoFront = twoHand && (front[0] || front[1] ||
-                                      depthOf(sk.hand[0] + sk.hand[1]) * 0.5 > depthOf(sk.chest));
-    if (twoHand && twoFront) front = {true, true};
-    const double floorDepth = depthOf(sk.body.toWorld({0.2 * sk.m.T, 0, 0.2 * sk.m.T}));
-    const bool floorFront = floorDepth > depthOf(sk.pelvis);
+    if (layer == Layer::ArmL || layer == Layer::ArmR) {
+        const int s = layer == Layer::ArmL ? 0 : 1;
+        drawArm(c, s);
+        drawHand(c, s);
+    } else {
+        const bool all = layer == Layer::All;
+        const bool twoHand = all && isTwoHanded(extras.left);
+        std::array<bool, 2> front{armInFront(sk, 0), armInFront(sk, 1)};
+        const bool twoFront =
+            twoHand &&
+            (front[0] || front[1] || depthOf(sk.hand[0] + sk.hand[1]) * 0.5 > depthOf(sk.chest));
+        if (twoHand && twoFront) front = {true, true};
+        const double floorDepth = depthOf(sk.body.toWorld({0.2 * sk.m.T, 0, 0.2 * sk.m.T}));
+        const bool floorFront = floorDepth > depthOf(sk.pelvis);
 
-    if (all && !floorFront) drawFloorProp(c, extras.floor);
-    if (hairBehindBody(c)) drawHairBehind(c);
-    if (all) drawArmGroup(c, {!front[0], !front[1]}, twoHand && !twoFront);
-    // Legs, the one farther from the camera first.
-    const double d0 = depthOf(lerp(sk.knee[0], sk.ankle[0], 0.5));
-    const double d1 = depthOf(lerp(sk.knee[1], sk.ankle[1], 0.5));
-    const int farLeg = d0 <= d1 ? 0 : 1;
-    drawLeg(c, farLeg);
-    drawLeg(c, 1 - farLeg);
-    drawTorso(c);
-    if (hasSkirt(look)) drawSkirt(c);
-    drawHead(c);
-    if (all) drawArmGroup(c, {front[0], front[1]}, twoHand && twoFront);
-    if (all && floorFront) drawFloorProp(c, extras.floor);
-    if (all) drawFx(c, extras.fx);
-  }
-  cairo_destroy(cr);
-  if (contour) outerContour(target);
+        if (all && !floorFront) drawFloorProp(c, extras.floor);
+        if (hairBehindBody(c)) drawHairBehind(c);
+        if (all) drawArmGroup(c, {!front[0], !front[1]}, twoHand && !twoFront);
+        // Legs, the one farther from the camera first.
+        const double d0 = depthOf(lerp(sk.knee[0], sk.ankle[0], 0.5));
+        const double d1 = depthOf(lerp(sk.knee[1], sk.ankle[1], 0.5));
+        const int farLeg = d0 <= d1 ? 0 : 1;
+        drawLeg(c, farLeg);
+        drawLeg(c, 1 - farLeg);
+        drawTorso(c);
+        if (hasSkirt(look)) drawSkirt(c);
+        drawHead(c);
+        if (all) drawArmGroup(c, {front[0], front[1]}, twoHand && twoFront);
+        if (all && floorFront) drawFloorProp(c, extras.floor);
+        if (all) drawFx(c, extras.fx);
+    }
+    cairo_destroy(cr);
+    if (contour) outerContour(target);
 }
 
-}  // namespace content::chars
+} // namespace content::chars

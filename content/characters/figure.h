@@ -10,10 +10,10 @@
 namespace content::chars {
 
 enum class Layer {
-  Body,  // legs, torso, clothes and head; no arms
-  ArmL,  // the left arm and hand alone
-  ArmR,  // the right arm and hand alone
-  All,   // everything, arms and held things ordered by depth
+    Body, // legs, torso, clothes and head; no arms
+    ArmL, // the left arm and hand alone
+    ArmR, // the right arm and hand alone
+    All,  // everything, arms and held things ordered by depth
 };
 
 // Draws one layer of the figure with its feet at `foot` (canvas pixels) and applies the
@@ -21,4 +21,4 @@ enum class Layer {
 void drawFigure(cairo_surface_t* target, V2 foot, const Look& look, const Pose& pose,
                 const Extras& extras, Layer layer, bool contour = true);
 
-}  // namespace content::chars
+} // namespace content::chars

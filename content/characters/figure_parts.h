@@ -9,15 +9,15 @@
 namespace content::chars {
 
 struct Ctx {
-  cairo_t* cr;
-  V2 origin;
-  const Look& look;
-  const Skeleton& sk;
-  const Pose& pose;
-  const Extras& ex;
-  V2 P(V3 p) const { return origin + project(p); }
-  // Screen length of a world-space radius (spheres and tubes look round).
-  double R(double r) const { return r; }
+    cairo_t* cr;
+    V2 origin;
+    const Look& look;
+    const Skeleton& sk;
+    const Pose& pose;
+    const Extras& ex;
+    V2 P(V3 p) const { return origin + project(p); }
+    // Screen length of a world-space radius (spheres and tubes look round).
+    double R(double r) const { return r; }
 };
 
 // Sets the cairo matrix so that user x runs along the projected world vector `tx` and
@@ -28,7 +28,7 @@ void drawLeg(const Ctx& c, int side);
 void drawTorso(const Ctx& c);
 void drawSkirt(const Ctx& c);
 bool hasSkirt(const Look& look);
-void drawHairBehind(const Ctx& c);  // long hair, ponytails behind the body
+void drawHairBehind(const Ctx& c); // long hair, ponytails behind the body
 bool hairBehindBody(const Ctx& c);
 void drawHead(const Ctx& c);
 void drawArm(const Ctx& c, int side);
@@ -39,4 +39,4 @@ void drawFloorProp(const Ctx& c, Prop prop);
 void drawFx(const Ctx& c, Fx fx);
 bool isTwoHanded(Prop p);
 
-}  // namespace content::chars
+} // namespace content::chars

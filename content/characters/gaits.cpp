@@ -5,192 +5,220 @@
 namespace content::chars {
 
 const char* viewName(View v) {
-  switch (v) {
-    case View::Back: return "Back";
-    case View::BackSide: return "BackSide";
-    case View::Side: return "Side";
-    case View::FrontSide: return "FrontSide";
-    case View::Front: return "Front";
-  }
-  return "";
+    switch (v) {
+    case View::Back:
+        return "Back";
+    case View::BackSide:
+        return "BackSide";
+    case View::Side:
+        return "Side";
+    case View::FrontSide:
+        return "FrontSide";
+    case View::Front:
+        return "Front";
+    }
+    return "";
 }
 
 const char* moveSection(View v) {
-  switch (v) {
-    case View::Back: return "move_back";
-    case View::BackSide: return "move_backside";
-    case View::Side: return "move_side";
-    case View::FrontSide: return "move_frontside";
-    case View::Front: return "move_front";
-  }
-  return "";
+    switch (v) {
+    case View::Back:
+        return "move_back";
+    case View::BackSide:
+        return "move_backside";
+    case View::Side:
+        return "move_side";
+    case View::FrontSide:
+        return "move_frontside";
+    case View::Front:
+        return "move_front";
+    }
+    return "";
 }
 
 double viewYaw(View v) {
-  switch (v) {
-    case View::Back: return 180;
-    case View::BackSide: return 135;
-    case View::Side: return 90;
-    case View::FrontSide: return 45;
-    case View::Front: return 0;
-  }
-  return 0;
+    switch (v) {
+    case View::Back:
+        return 180;
+    case View::BackSide:
+        return 135;
+    case View::Side:
+        return 90;
+    case View::FrontSide:
+        return 45;
+    case View::Front:
+        return 0;
+    }
+    return 0;
 }
 
 V2 carryAnchor(View v, int side) {
-  switch (v) {
-    case View::Front: return side == 0 ? V2{68, 72} : V2{10, 72};
-    case View::Back: return side == 0 ? V2{10, 70} : V2{68, 70};
-    case View::Side: return {8, 74};
-    case View::BackSide: return side == 0 ? V2{1, 72} : V2{37, 72};
-    case View::FrontSide: return side == 0 ? V2{37, 72} : V2{1, 72};
-  }
-  return {};
+    switch (v) {
+    case View::Front:
+        return side == 0 ? V2{68, 72} : V2{10, 72};
+    case View::Back:
+        return side == 0 ? V2{10, 70} : V2{68, 70};
+    case View::Side:
+        return {8, 74};
+    case View::BackSide:
+        return side == 0 ? V2{1, 72} : V2{37, 72};
+    case View::FrontSide:
+        return side == 0 ? V2{37, 72} : V2{1, 72};
+    }
+    return {};
 }
 
-double walkPhase(int frame) { return (frame + 0.5) / kWalkFrames; }
-int standFrame() { return kStandClock * kWalkFrames / kWalkTime; }
+double walkPhase(int frame) {
+    return (frame + 0.5) / kWalkFrames;
+}
+int standFrame() {
+    return kStandClock * kWalkFrames / kWalkTime;
+}
 
 namespace {
 
-void setV(double* d, V3 v) { d[0] = v.x, d[1] = v.y, d[2] = v.z; }
+void setV(double* d, V3 v) {
+    d[0] = v.x, d[1] = v.y, d[2] = v.z;
+}
 
 // The wrist target that puts the hand's grip on a screen point (relative to the foot).
 V3 wristForScreen(const Look& look, double yaw, int side, V2 target, V3 prefer) {
-  const Measures m = measure(look);
-  const Frame B = Frame::facing(deg(yaw));
-  // Screen x = right.x * lx + fwd.x * lz: keep (lx, lz) nearest the preferred spot.
-  const double rx = B.right.x, fx = B.fwd.x;
-  const double t = (target.x - (rx * prefer.x + fx * prefer.z)) / (rx * rx + fx * fx);
-  const double lx = prefer.x + rx * t, lz = prefer.z + fx * t;
-  const double wz = B.right.z * lx + B.fwd.z * lz;
-  const double wy = (wz * kSinTilt - target.y) / kCosTilt;
-  (void)side;
-  // The grip is a little ahead of the wrist.
-  V3 wrist{lx, wy, lz};
-  wrist = wrist - V3{0, 0, m.handLen * 0.45};
-  return wrist;
+    const Measures m = measure(look);
+    const Frame B = Frame::facing(deg(yaw));
+    // Screen x = right.x * lx + fwd.x * lz: keep (lx, lz) nearest the preferred spot.
+    const double rx = B.right.x, fx = B.fwd.x;
+    const double t = (target.x - (rx * prefer.x + fx * prefer.z)) / (rx * rx + fx * fx);
+    const double lx = prefer.x + rx * t, lz = prefer.z + fx * t;
+    const double wz = B.right.z * lx + B.fwd.z * lz;
+    const double wy = (wz * kSinTilt - target.y) / kCosTilt;
+    (void)side;
+    // The grip is a little ahead of the wrist.
+    V3 wrist{lx, wy, lz};
+    wrist = wrist - V3{0, 0, m.handLen * 0.45};
+    return wrist;
 }
 
-}  // namespace
+} // namespace
 
 void carryArms(const Look& look, View v, Pose& p) {
-  const Measures m = measure(look);
-  p.elbowL = p.elbowR = 0.12;
-  p.gripL = p.gripR = 1;
-  V2 aim[2], want[2];
-  for (int side = 0; side < 2; ++side) {
-    const V2 a = carryAnchor(v, side);
-    want[side] = aim[side] = {a.x - kFootX, a.y - kFrameH};
-  }
-  // Aim the wrists, look where the grips land, and correct the aim by the miss: the
-  // grip sits ahead of the wrist by an amount that depends on the arm's bend.
-  for (int round = 0; round < 6; ++round) {
+    const Measures m = measure(look);
+    p.elbowL = p.elbowR = 0.12;
+    p.gripL = p.gripR = 1;
+    V2 aim[2], want[2];
     for (int side = 0; side < 2; ++side) {
-      const double s = side == 0 ? -1 : 1;
-      const V3 prefer{s * m.shoulderW * 1.0, 0, m.T * 0.2};
-      setV(side == 0 ? p.handL : p.handR, wristForScreen(look, viewYaw(v), side, aim[side], prefer));
+        const V2 a = carryAnchor(v, side);
+        want[side] = aim[side] = {a.x - kFootX, a.y - kFrameH};
     }
-    const Skeleton sk = solve(look, p);
-    for (int side = 0; side < 2; ++side) {
-      const V2 got = project(sk.hand[side]);
-      aim[side] = aim[side] + (want[side] - got);
+    // Aim the wrists, look where the grips land, and correct the aim by the miss: the
+    // grip sits ahead of the wrist by an amount that depends on the arm's bend.
+    for (int round = 0; round < 6; ++round) {
+        for (int side = 0; side < 2; ++side) {
+            const double s = side == 0 ? -1 : 1;
+            const V3 prefer{s * m.shoulderW * 1.0, 0, m.T * 0.2};
+            setV(side == 0 ? p.handL : p.handR,
+                 wristForScreen(look, viewYaw(v), side, aim[side], prefer));
+        }
+        const Skeleton sk = solve(look, p);
+        for (int side = 0; side < 2; ++side) {
+            const V2 got = project(sk.hand[side]);
+            aim[side] = aim[side] + (want[side] - got);
+        }
     }
-  }
 }
 
 Pose walkPose(const Look& look, View v, double s, bool carry) {
-  const Measures m = measure(look);
-  Pose p = standingPose(look, viewYaw(v));
-  const double A = 22;       // half a step, world units
-  const double lift = 0.075 * m.T;
-  for (int side = 0; side < 2; ++side) {
-    const double ph = std::fmod(s + (side == 0 ? 0.0 : 0.5), 1.0);
-    double z, y = m.ankleH, heel;
-    if (ph < 0.5) {  // on the ground, sliding back under the body
-      const double u = ph / 0.5;
-      z = A - 2 * A * u;
-      heel = u < 0.15 ? -12 * (1 - u / 0.15) : (u > 0.7 ? 30 * (u - 0.7) / 0.3 : 0);
-    } else {  // swinging forward through the air
-      const double u = (ph - 0.5) / 0.5;
-      z = -A + 2 * A * ease(u);
-      y += lift * std::sin(kPi * u) * (u < 0.5 ? 1.0 : 0.8);
-      heel = u < 0.35 ? 30 * (1 - u / 0.35) : -12 * (u - 0.35) / 0.65;
+    const Measures m = measure(look);
+    Pose p = standingPose(look, viewYaw(v));
+    const double A = 22; // half a step, world units
+    const double lift = 0.075 * m.T;
+    for (int side = 0; side < 2; ++side) {
+        const double ph = std::fmod(s + (side == 0 ? 0.0 : 0.5), 1.0);
+        double z, y = m.ankleH, heel;
+        if (ph < 0.5) { // on the ground, sliding back under the body
+            const double u = ph / 0.5;
+            z = A - 2 * A * u;
+            heel = u < 0.15 ? -12 * (1 - u / 0.15) : (u > 0.7 ? 30 * (u - 0.7) / 0.3 : 0);
+        } else { // swinging forward through the air
+            const double u = (ph - 0.5) / 0.5;
+            z = -A + 2 * A * ease(u);
+            y += lift * std::sin(kPi * u) * (u < 0.5 ? 1.0 : 0.8);
+            heel = u < 0.35 ? 30 * (1 - u / 0.35) : -12 * (u - 0.35) / 0.65;
+        }
+        double* f = side == 0 ? p.footL : p.footR;
+        f[2] = z - 3;
+        f[1] = y;
+        (side == 0 ? p.heelL : p.heelR) = heel;
     }
-    double* f = side == 0 ? p.footL : p.footR;
-    f[2] = z - 3;
-    f[1] = y;
-    (side == 0 ? p.heelL : p.heelR) = heel;
-  }
-  const double c = std::cos(2 * kPi * s);
-  // Counter-swing of arms and shoulders; hips sway over the standing leg.
-  p.twist = 6 * c;
-  p.rootX = 2.6 * std::sin(2 * kPi * s);
-  p.roll = 2.6 * std::sin(2 * kPi * s);
-  p.lean = 3;
-  p.headYaw = -3 * c;
-  p.headTilt = -p.roll * 0.6;
-  p.breath = 0.5;
-  const double armLen = (m.upperArm + m.foreArm) * 0.95;
-  for (int side = 0; side < 2; ++side) {
-    double sw = deg(28) * (side == 0 ? -c : c);  // forward positive
-    if (sw < 0) sw *= 0.6;                          // a shorter swing behind the body
-    const double sgn = side == 0 ? -1 : 1;
-    const double fwd = std::max(0.0, std::sin(sw));
-    const double bend = 0.12 + 0.3 * fwd;
-    const V3 h{sgn * (m.shoulderW + 0.03 * m.T - 0.035 * m.T * fwd),
-               m.shoulderY - armLen * std::cos(sw) * (1 - bend * 0.3),
-               armLen * std::sin(sw) + 0.015 * m.T};
-    setV(side == 0 ? p.handL : p.handR, h);
-  }
-  p.elbowL = p.elbowR = 0.25;
-  p.fxPhase = s;
-  if (carry) carryArms(look, v, p);
-  return p;
+    const double c = std::cos(2 * kPi * s);
+    // Counter-swing of arms and shoulders; hips sway over the standing leg.
+    p.twist = 6 * c;
+    p.rootX = 2.6 * std::sin(2 * kPi * s);
+    p.roll = 2.6 * std::sin(2 * kPi * s);
+    p.lean = 3;
+    p.headYaw = -3 * c;
+    p.headTilt = -p.roll * 0.6;
+    p.breath = 0.5;
+    const double armLen = (m.upperArm + m.foreArm) * 0.95;
+    for (int side = 0; side < 2; ++side) {
+        double sw = deg(28) * (side == 0 ? -c : c); // forward positive
+        if (sw < 0) sw *= 0.6;                      // a shorter swing behind the body
+        const double sgn = side == 0 ? -1 : 1;
+        const double fwd = std::max(0.0, std::sin(sw));
+        const double bend = 0.12 + 0.3 * fwd;
+        const V3 h{sgn * (m.shoulderW + 0.03 * m.T - 0.035 * m.T * fwd),
+                   m.shoulderY - armLen * std::cos(sw) * (1 - bend * 0.3),
+                   armLen * std::sin(sw) + 0.015 * m.T};
+        setV(side == 0 ? p.handL : p.handR, h);
+    }
+    p.elbowL = p.elbowR = 0.25;
+    p.fxPhase = s;
+    if (carry) carryArms(look, v, p);
+    return p;
 }
 
 Pose standPose(const Look& look, double breath) {
-  Pose p = walkPose(look, View::Front, walkPhase(standFrame()), false);
-  const Pose rest = standingPose(look, 0);
-  // Legs together and still; arms exactly as the walk's standing frame shows them.
-  for (int i = 0; i < 3; ++i) p.footL[i] = rest.footL[i], p.footR[i] = rest.footR[i];
-  p.heelL = p.heelR = 0;
-  p.rootX = 0, p.roll = 0, p.twist = 0, p.headYaw = 0, p.headTilt = 0;
-  p.breath = breath;
-  p.headPitch = -1.5 * breath;
-  return p;
+    Pose p = walkPose(look, View::Front, walkPhase(standFrame()), false);
+    const Pose rest = standingPose(look, 0);
+    // Legs together and still; arms exactly as the walk's standing frame shows them.
+    for (int i = 0; i < 3; ++i)
+        p.footL[i] = rest.footL[i], p.footR[i] = rest.footR[i];
+    p.heelL = p.heelR = 0;
+    p.rootX = 0, p.roll = 0, p.twist = 0, p.headYaw = 0, p.headTilt = 0;
+    p.breath = breath;
+    p.headPitch = -1.5 * breath;
+    return p;
 }
 
 Pose sitPose(const Look& look, bool table, double breath) {
-  const Measures m = measure(look);
-  Pose p = standingPose(look, table ? 60 : -40);
-  p.seatY = m.hipY * 0.62;
-  p.lean = table ? 8 : -4;
-  p.breath = breath;
-  p.headPitch = -1.5 * breath;
-  const double knee = 0.2 * m.T;
-  for (int side = 0; side < 2; ++side) {
-    const double s = side == 0 ? -1 : 1;
-    double* f = side == 0 ? p.footL : p.footR;
-    f[0] = s * m.hipW * 1.1;
-    f[1] = m.ankleH;
-    f[2] = knee + 0.02 * m.T;
-  }
-  if (table) {  // forearms resting on the table in front
-    p.handL[0] = -m.shoulderW * 0.7, p.handL[1] = p.seatY + 0.2 * m.T, p.handL[2] = 0.22 * m.T;
-    p.handR[0] = m.shoulderW * 0.7, p.handR[1] = p.seatY + 0.2 * m.T, p.handR[2] = 0.23 * m.T;
-  } else {  // hands on the lap
-    p.handL[0] = -m.hipW * 1.2, p.handL[1] = p.seatY + 0.06 * m.T, p.handL[2] = 0.16 * m.T;
-    p.handR[0] = m.hipW * 1.2, p.handR[1] = p.seatY + 0.06 * m.T, p.handR[2] = 0.17 * m.T;
-  }
-  p.elbowL = p.elbowR = 0.3;
-  return p;
+    const Measures m = measure(look);
+    Pose p = standingPose(look, table ? 60 : -40);
+    p.seatY = m.hipY * 0.62;
+    p.lean = table ? 8 : -4;
+    p.breath = breath;
+    p.headPitch = -1.5 * breath;
+    const double knee = 0.2 * m.T;
+    for (int side = 0; side < 2; ++side) {
+        const double s = side == 0 ? -1 : 1;
+        double* f = side == 0 ? p.footL : p.footR;
+        f[0] = s * m.hipW * 1.1;
+        f[1] = m.ankleH;
+        f[2] = knee + 0.02 * m.T;
+    }
+    if (table) { // forearms resting on the table in front
+        p.handL[0] = -m.shoulderW * 0.7, p.handL[1] = p.seatY + 0.2 * m.T, p.handL[2] = 0.22 * m.T;
+        p.handR[0] = m.shoulderW * 0.7, p.handR[1] = p.seatY + 0.2 * m.T, p.handR[2] = 0.23 * m.T;
+    } else { // hands on the lap
+        p.handL[0] = -m.hipW * 1.2, p.handL[1] = p.seatY + 0.06 * m.T, p.handL[2] = 0.16 * m.T;
+        p.handR[0] = m.hipW * 1.2, p.handR[1] = p.seatY + 0.06 * m.T, p.handR[2] = 0.17 * m.T;
+    }
+    p.elbowL = p.elbowR = 0.3;
+    return p;
 }
 
 V3 seatAnchor(const Look& look, bool table) {
-  const Measures m = measure(look);
-  (void)table;
-  return {0, m.hipY * 0.62 - 0.02 * m.T, 0};
+    const Measures m = measure(look);
+    (void)table;
+    return {0, m.hipY * 0.62 - 0.02 * m.T, 0};
 }
 
-}  // namespace content::chars
+} // namespace content::chars

@@ -18,15 +18,15 @@ inline constexpr int kStayW = kFrameW + 6;
 inline constexpr int kStayH = kFrameH + 1;
 
 inline constexpr int kWalkFrames = 10;
-inline constexpr int kWalkTime = 560;  // ms per cycle: two steps of 56 px at 200 px/s
-inline constexpr int kStandClock = 150;  // the clock the engine shows a standing hand at
+inline constexpr int kWalkTime = 560;   // ms per cycle: two steps of 56 px at 200 px/s
+inline constexpr int kStandClock = 150; // the clock the engine shows a standing hand at
 
 enum class View { Back, BackSide, Side, FrontSide, Front };
 inline constexpr View kViews[] = {View::Back, View::BackSide, View::Side, View::FrontSide,
                                   View::Front};
-const char* viewName(View v);       // "Back", "BackSide", ...
-const char* moveSection(View v);    // "move_back", ...
-double viewYaw(View v);             // degrees: the unmirrored views face left
+const char* viewName(View v);    // "Back", "BackSide", ...
+const char* moveSection(View v); // "move_back", ...
+double viewYaw(View v);          // degrees: the unmirrored views face left
 
 // Where a carried thing is drawn in a view, from the frame corner, per hand (0 left).
 V2 carryAnchor(View v, int side);
@@ -47,4 +47,4 @@ V3 seatAnchor(const Look& look, bool table);
 // Moves both hands to the carrying anchors of the view.
 void carryArms(const Look& look, View v, Pose& p);
 
-}  // namespace content::chars
+} // namespace content::chars

@@ -16,197 +16,200 @@ namespace {
 constexpr int kLobbyW = 1024, kLobbyH = 700;
 
 void blit(cairo_t* cr, const Strip& s, int frame, double x, double y) {
-  cairo_save(cr);
-  cairo_rectangle(cr, x, y, s.frameW, s.frameH);
-  cairo_clip(cr);
-  cairo_set_source_surface(cr, s.canvas.surface(), x, y - frame * s.frameH);
-  cairo_paint(cr);
-  cairo_restore(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, s.frameW, s.frameH);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, s.canvas.surface(), x, y - frame * s.frameH);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 // A carried thing with its grip on the anchor: a cup or a plate with a meal.
 void thing(cairo_t* cr, V2 a, int kind) {
-  if (kind == 0) return;
-  if (kind == 1) {
-    ellipsePath(cr, a + V2{0, 4}, 9, 3);
-    paint(cr, hex(0xF3EFE6), 1.5, 0.4);
-    cairo_move_to(cr, a.x - 6, a.y - 6), cairo_line_to(cr, a.x + 6, a.y - 6);
-    cairo_line_to(cr, a.x + 4.5, a.y + 3), cairo_line_to(cr, a.x - 4.5, a.y + 3);
-    cairo_close_path(cr);
-    paint(cr, hex(0xF7F4EE), 1.6, 0.6);
-    ellipsePath(cr, a + V2{0, -6}, 6, 1.8);
-    paint(cr, hex(0x6B4029), 1.2, 0.2);
-  } else {
-    ellipsePath(cr, a + V2{0, 0}, 15, 5.5);
-    paint(cr, hex(0xF4F2EC), 1.6, 0.5);
-    ellipsePath(cr, a + V2{-3, -3}, 6, 3.5);
-    paint(cr, hex(0xE08A3C), 1.3, 0.6);
-    ellipsePath(cr, a + V2{4, -2}, 4, 2.5);
-    paint(cr, hex(0x6DAA4C), 1.2, 0.6);
-  }
+    if (kind == 0) return;
+    if (kind == 1) {
+        ellipsePath(cr, a + V2{0, 4}, 9, 3);
+        paint(cr, hex(0xF3EFE6), 1.5, 0.4);
+        cairo_move_to(cr, a.x - 6, a.y - 6), cairo_line_to(cr, a.x + 6, a.y - 6);
+        cairo_line_to(cr, a.x + 4.5, a.y + 3), cairo_line_to(cr, a.x - 4.5, a.y + 3);
+        cairo_close_path(cr);
+        paint(cr, hex(0xF7F4EE), 1.6, 0.6);
+        ellipsePath(cr, a + V2{0, -6}, 6, 1.8);
+        paint(cr, hex(0x6B4029), 1.2, 0.2);
+    } else {
+        ellipsePath(cr, a + V2{0, 0}, 15, 5.5);
+        paint(cr, hex(0xF4F2EC), 1.6, 0.5);
+        ellipsePath(cr, a + V2{-3, -3}, 6, 3.5);
+        paint(cr, hex(0xE08A3C), 1.3, 0.6);
+        ellipsePath(cr, a + V2{4, -2}, 4, 2.5);
+        paint(cr, hex(0x6DAA4C), 1.2, 0.6);
+    }
 }
 
 struct Sprites {
-  const Look* look;
-  std::map<int, Strip> body;
-  std::map<int, HandStrip> hands;  // key: view * 4 + side * 2 + carry
-  Strip stay;
+    const Look* look;
+    std::map<int, Strip> body;
+    std::map<int, HandStrip> hands; // key: view * 4 + side * 2 + carry
+    Strip stay;
 };
 
 const Strip& bodyOf(Sprites& s, View v) {
-  auto it = s.body.find(int(v));
-  if (it == s.body.end()) it = s.body.emplace(int(v), walkStrip(*s.look, v)).first;
-  return it->second;
+    auto it = s.body.find(int(v));
+    if (it == s.body.end()) it = s.body.emplace(int(v), walkStrip(*s.look, v)).first;
+    return it->second;
 }
 
 const HandStrip& handOf(Sprites& s, View v, int side, bool carry) {
-  const int key = int(v) * 4 + side * 2 + (carry ? 1 : 0);
-  auto it = s.hands.find(key);
-  if (it == s.hands.end()) it = s.hands.emplace(key, handStrip(*s.look, v, side, carry)).first;
-  return it->second;
+    const int key = int(v) * 4 + side * 2 + (carry ? 1 : 0);
+    auto it = s.hands.find(key);
+    if (it == s.hands.end()) it = s.hands.emplace(key, handStrip(*s.look, v, side, carry)).first;
+    return it->second;
 }
 
 // One character as the engine draws it, facing `v` unmirrored (or standing).
 void composeUnmirrored(cairo_t* cr, Sprites& s, View v, bool standing, int frame, int thingL,
                        int thingR, double x, double y) {
-  const bool carry = thingL || thingR;
-  const Strip& body = standing ? s.stay : bodyOf(s, v);
-  const int w = standing ? kStayW : kFrameW, h = standing ? kStayH : kFrameH;
-  const V2 F = standing ? V2{std::floor(x - w / 2.0 + 3), std::floor(y - h + 1)}
-                        : V2{std::floor(x - w / 2.0), std::floor(y - h)};
-  const View hv = standing ? View::Front : v;
-  const int hf = standing ? standFrame() : frame;
-  const bool noHands = standing && s.look->name == "doorman";
-  auto hand = [&](int side) {
-    if (noHands) return;
-    const HandStrip& hs = handOf(s, hv, side, carry);
-    blit(cr, hs.strip, hf, F.x + hs.x, F.y + hs.y);
-  };
-  auto thingAt = [&](int side) {
-    if (noHands) return;
-    thing(cr, F + carryAnchor(hv, side), side == 0 ? thingL : thingR);
-  };
-  auto drawBody = [&] { blit(cr, body, standing ? 0 : frame, x - kFootX, y - kFootY); };
-  if (standing || v == View::Front) {
-    hand(0), hand(1), drawBody(), thingAt(0), thingAt(1);
-  } else if (v == View::Back) {
-    thingAt(0), thingAt(1), hand(0), hand(1), drawBody();
-  } else {
-    hand(1), thingAt(1), drawBody(), hand(0), thingAt(0);
-  }
+    const bool carry = thingL || thingR;
+    const Strip& body = standing ? s.stay : bodyOf(s, v);
+    const int w = standing ? kStayW : kFrameW, h = standing ? kStayH : kFrameH;
+    const V2 F = standing ? V2{std::floor(x - w / 2.0 + 3), std::floor(y - h + 1)}
+                          : V2{std::floor(x - w / 2.0), std::floor(y - h)};
+    const View hv = standing ? View::Front : v;
+    const int hf = standing ? standFrame() : frame;
+    const bool noHands = standing && s.look->name == "doorman";
+    auto hand = [&](int side) {
+        if (noHands) return;
+        const HandStrip& hs = handOf(s, hv, side, carry);
+        blit(cr, hs.strip, hf, F.x + hs.x, F.y + hs.y);
+    };
+    auto thingAt = [&](int side) {
+        if (noHands) return;
+        thing(cr, F + carryAnchor(hv, side), side == 0 ? thingL : thingR);
+    };
+    auto drawBody = [&] { blit(cr, body, standing ? 0 : frame, x - kFootX, y - kFootY); };
+    if (standing || v == View::Front) {
+        hand(0), hand(1), drawBody(), thingAt(0), thingAt(1);
+    } else if (v == View::Back) {
+        thingAt(0), thingAt(1), hand(0), hand(1), drawBody();
+    } else {
+        hand(1), thingAt(1), drawBody(), hand(0), thingAt(0);
+    }
 }
 
 // Directions as the engine numbers them: 0 standing, 1 up ... 8 up-left.
-void compose(cairo_t* cr, Sprites& s, int dir, int frame, int thingL, int thingR, double x, double y) {
-  static const View unmirrored[9] = {View::Front, View::Back, View::BackSide, View::Side,
-                                     View::FrontSide, View::Front, View::FrontSide, View::Side,
-                                     View::BackSide};
-  const bool mirror = dir == 2 || dir == 3 || dir == 4;
-  if (!mirror) {
-    composeUnmirrored(cr, s, unmirrored[dir], dir == 0, frame, thingL, thingR, x, y);
-    return;
-  }
-  // A mirrored view is its partner drawn mirrored, the carried things changing hands.
-  Canvas tmp(240, 240);
-  composeUnmirrored(tmp.cr(), s, unmirrored[dir], false, frame, thingR, thingL, 120, 200);
-  cairo_save(cr);
-  cairo_translate(cr, x + 120, y - 200);
-  cairo_scale(cr, -1, 1);
-  cairo_set_source_surface(cr, tmp.surface(), 0, 0);
-  cairo_paint(cr);
-  cairo_restore(cr);
+void compose(cairo_t* cr, Sprites& s, int dir, int frame, int thingL, int thingR, double x,
+             double y) {
+    static const View unmirrored[9] = {View::Front,     View::Back,      View::BackSide,
+                                       View::Side,      View::FrontSide, View::Front,
+                                       View::FrontSide, View::Side,      View::BackSide};
+    const bool mirror = dir == 2 || dir == 3 || dir == 4;
+    if (!mirror) {
+        composeUnmirrored(cr, s, unmirrored[dir], dir == 0, frame, thingL, thingR, x, y);
+        return;
+    }
+    // A mirrored view is its partner drawn mirrored, the carried things changing hands.
+    Canvas tmp(240, 240);
+    composeUnmirrored(tmp.cr(), s, unmirrored[dir], false, frame, thingR, thingL, 120, 200);
+    cairo_save(cr);
+    cairo_translate(cr, x + 120, y - 200);
+    cairo_scale(cr, -1, 1);
+    cairo_set_source_surface(cr, tmp.surface(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 void floor(cairo_t* cr) {
-  cairo_set_source_rgb(cr, 0.93, 0.86, 0.74);
-  cairo_paint(cr);
-  for (int y = 0; y < kLobbyH; y += 48)
-    for (int x = (y / 48) % 2 * 48; x < kLobbyW; x += 96) {
-      cairo_rectangle(cr, x, y + 150, 48, 48);
-    }
-  cairo_set_source_rgb(cr, 0.88, 0.79, 0.66);
-  cairo_fill(cr);
-  cairo_rectangle(cr, 0, 0, kLobbyW, 150);
-  cairo_set_source_rgb(cr, 0.84, 0.76, 0.62);
-  cairo_fill(cr);
-  cairo_rectangle(cr, 0, 110, kLobbyW, 40);
-  cairo_set_source_rgb(cr, 0.62, 0.42, 0.32);
-  cairo_fill(cr);
-  ellipsePath(cr, {520, 420}, 330, 110);
-  setRgb(cr, hex(0xA8423C));
-  cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.93, 0.86, 0.74);
+    cairo_paint(cr);
+    for (int y = 0; y < kLobbyH; y += 48)
+        for (int x = (y / 48) % 2 * 48; x < kLobbyW; x += 96) {
+            cairo_rectangle(cr, x, y + 150, 48, 48);
+        }
+    cairo_set_source_rgb(cr, 0.88, 0.79, 0.66);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 0, kLobbyW, 150);
+    cairo_set_source_rgb(cr, 0.84, 0.76, 0.62);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 110, kLobbyW, 40);
+    cairo_set_source_rgb(cr, 0.62, 0.42, 0.32);
+    cairo_fill(cr);
+    ellipsePath(cr, {520, 420}, 330, 110);
+    setRgb(cr, hex(0xA8423C));
+    cairo_fill(cr);
 }
 
 void shadow(cairo_t* cr, double x, double y) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, 36, 8);
-  cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.45);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
-  cairo_set_source(cr, g);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 36, 8);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.45);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
 }
 
 struct Actor {
-  int look;
-  int dir, frame, thingL, thingR;
-  double x, y;
+    int look;
+    int dir, frame, thingL, thingR;
+    double x, y;
 };
 
 void makeLobby(Pack& pack) {
-  Gallery* gallery = pack.gallery();
-  if (!gallery) return;
-  Canvas c(kLobbyW, kLobbyH);
-  cairo_t* cr = c.cr();
-  floor(cr);
-  const std::vector<Look>& looks = allLooks();
-  std::vector<Sprites> sprites(looks.size());
-  for (size_t i = 0; i < looks.size(); ++i) {
-    sprites[i].look = &looks[i];
-    std::vector<FramePose> f{{standPose(looks[i], 0), {}}};
-    sprites[i].stay = renderFixed(looks[i], f, looks[i].name == "doorman" ? Layer::All : Layer::Body,
-                                  kStayW, kStayH, kFootX, kFootY);
-  }
-  // Depth order: by y, as the level sorts its draw list.
-  std::vector<Actor> actors = {
-      {0, 0, 0, 1, 0, 160, 330}, {1, 0, 0, 0, 0, 80, 300},  {2, 7, 3, 0, 0, 300, 310},
-      {3, 0, 0, 0, 0, 420, 330}, {4, 3, 5, 0, 0, 560, 320}, {5, 5, 1, 0, 0, 700, 330},
-      {6, 1, 6, 0, 0, 840, 320}, {7, 8, 2, 0, 0, 960, 330}, {0, 5, 4, 1, 2, 120, 560},
-      {8, 2, 7, 0, 0, 250, 540}, {9, 4, 3, 0, 0, 380, 560}, {10, 6, 8, 0, 0, 520, 560},
-      {11, 0, 0, 0, 0, 650, 550}, {0, 3, 6, 2, 0, 780, 560}, {2, 1, 2, 0, 0, 900, 540},
-      {1, 7, 5, 1, 1, 980, 640}, {0, 7, 1, 1, 1, 60, 680}, {0, 1, 3, 2, 2, 330, 690},
-      {1, 6, 0, 2, 0, 600, 690},
-  };
-  std::stable_sort(actors.begin(), actors.end(), [](const Actor& a, const Actor& b) { return a.y < b.y; });
-  for (const Actor& a : actors) {
-    shadow(cr, a.x, a.y);
-    compose(cr, sprites[a.look], a.dir, a.frame, a.thingL, a.thingR, a.x, a.y);
-  }
-  gallery->add("characters/lobby.png", c, 1, "characters_lobby");
+    Gallery* gallery = pack.gallery();
+    if (!gallery) return;
+    Canvas c(kLobbyW, kLobbyH);
+    cairo_t* cr = c.cr();
+    floor(cr);
+    const std::vector<Look>& looks = allLooks();
+    std::vector<Sprites> sprites(looks.size());
+    for (size_t i = 0; i < looks.size(); ++i) {
+        sprites[i].look = &looks[i];
+        std::vector<FramePose> f{{standPose(looks[i], 0), {}}};
+        sprites[i].stay =
+            renderFixed(looks[i], f, looks[i].name == "doorman" ? Layer::All : Layer::Body, kStayW,
+                        kStayH, kFootX, kFootY);
+    }
+    // Depth order: by y, as the level sorts its draw list.
+    std::vector<Actor> actors = {
+        {0, 0, 0, 1, 0, 160, 330},  {1, 0, 0, 0, 0, 80, 300},  {2, 7, 3, 0, 0, 300, 310},
+        {3, 0, 0, 0, 0, 420, 330},  {4, 3, 5, 0, 0, 560, 320}, {5, 5, 1, 0, 0, 700, 330},
+        {6, 1, 6, 0, 0, 840, 320},  {7, 8, 2, 0, 0, 960, 330}, {0, 5, 4, 1, 2, 120, 560},
+        {8, 2, 7, 0, 0, 250, 540},  {9, 4, 3, 0, 0, 380, 560}, {10, 6, 8, 0, 0, 520, 560},
+        {11, 0, 0, 0, 0, 650, 550}, {0, 3, 6, 2, 0, 780, 560}, {2, 1, 2, 0, 0, 900, 540},
+        {1, 7, 5, 1, 1, 980, 640},  {0, 7, 1, 1, 1, 60, 680},  {0, 1, 3, 2, 2, 330, 690},
+        {1, 6, 0, 2, 0, 600, 690},
+    };
+    std::stable_sort(actors.begin(), actors.end(),
+                     [](const Actor& a, const Actor& b) { return a.y < b.y; });
+    for (const Actor& a : actors) {
+        shadow(cr, a.x, a.y);
+        compose(cr, sprites[a.look], a.dir, a.frame, a.thingL, a.thingR, a.x, a.y);
+    }
+    gallery->add("characters/lobby.png", c, 1, "characters_lobby");
 
-  // Walk cycles as the engine shows them (hands included): one row per direction.
-  for (int who : {0, 1, 2, 3, 10}) {
-    const int cw = 92, ch = 196, dirs[] = {5, 6, 7, 8, 1, 0};
-    Canvas sheet(cw * kWalkFrames, ch * 6);
-    cairo_set_source_rgb(sheet.cr(), 0.93, 0.9, 0.84);
-    cairo_paint(sheet.cr());
-    for (int r = 0; r < 6; ++r)
-      for (int k = 0; k < kWalkFrames; ++k) {
-        const double x = cw * k + cw / 2.0, y = ch * r + ch - 14.0;
-        shadow(sheet.cr(), x, y);
-        compose(sheet.cr(), sprites[who], dirs[r], k, r == 5 ? 1 : 0, 0, x, y);
-      }
-    gallery->add("characters/walk_" + looks[who].name + ".png", sheet, 1,
-                 "characters_walk_" + looks[who].name);
-  }
+    // Walk cycles as the engine shows them (hands included): one row per direction.
+    for (int who : {0, 1, 2, 3, 10}) {
+        const int cw = 92, ch = 196, dirs[] = {5, 6, 7, 8, 1, 0};
+        Canvas sheet(cw * kWalkFrames, ch * 6);
+        cairo_set_source_rgb(sheet.cr(), 0.93, 0.9, 0.84);
+        cairo_paint(sheet.cr());
+        for (int r = 0; r < 6; ++r)
+            for (int k = 0; k < kWalkFrames; ++k) {
+                const double x = cw * k + cw / 2.0, y = ch * r + ch - 14.0;
+                shadow(sheet.cr(), x, y);
+                compose(sheet.cr(), sprites[who], dirs[r], k, r == 5 ? 1 : 0, 0, x, y);
+            }
+        gallery->add("characters/walk_" + looks[who].name + ".png", sheet, 1,
+                     "characters_walk_" + looks[who].name);
+    }
 }
 
-}  // namespace
+} // namespace
 
 HOTEL_CONTENT_STEP_COST("characters/zz_lobby", makeLobby, 3);
 
-}  // namespace content::chars
+} // namespace content::chars

@@ -8,14 +8,27 @@
 namespace content::chars {
 
 struct Rgb {
-  double r = 0, g = 0, b = 0;
+    double r = 0, g = 0, b = 0;
 };
 // 0xRRGGBB to Rgb.
 constexpr Rgb hex(uint32_t v) {
-  return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0};
+    return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0};
 }
 
-enum class Hair { Bald, Short, Slick, Pompadour, Ponytail, Bun, Bob, Long, Updo, Curly, Afro, Braids };
+enum class Hair {
+    Bald,
+    Short,
+    Slick,
+    Pompadour,
+    Ponytail,
+    Bun,
+    Bob,
+    Long,
+    Updo,
+    Curly,
+    Afro,
+    Braids
+};
 enum class Hat { None, DoormanCap, Bandana, Bowler, Beret, MaidFrill, BackCap };
 enum class Beard { None, Moustache, Full, Goatee };
 enum class Top { Blazer, Coat, Leather, Shirt, Suit, Dress, Gown, Hoodie, Striped, Cardigan };
@@ -23,42 +36,42 @@ enum class Bottom { Trousers, Jeans, Skirt, LongSkirt, Gown, Capri };
 enum class Shoe { Flat, Heel, Boot, Sneaker, Oxford };
 
 struct Look {
-  std::string name;
-  bool male = false;
-  double height = 176;     // world units, floor to crown (about 155 px on screen)
-  double build = 1.0;      // torso width factor: 0.85 slender .. 1.5 heavy
-  double belly = 0.0;      // extra waist depth and width, 0..1
-  double headScale = 1.0;
-  Rgb skin, hair, eyes;
-  Hair hairStyle = Hair::Short;
-  Hat hat = Hat::None;
-  Rgb hatColor, hatColor2;
-  Beard beard = Beard::None;
-  Top top = Top::Shirt;
-  Rgb topColor, topColor2;  // main garment, its trim / the shirt under a jacket
-  Bottom bottom = Bottom::Trousers;
-  Rgb bottomColor;
-  Shoe shoe = Shoe::Flat;
-  Rgb shoeColor;
-  bool apron = false;
-  bool tie = false, bowTie = false;
-  Rgb tieColor;
-  bool glasses = false, sunglasses = false;
-  Rgb glassesColor;
-  bool headphones = false;
-  Rgb headphonesColor;
-  bool gloves = false;  // white gloves (mittens) instead of bare hands with fingers
-  Rgb gloveColor;
-  bool necklace = false, earrings = false, badge = false, chain = false;
-  Rgb accentColor;
-  bool buttons = false;  // a row of buttons down the front
-  bool blush = false;
-  bool lashes = false;
-  bool longSleeves = true;
+    std::string name;
+    bool male = false;
+    double height = 176; // world units, floor to crown (about 155 px on screen)
+    double build = 1.0;  // torso width factor: 0.85 slender .. 1.5 heavy
+    double belly = 0.0;  // extra waist depth and width, 0..1
+    double headScale = 1.0;
+    Rgb skin, hair, eyes;
+    Hair hairStyle = Hair::Short;
+    Hat hat = Hat::None;
+    Rgb hatColor, hatColor2;
+    Beard beard = Beard::None;
+    Top top = Top::Shirt;
+    Rgb topColor, topColor2; // main garment, its trim / the shirt under a jacket
+    Bottom bottom = Bottom::Trousers;
+    Rgb bottomColor;
+    Shoe shoe = Shoe::Flat;
+    Rgb shoeColor;
+    bool apron = false;
+    bool tie = false, bowTie = false;
+    Rgb tieColor;
+    bool glasses = false, sunglasses = false;
+    Rgb glassesColor;
+    bool headphones = false;
+    Rgb headphonesColor;
+    bool gloves = false; // white gloves (mittens) instead of bare hands with fingers
+    Rgb gloveColor;
+    bool necklace = false, earrings = false, badge = false, chain = false;
+    Rgb accentColor;
+    bool buttons = false; // a row of buttons down the front
+    bool blush = false;
+    bool lashes = false;
+    bool longSleeves = true;
 };
 
 // The twelve prototypes, in the order the game loads them.
 const std::vector<Look>& allLooks();
 const Look* findLook(const std::string& name);
 
-}  // namespace content::chars
+} // namespace content::chars

@@ -18,4 +18,4 @@ Bytes compressResource(const Bytes& raw);
 // Writes `path` (ending in ".tgaz") and shows the strip in the gallery.
 bool writeStrip(Pack& pack, const std::string& path, const Canvas& canvas, int frames);
 
-}  // namespace content::chars
+} // namespace content::chars

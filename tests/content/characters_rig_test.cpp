@@ -15,75 +15,78 @@ namespace {
 
 // Screen point of a world point, relative to the engine's hand corner F of a body frame.
 V2 fromCorner(V3 p) {
-  const V2 s = project(p);
-  return {s.x + kFootX, s.y + kFrameH};
+    const V2 s = project(p);
+    return {s.x + kFootX, s.y + kFrameH};
 }
 
-}  // namespace
+} // namespace
 
 TEST(CharacterRig, WalkKeepsFeetOnTheFloorAndBobsWithTheStride) {
-  for (const Look& look : allLooks()) {
-    const Measures m = measure(look);
-    double lowest = 1e9, highest = -1e9;
-    for (int k = 0; k < kWalkFrames; ++k) {
-      const Skeleton s = solve(look, walkPose(look, View::Side, walkPhase(k), false));
-      const double ground = std::min(s.ankle[0].y, s.ankle[1].y);
-      // One foot always stands: never below the floor, never floating.
-      EXPECT_NEAR(ground, m.ankleH, 0.5) << look.name << " frame " << k;
-      for (int i = 0; i < 2; ++i) {
-        EXPECT_NEAR(len(s.knee[i] - s.hip[i]), m.thigh, 1e-6);
-        EXPECT_LE(len(s.ankle[i] - s.knee[i]), m.shin + 1e-6);
-      }
-      lowest = std::min(lowest, s.pelvis.y);
-      highest = std::max(highest, s.pelvis.y);
+    for (const Look& look : allLooks()) {
+        const Measures m = measure(look);
+        double lowest = 1e9, highest = -1e9;
+        for (int k = 0; k < kWalkFrames; ++k) {
+            const Skeleton s = solve(look, walkPose(look, View::Side, walkPhase(k), false));
+            const double ground = std::min(s.ankle[0].y, s.ankle[1].y);
+            // One foot always stands: never below the floor, never floating.
+            EXPECT_NEAR(ground, m.ankleH, 0.5) << look.name << " frame " << k;
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_NEAR(len(s.knee[i] - s.hip[i]), m.thigh, 1e-6);
+                EXPECT_LE(len(s.ankle[i] - s.knee[i]), m.shin + 1e-6);
+            }
+            lowest = std::min(lowest, s.pelvis.y);
+            highest = std::max(highest, s.pelvis.y);
+        }
+        EXPECT_GT(highest - lowest, 1.5) << look.name << ": the walk has a visible bob";
+        EXPECT_LT(highest - lowest, 8.0) << look.name;
     }
-    EXPECT_GT(highest - lowest, 1.5) << look.name << ": the walk has a visible bob";
-    EXPECT_LT(highest - lowest, 8.0) << look.name;
-  }
 }
 
 TEST(CharacterRig, CarryingHandsMeetTheEngineAnchorsInEveryView) {
-  for (const Look& look : allLooks())
-    for (View v : kViews)
-      for (int k = 0; k < kWalkFrames; ++k) {
-        const Skeleton s = solve(look, walkPose(look, v, walkPhase(k), true));
-        for (int side = 0; side < 2; ++side) {
-          const V2 got = fromCorner(s.hand[side]);
-          const V2 want = carryAnchor(v, side);
-          EXPECT_NEAR(got.x, want.x, 4.0) << look.name << " " << viewName(v) << " side " << side;
-          EXPECT_NEAR(got.y, want.y, 4.0) << look.name << " " << viewName(v) << " side " << side;
-        }
-      }
+    for (const Look& look : allLooks())
+        for (View v : kViews)
+            for (int k = 0; k < kWalkFrames; ++k) {
+                const Skeleton s = solve(look, walkPose(look, v, walkPhase(k), true));
+                for (int side = 0; side < 2; ++side) {
+                    const V2 got = fromCorner(s.hand[side]);
+                    const V2 want = carryAnchor(v, side);
+                    EXPECT_NEAR(got.x, want.x, 4.0)
+                        << look.name << " " << viewName(v) << " side " << side;
+                    EXPECT_NEAR(got.y, want.y, 4.0)
+                        << look.name << " " << viewName(v) << " side " << side;
+                }
+            }
 }
 
 TEST(CharacterRig, StandingArmsAreTheWalkFrameTheEngineShowsWhenStanding) {
-  // A standing character's hands are the front walk's hand sprites at clock 150.
-  EXPECT_EQ(standFrame(), kStandClock * kWalkFrames / kWalkTime);
-  for (const Look& look : allLooks()) {
-    const Skeleton walk = solve(look, walkPose(look, View::Front, walkPhase(standFrame()), false));
-    const Skeleton stand = solve(look, standPose(look, 0));
-    for (int side = 0; side < 2; ++side) {
-      const V2 a = project(walk.shoulder[side]), b = project(stand.shoulder[side]);
-      EXPECT_NEAR(a.x, b.x, 1.5) << look.name;
-      EXPECT_NEAR(a.y, b.y, 1.5) << look.name << ": shoulders meet the arms";
+    // A standing character's hands are the front walk's hand sprites at clock 150.
+    EXPECT_EQ(standFrame(), kStandClock * kWalkFrames / kWalkTime);
+    for (const Look& look : allLooks()) {
+        const Skeleton walk =
+            solve(look, walkPose(look, View::Front, walkPhase(standFrame()), false));
+        const Skeleton stand = solve(look, standPose(look, 0));
+        for (int side = 0; side < 2; ++side) {
+            const V2 a = project(walk.shoulder[side]), b = project(stand.shoulder[side]);
+            EXPECT_NEAR(a.x, b.x, 1.5) << look.name;
+            EXPECT_NEAR(a.y, b.y, 1.5) << look.name << ": shoulders meet the arms";
+        }
     }
-  }
 }
 
 TEST(CharacterRig, KeyPosesEaseBetweenKeys) {
-  Pose a, b;
-  a.headYaw = 0, b.headYaw = 40;
-  const std::vector<Key> keys{{0, a, {}}, {1, b, {}}};
-  EXPECT_DOUBLE_EQ(sampleKeys(keys, 0).pose.headYaw, 0);
-  EXPECT_DOUBLE_EQ(sampleKeys(keys, 1).pose.headYaw, 40);
-  EXPECT_DOUBLE_EQ(sampleKeys(keys, 0.5).pose.headYaw, 20);
-  EXPECT_LT(sampleKeys(keys, 0.1).pose.headYaw, 4.0) << "eased, not linear";
+    Pose a, b;
+    a.headYaw = 0, b.headYaw = 40;
+    const std::vector<Key> keys{{0, a, {}}, {1, b, {}}};
+    EXPECT_DOUBLE_EQ(sampleKeys(keys, 0).pose.headYaw, 0);
+    EXPECT_DOUBLE_EQ(sampleKeys(keys, 1).pose.headYaw, 40);
+    EXPECT_DOUBLE_EQ(sampleKeys(keys, 0.5).pose.headYaw, 20);
+    EXPECT_LT(sampleKeys(keys, 0.1).pose.headYaw, 4.0) << "eased, not linear";
 }
 
 TEST(CharacterRig, EveryFigureFitsItsBodyFrame) {
-  for (const Look& look : allLooks()) {
-    const Skeleton s = solve(look, standPose(look, 1));
-    const V2 top = project(s.headC + V3{0, s.m.headR, 0});
-    EXPECT_GT(top.y + kFootY, 6) << look.name << " reaches the top of the frame";
-  }
+    for (const Look& look : allLooks()) {
+        const Skeleton s = solve(look, standPose(look, 1));
+        const V2 top = project(s.headC + V3{0, s.m.headR, 0});
+        EXPECT_GT(top.y + kFootY, 6) << look.name << " reaches the top of the frame";
+    }
 }
