@@ -108,3 +108,25 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 }
 
 }  // namespace content
+
+namespace content {
+
+Canvas crop(const Canvas& src, int x, int y, int w, int h) {
+  Canvas out(w, h);
+  cairo_set_source_surface(out.cr(), src.surface(), -x, -y);
+  cairo_paint(out.cr());
+  return out;
+}
+
+Canvas mirrored(const Canvas& src) {
+  Canvas out(src.width(), src.height());
+  cairo_t* cr = out.cr();
+  cairo_translate(cr, src.width(), 0);
+  cairo_scale(cr, -1, 1);
+  cairo_set_source_surface(cr, src.surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_identity_matrix(cr);
+  return out;
+}
+
+}  // namespace content
