@@ -12,6 +12,7 @@ namespace content {
 namespace {
 
 constexpr int kGap = 2;  // blank columns between glyphs on the sheet
+constexpr int kMaxSheetWidth = 8000;  // the engine reads images up to 8192 pixels a side
 
 std::string utf8(unsigned cp) {
   std::string s;
@@ -49,7 +50,7 @@ struct Glyph {
   std::string text;
   const FontFace* face;
   int pre, width, post;
-  int x = 0;
+  int x = 0, y = 0;
 };
 
 // Draws one glyph's layers (glow, shadow, outline, fill) with the pen at (px, baseline).
@@ -123,7 +124,7 @@ Canvas sampleText(const Canvas& coverage, const FontResult& font, int variants) 
           cairo_save(cr);
           cairo_rectangle(cr, pen + g.pre, y, g.width, h);
           cairo_clip(cr);
-          cairo_set_source_surface(cr, coverage.surface(), pen + g.pre - g.x, y - v * h);
+          cairo_set_source_surface(cr, coverage.surface(), pen + g.pre - g.x, y - v * h - g.y);
           cairo_paint(cr);
           cairo_restore(cr);
           pen += g.pre + g.width + g.post;
@@ -192,24 +193,34 @@ FontResult buildFont(Pack& pack, const FontSpec& spec) {
 
   FontResult result;
   result.glyphHeight = height;
-  int x = kGap;
+  // One row per variant. A one-variant font wider than the engine's largest image side
+  // wraps onto a second or third line: the engine then counts 2 or 3 "variants", and
+  // styles 0 and 1 (the only ones such fonts are drawn with) still pick the first row.
+  int total = kGap;
+  for (const Glyph& g : glyphs) total += g.width + kGap;
+  const int lines = spec.variants.size() == 1 ? std::min(3, (total + kMaxSheetWidth - 1) / kMaxSheetWidth) : 1;
+  const int lineWidth = lines > 1 ? total / lines + 64 : total;
+  int x = kGap, line = 0;
   for (Glyph& g : glyphs) {
+    if (x + g.width + kGap > lineWidth && line + 1 < lines) x = kGap, ++line;
     g.x = x;
+    g.y = line * height;
     x += g.width + kGap;
-    result.glyphs.push_back({g.code, g.x, 0, g.pre, g.width, g.post});
+    result.sheetWidth = std::max(result.sheetWidth, x);
+    result.glyphs.push_back({g.code, g.x, g.y, g.pre, g.width, g.post});
   }
-  result.sheetWidth = x;
-  result.sheetHeight = height * int(spec.variants.size());
+  result.sheetHeight = height * int(spec.variants.size()) * lines;
+  if (result.sheetWidth > kMaxSheetWidth) pack.error(spec.sheet + ": font sheet too wide for the engine");
 
   // The letters' coverage gives the masks; the colour sheet is the same over a background.
   Canvas coverage(result.sheetWidth, result.sheetHeight);
   for (std::size_t v = 0; v < spec.variants.size(); ++v) {
-    const int rowY = int(v) * height;
+    const int rowY = int(v) * height * lines;
     for (const Glyph& g : glyphs) {
       if (g.text == utf8(0xA0)) continue;  // the no-break space stays blank
       Canvas cell(g.width, height);
       drawGlyph(cell, g, spec.variants[v], spec.size, -g.pre, baseline, maxAscent);
-      coverage.paste(cell, g.x, rowY);
+      coverage.paste(cell, g.x, rowY + g.y);
     }
   }
   // Straight colour for the edges: the outermost layer's colour behind each row.
@@ -218,7 +229,7 @@ FontResult buildFont(Pack& pack, const FontSpec& spec) {
   for (std::size_t v = 0; v < spec.variants.size(); ++v) {
     cairo_t* cr = sheet.cr();
     cairo_save(cr);
-    cairo_rectangle(cr, 0, int(v) * height, result.sheetWidth, height);
+    cairo_rectangle(cr, 0, int(v) * height * lines, result.sheetWidth, height * lines);
     cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
     setColor(cr, backColor(spec.variants[v]), 1.0);
@@ -262,7 +273,7 @@ FontResult buildFont(Pack& pack, const FontSpec& spec) {
       for (const Glyph& g : glyphs) {
         if (gx + g.width + 4 > wrap) gx = 0, gy += height + 4;
         Canvas cell(g.width, height);
-        cairo_set_source_surface(cell.cr(), coverage.surface(), -g.x, -int(v) * height);
+        cairo_set_source_surface(cell.cr(), coverage.surface(), -g.x, -int(v) * height - g.y);
         cairo_paint(cell.cr());
         view.paste(cell, gx, gy);
         gx += g.width + 4;
