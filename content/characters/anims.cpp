@@ -177,7 +177,7 @@ std::vector<AnimSpec> heroine(const Look& l) {
     }
     {
         B hair = p1(0.5);
-        hair.hand(0, -0.07, 0.93, -0.08).hand(1, 0.07, 0.93, -0.08).elbows(1).head(0, 10, 0);
+        hair.hand(1, 0.06, 0.9, -0.1).elbows(1).head(0, 10, -4);
         v.push_back({"P1CorrectHairs",
                      8,
                      2000,

@@ -12,6 +12,9 @@ namespace {
 // or a hand brought well in front of the chest.
 bool armInFront(const Skeleton& k, int side) {
     const double s = side == 0 ? -1 : 1;
+    // A hand raised behind the head (fixing the hair) stays behind the body.
+    if (k.hand[side].y > k.shoulder[side].y && depthOf(k.hand[side]) < depthOf(k.headC))
+        return false;
     const double lateral = dot(k.torso.right * s, toCamera());
     const double handAhead = depthOf(k.hand[side]) - depthOf(k.chest);
     const double elbowAhead = depthOf(k.elbow[side]) - depthOf(k.chest);

@@ -230,11 +230,11 @@ void newspaper(const Ctx& c) {
     const double T = k.m.T;
     const V3 up = k.body.up;
     const V3 across = norm(k.hand[1] - k.hand[0]);
-    const V3 h0 = k.hand[0] - across * (0.03 * T), h1 = k.hand[1] + across * (0.03 * T);
+    const V3 h0 = k.hand[0] - across * (0.06 * T), h1 = k.hand[1] + across * (0.06 * T);
     const V3 mid = (h0 + h1) * 0.5 + k.body.fwd * (0.02 * T);
-    const V2 q[4] = {c.P(h0 + up * (0.13 * T)), c.P(mid + up * (0.15 * T)),
-                     c.P(h1 + up * (0.13 * T)), c.P(h1 - up * (0.11 * T))};
-    const V2 q4 = c.P(mid - up * (0.1 * T)), q5 = c.P(h0 - up * (0.11 * T));
+    const V2 q[4] = {c.P(h0 + up * (0.15 * T)), c.P(mid + up * (0.17 * T)),
+                     c.P(h1 + up * (0.15 * T)), c.P(h1 - up * (0.12 * T))};
+    const V2 q4 = c.P(mid - up * (0.11 * T)), q5 = c.P(h0 - up * (0.12 * T));
     cairo_move_to(cr, q[0].x, q[0].y);
     cairo_line_to(cr, q[1].x, q[1].y);
     cairo_line_to(cr, q[2].x, q[2].y);
