@@ -229,7 +229,8 @@ TEST_F(Engine, FreeingAnEventFreesItsVariantsAndNullIsAccepted) {
 
 TEST(SoundSilent, WithoutADeviceSoundsAreListedButSilent) {
     sndResetForTests();
-    sndInit(nullptr); // the tests run with SDL_AUDIODRIVER=dummy: no device
+    setenv("SDL_AUDIODRIVER", "dummy", 1); // the dummy driver counts as no device
+    sndInit(nullptr);
     CSound* s = CreateSoundDX("data/sounds/none-such.wav", SNDTYPE_SOUND);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(static_cast<CSoundDX*>(s)->buffer, 0);
