@@ -33,8 +33,7 @@ void sndStart(CSound* sound, int loop) {
     s->primed = false;
     audioPlay(s->buffer, looping || s->stream); // the ring always loops
     s->Set(sndflag::kPlaying, true);
-    // A fade paused with its sound (focus loss) goes on with it.
-    if (s->stream || s->FadeMode() != 0) s->Set(sndflag::kQuant, true);
+    if (s->stream) s->Set(sndflag::kQuant, true);
 }
 
 void sndStop(CSound* sound) {
@@ -127,6 +126,8 @@ void sndActivate(bool active) {
         } else if (active && s->Has(sndflag::kPausedByFocus)) {
             s->Set(sndflag::kPausedByFocus, false);
             sndStart(s, -1); // continues where it paused
+            // A fade the focus loss paused goes on with its sound.
+            if (s->FadeMode() != 0) s->Set(sndflag::kQuant, true);
         }
     }
 }

@@ -169,6 +169,20 @@ TEST_F(Engine, FocusLossPausesAndRegainResumesWhereItPaused) {
     EXPECT_FALSE(a->Has(sndflag::kPausedByFocus));
     EXPECT_EQ(Render(1)[0], 301); // frame 300 of the counting file
     EXPECT_FALSE(sndIsPlaying(ended));
+
+    // A fade running at the focus loss waits with its sound and then goes on.
+    sndFade(a, kSndFadeIn, nullptr);
+    for (int i = 0; i < 5; ++i)
+        sndServicePass();
+    sndActivate(false);
+    for (int i = 0; i < 30; ++i)
+        sndServicePass();
+    EXPECT_EQ(static_cast<CSoundDX*>(a)->fadeTimer, 750);
+    sndActivate(true);
+    for (int i = 0; i < 15; ++i)
+        sndServicePass();
+    EXPECT_EQ(a->FadeMode(), 0);
+    EXPECT_FALSE(a->Has(sndflag::kQuant));
 }
 
 TEST_F(Engine, FadesTakeOneSecondInFiftyMillisecondSteps) {
