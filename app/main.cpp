@@ -3,7 +3,10 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 
@@ -31,11 +34,37 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", options.seed, "fixed random seed (reproducible runs)");
   cli.add_flag("--headless", options.headless, "no display and no sound device");
   cli.add_option("--steps", options.steps, "stop after N logic steps of 25 ms");
+  cli.add_option("--script", options.scriptFile, "input events keyed to logic steps")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--record", options.recordFile, "write this run's input as a script");
+  std::vector<std::string> shots;
+  cli.add_option("--screenshot", shots, "STEP:FILE.png, the picture after that step (repeatable)");
   CLI11_PARSE(cli, argc, argv);
+
+  for (const std::string& shot : shots) {
+    const size_t colon = shot.find(':');
+    char* end = nullptr;
+    const unsigned long long step =
+        colon == std::string::npos ? 0 : std::strtoull(shot.c_str(), &end, 10);
+    if (colon == std::string::npos || end != shot.c_str() + colon || colon + 1 == shot.size()) {
+      std::fprintf(stderr, "hotel: --screenshot wants STEP:FILE.png, not %s\n", shot.c_str());
+      return 2;
+    }
+    options.screenshots.emplace_back(step, shot.substr(colon + 1));
+  }
 
   options.seedGiven = cli.count("--seed") > 0;
   if (windowed) options.windowMode = 0;
   if (fullscreen) options.windowMode = 1;
+
+  // The game runs inside the data folder: files named on the command line are taken
+  // from where the command was given.
+  auto absolute = [](std::string& path) {
+    if (!path.empty()) path = std::filesystem::absolute(path).string();
+  };
+  absolute(options.scriptFile);
+  absolute(options.recordFile);
+  for (auto& shot : options.screenshots) absolute(shot.second);
 
   const std::string folder = chooseDataFolder(data);
   if (chdir(folder.c_str()) != 0) {

@@ -2,12 +2,19 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/engines.h"
+#include "app/input_script.h"
 #include "app/instance_lock.h"
+#include "app/screenshot.h"
 #include "app/joystick.h"
 #include "app/services/app_services.h"
 #include "app/services/random.h"
@@ -51,12 +58,38 @@ cJoystick g_joystick;
 
 void sendJoystickMessage(const PlatMessage& m) { appWindowProc(m); }
 
+// Headless runs have no display to pace them: their clock is simulated, 25 ms a
+// frame, so a run goes as fast as the machine allows and always steps the same way.
+uint64_t g_simulatedMs = 0;
+uint64_t simulatedCounter() { return g_simulatedMs; }
+
+// Everything the command line adds to a run: scripted input, recording, screenshots.
+struct RunExtras {
+  std::optional<ScriptPlayer> script;
+  std::ofstream record;
+  std::vector<std::pair<uint64_t, std::string>> screenshots;  // sorted by step
+  size_t nextShot = 0;
+  bool simulatedTime = false;
+
+  void Record(const PlatMessage& m, uint64_t step) {
+    if (record.is_open() && (m.kind >= PlatMsg::KeyDown || m.kind == PlatMsg::Close))
+      record << appFormatScriptEvent(step, m) << '\n';
+  }
+  void TakeDueScreenshots(uint64_t stepsRun) {
+    for (; nextShot < screenshots.size() && screenshots[nextShot].first <= stepsRun; ++nextShot) {
+      if (!appScreenshot(screenshots[nextShot].second.c_str()))
+        errPrint("screenshot %s could not be written\n", screenshots[nextShot].second.c_str());
+    }
+  }
+};
+
 // The message loop: messages first; a frame whenever none waits.
-void messageLoop(const AppShellState& s) {
+void messageLoop(const AppShellState& s, RunExtras& extras) {
   for (;;) {
     PlatMessage m;
     if (platPeekMessage(&m)) {
       if (m.kind == PlatMsg::Quit) return;
+      extras.Record(m, s.stepsRun);
       appWindowProc(m);
       continue;
     }
@@ -67,17 +100,59 @@ void messageLoop(const AppShellState& s) {
       }
       appSleep(100);
     }
+    if (extras.script) {
+      extras.script->DeliverDue(s.stepsRun, [](const PlatMessage& e) { appWindowProc(e); });
+      if (s.quitPosted) continue;
+    }
     g_joystick.Poll();
-    const uint64_t before = s.stepsRun;
+    if (extras.simulatedTime) g_simulatedMs += kLogicStepMs;
     if (appFrame()) appCloseWindow();
-    // Without a display to wait for, a frame with no logic step would spin.
-    if (platIsHeadless() && s.stepsRun == before) appSleep(1);
+    extras.TakeDueScreenshots(s.stepsRun);
   }
+}
+
+bool readWholeFile(const std::string& path, std::string* out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  *out = text.str();
+  return true;
+}
+
+// Reads the script and opens the record file; false with a message on a problem.
+bool prepareExtras(const AppOptions& o, RunExtras* extras, std::string* problem) {
+  if (!o.scriptFile.empty()) {
+    std::string text;
+    std::vector<ScriptEvent> events;
+    if (!readWholeFile(o.scriptFile, &text)) {
+      *problem = "the input script " + o.scriptFile + " cannot be read";
+      return false;
+    }
+    if (!appParseScript(text, &events, problem)) return false;
+    extras->script.emplace(std::move(events));
+  }
+  if (!o.recordFile.empty()) {
+    extras->record.open(o.recordFile, std::ios::trunc);
+    if (!extras->record) {
+      *problem = "the record file " + o.recordFile + " cannot be written";
+      return false;
+    }
+  }
+  extras->screenshots = o.screenshots;
+  std::stable_sort(extras->screenshots.begin(), extras->screenshots.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  extras->simulatedTime = o.headless || platIsHeadless();
+  return true;
 }
 
 }  // namespace
 
 int appRun(const AppOptions& options) {
+  RunExtras extras;
+  std::string problem;
+  if (!prepareExtras(options, &extras, &problem)) return refuse(problem.c_str());
+  if (extras.simulatedTime) tmSetCounter({simulatedCounter, 1000});
   tmInit();
   appFillTrigTables();
   appTypedReset();
@@ -120,7 +195,9 @@ int appRun(const AppOptions& options) {
   g_joystick.Init(&platformJoystickSource(), sendJoystickMessage);
 
   // appInit
-  appSrand(options.seedGiven ? options.seed : platTicks());
+  const uint32_t seed = options.seedGiven ? options.seed : platTicks();
+  appSrand(seed);
+  std::srand(seed);  // code that calls the runtime's generator replays as well
   appSetEngines(appDefaultEngines());
   appDisplayInit(ws.displayFlags);
   sndInit();
@@ -129,7 +206,7 @@ int appRun(const AppOptions& options) {
   auto root = std::make_unique<UIWnd>();
   appSetRootWindow(root.get());
 
-  messageLoop(s);
+  messageLoop(s, extras);
 
   // appDone: the windows release their images and sounds before the engines close.
   appSetRootWindow(nullptr);
@@ -149,5 +226,6 @@ int appRun(const AppOptions& options) {
   }
   platQuit();
   iniRelease();
+  tmUsePlatformCounter();
   return 0;
 }

@@ -35,4 +35,15 @@ mkdir -p "$scratch/empty"
 err=$("$hotel" --headless --steps 5 --data "$scratch/empty" 2>&1 >/dev/null) || fail "exit code $?"
 echo "$err" | grep -q "game.ini" || fail "no message on stderr: $err"
 grep -q "game.ini" "$scratch/empty/gerr.log" || fail "no message in gerr.log"
+# 4. A script that closes the window at step 10; a screenshot before that; the run's
+#    input recorded. The close ends the run although --steps asks for more.
+mkdir -p "$scratch/out"
+printf '2 key Escape\n10 close\n' > "$scratch/out/script.txt"
+"$hotel" --headless --steps 100000 --data "$scratch/data" --script "$scratch/out/script.txt" \
+  --screenshot "5:$scratch/out/shot.png" --record "$scratch/out/record.txt" || fail "exit code $?"
+head -c 8 "$scratch/out/shot.png" | od -An -c | grep -q "P   N   G" || fail "no screenshot"
+[ -f "$scratch/out/record.txt" ] || fail "no record file"
+if "$hotel" --headless --data "$scratch/data" --screenshot nonsense 2>/dev/null; then
+  fail "a malformed --screenshot was accepted"
+fi
 echo "ok"
