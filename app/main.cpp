@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/check_data/check_data.h"
 #include "app/startup.h"
 
 namespace {
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
   cli.add_option("--script", options.scriptFile, "input events keyed to logic steps")
       ->check(CLI::ExistingFile);
   cli.add_option("--record", options.recordFile, "write this run's input as a script");
+  bool checkData = false;
+  cli.add_flag("--check-data", checkData,
+               "check the content pack in the data folder, print every problem, exit 1 if any");
   std::vector<std::string> shots;
   cli.add_option("--screenshot", shots, "STEP:FILE.png, the picture after that step (repeatable)");
   CLI11_PARSE(cli, argc, argv);
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
   for (auto& shot : options.screenshots) absolute(shot.second);
 
   const std::string folder = chooseDataFolder(data);
+  if (checkData) return runCheckData(folder.c_str());
   if (chdir(folder.c_str()) != 0) {
     std::fprintf(stderr, "hotel: cannot enter the data folder %s\n", folder.c_str());
     return 0;
