@@ -12,9 +12,36 @@
 
 namespace content::chars {
 
-// Avatar size and where it sits in the avatar cloud (see task_sprites.cpp).
-inline constexpr int kAvatarSize = 54;
-inline constexpr int kAvatarX = 12, kAvatarY = 8;
+Canvas avatarPicture(const Look& l, Face face) {
+    Pose p = standPose(l, 0.5);
+    p.yaw = 18;
+    p.headYaw = -6;
+    p.headTilt = face == Face::Joy ? 6 : face == Face::Angry ? -4 : 0;
+    const Skeleton k = solve(l, p);
+    const V2 head = project(k.headC);
+    Canvas c(kAvatarSize, kAvatarSize);
+    cairo_t* cr = c.cr();
+    const double mid = kAvatarSize / 2.0, r = kAvatarSize / 2.0 - 1.5;
+    // A round portrait: a pale disc, the head and shoulders clipped to it, an ink ring.
+    cairo_arc(cr, mid, mid, r, 0, 2 * kPi);
+    setRgb(cr, face == Face::Angry ? hex(0xF6C9C0)
+               : face == Face::Joy ? hex(0xDDF2C8)
+                                   : hex(0xE6EEF6));
+    cairo_fill(cr);
+    Canvas fig(kAvatarSize, kAvatarSize);
+    Extras ex;
+    ex.face = face;
+    drawFigure(fig.surface(), {mid - head.x, mid + 4 - head.y}, l, p, ex, Layer::Body, false);
+    cairo_save(cr);
+    cairo_arc(cr, mid, mid, r, 0, 2 * kPi);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, fig.surface(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_arc(cr, mid, mid, r, 0, 2 * kPi);
+    inkLine(cr, 2.2);
+    return c;
+}
 
 void makeAvatars(Pack& pack, const Look& l, IniBuilder& ini) {
     struct Mood {
@@ -24,39 +51,8 @@ void makeAvatars(Pack& pack, const Look& l, IniBuilder& ini) {
     const Mood moods[] = {
         {"avatar_smile", Face::Joy}, {"avatar_norm", Face::Neutral}, {"avatar_angry", Face::Angry}};
     for (const Mood& md : moods) {
-        Pose p = standPose(l, 0.5);
-        p.yaw = 18;
-        p.headYaw = -6;
-        p.headTilt = md.face == Face::Joy ? 6 : md.face == Face::Angry ? -4 : 0;
-        const Skeleton k = solve(l, p);
-        const V2 head = project(k.headC);
-        Canvas c(kAvatarSize, kAvatarSize);
-        cairo_t* cr = c.cr();
-        const double r = kAvatarSize / 2.0 - 1.5;
-        // A round portrait: a pale disc, the head and shoulders clipped to it, an ink ring.
-        cairo_arc(cr, kAvatarSize / 2.0, kAvatarSize / 2.0, r, 0, 2 * kPi);
-        const Rgb bg = md.face == Face::Angry ? hex(0xF6C9C0)
-                       : md.face == Face::Joy ? hex(0xDDF2C8)
-                                              : hex(0xE6EEF6);
-        setRgb(cr, bg);
-        cairo_fill(cr);
-        Canvas fig(kAvatarSize, kAvatarSize);
-        Extras ex;
-        ex.face = md.face;
-        const double scale = 1.0;
-        (void)scale;
-        const V2 foot{kAvatarSize / 2.0 - head.x, kAvatarSize / 2.0 + 4 - head.y};
-        drawFigure(fig.surface(), foot, l, p, ex, Layer::Body, false);
-        cairo_save(cr);
-        cairo_arc(cr, kAvatarSize / 2.0, kAvatarSize / 2.0, r, 0, 2 * kPi);
-        cairo_clip(cr);
-        cairo_set_source_surface(cr, fig.surface(), 0, 0);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        cairo_arc(cr, kAvatarSize / 2.0, kAvatarSize / 2.0, r, 0, 2 * kPi);
-        inkLine(cr, 2.2);
         const std::string file = "data/CHARACTERS/" + l.name + "/" + md.key + ".tgaz";
-        writeStrip(pack, file, c, 1);
+        writeStrip(pack, file, avatarPicture(l, md.face), 1);
         ini.section(md.key).key("name", file).key("x", kAvatarX).key("y", kAvatarY);
         ini.key("lenght", 1).key("time", 1);
     }

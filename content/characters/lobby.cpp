@@ -1,13 +1,17 @@
 // The review picture: a mock lobby at 1:1 with characters standing, walking in all
 // directions and carrying things, put together from the same frames and offsets the
 // engine uses (body at the foot offsets, hands and carried things at the hand corner).
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "content/characters/avatars.h"
 #include "content/characters/draw_style.h"
 #include "content/characters/strips.h"
+#include "content/characters/task_sprites.h"
 #include "content/core/core.h"
 
 namespace content::chars {
@@ -152,6 +156,52 @@ void shadow(cairo_t* cr, double x, double y) {
     cairo_restore(cr);
 }
 
+// Multiplies the picture's colours by a tint, as the engine's tinted blit does.
+void tint(Canvas& c, Rgb t) {
+    cairo_surface_flush(c.surface());
+    unsigned char* d = cairo_image_surface_get_data(c.surface());
+    const int stride = cairo_image_surface_get_stride(c.surface());
+    for (int y = 0; y < c.height(); ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(d + y * stride);
+        for (int x = 0; x < c.width(); ++x) {
+            const uint32_t p = row[x];
+            const uint32_t r = static_cast<uint32_t>(((p >> 16) & 0xFF) * t.r);
+            const uint32_t g = static_cast<uint32_t>(((p >> 8) & 0xFF) * t.g);
+            const uint32_t b = static_cast<uint32_t>((p & 0xFF) * t.b);
+            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(c.surface());
+}
+
+// A waiting guest's thought cloud at (x + 30, y - 200): the cloud, the patience ring
+// tinted from green to red, a coffee cup as the wish.
+void taskCloud(cairo_t* cr, double x, double y, double patience) {
+    const double cx = x + 30, cy = y - 200;
+    const Canvas cloud = taskCloudPicture();
+    cairo_set_source_surface(cr, cloud.surface(), cx, cy);
+    cairo_paint(cr);
+    const int frame = std::min(kRingFrames - 1, static_cast<int>(patience * 20 / 0.85));
+    Canvas ring(kRingW, kRingH);
+    const Canvas strip = ringPicture();
+    ring.paste(strip, 0, -frame * kRingH);
+    const Rgb col = patience <= 0.425 ? Rgb{std::min(1.0, patience / 0.85 * 2), 1, 0}
+                                      : Rgb{1, std::max(0.0, 1 - (patience - 0.425) / 0.85 * 2), 0};
+    tint(ring, col);
+    cairo_set_source_surface(cr, ring.surface(), cx + 4, cy + 5);
+    cairo_paint(cr);
+    thing(cr, {cx + 36, cy + 38}, 1);
+}
+
+void avatarCloud(cairo_t* cr, const Look& l, double x, double y) {
+    const Canvas cloud = avatarCloudPicture();
+    cairo_set_source_surface(cr, cloud.surface(), x, y);
+    cairo_paint(cr);
+    const Canvas face = avatarPicture(l, Face::Neutral);
+    cairo_set_source_surface(cr, face.surface(), x + kAvatarX, y + kAvatarY);
+    cairo_paint(cr);
+}
+
 struct Actor {
     int look;
     int dir, frame, thingL, thingR;
@@ -189,6 +239,10 @@ void makeLobby(Pack& pack) {
         shadow(cr, a.x, a.y);
         compose(cr, sprites[a.look], a.dir, a.frame, a.thingL, a.thingR, a.x, a.y);
     }
+    // Clouds over everything, as the level draws them with their guests.
+    taskCloud(cr, 420, 330, 0.2);
+    taskCloud(cr, 650, 550, 0.6);
+    avatarCloud(cr, looks[9], 700, 10);
     gallery->add("characters/lobby.png", c, 1, "characters_lobby");
 
     // Walk cycles as the engine shows them (hands included): one row per direction.

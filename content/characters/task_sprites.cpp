@@ -3,19 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "content/characters/task_sprites.h"
+
 #include "content/characters/draw_style.h"
 #include "content/core/core.h"
 
 namespace content::chars {
 namespace {
 
-// Geometry of the task cloud: the engine draws the cloud at (x, y), the ring at
-// (x + 4, y + 5) and puts the cloud's check marks round (x + 35, y + 35).
-constexpr int kCloudW = 80, kCloudH = 84;
-constexpr int kRingW = 64, kRingH = 60;
 constexpr double kRingCX = kRingW / 2.0, kRingCY = kRingH / 2.0, kRingR = 24;
-constexpr int kRingFrames = 20;
-constexpr int kAvatarCloudW = 80, kAvatarCloudH = 74;
 
 const Rgb kCloud = hex(0xFFFFFF);
 
@@ -89,21 +85,6 @@ Canvas ringAround(const Canvas& src, int pad, double width) {
 }
 
 void makeShadow(Pack& pack) {
-    Canvas c(48, 16);
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* g = cairo_pattern_create_radial(24, 8, 0, 24, 8, 24);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.1, 0.08, 0.12, 1.0);
-    cairo_pattern_add_color_stop_rgba(g, 0.55, 0.1, 0.08, 0.12, 0.75);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.1, 0.08, 0.12, 0.0);
-    cairo_save(cr);
-    cairo_translate(cr, 0, 4);
-    cairo_scale(cr, 1, 1.0 / 3.0);
-    cairo_translate(cr, 0, -4);
-    cairo_set_source(cr, g);
-    cairo_rectangle(cr, 0, -20, 48, 60);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_pattern_destroy(g);
     Canvas shadow(48, 16);
     cairo_pattern_t* r = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(r, 0, 0.1, 0.08, 0.12, 1.0);
@@ -119,9 +100,24 @@ void makeShadow(Pack& pack) {
     writeTgaWithMask(pack, "data/CHARACTERS/shadow.tga", shadow);
 }
 
-void makeTaskCloud(Pack& pack) {
+} // namespace
+
+Canvas taskCloudPicture() {
     Canvas cloud(kCloudW, kCloudH);
-    paintCloud(cloud, 4 + kRingCX, 5 + kRingCY, 34, 31, true);
+    paintCloud(cloud, 4 + kRingCX, 5 + kRingCY, 30, 28, true);
+    return cloud;
+}
+
+Canvas avatarCloudPicture() {
+    Canvas avatar(kAvatarCloudW, kAvatarCloudH);
+    paintCloud(avatar, 39, 35, 32, 29, true);
+    return avatar;
+}
+
+namespace {
+
+void makeTaskCloud(Pack& pack) {
+    const Canvas cloud = taskCloudPicture();
     writeTgaWithMask(pack, "data/CHARACTERS/Task/task_cloud.tga", cloud);
     const Canvas ring = ringAround(cloud, 3, 2.6);
     writeTgaWithMask(pack, "data/CHARACTERS/Task/task_cloud_a.tga", ring);
@@ -130,8 +126,7 @@ void makeTaskCloud(Pack& pack) {
     pack.addIni("data/sprites.ini", "task_cloud_a", "x", "-3");
     pack.addIni("data/sprites.ini", "task_cloud_a", "y", "-3");
 
-    Canvas avatar(kAvatarCloudW, kAvatarCloudH);
-    paintCloud(avatar, 39, 35, 36, 32, true);
+    const Canvas avatar = avatarCloudPicture();
     writeTgaWithMask(pack, "data/CHARACTERS/Task/wishes_avatar_cloud.tga", avatar);
     pack.addIni("data/sprites.ini", "wishes_avatar_cloud", "name",
                 "data/CHARACTERS/Task/wishes_avatar_cloud.tga");
@@ -148,7 +143,9 @@ void makeTaskCloud(Pack& pack) {
 
 // The patience ring: frame i shows (i + 1) / 20 of the ring filled, clockwise from the
 // top; white, so the engine's tint gives it its green-to-red colour.
-void makeRing(Pack& pack) {
+} // namespace
+
+Canvas ringPicture() {
     Canvas c(kRingW, kRingH * kRingFrames);
     cairo_t* cr = c.cr();
     for (int i = 0; i < kRingFrames; ++i) {
@@ -169,7 +166,13 @@ void makeRing(Pack& pack) {
         cairo_set_line_width(cr, 4.5);
         cairo_stroke(cr);
     }
-    writeTgaWithMask(pack, "data/CHARACTERS/Task/prokrutka.tga", c, kRingFrames);
+    return c;
+}
+
+namespace {
+
+void makeRing(Pack& pack) {
+    writeTgaWithMask(pack, "data/CHARACTERS/Task/prokrutka.tga", ringPicture(), kRingFrames);
 }
 
 void wrenchPath(cairo_t* cr, double cx, double cy, double angle, double len) {
