@@ -403,14 +403,24 @@ BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SdlPresent)->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's processor time per iteration for the ratio lines (the machine
-// is shared, so wall time mostly measures the neighbours).
+// may be shared, so wall time mostly measures the neighbours). With repetitions, the
+// median of the runs is used.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> times;
+    std::map<std::string, std::vector<double>> samples;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedCPUTime();
+            if (r.run_type == Run::RT_Iteration)
+                samples[r.run_name.function_name].push_back(r.GetAdjustedCPUTime());
         ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians() {
+        std::map<std::string, double> out;
+        for (auto& [name, v] : samples) {
+            std::sort(v.begin(), v.end());
+            out[name] = v[v.size() / 2];
+        }
+        return out;
     }
 };
 
@@ -421,7 +431,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.times;
+    auto t = reporter.medians();
     auto ratio = [&](const char* name, const char* ours, const char* anchor) {
         if (t.count(ours) && t.count(anchor) && t[anchor] > 0)
             std::printf("ratio %s %.3f\n", name, t[ours] / t[anchor]);

@@ -127,7 +127,7 @@ void keyCopyContiguous(uint16_t* d, const uint16_t* s, int n) {
 // Calls f(type, ia, ib) for each run of a source row that meets the call's source
 // columns, with [ia, ib) the target column indices that show the run.
 template <class F>
-void forEachRun(const sAlphaRuns& table, int row, const ColumnMap& map, F&& f) {
+inline __attribute__((always_inline)) void forEachRun(const sAlphaRuns& table, int row, const ColumnMap& map, F&& f) {
     const int c0 = map.cols.front(), c1 = map.cols.back() + 1;
     const uint16_t* runs = table.runs.data();
     const uint32_t end = table.rowStart[std::size_t(row) + 1];
@@ -218,7 +218,7 @@ void blitCopy(const sBlitPlan& p) {
         const int sy = p.sourceRow(j);
         const RowPointers r = rowPointers(p, j, sy);
         if (holeRuns) {
-            forEachRun(*p.keyRuns, p.frameRow + sy, map, [&](AlphaRunType type, int ia, int ib) {
+            forEachRun(*p.keyRuns, p.frameRow + sy, map, [&](AlphaRunType type, int ia, int ib) __attribute__((always_inline)) {
                 if (type == AlphaRunType::Transparent) return;
                 if (map.contiguous)
                     copyPixels(r.dst + ia, r.src + cols[0] + ia, ib - ia);
@@ -251,7 +251,7 @@ template <int Alpha, int Color> void blitRuns(const sBlitPlan& p) {
     for (int j = 0; j < p.rows(); ++j) {
         const int sy = p.sourceRow(j);
         const RowPointers r = rowPointers(p, j, sy);
-        forEachRun(*p.runs, p.frameRow + sy, map, [&](AlphaRunType type, int ia, int ib) {
+        forEachRun(*p.runs, p.frameRow + sy, map, [&](AlphaRunType type, int ia, int ib) __attribute__((always_inline)) {
             if (type == AlphaRunType::Transparent) return;
             const bool copy = type == AlphaRunType::Opaque && Alpha == 2;
             if (copy && map.contiguous && kSimd) {
