@@ -91,11 +91,10 @@ Pose stand(const Look& l, double yaw) {
     return p;
 }
 
-// Arms hanging relaxed.
+// Standing as the standing sprite shows it (arms as the engine's standing hands), so an
+// animation that starts and ends here joins the standing picture without a jump.
 B relaxed(const Look& l, double yaw) {
-    B b(l, stand(l, yaw));
-    b.hand(0, -0.135, 0.39, 0.02).hand(1, 0.135, 0.39, 0.02).elbows(0.3);
-    return b;
+    return B(l, stand(l, yaw));
 }
 
 Fx joyFx(const Look& l) {

@@ -28,7 +28,7 @@ void drawArm(const Ctx& c, int side) {
     Rgb fore = bareFore ? l.skin : sleeve;
     if (l.gloves && bareFore) fore = l.gloveColor;
 
-    capsulePath(cr, el, m.armR1, wr, m.armR2);
+    shapedLimbPath(cr, el, m.armR1, wr, m.armR2, 0.25, m.armR1 * 1.08);
     paint(cr, fore);
     capsulePath(cr, sh, m.armR0 * (bareUpper ? 0.95 : 1.05), el,
                 m.armR1 * (bareUpper ? 1.0 : 1.05));

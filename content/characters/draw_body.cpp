@@ -313,14 +313,14 @@ void drawLeg(const Ctx& c, int i) {
     if (l.bottom == Bottom::Capri) lower = l.skin;
     if (l.bottom == Bottom::Gown || l.bottom == Bottom::LongSkirt) lower = shade(l.skin, -0.05);
 
-    capsulePath(cr, knee, m.legR1, ankle, m.legR2);
+    shapedLimbPath(cr, knee, m.legR1, ankle, m.legR2, 0.3, m.legR1 * 1.1);
     paint(cr, lower);
     capsulePath(cr, hip, m.legR0, knee, m.legR1);
     paint(cr, upper);
     if (lower.r == upper.r && lower.g == upper.g && lower.b == upper.b) {
         // Hide the seam at the knee: refill the joint inside the leg's outline.
         cairo_save(cr);
-        capsulePath(cr, knee, m.legR1, ankle, m.legR2);
+        shapedLimbPath(cr, knee, m.legR1, ankle, m.legR2, 0.3, m.legR1 * 1.1);
         capsulePath(cr, hip, m.legR0, knee, m.legR1);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         cairo_clip(cr);

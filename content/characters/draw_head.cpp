@@ -662,8 +662,6 @@ void drawHat(const HeadGeo& g, bool before) {
                 ellipsePath(cr, k + V2{R * 0.2, R * 0.4}, R * 0.13, R * 0.32, -0.3);
                 paint(cr, l.hatColor, 1.6, 0.5);
             }
-        } else {
-            drawHairCap(g, l.hatColor, true);
         }
         break;
     case Hat::Bowler:
@@ -832,6 +830,19 @@ void drawHead(const Ctx& c) {
     cairo_t* cr = c.cr;
     const Skeleton& k = c.sk;
     HeadGeo g{c, k.headC, k.head, k.m.headR};
+    // The face turns a little less than the skull, as cartoon faces do: a head in profile
+    // still shows both the eye and the cheek.
+    HeadGeo face = g;
+    {
+        const double ang = std::atan2(-k.head.fwd.x, k.head.fwd.z);
+        const double a = std::abs(ang);
+        const double keep = a < deg(100) ? 1.0 : a > deg(135) ? 0.0 : (deg(135) - a) / deg(35);
+        const double turn = 0.3 * ang * keep;
+        const V3 up{0, 1, 0};
+        face.H.fwd = rotate(k.head.fwd, up, turn);
+        face.H.right = rotate(k.head.right, up, turn);
+        face.H.up = rotate(k.head.up, up, turn);
+    }
     const Face f = c.ex.face;
 
     // Neck under the head.
@@ -843,7 +854,7 @@ void drawHead(const Ctx& c) {
     drawHeadphones(g, true);
     const bool ears = !bigHair(l) && !l.headphones;
     for (int side = 0; side < 2; ++side)
-        if (ears && g.vis(0, side == 0 ? -kPi / 2 : kPi / 2) < 0.3) drawEar(g, side);
+        if (ears && face.vis(0, side == 0 ? -kPi / 2 : kPi / 2) < 0.3) drawEar(face, side);
 
     headDisc(g);
     paint(cr, l.skin, 0, 1.0);
@@ -867,20 +878,20 @@ void drawHead(const Ctx& c) {
             paintFlat(cr, hex(0xF08A8A), 0.45);
         }
     }
-    drawBeard(g);
-    if (l.hat != Hat::Bandana) drawHairCap(g, l.hair, false);
+    drawBeard(face);
+    drawHairCap(face, l.hat == Hat::Bandana ? l.hatColor : l.hair, l.hat == Hat::Bandana);
     for (int side = 0; side < 2; ++side)
-        if (ears && g.vis(0, side == 0 ? -kPi / 2 : kPi / 2) >= 0.3) drawEar(g, side);
+        if (ears && face.vis(0, side == 0 ? -kPi / 2 : kPi / 2) >= 0.3) drawEar(face, side);
     for (int side = 0; side < 2; ++side) {
-        drawEye(g, side, f);
-        drawBrow(g, side, f);
+        drawEye(face, side, f);
+        drawBrow(face, side, f);
     }
-    drawNose(g);
-    drawMouth(g, f, c.pose.fxPhase);
+    drawNose(face);
+    drawMouth(face, f, c.pose.fxPhase);
     if (l.beard == Beard::Full || l.beard == Beard::Moustache) {
         // the moustache sits over the mouth's upper edge: drawn by drawBeard already
     }
-    if (l.glasses || l.sunglasses) drawGlasses(g);
+    if (l.glasses || l.sunglasses) drawGlasses(face);
     headDisc(g);
     inkLine(cr, kInkWidth);
     if (l.earrings) {

@@ -87,6 +87,35 @@ void capsulePath(cairo_t* cr, V2 a, double ra, V2 b, double rb) {
     cairo_close_path(cr);
 }
 
+void shapedLimbPath(cairo_t* cr, V2 a, double ra, V2 b, double rb, double tm, double rm) {
+    const double l = len(b - a);
+    if (l < 1.0) {
+        capsulePath(cr, a, ra, b, rb);
+        return;
+    }
+    const V2 d = (b - a) * (1.0 / l), n = perp(d);
+    std::vector<V2> pts;
+    // Round end at a, down one side, round end at b, up the other side.
+    for (int i = 0; i <= 6; ++i) {
+        const double ang = kPi / 2 + kPi * i / 6;
+        pts.push_back(a + d * (std::cos(ang) * ra) + n * (std::sin(ang) * ra));
+    }
+    const double ts[] = {tm * 0.5, tm, (1 + tm) * 0.5};
+    auto radius = [&](double t) {
+        return t < tm ? mix(ra, rm, std::sin(t / tm * kPi / 2))
+                      : mix(rm, rb, 1 - std::cos((t - tm) / (1 - tm) * kPi / 2));
+    };
+    for (double t : ts)
+        pts.push_back(a + d * (t * l) - n * radius(t));
+    for (int i = 0; i <= 6; ++i) {
+        const double ang = -kPi / 2 + kPi * i / 6;
+        pts.push_back(b + d * (std::cos(ang) * rb) + n * (std::sin(ang) * rb));
+    }
+    for (int i = 2; i >= 0; --i)
+        pts.push_back(a + d * (ts[i] * l) + n * radius(ts[i]));
+    smoothPath(cr, pts);
+}
+
 void smoothPath(cairo_t* cr, const std::vector<V2>& p, bool closed) {
     const int n = static_cast<int>(p.size());
     if (n < 2) return;

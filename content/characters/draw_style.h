@@ -37,6 +37,9 @@ void inkLine(cairo_t* cr, double width = kInkWidth, double alpha = 1.0);
 void ellipsePath(cairo_t* cr, V2 c, double rx, double ry, double angle = 0);
 // A tapered limb: two circles joined by their outer tangents.
 void capsulePath(cairo_t* cr, V2 a, double ra, V2 b, double rb);
+// A limb with a muscle: round ends of radius ra and rb, swelling to rm at fraction tm
+// of the way from a to b (a calf, a forearm).
+void shapedLimbPath(cairo_t* cr, V2 a, double ra, V2 b, double rb, double tm, double rm);
 // A smooth closed curve through the points (Catmull-Rom).
 void smoothPath(cairo_t* cr, const std::vector<V2>& pts, bool closed = true);
 
