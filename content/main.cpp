@@ -19,69 +19,72 @@
 namespace {
 
 void usage() {
-  std::puts(
-      "usage: hotel-content [DIR] [--gallery DIR] [--only PREFIX] [--jobs N] [--verbose] [--list]\n"
-      "  DIR           folder that receives game.ini and data/ (default: the current folder)\n"
-      "  --gallery DIR also write PNG contact sheets of every sprite and font into DIR\n"
-      "  --only PREFIX run only the steps whose names start with PREFIX\n"
-      "  --jobs N      worker threads (default 2)\n"
-      "  --verbose     print each step with its time\n"
-      "  --list        list the steps and stop");
+    std::puts(
+        "usage: hotel-content [DIR] [--gallery DIR] [--only PREFIX] [--jobs N] [--verbose] "
+        "[--list]\n"
+        "  DIR           folder that receives game.ini and data/ (default: the current folder)\n"
+        "  --gallery DIR also write PNG contact sheets of every sprite and font into DIR\n"
+        "  --only PREFIX run only the steps whose names start with PREFIX\n"
+        "  --jobs N      worker threads (default 2)\n"
+        "  --verbose     print each step with its time\n"
+        "  --list        list the steps and stop");
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
-  std::string outDir = ".";
-  std::string galleryDir;
-  content::RunOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const char* a = argv[i];
-    auto value = [&]() -> const char* {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "hotel-content: %s needs a value\n", a);
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
-      usage();
-      return 0;
-    } else if (!std::strcmp(a, "--gallery")) {
-      galleryDir = value();
-    } else if (!std::strcmp(a, "--only")) {
-      options.only = value();
-    } else if (!std::strcmp(a, "--jobs")) {
-      options.jobs = std::atoi(value());
-    } else if (!std::strcmp(a, "--verbose")) {
-      options.verbose = true;
-    } else if (!std::strcmp(a, "--list")) {
-      for (const content::Step& s : content::registeredSteps()) std::printf("%s\n", s.name.c_str());
-      return 0;
-    } else if (a[0] == '-') {
-      std::fprintf(stderr, "hotel-content: unknown option %s\n", a);
-      usage();
-      return 2;
-    } else {
-      outDir = a;
+    std::string outDir = ".";
+    std::string galleryDir;
+    content::RunOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "hotel-content: %s needs a value\n", a);
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
+            usage();
+            return 0;
+        } else if (!std::strcmp(a, "--gallery")) {
+            galleryDir = value();
+        } else if (!std::strcmp(a, "--only")) {
+            options.only = value();
+        } else if (!std::strcmp(a, "--jobs")) {
+            options.jobs = std::atoi(value());
+        } else if (!std::strcmp(a, "--verbose")) {
+            options.verbose = true;
+        } else if (!std::strcmp(a, "--list")) {
+            for (const content::Step& s : content::registeredSteps())
+                std::printf("%s\n", s.name.c_str());
+            return 0;
+        } else if (a[0] == '-') {
+            std::fprintf(stderr, "hotel-content: unknown option %s\n", a);
+            usage();
+            return 2;
+        } else {
+            outDir = a;
+        }
     }
-  }
 
-  const auto start = std::chrono::steady_clock::now();
-  std::unique_ptr<content::Gallery> gallery;
-  if (!galleryDir.empty()) gallery = std::make_unique<content::Gallery>(galleryDir);
-  content::Pack pack(outDir, gallery.get());
-  const int steps = content::runSteps(pack, options);
-  int sheets = 0;
-  if (gallery) sheets = gallery->write();
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<content::Gallery> gallery;
+    if (!galleryDir.empty()) gallery = std::make_unique<content::Gallery>(galleryDir);
+    content::Pack pack(outDir, gallery.get());
+    const int steps = content::runSteps(pack, options);
+    int sheets = 0;
+    if (gallery) sheets = gallery->write();
 
-  const auto errors = pack.errors();
-  for (const std::string& e : errors) std::fprintf(stderr, "hotel-content: error: %s\n", e.c_str());
-  const double secs =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("hotel-content: %d steps, %zu files, %.1f MB in %s (%.1f s)", steps, pack.filesWritten(),
-              double(pack.bytesWritten()) / 1e6, outDir.c_str(), secs);
-  if (gallery) std::printf(", %d gallery sheets in %s", sheets, galleryDir.c_str());
-  std::printf("\n");
-  return errors.empty() ? 0 : 1;
+    const auto errors = pack.errors();
+    for (const std::string& e : errors)
+        std::fprintf(stderr, "hotel-content: error: %s\n", e.c_str());
+    const double secs =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("hotel-content: %d steps, %zu files, %.1f MB in %s (%.1f s)", steps,
+                pack.filesWritten(), double(pack.bytesWritten()) / 1e6, outDir.c_str(), secs);
+    if (gallery) std::printf(", %d gallery sheets in %s", sheets, galleryDir.c_str());
+    std::printf("\n");
+    return errors.empty() ? 0 : 1;
 }

@@ -11,33 +11,33 @@
 #include <vector>
 
 class CheckReport {
- public:
-  // A problem that makes the pack unusable or wrong: counted, the run fails.
-  void error(std::string_view file, std::string_view what);
-  // Worth a look, but the engine copes.
-  void warning(std::string_view file, std::string_view what);
-  // Files checked (for the summary line).
-  void checked(int files = 1) { checked_ += files; }
+public:
+    // A problem that makes the pack unusable or wrong: counted, the run fails.
+    void error(std::string_view file, std::string_view what);
+    // Worth a look, but the engine copes.
+    void warning(std::string_view file, std::string_view what);
+    // Files checked (for the summary line).
+    void checked(int files = 1) { checked_ += files; }
 
-  int errors() const { return errors_; }
-  int warnings() const { return warnings_; }
-  int filesChecked() const { return checked_; }
-  // Every message, in the order reported ("error: file: what").
-  const std::vector<std::string>& lines() const { return lines_; }
+    int errors() const { return errors_; }
+    int warnings() const { return warnings_; }
+    int filesChecked() const { return checked_; }
+    // Every message, in the order reported ("error: file: what").
+    const std::vector<std::string>& lines() const { return lines_; }
 
- private:
-  int errors_ = 0;
-  int warnings_ = 0;
-  int checked_ = 0;
-  std::vector<std::string> lines_;
+private:
+    int errors_ = 0;
+    int warnings_ = 0;
+    int checked_ = 0;
+    std::vector<std::string> lines_;
 };
 
 using DataCheckFn = void (*)(CheckReport&);
 bool registerDataCheck(const char* name, DataCheckFn fn);
 
 struct DataCheck {
-  std::string name;
-  DataCheckFn fn;
+    std::string name;
+    DataCheckFn fn;
 };
 std::vector<DataCheck> registeredDataChecks();
 
@@ -47,8 +47,8 @@ CheckReport checkDataReport(const char* dataDir);
 
 #define HOTEL_DATA_CHECK_CAT2(a, b) a##b
 #define HOTEL_DATA_CHECK_CAT(a, b) HOTEL_DATA_CHECK_CAT2(a, b)
-#define HOTEL_DATA_CHECK(name, fn)                                               \
-  namespace {                                                                    \
-  [[maybe_unused]] const bool HOTEL_DATA_CHECK_CAT(hotelDataCheck_, __LINE__) = \
-      registerDataCheck(name, fn);                                               \
-  }
+#define HOTEL_DATA_CHECK(name, fn)                                                                 \
+    namespace {                                                                                    \
+    [[maybe_unused]] const bool HOTEL_DATA_CHECK_CAT(hotelDataCheck_,                              \
+                                                     __LINE__) = registerDataCheck(name, fn);      \
+    }

@@ -8,19 +8,19 @@
 namespace {
 
 void checkGameIni(CheckReport& report) {
-  report.checked();
-  ResBuffer bytes;
-  if (resLoad("game.ini", bytes) == 0) {
-    report.error("game.ini", "missing or empty");
-    return;
-  }
-  if (std::string(iniGetString("game.ini", "main", "name")).empty())
-    report.error("game.ini", "[main] name is missing: the game would open no window");
-  const int xs = iniGetInt("game.ini", "main", "xs");
-  const int ys = iniGetInt("game.ini", "main", "ys");
-  if (xs <= 0 || ys <= 0) report.error("game.ini", "[main] xs and ys must give the window size");
+    report.checked();
+    ResBuffer bytes;
+    if (resLoad("game.ini", bytes) == 0) {
+        report.error("game.ini", "missing or empty");
+        return;
+    }
+    if (std::string(iniGetString("game.ini", "main", "name")).empty())
+        report.error("game.ini", "[main] name is missing: the game would open no window");
+    const int xs = iniGetInt("game.ini", "main", "xs");
+    const int ys = iniGetInt("game.ini", "main", "ys");
+    if (xs <= 0 || ys <= 0) report.error("game.ini", "[main] xs and ys must give the window size");
 }
 
-}  // namespace
+} // namespace
 
 HOTEL_DATA_CHECK("game_ini", checkGameIni);

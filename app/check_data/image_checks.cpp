@@ -7,72 +7,73 @@
 #include "gfx/image.h"
 
 std::string derivedMaskName(const std::string& file) {
-  const std::size_t slash = file.find_last_of("/\\");
-  const std::string dir = slash == std::string::npos ? "" : file.substr(0, slash);
-  std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
-  const std::size_t dot = name.find_last_of('.');
-  name = (dot == std::string::npos ? name : name.substr(0, dot)) + ".tga";
-  return dir + "/_" + name;
+    const std::size_t slash = file.find_last_of("/\\");
+    const std::string dir = slash == std::string::npos ? "" : file.substr(0, slash);
+    std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    name = (dot == std::string::npos ? name : name.substr(0, dot)) + ".tga";
+    return dir + "/_" + name;
 }
 
 bool dataFileExists(const std::string& file) {
-  ResHandle h = resOpen(file.c_str(), 1);
-  if (!h) return false;
-  resClose(h);
-  return true;
+    ResHandle h = resOpen(file.c_str(), 1);
+    if (!h) return false;
+    resClose(h);
+    return true;
 }
 
 namespace {
 
 std::unique_ptr<cFileImage> readImage(CheckReport& report, const std::string& file, bool quiet) {
-  ResBuffer bytes;
-  const std::size_t size = resLoad(file.c_str(), bytes);
-  if (size == 0) {
-    if (!quiet) report.error(file, "missing or empty");
-    return nullptr;
-  }
-  std::unique_ptr<cFileImage> img = imgOpen(file.c_str());
-  if (!img) {
-    report.error(file, "not a .tga or .jpg image");
-    return nullptr;
-  }
-  if (img->LoadMemory(std::move(bytes), size) != 0 || img->width <= 0 || img->height <= 0) {
-    report.error(file, "cannot be decoded");
-    return nullptr;
-  }
-  return img;
+    ResBuffer bytes;
+    const std::size_t size = resLoad(file.c_str(), bytes);
+    if (size == 0) {
+        if (!quiet) report.error(file, "missing or empty");
+        return nullptr;
+    }
+    std::unique_ptr<cFileImage> img = imgOpen(file.c_str());
+    if (!img) {
+        report.error(file, "not a .tga or .jpg image");
+        return nullptr;
+    }
+    if (img->LoadMemory(std::move(bytes), size) != 0 || img->width <= 0 || img->height <= 0) {
+        report.error(file, "cannot be decoded");
+        return nullptr;
+    }
+    return img;
 }
 
-}  // namespace
+} // namespace
 
 ImageInfo checkImageFile(CheckReport& report, const std::string& file) {
-  report.checked();
-  ImageInfo info;
-  std::unique_ptr<cFileImage> img = readImage(report, file, false);
-  if (!img) return info;
-  info = {true, img->width, img->height, img->bits};
-  return info;
+    report.checked();
+    ImageInfo info;
+    std::unique_ptr<cFileImage> img = readImage(report, file, false);
+    if (!img) return info;
+    info = {true, img->width, img->height, img->bits};
+    return info;
 }
 
 ImageInfo checkSprite(CheckReport& report, const std::string& file, MaskRule rule,
                       const std::string& mask, int frames) {
-  ImageInfo info = checkImageFile(report, file);
-  if (!info.ok) return info;
-  if (frames > 1 && info.height % frames != 0)
-    report.error(file, "height " + std::to_string(info.height) + " does not divide into " +
-                           std::to_string(frames) + " frames");
-  const std::string maskFile = mask.empty() ? derivedMaskName(file) : mask;
-  if (!dataFileExists(maskFile)) {
-    if (rule == MaskRule::Required) report.error(maskFile, "mask missing (needed by " + file + ")");
+    ImageInfo info = checkImageFile(report, file);
+    if (!info.ok) return info;
+    if (frames > 1 && info.height % frames != 0)
+        report.error(file, "height " + std::to_string(info.height) + " does not divide into " +
+                               std::to_string(frames) + " frames");
+    const std::string maskFile = mask.empty() ? derivedMaskName(file) : mask;
+    if (!dataFileExists(maskFile)) {
+        if (rule == MaskRule::Required)
+            report.error(maskFile, "mask missing (needed by " + file + ")");
+        return info;
+    }
+    report.checked();
+    std::unique_ptr<cFileImage> m = readImage(report, maskFile, false);
+    if (!m) return info;
+    if (!m->IsGray()) report.error(maskFile, "mask is not a grey-scale TGA");
+    if (m->width != info.width || m->height != info.height)
+        report.error(maskFile, "mask is " + std::to_string(m->width) + "x" +
+                                   std::to_string(m->height) + ", its image " + file + " is " +
+                                   std::to_string(info.width) + "x" + std::to_string(info.height));
     return info;
-  }
-  report.checked();
-  std::unique_ptr<cFileImage> m = readImage(report, maskFile, false);
-  if (!m) return info;
-  if (!m->IsGray()) report.error(maskFile, "mask is not a grey-scale TGA");
-  if (m->width != info.width || m->height != info.height)
-    report.error(maskFile, "mask is " + std::to_string(m->width) + "x" + std::to_string(m->height) +
-                               ", its image " + file + " is " + std::to_string(info.width) + "x" +
-                               std::to_string(info.height));
-  return info;
 }

@@ -6,8 +6,8 @@
 class CheckReport;
 
 struct ImageInfo {
-  bool ok = false;
-  int width = 0, height = 0, bits = 0;
+    bool ok = false;
+    int width = 0, height = 0, bits = 0;
 };
 
 // Reads the image with the engine's reader (TGA or JPEG) and reports what fails.

@@ -15,19 +15,21 @@ constexpr const char* kFrame[] = {
 constexpr const char* kPops[] = {"addgreen", "minusred", "StarGreen", "StarRed"};
 
 void checkInterface(CheckReport& report) {
-  int skinHeight = -1;
-  for (const char* s : kSkin) {
-    const std::string file = std::string("data/MENU/yellow_button/") + s + ".tga";
-    const ImageInfo info = checkSprite(report, file, MaskRule::Optional);
-    if (!info.ok) continue;
-    if (skinHeight < 0) skinHeight = info.height;
-    if (info.height != skinHeight) report.error(file, "button skin pieces differ in height");
-  }
-  for (const char* f : kFrame) checkSprite(report, std::string("data/MENU/DlgWnd/") + f + ".tga", MaskRule::Optional);
-  checkSprite(report, "data/menu/main/logo.jpg", MaskRule::Required);
-  for (const char* p : kPops) checkSprite(report, std::string("data/fx/FlyingPops/") + p + ".tga", MaskRule::Optional);
+    int skinHeight = -1;
+    for (const char* s : kSkin) {
+        const std::string file = std::string("data/MENU/yellow_button/") + s + ".tga";
+        const ImageInfo info = checkSprite(report, file, MaskRule::Optional);
+        if (!info.ok) continue;
+        if (skinHeight < 0) skinHeight = info.height;
+        if (info.height != skinHeight) report.error(file, "button skin pieces differ in height");
+    }
+    for (const char* f : kFrame)
+        checkSprite(report, std::string("data/MENU/DlgWnd/") + f + ".tga", MaskRule::Optional);
+    checkSprite(report, "data/menu/main/logo.jpg", MaskRule::Required);
+    for (const char* p : kPops)
+        checkSprite(report, std::string("data/fx/FlyingPops/") + p + ".tga", MaskRule::Optional);
 }
 
-}  // namespace
+} // namespace
 
 HOTEL_DATA_CHECK("interface", checkInterface);

@@ -18,109 +18,115 @@ constexpr const char* kMusicList = "data/snd/music.ini";
 
 // The events the game plays by name.
 constexpr const char* kEvents[] = {
-    "door_main_bell", "money",         "event_accepted", "key_denied",     "plus",
-    "minus",          "broke",         "object_appear",  "get_ready",      "goal",
-    "levelup",        "leveldefeat",   "mirra_win",      "game_menu_click", "shop_buy",
-    "patience_off",   "call",          "service_accepted", "action_phone2", "action_repair",
-    "hello_male",     "hello_female",  "key_set",        "checkout",       "pickup_money",
-    "pickup_key",     "door_open",     "door_close",     "cleaning",       "action_suit",
-    "action_pillow",  "action_photo",  "action_gift",    "action_flowers1", "action_flowers2",
+    "door_main_bell", "money",        "event_accepted",   "key_denied",      "plus",
+    "minus",          "broke",        "object_appear",    "get_ready",       "goal",
+    "levelup",        "leveldefeat",  "mirra_win",        "game_menu_click", "shop_buy",
+    "patience_off",   "call",         "service_accepted", "action_phone2",   "action_repair",
+    "hello_male",     "hello_female", "key_set",          "checkout",        "pickup_money",
+    "pickup_key",     "door_open",    "door_close",       "cleaning",        "action_suit",
+    "action_pillow",  "action_photo", "action_gift",      "action_flowers1", "action_flowers2",
 };
-constexpr const char* kTracks[] = {"data/SOUNDS/menu.ogg", "data/SOUNDS/music1.ogg", "data/SOUNDS/music2.ogg",
-                                   "data/SOUNDS/music3.ogg", "data/SOUNDS/music4.ogg"};
+constexpr const char* kTracks[] = {"data/SOUNDS/menu.ogg", "data/SOUNDS/music1.ogg",
+                                   "data/SOUNDS/music2.ogg", "data/SOUNDS/music3.ogg",
+                                   "data/SOUNDS/music4.ogg"};
 
 std::vector<std::string> sectionNames(const char* file) {
-  std::vector<char> buf(65536);
-  iniSectionNames(file, buf.data(), buf.size());
-  std::vector<std::string> names;
-  for (const char* p = buf.data(); *p; p += names.back().size() + 1) names.emplace_back(p);
-  return names;
+    std::vector<char> buf(65536);
+    iniSectionNames(file, buf.data(), buf.size());
+    std::vector<std::string> names;
+    for (const char* p = buf.data(); *p; p += names.back().size() + 1)
+        names.emplace_back(p);
+    return names;
 }
 
 std::string lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return s;
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
 }
 
 // Opens a sound file with the engine's reader and reads a little of it.
 bool checkSoundFile(CheckReport& report, const std::string& file, const std::string& where) {
-  report.checked();
-  if (!dataFileExists(file)) {
-    report.error(file, "missing (named by " + where + ")");
-    return false;
-  }
-  std::unique_ptr<CFileSND> reader = sndMakeReader(file.c_str());
-  if (!reader) {
-    report.error(file, "not a .wav or .ogg file (named by " + where + ")");
-    return false;
-  }
-  if (reader->Open(file.c_str()) != 0 || reader->length == 0 || reader->format.formatTag != kWaveFormatPcm ||
-      reader->format.channels == 0 || reader->format.samplesPerSec == 0) {
-    report.error(file, "cannot be read as sound (named by " + where + ")");
-    return false;
-  }
-  std::vector<uint8_t> buf(4096);
-  if (reader->Read(buf.data(), uint32_t(buf.size()), false) == 0) {
-    report.error(file, "holds no sound data");
-    return false;
-  }
-  return true;
+    report.checked();
+    if (!dataFileExists(file)) {
+        report.error(file, "missing (named by " + where + ")");
+        return false;
+    }
+    std::unique_ptr<CFileSND> reader = sndMakeReader(file.c_str());
+    if (!reader) {
+        report.error(file, "not a .wav or .ogg file (named by " + where + ")");
+        return false;
+    }
+    if (reader->Open(file.c_str()) != 0 || reader->length == 0 ||
+        reader->format.formatTag != kWaveFormatPcm || reader->format.channels == 0 ||
+        reader->format.samplesPerSec == 0) {
+        report.error(file, "cannot be read as sound (named by " + where + ")");
+        return false;
+    }
+    std::vector<uint8_t> buf(4096);
+    if (reader->Read(buf.data(), uint32_t(buf.size()), false) == 0) {
+        report.error(file, "holds no sound data");
+        return false;
+    }
+    return true;
 }
 
 void checkSoundScript(CheckReport& report) {
-  report.checked();
-  const std::vector<std::string> sections = sectionNames(kScript);
-  if (sections.empty()) {
-    report.error(kScript, "missing or without sections");
-    return;
-  }
-  std::map<std::string, bool> plain;  // lower-case name -> its file loads
-  for (const std::string& s : sections) {
-    if (lower(s) == "main") continue;
-    const std::string file = iniGetString(kScript, s.c_str(), "name");
-    if (!file.empty()) plain[lower(s)] = checkSoundFile(report, file, std::string(kScript) + " [" + s + "]");
-  }
-  std::map<std::string, bool> playable = plain;
-  for (const std::string& s : sections) {
-    if (lower(s) == "main" || plain.count(lower(s))) continue;
-    const std::string where = std::string(kScript) + " [" + s + "]";
-    int variants = 0, good = 0;
-    for (int i = 0; i < 8; ++i) {
-      const std::string v = iniGetString(kScript, s.c_str(), ("name" + std::to_string(i)).c_str());
-      if (v.empty()) break;
-      ++variants;
-      const auto it = plain.find(lower(v));
-      if (it == plain.end())
-        report.error(kScript, "[" + s + "] variant " + v + " is no sound of the script");
-      else if (it->second)
-        ++good;
+    report.checked();
+    const std::vector<std::string> sections = sectionNames(kScript);
+    if (sections.empty()) {
+        report.error(kScript, "missing or without sections");
+        return;
     }
-    if (variants == 0) report.error(where, "names no file and no variants");
-    playable[lower(s)] = good > 0;
-  }
-  for (const char* e : kEvents) {
-    const auto it = playable.find(e);
-    if (it == playable.end())
-      report.error(kScript, std::string("sound event [") + e + "] is missing");
-    else if (!it->second)
-      report.error(kScript, std::string("sound event [") + e + "] has no playable sound");
-  }
+    std::map<std::string, bool> plain; // lower-case name -> its file loads
+    for (const std::string& s : sections) {
+        if (lower(s) == "main") continue;
+        const std::string file = iniGetString(kScript, s.c_str(), "name");
+        if (!file.empty())
+            plain[lower(s)] = checkSoundFile(report, file, std::string(kScript) + " [" + s + "]");
+    }
+    std::map<std::string, bool> playable = plain;
+    for (const std::string& s : sections) {
+        if (lower(s) == "main" || plain.count(lower(s))) continue;
+        const std::string where = std::string(kScript) + " [" + s + "]";
+        int variants = 0, good = 0;
+        for (int i = 0; i < 8; ++i) {
+            const std::string v =
+                iniGetString(kScript, s.c_str(), ("name" + std::to_string(i)).c_str());
+            if (v.empty()) break;
+            ++variants;
+            const auto it = plain.find(lower(v));
+            if (it == plain.end())
+                report.error(kScript, "[" + s + "] variant " + v + " is no sound of the script");
+            else if (it->second)
+                ++good;
+        }
+        if (variants == 0) report.error(where, "names no file and no variants");
+        playable[lower(s)] = good > 0;
+    }
+    for (const char* e : kEvents) {
+        const auto it = playable.find(e);
+        if (it == playable.end())
+            report.error(kScript, std::string("sound event [") + e + "] is missing");
+        else if (!it->second)
+            report.error(kScript, std::string("sound event [") + e + "] has no playable sound");
+    }
 }
 
 void checkMusic(CheckReport& report) {
-  for (const char* t : kTracks) checkSoundFile(report, t, "the game");
-  report.checked();
-  for (const std::string& s : sectionNames(kMusicList)) {
-    const std::string file = iniGetString(kMusicList, s.c_str(), "name");
-    if (file.empty())
-      report.error(kMusicList, "[" + s + "] names no file");
-    else
-      checkSoundFile(report, file, std::string(kMusicList) + " [" + s + "]");
-  }
+    for (const char* t : kTracks)
+        checkSoundFile(report, t, "the game");
+    report.checked();
+    for (const std::string& s : sectionNames(kMusicList)) {
+        const std::string file = iniGetString(kMusicList, s.c_str(), "name");
+        if (file.empty())
+            report.error(kMusicList, "[" + s + "] names no file");
+        else
+            checkSoundFile(report, file, std::string(kMusicList) + " [" + s + "]");
+    }
 }
 
-}  // namespace
+} // namespace
 
 HOTEL_DATA_CHECK("sounds", checkSoundScript);
 HOTEL_DATA_CHECK("sounds_music", checkMusic);

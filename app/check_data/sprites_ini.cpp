@@ -13,44 +13,48 @@ constexpr const char* kSpritesIni = "data/sprites.ini";
 constexpr const char* kRequired[] = {"cursor_arrow", "cursor_key", "star_fx"};
 
 std::vector<std::string> sectionNames(const char* file) {
-  std::vector<char> buf(65536);
-  iniSectionNames(file, buf.data(), buf.size());
-  std::vector<std::string> names;
-  for (const char* p = buf.data(); *p; p += names.back().size() + 1) names.emplace_back(p);
-  return names;
+    std::vector<char> buf(65536);
+    iniSectionNames(file, buf.data(), buf.size());
+    std::vector<std::string> names;
+    for (const char* p = buf.data(); *p; p += names.back().size() + 1)
+        names.emplace_back(p);
+    return names;
 }
 
-}  // namespace
+} // namespace
 
 // An INI sprite section: "name" must load; "lenght" frames must divide its height.
 void checkIniSpriteSection(CheckReport& report, const char* iniFile, const std::string& section) {
-  const std::string name = iniGetString(iniFile, section.c_str(), "name");
-  const std::string where = std::string(iniFile) + " [" + section + "]";
-  if (name.empty()) {
-    report.error(where, "no image name");
-    return;
-  }
-  const int frames = iniGetInt(iniFile, section.c_str(), "lenght");
-  const int time = iniGetInt(iniFile, section.c_str(), "time");
-  if (frames > 1 && time <= 0) report.error(where, "animation of " + std::to_string(frames) + " frames without a time");
-  checkSprite(report, name, MaskRule::Optional, {}, frames > 1 ? frames : 1);
+    const std::string name = iniGetString(iniFile, section.c_str(), "name");
+    const std::string where = std::string(iniFile) + " [" + section + "]";
+    if (name.empty()) {
+        report.error(where, "no image name");
+        return;
+    }
+    const int frames = iniGetInt(iniFile, section.c_str(), "lenght");
+    const int time = iniGetInt(iniFile, section.c_str(), "time");
+    if (frames > 1 && time <= 0)
+        report.error(where, "animation of " + std::to_string(frames) + " frames without a time");
+    checkSprite(report, name, MaskRule::Optional, {}, frames > 1 ? frames : 1);
 }
 
 namespace {
 
 void checkSpritesIni(CheckReport& report) {
-  report.checked();
-  const std::vector<std::string> sections = sectionNames(kSpritesIni);
-  if (sections.empty()) {
-    report.error(kSpritesIni, "missing or without sections");
-    return;
-  }
-  for (const char* need : kRequired)
-    if (std::string(iniGetString(kSpritesIni, need, "name")).empty())
-      report.error(kSpritesIni, std::string("section [") + need + "] with an image name is missing");
-  for (const std::string& s : sections) checkIniSpriteSection(report, kSpritesIni, s);
+    report.checked();
+    const std::vector<std::string> sections = sectionNames(kSpritesIni);
+    if (sections.empty()) {
+        report.error(kSpritesIni, "missing or without sections");
+        return;
+    }
+    for (const char* need : kRequired)
+        if (std::string(iniGetString(kSpritesIni, need, "name")).empty())
+            report.error(kSpritesIni,
+                         std::string("section [") + need + "] with an image name is missing");
+    for (const std::string& s : sections)
+        checkIniSpriteSection(report, kSpritesIni, s);
 }
 
-}  // namespace
+} // namespace
 
 HOTEL_DATA_CHECK("sprites_ini", checkSpritesIni);

@@ -23,13 +23,13 @@ float wave(Wave w, double cycles);
 // glide), with a linear attack and an exponential decay (time constant `decay`, 0 =
 // sustain), ending in a short release so it never clicks.
 struct Tone {
-  double start = 0, duration = 0.2;
-  double f0 = 440, f1 = 0;  // f1 0 = no glide
-  Wave wave = Wave::Sine;
-  double amp = 0.5;
-  double attack = 0.005, decay = 0;
-  double vibratoHz = 0, vibratoDepth = 0;  // depth in semitones
-  double pan = 0;  // for stereo buffers
+    double start = 0, duration = 0.2;
+    double f0 = 440, f1 = 0; // f1 0 = no glide
+    Wave wave = Wave::Sine;
+    double amp = 0.5;
+    double attack = 0.005, decay = 0;
+    double vibratoHz = 0, vibratoDepth = 0; // depth in semitones
+    double pan = 0;                         // for stereo buffers
 };
 void addTone(Buffer& out, const Tone& t);
 
@@ -37,25 +37,25 @@ void addTone(Buffer& out, const Tone& t);
 void addBell(Buffer& out, double start, double freq, double amp, double decay);
 // A two-operator FM note (electric piano, marimba, brass-like) with its own envelope.
 struct FmNote {
-  double start = 0, duration = 0.3, freq = 440;
-  double ratio = 1, index = 2, indexDecay = 0.2;  // modulator ratio, depth, depth decay time
-  double amp = 0.4, attack = 0.004, decay = 0.4;
+    double start = 0, duration = 0.3, freq = 440;
+    double ratio = 1, index = 2, indexDecay = 0.2; // modulator ratio, depth, depth decay time
+    double amp = 0.4, attack = 0.004, decay = 0.4;
 };
 void addFm(Buffer& out, const FmNote& n);
 // Noise through a band-pass (low and high corner in Hz) with attack and exponential decay.
 struct Noise {
-  double start = 0, duration = 0.1;
-  double low = 200, high = 4000;
-  double amp = 0.3, attack = 0.002, decay = 0.05;
-  double sweepTo = 1.0;  // factor the band moves by over the duration
+    double start = 0, duration = 0.1;
+    double low = 200, high = 4000;
+    double amp = 0.3, attack = 0.002, decay = 0.05;
+    double sweepTo = 1.0; // factor the band moves by over the duration
 };
 void addNoise(Buffer& out, const Noise& n, Rng& rng);
 // A sung syllable: glottal pulses through formant resonators that move from one vowel
 // to another; pitch glides from p0 to p1.
 struct Syllable {
-  double start = 0, duration = 0.25, p0 = 150, p1 = 150;
-  double f1a = 500, f2a = 1500, f1b = 500, f2b = 1500;  // formants at the start and the end
-  double amp = 0.5;
+    double start = 0, duration = 0.25, p0 = 150, p1 = 150;
+    double f1a = 500, f2a = 1500, f1b = 500, f2b = 1500; // formants at the start and the end
+    double amp = 0.5;
 };
 void addSyllable(Buffer& out, const Syllable& s);
 
@@ -67,4 +67,4 @@ Buffer silence(double seconds);
 // Mono 16-bit PCM RIFF WAVE at 44100 Hz.
 std::vector<uint8_t> encodeWav(const Buffer& mono);
 
-}  // namespace content::audio
+} // namespace content::audio

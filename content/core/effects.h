@@ -27,11 +27,11 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
               double rotation = 0.0);
 
-}  // namespace content
+} // namespace content
 
 namespace content {
 // A copy of the rectangle (x, y, w, h) of a canvas.
 Canvas crop(const Canvas& src, int x, int y, int w, int h);
 // A copy mirrored left-right.
 Canvas mirrored(const Canvas& src);
-}  // namespace content
+} // namespace content

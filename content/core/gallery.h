@@ -20,25 +20,25 @@ namespace content {
 class Canvas;
 
 class Gallery {
- public:
-  explicit Gallery(std::filesystem::path dir);
-  ~Gallery();
-  Gallery(const Gallery&) = delete;
-  Gallery& operator=(const Gallery&) = delete;
+public:
+    explicit Gallery(std::filesystem::path dir);
+    ~Gallery();
+    Gallery(const Gallery&) = delete;
+    Gallery& operator=(const Gallery&) = delete;
 
-  // Copies the picture (thread-safe). `sheet` overrides the sheet chosen from the path.
-  void add(std::string_view path, const Canvas& canvas, int frames, std::string_view sheet = {});
-  // Writes every sheet; returns the number of files written, -1 on an error.
-  int write() const;
+    // Copies the picture (thread-safe). `sheet` overrides the sheet chosen from the path.
+    void add(std::string_view path, const Canvas& canvas, int frames, std::string_view sheet = {});
+    // Writes every sheet; returns the number of files written, -1 on an error.
+    int write() const;
 
- private:
-  struct Entry {
-    std::string name;
-    cairo_surface_t* image;  // owned; frames laid out left to right already
-  };
-  std::filesystem::path dir_;
-  mutable std::mutex mutex_;
-  std::map<std::string, std::vector<Entry>> sheets_;
+private:
+    struct Entry {
+        std::string name;
+        cairo_surface_t* image; // owned; frames laid out left to right already
+    };
+    std::filesystem::path dir_;
+    mutable std::mutex mutex_;
+    std::map<std::string, std::vector<Entry>> sheets_;
 };
 
-}  // namespace content
+} // namespace content

@@ -46,4 +46,4 @@ bool writeTga(Pack& pack, std::string_view path, const Canvas& canvas, bool alph
 // A JPEG without a mask (opaque backgrounds).
 bool writeJpeg(Pack& pack, std::string_view path, const Canvas& canvas, int quality = 90);
 
-}  // namespace content
+} // namespace content

@@ -11,25 +11,29 @@
 namespace content {
 
 class IniBuilder {
- public:
-  // "[name]"; a blank line separates it from the previous section.
-  IniBuilder& section(std::string_view name);
-  IniBuilder& key(std::string_view name, std::string_view value);
-  IniBuilder& key(std::string_view name, const char* value) { return key(name, std::string_view(value)); }
-  IniBuilder& key(std::string_view name, const std::string& value) { return key(name, std::string_view(value)); }
-  IniBuilder& key(std::string_view name, int value);
-  // Decimal with up to 4 significant decimals, no trailing zeros ("0.5", "2").
-  IniBuilder& key(std::string_view name, double value);
-  // "; text" (ignored by the reader; for people reading the file).
-  IniBuilder& comment(std::string_view text);
-  IniBuilder& blank();
-  const std::string& text() const { return text_; }
+public:
+    // "[name]"; a blank line separates it from the previous section.
+    IniBuilder& section(std::string_view name);
+    IniBuilder& key(std::string_view name, std::string_view value);
+    IniBuilder& key(std::string_view name, const char* value) {
+        return key(name, std::string_view(value));
+    }
+    IniBuilder& key(std::string_view name, const std::string& value) {
+        return key(name, std::string_view(value));
+    }
+    IniBuilder& key(std::string_view name, int value);
+    // Decimal with up to 4 significant decimals, no trailing zeros ("0.5", "2").
+    IniBuilder& key(std::string_view name, double value);
+    // "; text" (ignored by the reader; for people reading the file).
+    IniBuilder& comment(std::string_view text);
+    IniBuilder& blank();
+    const std::string& text() const { return text_; }
 
- private:
-  std::string text_;
+private:
+    std::string text_;
 };
 
 // UTF-8 source text to Latin-1 bytes (characters outside Latin-1 become '?').
 std::string toLatin1(std::string_view utf8);
 
-}  // namespace content
+} // namespace content

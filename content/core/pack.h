@@ -24,47 +24,47 @@ namespace content {
 class Gallery;
 
 class Pack {
- public:
-  Pack(std::filesystem::path root, Gallery* gallery);
+public:
+    Pack(std::filesystem::path root, Gallery* gallery);
 
-  const std::filesystem::path& root() const { return root_; }
-  // Null when no gallery was asked for.
-  Gallery* gallery() const { return gallery_; }
+    const std::filesystem::path& root() const { return root_; }
+    // Null when no gallery was asked for.
+    Gallery* gallery() const { return gallery_; }
 
-  bool write(std::string_view path, const Bytes& bytes);
-  bool writeText(std::string_view path, std::string_view text);
+    bool write(std::string_view path, const Bytes& bytes);
+    bool writeText(std::string_view path, std::string_view text);
 
-  // Adds a key to a shared INI file. An empty section puts the key before any section
-  // header (data/translation.ini keeps its texts there).
-  void addIni(std::string_view file, std::string_view section, std::string_view key,
-              std::string_view value);
-  // Writes every shared INI file (the runner calls it after the steps).
-  void writeSharedFiles();
+    // Adds a key to a shared INI file. An empty section puts the key before any section
+    // header (data/translation.ini keeps its texts there).
+    void addIni(std::string_view file, std::string_view section, std::string_view key,
+                std::string_view value);
+    // Writes every shared INI file (the runner calls it after the steps).
+    void writeSharedFiles();
 
-  // Records an error: the run ends with a non-zero exit code.
-  void error(std::string message);
-  std::vector<std::string> errors() const;
+    // Records an error: the run ends with a non-zero exit code.
+    void error(std::string message);
+    std::vector<std::string> errors() const;
 
-  std::size_t filesWritten() const { return files_; }
-  std::size_t bytesWritten() const { return bytes_; }
+    std::size_t filesWritten() const { return files_; }
+    std::size_t bytesWritten() const { return bytes_; }
 
-  // Which step is running on this thread (set by the runner; orders shared keys).
-  static void setCurrentStep(int index);
+    // Which step is running on this thread (set by the runner; orders shared keys).
+    static void setCurrentStep(int index);
 
- private:
-  struct SharedKey {
-    int step;
-    int seq;
-    std::string section, key, value;
-  };
-  std::filesystem::path root_;
-  Gallery* gallery_;
-  mutable std::mutex mutex_;
-  std::set<std::string> written_;
-  std::map<std::string, std::vector<SharedKey>> shared_;
-  std::vector<std::string> errors_;
-  std::atomic<std::size_t> files_{0};
-  std::atomic<std::size_t> bytes_{0};
+private:
+    struct SharedKey {
+        int step;
+        int seq;
+        std::string section, key, value;
+    };
+    std::filesystem::path root_;
+    Gallery* gallery_;
+    mutable std::mutex mutex_;
+    std::set<std::string> written_;
+    std::map<std::string, std::vector<SharedKey>> shared_;
+    std::vector<std::string> errors_;
+    std::atomic<std::size_t> files_{0};
+    std::atomic<std::size_t> bytes_{0};
 };
 
-}  // namespace content
+} // namespace content

@@ -15,9 +15,9 @@ class Pack;
 using StepFn = void (*)(Pack&);
 
 struct Step {
-  std::string name;
-  StepFn fn;
-  int cost;
+    std::string name;
+    StepFn fn;
+    int cost;
 };
 
 // Returns true, so it can initialise a static.
@@ -25,13 +25,13 @@ bool registerStep(const char* name, StepFn fn, int cost = 1);
 // Every registered step, sorted by name.
 std::vector<Step> registeredSteps();
 
-}  // namespace content
+} // namespace content
 
 #define HOTEL_CONTENT_CAT2(a, b) a##b
 #define HOTEL_CONTENT_CAT(a, b) HOTEL_CONTENT_CAT2(a, b)
-#define HOTEL_CONTENT_STEP_COST(name, fn, cost)                                         \
-  namespace {                                                                           \
-  [[maybe_unused]] const bool HOTEL_CONTENT_CAT(hotelContentStep_, __LINE__) =          \
-      ::content::registerStep(name, fn, cost);                                          \
-  }
+#define HOTEL_CONTENT_STEP_COST(name, fn, cost)                                                    \
+    namespace {                                                                                    \
+    [[maybe_unused]] const bool                                                                    \
+        HOTEL_CONTENT_CAT(hotelContentStep_, __LINE__) = ::content::registerStep(name, fn, cost);  \
+    }
 #define HOTEL_CONTENT_STEP(name, fn) HOTEL_CONTENT_STEP_COST(name, fn, 1)

@@ -11,280 +11,303 @@
 namespace content {
 namespace {
 
-constexpr int kGap = 2;  // blank columns between glyphs on the sheet
-constexpr int kMaxSheetWidth = 8000;  // the engine reads images up to 8192 pixels a side
+constexpr int kGap = 2;              // blank columns between glyphs on the sheet
+constexpr int kMaxSheetWidth = 8000; // the engine reads images up to 8192 pixels a side
 
 std::string utf8(unsigned cp) {
-  std::string s;
-  if (cp < 0x80) {
-    s += char(cp);
-  } else if (cp < 0x800) {
-    s += char(0xC0 | (cp >> 6));
-    s += char(0x80 | (cp & 0x3F));
-  } else {
-    s += char(0xE0 | (cp >> 12));
-    s += char(0x80 | ((cp >> 6) & 0x3F));
-    s += char(0x80 | (cp & 0x3F));
-  }
-  return s;
+    std::string s;
+    if (cp < 0x80) {
+        s += char(cp);
+    } else if (cp < 0x800) {
+        s += char(0xC0 | (cp >> 6));
+        s += char(0x80 | (cp & 0x3F));
+    } else {
+        s += char(0xE0 | (cp >> 12));
+        s += char(0x80 | ((cp >> 6) & 0x3F));
+        s += char(0x80 | (cp & 0x3F));
+    }
+    return s;
 }
 
 int padFor(const GlyphLook& l) {
-  double pad = l.outlineWidth;
-  pad = std::max(pad, l.outlineWidth + std::max(std::abs(l.shadowDx), std::abs(l.shadowDy)) +
-                          1.5 * l.shadowBlur * (l.shadowAlpha > 0));
-  pad = std::max(pad, l.outlineWidth + 1.5 * l.glowRadius * (l.glowAlpha > 0));
-  return int(std::ceil(pad)) + 1;
+    double pad = l.outlineWidth;
+    pad = std::max(pad, l.outlineWidth + std::max(std::abs(l.shadowDx), std::abs(l.shadowDy)) +
+                            1.5 * l.shadowBlur * (l.shadowAlpha > 0));
+    pad = std::max(pad, l.outlineWidth + 1.5 * l.glowRadius * (l.glowAlpha > 0));
+    return int(std::ceil(pad)) + 1;
 }
 
 // The colour behind a variant's letters: straight colour for semi-transparent edges.
 uint32_t backColor(const GlyphLook& l) {
-  if (l.glowAlpha > 0) return l.glow;
-  if (l.shadowAlpha > 0) return l.shadow;
-  if (l.outlineWidth > 0) return l.outline;
-  return l.fillBottom;
+    if (l.glowAlpha > 0) return l.glow;
+    if (l.shadowAlpha > 0) return l.shadow;
+    if (l.outlineWidth > 0) return l.outline;
+    return l.fillBottom;
 }
 
 struct Glyph {
-  int code;
-  std::string text;
-  const FontFace* face;
-  int pre, width, post;
-  int x = 0, y = 0;
+    int code;
+    std::string text;
+    const FontFace* face;
+    int pre, width, post;
+    int x = 0, y = 0;
 };
 
 // Draws one glyph's layers (glow, shadow, outline, fill) with the pen at (px, baseline).
 void drawGlyph(Canvas& cell, const Glyph& g, const GlyphLook& look, double size, double px,
                double baseline, double ascent) {
-  cairo_t* cr = cell.cr();
-  auto path = [&](double dx, double dy) {
-    cairo_new_path(cr);
-    g.face->use(cr, size);
-    cairo_move_to(cr, px + dx, baseline + dy);
-    cairo_text_path(cr, g.text.c_str());
-  };
-  auto layer = [&](uint32_t colour, double alpha, double dx, double dy, int blurRadius, double grow) {
-    Canvas tmp(cell.width(), cell.height());
-    cairo_t* t = tmp.cr();
-    g.face->use(t, size);
-    cairo_move_to(t, px + dx, baseline + dy);
-    cairo_text_path(t, g.text.c_str());
-    setColor(t, colour, alpha);
-    cairo_set_line_join(t, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(t, 2 * grow);
-    if (grow > 0) cairo_stroke_preserve(t);
-    cairo_fill(t);
-    blur(tmp, blurRadius);
-    cell.paste(tmp, 0, 0);
-  };
-  if (look.glowAlpha > 0) layer(look.glow, look.glowAlpha, 0, 0, look.glowRadius, look.outlineWidth + look.glowRadius * 0.5);
-  if (look.shadowAlpha > 0)
-    layer(look.shadow, look.shadowAlpha, look.shadowDx, look.shadowDy, look.shadowBlur, look.outlineWidth);
-  if (look.outlineWidth > 0) {
+    cairo_t* cr = cell.cr();
+    auto path = [&](double dx, double dy) {
+        cairo_new_path(cr);
+        g.face->use(cr, size);
+        cairo_move_to(cr, px + dx, baseline + dy);
+        cairo_text_path(cr, g.text.c_str());
+    };
+    auto layer = [&](uint32_t colour, double alpha, double dx, double dy, int blurRadius,
+                     double grow) {
+        Canvas tmp(cell.width(), cell.height());
+        cairo_t* t = tmp.cr();
+        g.face->use(t, size);
+        cairo_move_to(t, px + dx, baseline + dy);
+        cairo_text_path(t, g.text.c_str());
+        setColor(t, colour, alpha);
+        cairo_set_line_join(t, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(t, 2 * grow);
+        if (grow > 0) cairo_stroke_preserve(t);
+        cairo_fill(t);
+        blur(tmp, blurRadius);
+        cell.paste(tmp, 0, 0);
+    };
+    if (look.glowAlpha > 0)
+        layer(look.glow, look.glowAlpha, 0, 0, look.glowRadius,
+              look.outlineWidth + look.glowRadius * 0.5);
+    if (look.shadowAlpha > 0)
+        layer(look.shadow, look.shadowAlpha, look.shadowDx, look.shadowDy, look.shadowBlur,
+              look.outlineWidth);
+    if (look.outlineWidth > 0) {
+        path(0, 0);
+        setColor(cr, look.outline);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, 2 * look.outlineWidth);
+        cairo_stroke(cr);
+    }
     path(0, 0);
-    setColor(cr, look.outline);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 2 * look.outlineWidth);
-    cairo_stroke(cr);
-  }
-  path(0, 0);
-  setVerticalGradient(cr, baseline - ascent, baseline, look.fillTop, look.fillBottom);
-  cairo_fill(cr);
+    setVerticalGradient(cr, baseline - ascent, baseline, look.fillTop, look.fillBottom);
+    cairo_fill(cr);
 }
 
 // A sample text set with the metrics the way the engine sets it (blanks advance half the
 // glyph height; each glyph at pen + pre, then the pen moves by pre + width + post).
 Canvas sampleText(const Canvas& coverage, const FontResult& font, int variants) {
-  static const char* const kLines[] = {
-      "Welcome to the Bellflower Inn! Room keys, coffee & the newspaper: 12,345 $",
-      "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG? 0123456789 +-*/=%()[]",
-      "\xC0\xE9\xEE\xF5\xFC \xC7\xE7 \xD1\xF1 \xDF \xC6\xE6 \xD8\xF8 \xC5\xE5 \xA9 \xAB\xBB \xBF\xA1 \x80 \x93quoted\x94 \x85"};
-  const int h = font.glyphHeight;
-  auto width = [&](const char* t) {
-    int w = 0;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(t); *p; ++p) {
-      if (*p <= 32) { w += h / 2; continue; }
-      for (const GlyphMetrics& g : font.glyphs)
-        if (g.code == *p) w += g.pre + g.width + g.post;
-    }
-    return w;
-  };
-  int maxW = 0;
-  for (const char* l : kLines) maxW = std::max(maxW, width(l));
-  Canvas out(std::max(16, maxW + 8), variants * 3 * (h + 2));
-  int y = 0;
-  for (int v = 0; v < variants; ++v)
-    for (const char* l : kLines) {
-      int pen = 4;
-      for (const unsigned char* p = reinterpret_cast<const unsigned char*>(l); *p; ++p) {
-        if (*p <= 32) { pen += h / 2; continue; }
-        for (const GlyphMetrics& g : font.glyphs) {
-          if (g.code != *p) continue;
-          cairo_t* cr = out.cr();
-          cairo_save(cr);
-          cairo_rectangle(cr, pen + g.pre, y, g.width, h);
-          cairo_clip(cr);
-          cairo_set_source_surface(cr, coverage.surface(), pen + g.pre - g.x, y - v * h - g.y);
-          cairo_paint(cr);
-          cairo_restore(cr);
-          pen += g.pre + g.width + g.post;
+    static const char* const kLines[] = {
+        "Welcome to the Bellflower Inn! Room keys, coffee & the newspaper: 12,345 $",
+        "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG? 0123456789 +-*/=%()[]",
+        "\xC0\xE9\xEE\xF5\xFC \xC7\xE7 \xD1\xF1 \xDF \xC6\xE6 \xD8\xF8 \xC5\xE5 \xA9 \xAB\xBB "
+        "\xBF\xA1 \x80 \x93quoted\x94 \x85"};
+    const int h = font.glyphHeight;
+    auto width = [&](const char* t) {
+        int w = 0;
+        for (const unsigned char* p = reinterpret_cast<const unsigned char*>(t); *p; ++p) {
+            if (*p <= 32) {
+                w += h / 2;
+                continue;
+            }
+            for (const GlyphMetrics& g : font.glyphs)
+                if (g.code == *p) w += g.pre + g.width + g.post;
         }
-      }
-      y += h + 2;
-    }
-  return out;
+        return w;
+    };
+    int maxW = 0;
+    for (const char* l : kLines)
+        maxW = std::max(maxW, width(l));
+    Canvas out(std::max(16, maxW + 8), variants * 3 * (h + 2));
+    int y = 0;
+    for (int v = 0; v < variants; ++v)
+        for (const char* l : kLines) {
+            int pen = 4;
+            for (const unsigned char* p = reinterpret_cast<const unsigned char*>(l); *p; ++p) {
+                if (*p <= 32) {
+                    pen += h / 2;
+                    continue;
+                }
+                for (const GlyphMetrics& g : font.glyphs) {
+                    if (g.code != *p) continue;
+                    cairo_t* cr = out.cr();
+                    cairo_save(cr);
+                    cairo_rectangle(cr, pen + g.pre, y, g.width, h);
+                    cairo_clip(cr);
+                    cairo_set_source_surface(cr, coverage.surface(), pen + g.pre - g.x,
+                                             y - v * h - g.y);
+                    cairo_paint(cr);
+                    cairo_restore(cr);
+                    pen += g.pre + g.width + g.post;
+                }
+            }
+            y += h + 2;
+        }
+    return out;
 }
 
-}  // namespace
+} // namespace
 
 unsigned codePointFor(int code) {
-  static const unsigned kCp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                       0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-  if (code < 33 || code > 255 || code == 127) return 0;
-  if (code >= 128 && code < 160) return kCp1252[code - 128];
-  return unsigned(code);
+    static const unsigned kCp1252[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    if (code < 33 || code > 255 || code == 127) return 0;
+    if (code >= 128 && code < 160) return kCp1252[code - 128];
+    return unsigned(code);
 }
 
 std::string fontMetricsText(const FontResult& font) {
-  std::string s = std::to_string(font.glyphHeight / 2) + " " + std::to_string(font.glyphHeight) + " " +
-                  std::to_string(font.glyphs.size()) + "\r\n";
-  for (const GlyphMetrics& g : font.glyphs)
-    s += std::to_string(g.code) + " " + std::to_string(g.x) + " " + std::to_string(g.y) + " " +
-         std::to_string(g.pre) + " " + std::to_string(g.width) + " " + std::to_string(g.post) + "\r\n";
-  return s;
+    std::string s = std::to_string(font.glyphHeight / 2) + " " + std::to_string(font.glyphHeight) +
+                    " " + std::to_string(font.glyphs.size()) + "\r\n";
+    for (const GlyphMetrics& g : font.glyphs)
+        s += std::to_string(g.code) + " " + std::to_string(g.x) + " " + std::to_string(g.y) + " " +
+             std::to_string(g.pre) + " " + std::to_string(g.width) + " " + std::to_string(g.post) +
+             "\r\n";
+    return s;
 }
 
 FontResult buildFont(Pack& pack, const FontSpec& spec) {
-  FontFace primary(spec.fontFile);
-  std::unique_ptr<FontFace> fallback;
-  int pad = 0;
-  for (const GlyphLook& l : spec.variants) pad = std::max(pad, padFor(l));
+    FontFace primary(spec.fontFile);
+    std::unique_ptr<FontFace> fallback;
+    int pad = 0;
+    for (const GlyphLook& l : spec.variants)
+        pad = std::max(pad, padFor(l));
 
-  // Measure every glyph with the face that has it.
-  Canvas probe(8, 8);
-  std::vector<Glyph> glyphs;
-  double maxAscent = 0, maxDescent = 0;
-  for (int code = 33; code <= 255; ++code) {
-    const unsigned cp = codePointFor(code);
-    if (!cp) continue;
-    const FontFace* face = &primary;
-    if (!primary.hasGlyph(cp)) {
-      if (!fallback) fallback = std::make_unique<FontFace>("DejaVuSans-Bold.ttf");
-      face = fallback.get();
+    // Measure every glyph with the face that has it.
+    Canvas probe(8, 8);
+    std::vector<Glyph> glyphs;
+    double maxAscent = 0, maxDescent = 0;
+    for (int code = 33; code <= 255; ++code) {
+        const unsigned cp = codePointFor(code);
+        if (!cp) continue;
+        const FontFace* face = &primary;
+        if (!primary.hasGlyph(cp)) {
+            if (!fallback) fallback = std::make_unique<FontFace>("DejaVuSans-Bold.ttf");
+            face = fallback.get();
+        }
+        Glyph g{code, utf8(cp), face, 0, 0, 0};
+        face->use(probe.cr(), spec.size);
+        cairo_text_extents_t e;
+        cairo_text_extents(probe.cr(), g.text.c_str(), &e);
+        const int advance = int(std::lround(e.x_advance)) + spec.extraAdvance;
+        int inkL = int(std::floor(e.x_bearing)), inkR = int(std::ceil(e.x_bearing + e.width));
+        if (e.width <= 0)
+            inkL = 0, inkR = std::max(1, advance - 2 * pad); // a blank glyph (no-break space)
+        maxAscent = std::max(maxAscent, -e.y_bearing);
+        maxDescent = std::max(maxDescent, e.y_bearing + e.height);
+        g.pre = std::clamp(inkL - pad, -7, 7);
+        g.width = std::min(255, inkR + pad - g.pre);
+        g.post = std::clamp(advance - g.pre - g.width, -7, 7);
+        glyphs.push_back(std::move(g));
     }
-    Glyph g{code, utf8(cp), face, 0, 0, 0};
-    face->use(probe.cr(), spec.size);
-    cairo_text_extents_t e;
-    cairo_text_extents(probe.cr(), g.text.c_str(), &e);
-    const int advance = int(std::lround(e.x_advance)) + spec.extraAdvance;
-    int inkL = int(std::floor(e.x_bearing)), inkR = int(std::ceil(e.x_bearing + e.width));
-    if (e.width <= 0) inkL = 0, inkR = std::max(1, advance - 2 * pad);  // a blank glyph (no-break space)
-    maxAscent = std::max(maxAscent, -e.y_bearing);
-    maxDescent = std::max(maxDescent, e.y_bearing + e.height);
-    g.pre = std::clamp(inkL - pad, -7, 7);
-    g.width = std::min(255, inkR + pad - g.pre);
-    g.post = std::clamp(advance - g.pre - g.width, -7, 7);
-    glyphs.push_back(std::move(g));
-  }
-  const int baseline = pad + int(std::ceil(maxAscent));
-  const int height = baseline + int(std::ceil(maxDescent)) + pad;
+    const int baseline = pad + int(std::ceil(maxAscent));
+    const int height = baseline + int(std::ceil(maxDescent)) + pad;
 
-  FontResult result;
-  result.glyphHeight = height;
-  // One row per variant. A one-variant font wider than the engine's largest image side
-  // wraps onto a second or third line: the engine then counts 2 or 3 "variants", and
-  // styles 0 and 1 (the only ones such fonts are drawn with) still pick the first row.
-  int total = kGap;
-  for (const Glyph& g : glyphs) total += g.width + kGap;
-  const int lines = spec.variants.size() == 1 ? std::min(3, (total + kMaxSheetWidth - 1) / kMaxSheetWidth) : 1;
-  const int lineWidth = lines > 1 ? total / lines + 64 : total;
-  int x = kGap, line = 0;
-  for (Glyph& g : glyphs) {
-    if (x + g.width + kGap > lineWidth && line + 1 < lines) x = kGap, ++line;
-    g.x = x;
-    g.y = line * height;
-    x += g.width + kGap;
-    result.sheetWidth = std::max(result.sheetWidth, x);
-    result.glyphs.push_back({g.code, g.x, g.y, g.pre, g.width, g.post});
-  }
-  result.sheetHeight = height * int(spec.variants.size()) * lines;
-  if (result.sheetWidth > kMaxSheetWidth) pack.error(spec.sheet + ": font sheet too wide for the engine");
-
-  // The letters' coverage gives the masks; the colour sheet is the same over a background.
-  Canvas coverage(result.sheetWidth, result.sheetHeight);
-  for (std::size_t v = 0; v < spec.variants.size(); ++v) {
-    const int rowY = int(v) * height * lines;
-    for (const Glyph& g : glyphs) {
-      if (g.text == utf8(0xA0)) continue;  // the no-break space stays blank
-      Canvas cell(g.width, height);
-      drawGlyph(cell, g, spec.variants[v], spec.size, -g.pre, baseline, maxAscent);
-      coverage.paste(cell, g.x, rowY + g.y);
+    FontResult result;
+    result.glyphHeight = height;
+    // One row per variant. A one-variant font wider than the engine's largest image side
+    // wraps onto a second or third line: the engine then counts 2 or 3 "variants", and
+    // styles 0 and 1 (the only ones such fonts are drawn with) still pick the first row.
+    int total = kGap;
+    for (const Glyph& g : glyphs)
+        total += g.width + kGap;
+    const int lines =
+        spec.variants.size() == 1 ? std::min(3, (total + kMaxSheetWidth - 1) / kMaxSheetWidth) : 1;
+    const int lineWidth = lines > 1 ? total / lines + 64 : total;
+    int x = kGap, line = 0;
+    for (Glyph& g : glyphs) {
+        if (x + g.width + kGap > lineWidth && line + 1 < lines) x = kGap, ++line;
+        g.x = x;
+        g.y = line * height;
+        x += g.width + kGap;
+        result.sheetWidth = std::max(result.sheetWidth, x);
+        result.glyphs.push_back({g.code, g.x, g.y, g.pre, g.width, g.post});
     }
-  }
-  // Straight colour for the edges: the outermost layer's colour behind each row.
-  Canvas sheet(result.sheetWidth, result.sheetHeight);
-  sheet.paste(coverage, 0, 0);
-  for (std::size_t v = 0; v < spec.variants.size(); ++v) {
-    cairo_t* cr = sheet.cr();
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, int(v) * height * lines, result.sheetWidth, height * lines);
-    cairo_clip(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
-    setColor(cr, backColor(spec.variants[v]), 1.0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-  }
+    result.sheetHeight = height * int(spec.variants.size()) * lines;
+    if (result.sheetWidth > kMaxSheetWidth)
+        pack.error(spec.sheet + ": font sheet too wide for the engine");
 
-  const std::string& path = spec.sheet;
-  const std::string fh = path.substr(0, path.find_last_of('.')) + ".fh";
-  const std::string metrics = fontMetricsText(result);
-  const Bytes mask = encodeTgaGrey(coverage);
-  switch (spec.format) {
+    // The letters' coverage gives the masks; the colour sheet is the same over a background.
+    Canvas coverage(result.sheetWidth, result.sheetHeight);
+    for (std::size_t v = 0; v < spec.variants.size(); ++v) {
+        const int rowY = int(v) * height * lines;
+        for (const Glyph& g : glyphs) {
+            if (g.text == utf8(0xA0)) continue; // the no-break space stays blank
+            Canvas cell(g.width, height);
+            drawGlyph(cell, g, spec.variants[v], spec.size, -g.pre, baseline, maxAscent);
+            coverage.paste(cell, g.x, rowY + g.y);
+        }
+    }
+    // Straight colour for the edges: the outermost layer's colour behind each row.
+    Canvas sheet(result.sheetWidth, result.sheetHeight);
+    sheet.paste(coverage, 0, 0);
+    for (std::size_t v = 0; v < spec.variants.size(); ++v) {
+        cairo_t* cr = sheet.cr();
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, int(v) * height * lines, result.sheetWidth, height * lines);
+        cairo_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+        setColor(cr, backColor(spec.variants[v]), 1.0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+
+    const std::string& path = spec.sheet;
+    const std::string fh = path.substr(0, path.find_last_of('.')) + ".fh";
+    const std::string metrics = fontMetricsText(result);
+    const Bytes mask = encodeTgaGrey(coverage);
+    switch (spec.format) {
     case SheetFormat::JpegWithMask:
-      pack.write(path, encodeJpeg(sheet, 94));
-      break;
+        pack.write(path, encodeJpeg(sheet, 94));
+        break;
     case SheetFormat::TgaWithMask:
     case SheetFormat::TgaWithGlowMask:
-      pack.write(path, encodeTga24(sheet));
-      break;
-  }
-  pack.write(maskPathFor(path), mask);
-  for (const std::string& extra : spec.extraMasks) pack.write(extra, mask);
-  pack.writeText(fh, metrics);
-  if (spec.format == SheetFormat::TgaWithGlowMask) {
-    // The glow image is a font of its own: grey image and mask are the same file.
-    const std::string glowFh = maskPathFor(path).substr(0, maskPathFor(path).size() - 4) + ".fh";
-    pack.writeText(glowFh, metrics);
-  }
+        pack.write(path, encodeTga24(sheet));
+        break;
+    }
+    pack.write(maskPathFor(path), mask);
+    for (const std::string& extra : spec.extraMasks)
+        pack.write(extra, mask);
+    pack.writeText(fh, metrics);
+    if (spec.format == SheetFormat::TgaWithGlowMask) {
+        // The glow image is a font of its own: grey image and mask are the same file.
+        const std::string glowFh =
+            maskPathFor(path).substr(0, maskPathFor(path).size() - 4) + ".fh";
+        pack.writeText(glowFh, metrics);
+    }
 
-  // Gallery: the glyphs wrapped into readable rows, per variant, over the letters' coverage.
-  if (Gallery* gallery = pack.gallery()) {
-    const int wrap = 1000;
-    int rows = 1, cx = 0;
-    for (const Glyph& g : glyphs) {
-      if (cx + g.width + 4 > wrap) ++rows, cx = 0;
-      cx += g.width + 4;
+    // Gallery: the glyphs wrapped into readable rows, per variant, over the letters' coverage.
+    if (Gallery* gallery = pack.gallery()) {
+        const int wrap = 1000;
+        int rows = 1, cx = 0;
+        for (const Glyph& g : glyphs) {
+            if (cx + g.width + 4 > wrap) ++rows, cx = 0;
+            cx += g.width + 4;
+        }
+        Canvas view(wrap, rows * (height + 4) * int(spec.variants.size()));
+        for (std::size_t v = 0; v < spec.variants.size(); ++v) {
+            int gx = 0, gy = int(v) * rows * (height + 4);
+            for (const Glyph& g : glyphs) {
+                if (gx + g.width + 4 > wrap) gx = 0, gy += height + 4;
+                Canvas cell(g.width, height);
+                cairo_set_source_surface(cell.cr(), coverage.surface(), -g.x,
+                                         -int(v) * height - g.y);
+                cairo_paint(cell.cr());
+                view.paste(cell, gx, gy);
+                gx += g.width + 4;
+            }
+        }
+        std::string sheetName = "font_" + path.substr(path.find_last_of('/') + 1);
+        sheetName = sheetName.substr(0, sheetName.find_last_of('.'));
+        gallery->add(path + " glyphs", view, 1, sheetName);
+        gallery->add(path + " sample", sampleText(coverage, result, int(spec.variants.size())), 1,
+                     sheetName);
     }
-    Canvas view(wrap, rows * (height + 4) * int(spec.variants.size()));
-    for (std::size_t v = 0; v < spec.variants.size(); ++v) {
-      int gx = 0, gy = int(v) * rows * (height + 4);
-      for (const Glyph& g : glyphs) {
-        if (gx + g.width + 4 > wrap) gx = 0, gy += height + 4;
-        Canvas cell(g.width, height);
-        cairo_set_source_surface(cell.cr(), coverage.surface(), -g.x, -int(v) * height - g.y);
-        cairo_paint(cell.cr());
-        view.paste(cell, gx, gy);
-        gx += g.width + 4;
-      }
-    }
-    std::string sheetName = "font_" + path.substr(path.find_last_of('/') + 1);
-    sheetName = sheetName.substr(0, sheetName.find_last_of('.'));
-    gallery->add(path + " glyphs", view, 1, sheetName);
-    gallery->add(path + " sample", sampleText(coverage, result, int(spec.variants.size())), 1, sheetName);
-  }
-  return result;
+    return result;
 }
 
-}  // namespace content
+} // namespace content

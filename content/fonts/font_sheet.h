@@ -18,42 +18,42 @@ class Pack;
 
 // The look of one variant (a row of the sheet).
 struct GlyphLook {
-  uint32_t fillTop = 0xFFFFFF;
-  uint32_t fillBottom = 0xFFFFFF;
-  uint32_t outline = 0x000000;
-  double outlineWidth = 0;   // pixels around the letter (0 = none)
-  uint32_t shadow = 0x000000;
-  double shadowAlpha = 0;    // 0 = no shadow
-  double shadowDx = 0, shadowDy = 0;
-  int shadowBlur = 0;
-  uint32_t glow = 0xFFFFFF;
-  double glowAlpha = 0;      // 0 = no glow halo
-  int glowRadius = 0;
+    uint32_t fillTop = 0xFFFFFF;
+    uint32_t fillBottom = 0xFFFFFF;
+    uint32_t outline = 0x000000;
+    double outlineWidth = 0; // pixels around the letter (0 = none)
+    uint32_t shadow = 0x000000;
+    double shadowAlpha = 0; // 0 = no shadow
+    double shadowDx = 0, shadowDy = 0;
+    int shadowBlur = 0;
+    uint32_t glow = 0xFFFFFF;
+    double glowAlpha = 0; // 0 = no glow halo
+    int glowRadius = 0;
 };
 
 enum class SheetFormat { JpegWithMask, TgaWithMask, TgaWithGlowMask };
 
 struct FontSpec {
-  std::string sheet;               // "data/menufont.jpg"
-  std::vector<std::string> extraMasks;  // more mask names the engine loads this sheet with
-  std::string fontFile;            // "ComicNeue-Bold.otf"
-  double size = 24;                // font size in pixels
-  int extraAdvance = 0;            // added to every glyph's advance (room for outlines)
-  SheetFormat format = SheetFormat::JpegWithMask;
-  std::vector<GlyphLook> variants;  // at least one
-  // TgaWithGlowMask: the grey glow image "_name.tga" is also a font of its own (same
-  // metrics, written as "_name.fh").
+    std::string sheet;                   // "data/menufont.jpg"
+    std::vector<std::string> extraMasks; // more mask names the engine loads this sheet with
+    std::string fontFile;                // "ComicNeue-Bold.otf"
+    double size = 24;                    // font size in pixels
+    int extraAdvance = 0;                // added to every glyph's advance (room for outlines)
+    SheetFormat format = SheetFormat::JpegWithMask;
+    std::vector<GlyphLook> variants; // at least one
+    // TgaWithGlowMask: the grey glow image "_name.tga" is also a font of its own (same
+    // metrics, written as "_name.fh").
 };
 
 // Metrics of one glyph as written to the .fh file.
 struct GlyphMetrics {
-  int code, x, y, pre, width, post;
+    int code, x, y, pre, width, post;
 };
 
 struct FontResult {
-  int glyphHeight = 0;
-  int sheetWidth = 0, sheetHeight = 0;
-  std::vector<GlyphMetrics> glyphs;
+    int glyphHeight = 0;
+    int sheetWidth = 0, sheetHeight = 0;
+    std::vector<GlyphMetrics> glyphs;
 };
 
 // Renders the sheet, its mask(s) and metrics into the pack (and the gallery).
@@ -66,4 +66,4 @@ std::string fontMetricsText(const FontResult& font);
 // 0 for codes without a printable character.
 unsigned codePointFor(int code);
 
-}  // namespace content
+} // namespace content

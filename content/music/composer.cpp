@@ -15,363 +15,394 @@ using namespace audio;
 constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
 constexpr int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
 
-double hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12); }
+double hz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12);
+}
 
 struct Song {
-  const Style& style;
-  double beat;  // seconds
-  int bars;
-  std::vector<int> chords;  // scale degree per bar
-  std::vector<char> sectionOf;  // section letter per bar
+    const Style& style;
+    double beat; // seconds
+    int bars;
+    std::vector<int> chords;     // scale degree per bar
+    std::vector<char> sectionOf; // section letter per bar
 
-  // MIDI note of scale step `step` (0 = tonic, 7 = octave) above the key.
-  int note(int step) const {
-    const int* scale = style.minor ? kMinor : kMajor;
-    const int oct = int(std::floor(step / 7.0));
-    return style.key + 12 * oct + scale[((step % 7) + 7) % 7];
-  }
-  double barStart(int bar) const { return bar * 4 * beat; }
+    // MIDI note of scale step `step` (0 = tonic, 7 = octave) above the key.
+    int note(int step) const {
+        const int* scale = style.minor ? kMinor : kMajor;
+        const int oct = int(std::floor(step / 7.0));
+        return style.key + 12 * oct + scale[((step % 7) + 7) % 7];
+    }
+    double barStart(int bar) const { return bar * 4 * beat; }
 };
 
 // The lead instrument's note.
 void leadNote(Buffer& b, Lead lead, double t, double dur, int midi, double amp) {
-  switch (lead) {
+    switch (lead) {
     case Lead::Marimba: {
-      FmNote n;
-      n.start = t, n.duration = std::max(dur, 0.5), n.freq = hz(midi);
-      n.ratio = 4, n.index = 1.8, n.indexDecay = 0.03, n.amp = amp, n.decay = 0.22;
-      addFm(b, n);
-      break;
+        FmNote n;
+        n.start = t, n.duration = std::max(dur, 0.5), n.freq = hz(midi);
+        n.ratio = 4, n.index = 1.8, n.indexDecay = 0.03, n.amp = amp, n.decay = 0.22;
+        addFm(b, n);
+        break;
     }
     case Lead::Piano: {
-      FmNote n;
-      n.start = t, n.duration = dur + 0.4, n.freq = hz(midi);
-      n.ratio = 1, n.index = 1.6, n.indexDecay = 0.4, n.amp = amp, n.decay = 0.6;
-      addFm(b, n);
-      FmNote bell = n;
-      bell.ratio = 14, bell.index = 0.6, bell.indexDecay = 0.05, bell.amp = amp * 0.2, bell.decay = 0.15;
-      addFm(b, bell);
-      break;
+        FmNote n;
+        n.start = t, n.duration = dur + 0.4, n.freq = hz(midi);
+        n.ratio = 1, n.index = 1.6, n.indexDecay = 0.4, n.amp = amp, n.decay = 0.6;
+        addFm(b, n);
+        FmNote bell = n;
+        bell.ratio = 14, bell.index = 0.6, bell.indexDecay = 0.05, bell.amp = amp * 0.2,
+        bell.decay = 0.15;
+        addFm(b, bell);
+        break;
     }
     case Lead::Flute:
     case Lead::Whistle: {
-      Tone tn;
-      tn.start = t, tn.duration = dur * 0.95 + 0.05, tn.f0 = hz(midi + (lead == Lead::Whistle ? 12 : 0));
-      tn.wave = lead == Lead::Whistle ? Wave::Sine : Wave::Triangle;
-      tn.amp = amp * 0.8, tn.attack = 0.03, tn.decay = 1.2;
-      tn.vibratoHz = 5.2, tn.vibratoDepth = dur > 0.3 ? 0.25 : 0;
-      addTone(b, tn);
-      break;
+        Tone tn;
+        tn.start = t, tn.duration = dur * 0.95 + 0.05,
+        tn.f0 = hz(midi + (lead == Lead::Whistle ? 12 : 0));
+        tn.wave = lead == Lead::Whistle ? Wave::Sine : Wave::Triangle;
+        tn.amp = amp * 0.8, tn.attack = 0.03, tn.decay = 1.2;
+        tn.vibratoHz = 5.2, tn.vibratoDepth = dur > 0.3 ? 0.25 : 0;
+        addTone(b, tn);
+        break;
     }
-  }
+    }
 }
 
 // One-bar rhythms of the melody: onsets and lengths in eighth notes.
 struct Rhythm {
-  std::vector<std::pair<int, int>> notes;
+    std::vector<std::pair<int, int>> notes;
 };
 const std::vector<Rhythm>& rhythms() {
-  static const std::vector<Rhythm> r = {
-      {{{0, 2}, {2, 1}, {3, 1}, {4, 4}}},
-      {{{0, 1}, {1, 1}, {2, 2}, {4, 2}, {6, 2}}},
-      {{{0, 3}, {3, 1}, {4, 3}, {7, 1}}},
-      {{{0, 2}, {2, 2}, {4, 1}, {5, 1}, {6, 2}}},
-      {{{1, 1}, {2, 1}, {3, 1}, {4, 4}}},
-      {{{0, 4}, {4, 2}, {6, 2}}},
-      {{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {6, 2}}},
-  };
-  return r;
+    static const std::vector<Rhythm> r = {
+        {{{0, 2}, {2, 1}, {3, 1}, {4, 4}}},
+        {{{0, 1}, {1, 1}, {2, 2}, {4, 2}, {6, 2}}},
+        {{{0, 3}, {3, 1}, {4, 3}, {7, 1}}},
+        {{{0, 2}, {2, 2}, {4, 1}, {5, 1}, {6, 2}}},
+        {{{1, 1}, {2, 1}, {3, 1}, {4, 4}}},
+        {{{0, 4}, {4, 2}, {6, 2}}},
+        {{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {6, 2}}},
+    };
+    return r;
 }
 
 // A melody phrase of two bars: pitches as scale steps, chosen from chord tones on the
 // strong beats and by steps in between.
 struct Phrase {
-  int rhythm[2];
-  std::vector<int> steps;
+    int rhythm[2];
+    std::vector<int> steps;
 };
 
 Phrase makePhrase(const Song& s, int firstBar, Rng& rng, int startStep, bool cadence) {
-  Phrase p;
-  p.rhythm[0] = rng.range(0, int(rhythms().size()) - 1);
-  p.rhythm[1] = cadence ? 5 : rng.range(0, int(rhythms().size()) - 1);
-  int step = startStep;
-  for (int bar = 0; bar < 2; ++bar) {
-    const int chord = s.chords[firstBar + bar];
-    const auto& notes = rhythms()[p.rhythm[bar]].notes;
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-      const bool strong = notes[i].first % 4 == 0;
-      if (strong) {
-        // Nearest chord tone (root, third or fifth of the bar's chord) to the current step.
-        int best = step, bestDist = 99;
-        for (int octave = -1; octave <= 2; ++octave)
-          for (int tone : {0, 2, 4}) {
-            const int cand = chord + tone + 7 * octave;
-            const int d = std::abs(cand - step) + (rng.chance(0.3) ? 1 : 0);
-            if (d < bestDist && cand >= 2 && cand <= 13) best = cand, bestDist = d;
-          }
-        step = best;
-      } else {
-        step += rng.chance(0.5) ? 1 : -1;
-        if (rng.chance(0.2)) step += rng.chance(0.5) ? 2 : -2;
-        step = std::clamp(step, 2, 13);
-      }
-      if (cadence && bar == 1 && i + 1 == notes.size()) step = chord + 7 * ((step - chord + 3) / 7);
-      p.steps.push_back(step);
+    Phrase p;
+    p.rhythm[0] = rng.range(0, int(rhythms().size()) - 1);
+    p.rhythm[1] = cadence ? 5 : rng.range(0, int(rhythms().size()) - 1);
+    int step = startStep;
+    for (int bar = 0; bar < 2; ++bar) {
+        const int chord = s.chords[firstBar + bar];
+        const auto& notes = rhythms()[p.rhythm[bar]].notes;
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            const bool strong = notes[i].first % 4 == 0;
+            if (strong) {
+                // Nearest chord tone (root, third or fifth of the bar's chord) to the current step.
+                int best = step, bestDist = 99;
+                for (int octave = -1; octave <= 2; ++octave)
+                    for (int tone : {0, 2, 4}) {
+                        const int cand = chord + tone + 7 * octave;
+                        const int d = std::abs(cand - step) + (rng.chance(0.3) ? 1 : 0);
+                        if (d < bestDist && cand >= 2 && cand <= 13) best = cand, bestDist = d;
+                    }
+                step = best;
+            } else {
+                step += rng.chance(0.5) ? 1 : -1;
+                if (rng.chance(0.2)) step += rng.chance(0.5) ? 2 : -2;
+                step = std::clamp(step, 2, 13);
+            }
+            if (cadence && bar == 1 && i + 1 == notes.size())
+                step = chord + 7 * ((step - chord + 3) / 7);
+            p.steps.push_back(step);
+        }
     }
-  }
-  return p;
+    return p;
 }
 
-void renderPhrase(const Song& s, Buffer& lead, const Phrase& p, int firstBar, double amp, double swing) {
-  const double eighth = s.beat / 2;
-  std::size_t k = 0;
-  for (int bar = 0; bar < 2; ++bar) {
-    for (const auto& [on, len] : rhythms()[p.rhythm[bar]].notes) {
-      double t = s.barStart(firstBar + bar) + on * eighth;
-      if (on % 2) t += swing * eighth;
-      const double accent = on % 4 == 0 ? 1.0 : 0.8;
-      leadNote(lead, s.style.lead, t, len * eighth, s.note(p.steps[k++]), amp * accent);
+void renderPhrase(const Song& s, Buffer& lead, const Phrase& p, int firstBar, double amp,
+                  double swing) {
+    const double eighth = s.beat / 2;
+    std::size_t k = 0;
+    for (int bar = 0; bar < 2; ++bar) {
+        for (const auto& [on, len] : rhythms()[p.rhythm[bar]].notes) {
+            double t = s.barStart(firstBar + bar) + on * eighth;
+            if (on % 2) t += swing * eighth;
+            const double accent = on % 4 == 0 ? 1.0 : 0.8;
+            leadNote(lead, s.style.lead, t, len * eighth, s.note(p.steps[k++]), amp * accent);
+        }
     }
-  }
 }
 
 void melody(const Song& s, Buffer& lead, double swing) {
-  // Phrases are remembered per (section letter, phrase number) so repeated sections repeat
-  // their tune; the last phrase of a section is a cadence.
-  std::map<std::pair<char, int>, Phrase> memory;
-  Rng rng(s.style.seed + "/melody");
-  int step = 7;
-  for (int bar = 0; bar + 1 < s.bars; bar += 2) {
-    const char section = s.sectionOf[bar];
-    const int phraseNo = (bar % 8) / 2;
-    if (section == 'E') continue;  // the ending holds chords only
-    const auto key = std::make_pair(section, phraseNo);
-    auto it = memory.find(key);
-    if (it == memory.end()) {
-      Phrase p = makePhrase(s, bar, rng, step, phraseNo == 3);
-      // The third phrase repeats the first one's motif, moved along with the harmony.
-      if (phraseNo == 2 && memory.count({section, 0})) {
-        const Phrase& first = memory.at({section, 0});
-        const int shift = s.chords[bar] - s.chords[bar - 4];
-        const std::size_t n0 = rhythms()[first.rhythm[0]].notes.size();
-        const std::size_t ownFirstBar = rhythms()[p.rhythm[0]].notes.size();
-        Phrase again;
-        again.rhythm[0] = first.rhythm[0];
-        again.rhythm[1] = p.rhythm[1];
-        again.steps.assign(first.steps.begin(), first.steps.begin() + long(n0));
-        for (int& st : again.steps) st = std::clamp(st + shift, 2, 13);
-        again.steps.insert(again.steps.end(), p.steps.begin() + long(ownFirstBar), p.steps.end());
-        p = again;
-      }
-      it = memory.emplace(key, p).first;
+    // Phrases are remembered per (section letter, phrase number) so repeated sections repeat
+    // their tune; the last phrase of a section is a cadence.
+    std::map<std::pair<char, int>, Phrase> memory;
+    Rng rng(s.style.seed + "/melody");
+    int step = 7;
+    for (int bar = 0; bar + 1 < s.bars; bar += 2) {
+        const char section = s.sectionOf[bar];
+        const int phraseNo = (bar % 8) / 2;
+        if (section == 'E') continue; // the ending holds chords only
+        const auto key = std::make_pair(section, phraseNo);
+        auto it = memory.find(key);
+        if (it == memory.end()) {
+            Phrase p = makePhrase(s, bar, rng, step, phraseNo == 3);
+            // The third phrase repeats the first one's motif, moved along with the harmony.
+            if (phraseNo == 2 && memory.count({section, 0})) {
+                const Phrase& first = memory.at({section, 0});
+                const int shift = s.chords[bar] - s.chords[bar - 4];
+                const std::size_t n0 = rhythms()[first.rhythm[0]].notes.size();
+                const std::size_t ownFirstBar = rhythms()[p.rhythm[0]].notes.size();
+                Phrase again;
+                again.rhythm[0] = first.rhythm[0];
+                again.rhythm[1] = p.rhythm[1];
+                again.steps.assign(first.steps.begin(), first.steps.begin() + long(n0));
+                for (int& st : again.steps)
+                    st = std::clamp(st + shift, 2, 13);
+                again.steps.insert(again.steps.end(), p.steps.begin() + long(ownFirstBar),
+                                   p.steps.end());
+                p = again;
+            }
+            it = memory.emplace(key, p).first;
+        }
+        renderPhrase(s, lead, it->second, bar, 0.32, swing);
+        step = it->second.steps.back();
     }
-    renderPhrase(s, lead, it->second, bar, 0.32, swing);
-    step = it->second.steps.back();
-  }
 }
 
 void bass(const Song& s, Buffer& out, Groove groove) {
-  for (int bar = 0; bar < s.bars; ++bar) {
-    const int root = s.note(s.chords[bar]) - 24;
-    const int fifth = s.note(s.chords[bar] + 4) - 24;
-    const int next = s.note(s.chords[(bar + 1) % s.bars]) - 24;
-    std::vector<std::pair<double, int>> hits;  // beat, note
-    switch (groove) {
-      case Groove::Gentle: hits = {{0, root}, {2, fifth}, {3.5, root + 12}}; break;
-      case Groove::Bouncy: hits = {{0, root}, {1, root + 12}, {1.5, fifth}, {2, root}, {3, fifth}, {3.5, next + 1}}; break;
-      case Groove::Swing: hits = {{0, root}, {1, s.note(s.chords[bar] + 2) - 24}, {2, fifth}, {3, next - 1}}; break;
-      case Groove::March: hits = {{0, root}, {1, fifth}, {2, root}, {3, fifth}}; break;
+    for (int bar = 0; bar < s.bars; ++bar) {
+        const int root = s.note(s.chords[bar]) - 24;
+        const int fifth = s.note(s.chords[bar] + 4) - 24;
+        const int next = s.note(s.chords[(bar + 1) % s.bars]) - 24;
+        std::vector<std::pair<double, int>> hits; // beat, note
+        switch (groove) {
+        case Groove::Gentle:
+            hits = {{0, root}, {2, fifth}, {3.5, root + 12}};
+            break;
+        case Groove::Bouncy:
+            hits = {{0, root}, {1, root + 12}, {1.5, fifth},
+                    {2, root}, {3, fifth},     {3.5, next + 1}};
+            break;
+        case Groove::Swing:
+            hits = {{0, root}, {1, s.note(s.chords[bar] + 2) - 24}, {2, fifth}, {3, next - 1}};
+            break;
+        case Groove::March:
+            hits = {{0, root}, {1, fifth}, {2, root}, {3, fifth}};
+            break;
+        }
+        if (s.sectionOf[bar] == 'E') hits = {{0, root}};
+        for (const auto& [b, n] : hits) {
+            FmNote f;
+            f.start = s.barStart(bar) + b * s.beat;
+            f.duration = s.sectionOf[bar] == 'E' ? 4 * s.beat : s.beat * 0.95;
+            f.freq = hz(n);
+            f.ratio = 1, f.index = 1.2, f.indexDecay = 0.08, f.amp = 0.42, f.decay = 0.5,
+            f.attack = 0.006;
+            addFm(out, f);
+        }
     }
-    if (s.sectionOf[bar] == 'E') hits = {{0, root}};
-    for (const auto& [b, n] : hits) {
-      FmNote f;
-      f.start = s.barStart(bar) + b * s.beat;
-      f.duration = s.sectionOf[bar] == 'E' ? 4 * s.beat : s.beat * 0.95;
-      f.freq = hz(n);
-      f.ratio = 1, f.index = 1.2, f.indexDecay = 0.08, f.amp = 0.42, f.decay = 0.5, f.attack = 0.006;
-      addFm(out, f);
-    }
-  }
 }
 
 void pads(const Song& s, Buffer& out) {
-  for (int bar = 0; bar < s.bars; ++bar) {
-    const int d = s.chords[bar];
-    for (int tone : {0, 2, 4}) {
-      int n = s.note(d + tone);
-      while (n < s.style.key - 3) n += 12;
-      while (n > s.style.key + 9) n -= 12;
-      FmNote f;
-      f.start = s.barStart(bar);
-      f.duration = 4 * s.beat + 0.3;
-      f.freq = hz(n);
-      f.ratio = 2, f.index = 0.5, f.indexDecay = 2, f.amp = 0.09, f.decay = 3, f.attack = 0.25;
-      addFm(out, f);
+    for (int bar = 0; bar < s.bars; ++bar) {
+        const int d = s.chords[bar];
+        for (int tone : {0, 2, 4}) {
+            int n = s.note(d + tone);
+            while (n < s.style.key - 3)
+                n += 12;
+            while (n > s.style.key + 9)
+                n -= 12;
+            FmNote f;
+            f.start = s.barStart(bar);
+            f.duration = 4 * s.beat + 0.3;
+            f.freq = hz(n);
+            f.ratio = 2, f.index = 0.5, f.indexDecay = 2, f.amp = 0.09, f.decay = 3,
+            f.attack = 0.25;
+            addFm(out, f);
+        }
     }
-  }
 }
 
 void arpeggios(const Song& s, Buffer& out, double swing) {
-  const double eighth = s.beat / 2;
-  static const int kPattern[8] = {0, 2, 4, 7, 4, 2, 4, 7};
-  for (int bar = 0; bar < s.bars; ++bar) {
-    if (s.sectionOf[bar] == 'E') continue;
-    if (s.sectionOf[bar] == 'A' && (bar / 8) == 0) continue;  // the first section leaves room
-    for (int i = 0; i < 8; ++i) {
-      FmNote f;
-      f.start = s.barStart(bar) + i * eighth + (i % 2 ? swing * eighth : 0);
-      f.duration = 0.35;
-      f.freq = hz(s.note(s.chords[bar] + kPattern[i]) + 12);
-      f.ratio = 3, f.index = 1.0, f.indexDecay = 0.04, f.amp = i % 2 ? 0.06 : 0.085, f.decay = 0.09;
-      addFm(out, f);
+    const double eighth = s.beat / 2;
+    static const int kPattern[8] = {0, 2, 4, 7, 4, 2, 4, 7};
+    for (int bar = 0; bar < s.bars; ++bar) {
+        if (s.sectionOf[bar] == 'E') continue;
+        if (s.sectionOf[bar] == 'A' && (bar / 8) == 0) continue; // the first section leaves room
+        for (int i = 0; i < 8; ++i) {
+            FmNote f;
+            f.start = s.barStart(bar) + i * eighth + (i % 2 ? swing * eighth : 0);
+            f.duration = 0.35;
+            f.freq = hz(s.note(s.chords[bar] + kPattern[i]) + 12);
+            f.ratio = 3, f.index = 1.0, f.indexDecay = 0.04, f.amp = i % 2 ? 0.06 : 0.085,
+            f.decay = 0.09;
+            addFm(out, f);
+        }
     }
-  }
 }
 
 void drums(const Song& s, Buffer& out, Groove groove, double swing) {
-  Rng rng(s.style.seed + "/drums");
-  const double eighth = s.beat / 2;
-  auto kick = [&](double t, double a) {
-    Tone k;
-    k.start = t, k.duration = 0.22, k.f0 = 130, k.f1 = 45, k.amp = a, k.decay = 0.08, k.attack = 0.001;
-    addTone(out, k);
-  };
-  auto snare = [&](double t, double a) {
-    Noise n;
-    n.start = t, n.duration = 0.18, n.low = 900, n.high = 7000, n.amp = a, n.decay = 0.05;
-    addNoise(out, n, rng);
-    Tone body;
-    body.start = t, body.duration = 0.08, body.f0 = 220, body.f1 = 160, body.amp = a * 0.4, body.decay = 0.03;
-    addTone(out, body);
-  };
-  auto hat = [&](double t, double a) {
-    Noise n;
-    n.start = t, n.duration = 0.05, n.low = 6000, n.high = 15000, n.amp = a, n.decay = 0.015;
-    addNoise(out, n, rng);
-  };
-  for (int bar = 0; bar < s.bars; ++bar) {
-    const double b0 = s.barStart(bar);
-    if (s.sectionOf[bar] == 'E') {
-      kick(b0, 0.5);
-      continue;
+    Rng rng(s.style.seed + "/drums");
+    const double eighth = s.beat / 2;
+    auto kick = [&](double t, double a) {
+        Tone k;
+        k.start = t, k.duration = 0.22, k.f0 = 130, k.f1 = 45, k.amp = a, k.decay = 0.08,
+        k.attack = 0.001;
+        addTone(out, k);
+    };
+    auto snare = [&](double t, double a) {
+        Noise n;
+        n.start = t, n.duration = 0.18, n.low = 900, n.high = 7000, n.amp = a, n.decay = 0.05;
+        addNoise(out, n, rng);
+        Tone body;
+        body.start = t, body.duration = 0.08, body.f0 = 220, body.f1 = 160, body.amp = a * 0.4,
+        body.decay = 0.03;
+        addTone(out, body);
+    };
+    auto hat = [&](double t, double a) {
+        Noise n;
+        n.start = t, n.duration = 0.05, n.low = 6000, n.high = 15000, n.amp = a, n.decay = 0.015;
+        addNoise(out, n, rng);
+    };
+    for (int bar = 0; bar < s.bars; ++bar) {
+        const double b0 = s.barStart(bar);
+        if (s.sectionOf[bar] == 'E') {
+            kick(b0, 0.5);
+            continue;
+        }
+        const bool light = bar < 8; // the first section starts softly
+        for (int i = 0; i < 8; ++i) {
+            const double t = b0 + i * eighth + (i % 2 ? swing * eighth : 0);
+            hat(t, (i % 2 ? 0.05 : 0.08) * (light ? 0.7 : 1.0));
+        }
+        switch (groove) {
+        case Groove::Gentle:
+            kick(b0, 0.55);
+            kick(b0 + 2.5 * s.beat, 0.35);
+            if (!light) snare(b0 + 1 * s.beat, 0.12), snare(b0 + 3 * s.beat, 0.16);
+            break;
+        case Groove::Bouncy:
+            kick(b0, 0.6);
+            kick(b0 + 2 * s.beat, 0.5);
+            kick(b0 + 3.5 * s.beat, 0.3);
+            snare(b0 + s.beat, light ? 0.1 : 0.2);
+            snare(b0 + 3 * s.beat, light ? 0.1 : 0.2);
+            break;
+        case Groove::Swing:
+            kick(b0, 0.5);
+            kick(b0 + 2 * s.beat, 0.4);
+            snare(b0 + s.beat, 0.12);
+            snare(b0 + 3 * s.beat, 0.14);
+            break;
+        case Groove::March:
+            for (int q = 0; q < 4; ++q)
+                kick(b0 + q * s.beat, q % 2 ? 0.3 : 0.55);
+            snare(b0 + s.beat, 0.15);
+            snare(b0 + 3 * s.beat, 0.15);
+            snare(b0 + 3.5 * s.beat, 0.08);
+            break;
+        }
     }
-    const bool light = bar < 8;  // the first section starts softly
-    for (int i = 0; i < 8; ++i) {
-      const double t = b0 + i * eighth + (i % 2 ? swing * eighth : 0);
-      hat(t, (i % 2 ? 0.05 : 0.08) * (light ? 0.7 : 1.0));
-    }
-    switch (groove) {
-      case Groove::Gentle:
-        kick(b0, 0.55);
-        kick(b0 + 2.5 * s.beat, 0.35);
-        if (!light) snare(b0 + 1 * s.beat, 0.12), snare(b0 + 3 * s.beat, 0.16);
-        break;
-      case Groove::Bouncy:
-        kick(b0, 0.6);
-        kick(b0 + 2 * s.beat, 0.5);
-        kick(b0 + 3.5 * s.beat, 0.3);
-        snare(b0 + s.beat, light ? 0.1 : 0.2);
-        snare(b0 + 3 * s.beat, light ? 0.1 : 0.2);
-        break;
-      case Groove::Swing:
-        kick(b0, 0.5);
-        kick(b0 + 2 * s.beat, 0.4);
-        snare(b0 + s.beat, 0.12);
-        snare(b0 + 3 * s.beat, 0.14);
-        break;
-      case Groove::March:
-        for (int q = 0; q < 4; ++q) kick(b0 + q * s.beat, q % 2 ? 0.3 : 0.55);
-        snare(b0 + s.beat, 0.15);
-        snare(b0 + 3 * s.beat, 0.15);
-        snare(b0 + 3.5 * s.beat, 0.08);
-        break;
-    }
-  }
 }
 
 // Folds everything past `length` samples back to the start (the loop's seam), or cuts it.
 void fold(Buffer& b, std::size_t length, bool loop) {
-  b.resize(std::max(b.size(), length), 0.0f);
-  if (loop)
-    for (std::size_t i = length; i < b.size(); ++i) b[i % length] += b[i];
-  b.resize(length);
+    b.resize(std::max(b.size(), length), 0.0f);
+    if (loop)
+        for (std::size_t i = length; i < b.size(); ++i)
+            b[i % length] += b[i];
+    b.resize(length);
 }
 
 // A small Schroeder reverb. For a loop it runs twice round so the seam hears the tail.
 Buffer reverb(const Buffer& in, bool loop, double seconds) {
-  static const double kCombs[4] = {0.0297, 0.0371, 0.0411, 0.0437};
-  const double scale = seconds;
-  Buffer out(in.size(), 0.0f);
-  const int passes = loop ? 2 : 1;
-  for (double cd : kCombs) {
-    const std::size_t d = std::size_t(cd * scale * kRate);
-    std::vector<float> line(d, 0.0f);
-    std::size_t pos = 0;
-    float lp = 0;
-    for (int pass = 0; pass < passes; ++pass)
-      for (std::size_t i = 0; i < in.size(); ++i) {
-        const float y = line[pos];
-        lp = 0.6f * y + 0.4f * lp;  // damping
-        line[pos] = in[i] + 0.8f * lp;
-        pos = (pos + 1) % d;
-        if (pass == passes - 1) out[i] += y * 0.25f;
-      }
-  }
-  return out;
+    static const double kCombs[4] = {0.0297, 0.0371, 0.0411, 0.0437};
+    const double scale = seconds;
+    Buffer out(in.size(), 0.0f);
+    const int passes = loop ? 2 : 1;
+    for (double cd : kCombs) {
+        const std::size_t d = std::size_t(cd * scale * kRate);
+        std::vector<float> line(d, 0.0f);
+        std::size_t pos = 0;
+        float lp = 0;
+        for (int pass = 0; pass < passes; ++pass)
+            for (std::size_t i = 0; i < in.size(); ++i) {
+                const float y = line[pos];
+                lp = 0.6f * y + 0.4f * lp; // damping
+                line[pos] = in[i] + 0.8f * lp;
+                pos = (pos + 1) % d;
+                if (pass == passes - 1) out[i] += y * 0.25f;
+            }
+    }
+    return out;
 }
 
-}  // namespace
+} // namespace
 
 Stereo compose(const Style& style) {
-  Song s{style, 60.0 / style.bpm, 0, {}, {}};
-  for (char section : style.form) {
-    for (int i = 0; i < 8; ++i) {
-      const int* prog = section == 'B' ? style.progressionB : style.progressionA;
-      s.chords.push_back(section == 'E' ? 0 : prog[i]);
-      s.sectionOf.push_back(section);
-      if (section == 'E' && i == 1) break;  // a two-bar ending
+    Song s{style, 60.0 / style.bpm, 0, {}, {}};
+    for (char section : style.form) {
+        for (int i = 0; i < 8; ++i) {
+            const int* prog = section == 'B' ? style.progressionB : style.progressionA;
+            s.chords.push_back(section == 'E' ? 0 : prog[i]);
+            s.sectionOf.push_back(section);
+            if (section == 'E' && i == 1) break; // a two-bar ending
+        }
     }
-  }
-  s.bars = int(s.chords.size());
-  const double swing = style.groove == Groove::Swing ? 0.33 : 0.0;
-  const std::size_t length = std::size_t(std::llround(s.bars * 4 * s.beat * kRate));
+    s.bars = int(s.chords.size());
+    const double swing = style.groove == Groove::Swing ? 0.33 : 0.0;
+    const std::size_t length = std::size_t(std::llround(s.bars * 4 * s.beat * kRate));
 
-  Buffer lead, bassLine, pad, arp, drum;
-  melody(s, lead, swing);
-  bass(s, bassLine, style.groove);
-  pads(s, pad);
-  arpeggios(s, arp, swing);
-  drums(s, drum, style.groove, swing);
-  for (Buffer* b : {&lead, &bassLine, &pad, &arp, &drum}) fold(*b, length, style.loop);
-  if (!style.loop) {
-    // Fade out the last second.
-    const std::size_t fade = std::min<std::size_t>(length, kRate);
+    Buffer lead, bassLine, pad, arp, drum;
+    melody(s, lead, swing);
+    bass(s, bassLine, style.groove);
+    pads(s, pad);
+    arpeggios(s, arp, swing);
+    drums(s, drum, style.groove, swing);
     for (Buffer* b : {&lead, &bassLine, &pad, &arp, &drum})
-      for (std::size_t i = 0; i < fade; ++i) (*b)[length - 1 - i] *= float(i) / fade;
-  }
-  Buffer send(length, 0.0f);
-  for (std::size_t i = 0; i < length; ++i) send[i] = lead[i] * 0.6f + pad[i] + arp[i] * 0.8f;
-  const Buffer wetL = reverb(send, style.loop, 1.0), wetR = reverb(send, style.loop, 1.13);
+        fold(*b, length, style.loop);
+    if (!style.loop) {
+        // Fade out the last second.
+        const std::size_t fade = std::min<std::size_t>(length, kRate);
+        for (Buffer* b : {&lead, &bassLine, &pad, &arp, &drum})
+            for (std::size_t i = 0; i < fade; ++i)
+                (*b)[length - 1 - i] *= float(i) / fade;
+    }
+    Buffer send(length, 0.0f);
+    for (std::size_t i = 0; i < length; ++i)
+        send[i] = lead[i] * 0.6f + pad[i] + arp[i] * 0.8f;
+    const Buffer wetL = reverb(send, style.loop, 1.0), wetR = reverb(send, style.loop, 1.13);
 
-  Stereo out;
-  out.left.resize(length);
-  out.right.resize(length);
-  float peak = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    // Lead a little left, arpeggio right, bass and drums centred.
-    const float l = lead[i] * 0.62f + arp[i] * 0.35f + pad[i] * 0.5f + bassLine[i] * 0.5f + drum[i] * 0.5f + wetL[i] * 0.35f;
-    const float r = lead[i] * 0.45f + arp[i] * 0.6f + pad[i] * 0.5f + bassLine[i] * 0.5f + drum[i] * 0.5f + wetR[i] * 0.35f;
-    out.left[i] = l;
-    out.right[i] = r;
-    peak = std::max({peak, std::abs(l), std::abs(r)});
-  }
-  // Gentle limiting to a fixed peak.
-  const float g = peak > 0 ? 0.85f / peak : 1.0f;
-  for (std::size_t i = 0; i < length; ++i) {
-    out.left[i] = std::tanh(out.left[i] * g * 1.1f) / 1.1f;
-    out.right[i] = std::tanh(out.right[i] * g * 1.1f) / 1.1f;
-  }
-  return out;
+    Stereo out;
+    out.left.resize(length);
+    out.right.resize(length);
+    float peak = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        // Lead a little left, arpeggio right, bass and drums centred.
+        const float l = lead[i] * 0.62f + arp[i] * 0.35f + pad[i] * 0.5f + bassLine[i] * 0.5f +
+                        drum[i] * 0.5f + wetL[i] * 0.35f;
+        const float r = lead[i] * 0.45f + arp[i] * 0.6f + pad[i] * 0.5f + bassLine[i] * 0.5f +
+                        drum[i] * 0.5f + wetR[i] * 0.35f;
+        out.left[i] = l;
+        out.right[i] = r;
+        peak = std::max({peak, std::abs(l), std::abs(r)});
+    }
+    // Gentle limiting to a fixed peak.
+    const float g = peak > 0 ? 0.85f / peak : 1.0f;
+    for (std::size_t i = 0; i < length; ++i) {
+        out.left[i] = std::tanh(out.left[i] * g * 1.1f) / 1.1f;
+        out.right[i] = std::tanh(out.right[i] * g * 1.1f) / 1.1f;
+    }
+    return out;
 }
 
-}  // namespace content::music
+} // namespace content::music

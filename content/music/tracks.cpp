@@ -14,57 +14,117 @@ using music::Lead;
 using music::Style;
 
 struct Track {
-  const char* section;
-  const char* file;
-  double volume;
-  Style style;
+    const char* section;
+    const char* file;
+    double volume;
+    Style style;
 };
 
 const Track kTracks[] = {
     // A warm, unhurried welcome: piano over soft pads, loops forever.
-    {"menu", "data/SOUNDS/menu.ogg", 0.8,
-     {"music/menu", 96, 65, false, {0, 5, 3, 4, 0, 5, 1, 4}, {3, 4, 2, 5, 1, 4, 0, 4}, "AABA", Lead::Piano,
-      Groove::Gentle, true}},
+    {"menu",
+     "data/SOUNDS/menu.ogg",
+     0.8,
+     {"music/menu",
+      96,
+      65,
+      false,
+      {0, 5, 3, 4, 0, 5, 1, 4},
+      {3, 4, 2, 5, 1, 4, 0, 4},
+      "AABA",
+      Lead::Piano,
+      Groove::Gentle,
+      true}},
     // Busy morning: bouncy marimba.
-    {"music1", "data/SOUNDS/music1.ogg", 0.75,
-     {"music/level1", 122, 67, false, {0, 3, 4, 0, 5, 3, 1, 4}, {3, 0, 3, 4, 5, 1, 3, 4}, "AABBAE",
-      Lead::Marimba, Groove::Bouncy, false}},
+    {"music1",
+     "data/SOUNDS/music1.ogg",
+     0.75,
+     {"music/level1",
+      122,
+      67,
+      false,
+      {0, 3, 4, 0, 5, 3, 1, 4},
+      {3, 0, 3, 4, 5, 1, 3, 4},
+      "AABBAE",
+      Lead::Marimba,
+      Groove::Bouncy,
+      false}},
     // Lazy afternoon: a swinging flute.
-    {"music2", "data/SOUNDS/music2.ogg", 0.75,
-     {"music/level2", 108, 62, false, {0, 5, 1, 4, 0, 5, 1, 4}, {3, 3, 0, 5, 1, 1, 4, 4}, "AABAAE",
-      Lead::Flute, Groove::Swing, false}},
+    {"music2",
+     "data/SOUNDS/music2.ogg",
+     0.75,
+     {"music/level2",
+      108,
+      62,
+      false,
+      {0, 5, 1, 4, 0, 5, 1, 4},
+      {3, 3, 0, 5, 1, 1, 4, 4},
+      "AABAAE",
+      Lead::Flute,
+      Groove::Swing,
+      false}},
     // Rush hour: a minor-key march with a whistle.
-    {"music3", "data/SOUNDS/music3.ogg", 0.75,
-     {"music/level3", 128, 69, true, {0, 5, 2, 6, 0, 3, 4, 4}, {5, 6, 2, 0, 3, 4, 0, 4}, "AABBAE",
-      Lead::Whistle, Groove::March, false}},
+    {"music3",
+     "data/SOUNDS/music3.ogg",
+     0.75,
+     {"music/level3",
+      128,
+      69,
+      true,
+      {0, 5, 2, 6, 0, 3, 4, 4},
+      {5, 6, 2, 0, 3, 4, 0, 4},
+      "AABBAE",
+      Lead::Whistle,
+      Groove::March,
+      false}},
     // Evening: piano and gentle drums.
-    {"music4", "data/SOUNDS/music4.ogg", 0.75,
-     {"music/level4", 112, 64, false, {0, 2, 3, 4, 0, 2, 3, 4}, {5, 2, 3, 0, 5, 1, 4, 4}, "ABABAE",
-      Lead::Piano, Groove::Gentle, false}},
+    {"music4",
+     "data/SOUNDS/music4.ogg",
+     0.75,
+     {"music/level4",
+      112,
+      64,
+      false,
+      {0, 2, 3, 4, 0, 2, 3, 4},
+      {5, 2, 3, 0, 5, 1, 4, 4},
+      "ABABAE",
+      Lead::Piano,
+      Groove::Gentle,
+      false}},
 };
 
 void makeTrack(Pack& pack, const Track& t) {
-  const music::Stereo audio = music::compose(t.style);
-  pack.write(t.file, audio::encodeOggVorbis(audio.left, audio.right, 0.2f));
+    const music::Stereo audio = music::compose(t.style);
+    pack.write(t.file, audio::encodeOggVorbis(audio.left, audio.right, 0.2f));
 }
 
 void makeMusicList(Pack& pack) {
-  for (const Track& t : kTracks) {
-    pack.addIni("data/snd/music.ini", t.section, "name", t.file);
-    char v[16];
-    std::snprintf(v, sizeof v, "%.2f", t.volume);
-    pack.addIni("data/snd/music.ini", t.section, "maxvolume", v);
-  }
+    for (const Track& t : kTracks) {
+        pack.addIni("data/snd/music.ini", t.section, "name", t.file);
+        char v[16];
+        std::snprintf(v, sizeof v, "%.2f", t.volume);
+        pack.addIni("data/snd/music.ini", t.section, "maxvolume", v);
+    }
 }
 
-void menuTrack(Pack& pack) { makeTrack(pack, kTracks[0]); }
-void track1(Pack& pack) { makeTrack(pack, kTracks[1]); }
-void track2(Pack& pack) { makeTrack(pack, kTracks[2]); }
-void track3(Pack& pack) { makeTrack(pack, kTracks[3]); }
-void track4(Pack& pack) { makeTrack(pack, kTracks[4]); }
+void menuTrack(Pack& pack) {
+    makeTrack(pack, kTracks[0]);
+}
+void track1(Pack& pack) {
+    makeTrack(pack, kTracks[1]);
+}
+void track2(Pack& pack) {
+    makeTrack(pack, kTracks[2]);
+}
+void track3(Pack& pack) {
+    makeTrack(pack, kTracks[3]);
+}
+void track4(Pack& pack) {
+    makeTrack(pack, kTracks[4]);
+}
 
-}  // namespace
-}  // namespace content
+} // namespace
+} // namespace content
 
 HOTEL_CONTENT_STEP_COST("music/menu", content::menuTrack, 20);
 HOTEL_CONTENT_STEP_COST("music/track1", content::track1, 20);

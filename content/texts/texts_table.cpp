@@ -82,10 +82,12 @@ constexpr TextEntry kTexts[] = {
     {"#HELP_PAGE_2_TITLE", "Wishes"},
     {"#HELP_PAGE_2_TEXT",
      "Every guest has wishes, shown in a little cloud.<Click the cloud to see what they want, then "
-     "click the thing that fulfils it:<coffee, the newspaper, the telephone, a meal or an umbrella."},
+     "click the thing that fulfils it:<coffee, the newspaper, the telephone, a meal or an "
+     "umbrella."},
     {"#HELP_PAGE_3_TITLE", "Patience"},
     {"#HELP_PAGE_3_TEXT",
-     "Guests wait only so long. The ring around a cloud shows their patience.<Happy guests pay more "
+     "Guests wait only so long. The ring around a cloud shows their patience.<Happy guests pay "
+     "more "
      "and leave tips; grumpy ones walk out.<Serve several guests in a row for a bonus!"},
     {"#HELP_PAGE_4_TITLE", "Your staff"},
     {"#HELP_PAGE_4_TEXT",
@@ -131,8 +133,10 @@ constexpr TextEntry kTexts[] = {
 
     // Tips window.
     {"#TIPS_DO_NOT_SHOW_TIPS", "Don't show tips"},
-    {"#TIP_1", "A guest is waiting at the reception!<Click the guest, then the key board,<to hand over a room key."},
-    {"#TIP_2", "This guest would like a coffee.<Click the coffee machine<and Mirra will bring a cup."},
+    {"#TIP_1", "A guest is waiting at the reception!<Click the guest, then the key board,<to hand "
+               "over a room key."},
+    {"#TIP_2",
+     "This guest would like a coffee.<Click the coffee machine<and Mirra will bring a cup."},
     {"#TIP_3", "Guests read the paper while they wait.<Click the newspaper stand."},
     {"#TIP_4", "The telephone is ringing for a guest.<Bring it over before they lose patience!"},
     {"#TIP_5", "Hungry guests sit at the table.<Fetch a meal from the kitchen."},
@@ -218,18 +222,24 @@ constexpr TextEntry kTexts[] = {
 
     // Comic pages: the story of the four hotels.
     {"#COMIC_1_1", "Mirra has always dreamed of running her own hotel."},
-    {"#COMIC_1_2", "Her aunt leaves her a little guesthouse in the village,<with a note: Look after it, and it will look after you."},
-    {"#COMIC_1_3", "The roof leaks and the sign is crooked,<but the bell on the desk still rings loud and clear."},
-    {"#COMIC_1_4", "With the maid and the doorman at her side,<Mirra opens the doors of the Bellflower Inn!"},
+    {"#COMIC_1_2", "Her aunt leaves her a little guesthouse in the village,<with a note: Look "
+                   "after it, and it will look after you."},
+    {"#COMIC_1_3", "The roof leaks and the sign is crooked,<but the bell on the desk still rings "
+                   "loud and clear."},
+    {"#COMIC_1_4",
+     "With the maid and the doorman at her side,<Mirra opens the doors of the Bellflower Inn!"},
     {"#COMIC_2_1", "Word spreads: the little inn is the friendliest in the valley."},
     {"#COMIC_2_2", "An old friend offers Mirra a lodge high in the mountains."},
     {"#COMIC_2_3", "Skiers, hikers and one very grumpy goat:<the mountain guests are a handful!"},
     {"#COMIC_3_1", "A letter arrives from the city:<a hotel by the park needs a new manager."},
-    {"#COMIC_3_2", "Taxis, tourists and busy business people.<The city never sleeps, and neither does the reception!"},
+    {"#COMIC_3_2", "Taxis, tourists and busy business people.<The city never sleeps, and neither "
+                   "does the reception!"},
     {"#COMIC_3_3", "Mirra keeps her smile, and the guests keep coming back."},
     {"#COMIC_4_1", "The big one: a palace by the sea, with a fountain in the hall."},
-    {"#COMIC_4_2", "It is grand, it is wide, and it is full of guests.<Time to show everything Mirra has learned!"},
-    {"#COMIC_4_3", "And at the end of the season,<the little bell from the village still sits on the desk."},
+    {"#COMIC_4_2", "It is grand, it is wide, and it is full of guests.<Time to show everything "
+                   "Mirra has learned!"},
+    {"#COMIC_4_3",
+     "And at the end of the season,<the little bell from the village still sits on the desk."},
     {"#COMIC_NEXT", "Next"},
     {"#COMIC_SKIP", "Skip"},
 
@@ -238,8 +248,10 @@ constexpr TextEntry kTexts[] = {
     {"#EXIT_COME_BACK", "Come back soon!"},
 };
 
-}  // namespace
+} // namespace
 
-std::span<const TextEntry> gameTexts() { return kTexts; }
+std::span<const TextEntry> gameTexts() {
+    return kTexts;
+}
 
-}  // namespace content
+} // namespace content

@@ -10,11 +10,11 @@
 namespace content {
 
 struct TextEntry {
-  const char* key;   // with the leading '#'
-  const char* text;  // UTF-8 source; written as Latin-1
+    const char* key;  // with the leading '#'
+    const char* text; // UTF-8 source; written as Latin-1
 };
 
 // Every text of the game, grouped by where it is shown.
 std::span<const TextEntry> gameTexts();
 
-}  // namespace content
+} // namespace content

@@ -13,58 +13,60 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string allLines(const CheckReport& r) {
-  std::string s;
-  for (const std::string& l : r.lines()) s += l + "\n";
-  return s;
+    std::string s;
+    for (const std::string& l : r.lines())
+        s += l + "\n";
+    return s;
 }
 
 TEST(CheckData, GeneratedPackIsSound) {
-  const CheckReport report = checkDataReport(HOTEL_PACK);
-  EXPECT_EQ(report.errors(), 0) << allLines(report);
-  EXPECT_GT(report.filesChecked(), 50);
+    const CheckReport report = checkDataReport(HOTEL_PACK);
+    EXPECT_EQ(report.errors(), 0) << allLines(report);
+    EXPECT_GT(report.filesChecked(), 50);
 }
 
 struct Breakage {
-  const char* name;
-  std::function<void(const fs::path&)> breakIt;
-  const char* expected;  // part of an error line
+    const char* name;
+    std::function<void(const fs::path&)> breakIt;
+    const char* expected; // part of an error line
 };
 
 void truncateFile(const fs::path& p, std::size_t keep) {
-  std::string bytes;
-  {
-    std::ifstream in(p, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  std::ofstream(p, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(std::min(keep, bytes.size())));
+    std::string bytes;
+    {
+        std::ifstream in(p, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(p, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), std::streamsize(std::min(keep, bytes.size())));
 }
 
 void replaceInFile(const fs::path& p, const std::string& from, const std::string& to) {
-  std::string text;
-  {
-    std::ifstream in(p, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  const std::size_t at = text.find(from);
-  ASSERT_NE(at, std::string::npos) << from;
-  text.replace(at, from.size(), to);
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+    std::string text;
+    {
+        std::ifstream in(p, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
 }
 
 class BrokenPack : public testing::TestWithParam<Breakage> {};
 
 TEST_P(BrokenPack, IsReported) {
-  const Breakage& b = GetParam();
-  const fs::path dir = fs::path(HOTEL_TEST_TMP) / (std::string("broken_") + b.name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  fs::copy(fs::path(HOTEL_PACK) / "game.ini", dir / "game.ini");
-  fs::copy(fs::path(HOTEL_PACK) / "data", dir / "data", fs::copy_options::recursive);
-  b.breakIt(dir);
-  const CheckReport report = checkDataReport(dir.c_str());
-  EXPECT_GT(report.errors(), 0);
-  EXPECT_NE(allLines(report).find(b.expected), std::string::npos) << allLines(report);
-  fs::remove_all(dir);
+    const Breakage& b = GetParam();
+    const fs::path dir = fs::path(HOTEL_TEST_TMP) / (std::string("broken_") + b.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(fs::path(HOTEL_PACK) / "game.ini", dir / "game.ini");
+    fs::copy(fs::path(HOTEL_PACK) / "data", dir / "data", fs::copy_options::recursive);
+    b.breakIt(dir);
+    const CheckReport report = checkDataReport(dir.c_str());
+    EXPECT_GT(report.errors(), 0);
+    EXPECT_NE(allLines(report).find(b.expected), std::string::npos) << allLines(report);
+    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,26 +74,34 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Breakage{"deleted_mask", [](const fs::path& d) { fs::remove(d / "data/_menufont.tga"); },
                  "error: data/_menufont.tga: mask missing"},
-        Breakage{"truncated_metrics", [](const fs::path& d) { truncateFile(d / "data/textfont.fh", 300); },
+        Breakage{"truncated_metrics",
+                 [](const fs::path& d) { truncateFile(d / "data/textfont.fh", 300); },
                  "error: data/textfont.fh"},
         Breakage{"missing_translation_key",
-                 [](const fs::path& d) { replaceInFile(d / "data/translation.ini", "#INTERFACE_GOAL=", "#INTERFACE_GOAL_X="); },
+                 [](const fs::path& d) {
+                     replaceInFile(d / "data/translation.ini",
+                                   "#INTERFACE_GOAL=", "#INTERFACE_GOAL_X=");
+                 },
                  "no text for #INTERFACE_GOAL"},
         Breakage{"sound_section_without_file",
                  [](const fs::path& d) {
-                   replaceInFile(d / "data/sounds/sounds.ini", "[plus]\r\nname=", "[plus]\r\nfile=");
+                     replaceInFile(d / "data/sounds/sounds.ini",
+                                   "[plus]\r\nname=", "[plus]\r\nfile=");
                  },
                  "[plus]: names no file"},
-        Breakage{"missing_sound_file", [](const fs::path& d) { fs::remove(d / "data/sounds/broke.wav"); },
+        Breakage{"missing_sound_file",
+                 [](const fs::path& d) { fs::remove(d / "data/sounds/broke.wav"); },
                  "error: data/sounds/broke.wav: missing"},
         Breakage{"mask_of_wrong_size",
                  [](const fs::path& d) {
-                   fs::copy_file(d / "data/MENU/yellow_button/_left.tga", d / "data/MENU/yellow_button/_center.tga",
-                                 fs::copy_options::overwrite_existing);
+                     fs::copy_file(d / "data/MENU/yellow_button/_left.tga",
+                                   d / "data/MENU/yellow_button/_center.tga",
+                                   fs::copy_options::overwrite_existing);
                  },
                  "_center.tga: mask is"},
-        Breakage{"no_game_name", [](const fs::path& d) { replaceInFile(d / "game.ini", "name=", "title="); },
+        Breakage{"no_game_name",
+                 [](const fs::path& d) { replaceInFile(d / "game.ini", "name=", "title="); },
                  "game.ini: [main] name is missing"}),
     [](const testing::TestParamInfo<Breakage>& i) { return std::string(i.param.name); });
 
-}  // namespace
+} // namespace

@@ -11,58 +11,59 @@
 namespace {
 
 std::string readAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST(ContentCore, MaskPathFollowsEngineNaming) {
-  EXPECT_EQ(content::maskPathFor("data/menufont.jpg"), "data/_menufont.tga");
-  EXPECT_EQ(content::maskPathFor("data/OBJECTS/HandObj/dish.tga"), "data/OBJECTS/HandObj/_dish.tga");
-  EXPECT_EQ(content::maskPathFor("data/noext"), "data/_noext.tga");
+    EXPECT_EQ(content::maskPathFor("data/menufont.jpg"), "data/_menufont.tga");
+    EXPECT_EQ(content::maskPathFor("data/OBJECTS/HandObj/dish.tga"),
+              "data/OBJECTS/HandObj/_dish.tga");
+    EXPECT_EQ(content::maskPathFor("data/noext"), "data/_noext.tga");
 }
 
 TEST(ContentCore, TgaColourAndMaskAreUnpremultipliedTopDown) {
-  content::Canvas c(3, 2);
-  cairo_set_source_rgba(c.cr(), 1.0, 0.0, 0.0, 0.5);  // half-transparent red, top-left pixel
-  cairo_rectangle(c.cr(), 0, 0, 1, 1);
-  cairo_fill(c.cr());
-  const content::Bytes colour = content::encodeTga24(c);
-  const content::Bytes mask = content::encodeTgaGrey(c);
-  ASSERT_EQ(colour.size(), 18u + 3 * 2 * 3);
-  ASSERT_EQ(mask.size(), 18u + 3 * 2);
-  EXPECT_EQ(colour[12], 3);
-  EXPECT_EQ(colour[14], 2);
-  EXPECT_EQ(colour[16], 24);
-  EXPECT_TRUE(colour[17] & 0x20) << "rows stored top to bottom";
-  EXPECT_EQ(mask[1], 0) << "grey masks carry no colour map";
-  EXPECT_EQ(mask[16], 8);
-  EXPECT_EQ(colour[18 + 2], 255) << "red channel un-premultiplied";
-  EXPECT_EQ(colour[18 + 0], 0);
-  EXPECT_NEAR(mask[18], 128, 1);
-  EXPECT_EQ(mask[19], 0);
+    content::Canvas c(3, 2);
+    cairo_set_source_rgba(c.cr(), 1.0, 0.0, 0.0, 0.5); // half-transparent red, top-left pixel
+    cairo_rectangle(c.cr(), 0, 0, 1, 1);
+    cairo_fill(c.cr());
+    const content::Bytes colour = content::encodeTga24(c);
+    const content::Bytes mask = content::encodeTgaGrey(c);
+    ASSERT_EQ(colour.size(), 18u + 3 * 2 * 3);
+    ASSERT_EQ(mask.size(), 18u + 3 * 2);
+    EXPECT_EQ(colour[12], 3);
+    EXPECT_EQ(colour[14], 2);
+    EXPECT_EQ(colour[16], 24);
+    EXPECT_TRUE(colour[17] & 0x20) << "rows stored top to bottom";
+    EXPECT_EQ(mask[1], 0) << "grey masks carry no colour map";
+    EXPECT_EQ(mask[16], 8);
+    EXPECT_EQ(colour[18 + 2], 255) << "red channel un-premultiplied";
+    EXPECT_EQ(colour[18 + 0], 0);
+    EXPECT_NEAR(mask[18], 128, 1);
+    EXPECT_EQ(mask[19], 0);
 }
 
 TEST(ContentCore, SharedIniKeysMergeInStepOrderAndFlagConflicts) {
-  const std::filesystem::path dir = std::filesystem::path(HOTEL_TEST_TMP) / "shared_ini";
-  std::filesystem::remove_all(dir);
-  content::Pack pack(dir, nullptr);
-  content::Pack::setCurrentStep(2);
-  pack.addIni("data/t.ini", "", "#B", "bee");
-  pack.addIni("data/t.ini", "s", "k", "1");
-  content::Pack::setCurrentStep(1);
-  pack.addIni("data/t.ini", "", "#A", "ay");
-  pack.addIni("data/t.ini", "", "#A", "ay");   // same value again: fine
-  pack.addIni("data/t.ini", "", "#B", "other");  // conflicts with step 2
-  pack.writeSharedFiles();
-  EXPECT_EQ(readAll(dir / "data/t.ini"), "#A=ay\r\n#B=other\r\n\r\n[s]\r\nk=1\r\n");
-  ASSERT_EQ(pack.errors().size(), 1u);
+    const std::filesystem::path dir = std::filesystem::path(HOTEL_TEST_TMP) / "shared_ini";
+    std::filesystem::remove_all(dir);
+    content::Pack pack(dir, nullptr);
+    content::Pack::setCurrentStep(2);
+    pack.addIni("data/t.ini", "", "#B", "bee");
+    pack.addIni("data/t.ini", "s", "k", "1");
+    content::Pack::setCurrentStep(1);
+    pack.addIni("data/t.ini", "", "#A", "ay");
+    pack.addIni("data/t.ini", "", "#A", "ay");    // same value again: fine
+    pack.addIni("data/t.ini", "", "#B", "other"); // conflicts with step 2
+    pack.writeSharedFiles();
+    EXPECT_EQ(readAll(dir / "data/t.ini"), "#A=ay\r\n#B=other\r\n\r\n[s]\r\nk=1\r\n");
+    ASSERT_EQ(pack.errors().size(), 1u);
 }
 
 TEST(ContentCore, RngIsStableForAName) {
-  content::Rng a("music/menu"), b("music/menu"), c("music/level1");
-  const uint64_t first = a.next();
-  EXPECT_EQ(first, b.next());
-  EXPECT_NE(first, c.next());
+    content::Rng a("music/menu"), b("music/menu"), c("music/level1");
+    const uint64_t first = a.next();
+    EXPECT_EQ(first, b.next());
+    EXPECT_NE(first, c.next());
 }
 
-}  // namespace
+} // namespace
