@@ -162,3 +162,61 @@ TEST_F(Images, FactoryLowerCasesButColourKeyScanDoesNot) {
     std::filesystem::copy_file(fixture("grey.jpg"), lower);
     EXPECT_FALSE(grLoadSprite(lower.c_str())->hasColorKeyHoles());
 }
+
+namespace {
+// A TGA file in memory: header fields, an image ID, a colour map and pixel bytes.
+std::vector<uint8_t> tgaFile(int idLength, int mapType, int type, int mapLength, int mapBits, int w,
+                             int h, int bits, int descriptor, std::size_t pixelBytes) {
+    std::vector<uint8_t> f = {uint8_t(idLength), uint8_t(mapType), uint8_t(type), 0, 0,
+                              uint8_t(mapLength), uint8_t(mapLength >> 8), uint8_t(mapBits), 0, 0, 0, 0,
+                              uint8_t(w), uint8_t(w >> 8), uint8_t(h), uint8_t(h >> 8),
+                              uint8_t(bits), uint8_t(descriptor)};
+    f.resize(f.size() + std::size_t(idLength), 'I');
+    f.resize(f.size() + std::size_t(mapLength) * std::size_t((mapBits + 7) / 8), 0x40);
+    f.resize(f.size() + pixelBytes, 0x80);
+    return f;
+}
+
+int loadTga(const std::vector<uint8_t>& f, cTGAImage& img) {
+    ResBuffer bytes(new uint8_t[f.size() + 1]);
+    std::memcpy(bytes.get(), f.data(), f.size());
+    return img.LoadMemory(std::move(bytes), f.size());
+}
+} // namespace
+
+TEST_F(Images, TgaHeadersAreCheckedAgainstTheFile) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> file;
+        bool accepted;
+    } cases[] = {
+        {"24 bits after an image ID", tgaFile(5, 0, 2, 0, 0, 2, 2, 24, 0x20, 12), true},
+        {"colour map of 3 entries", tgaFile(0, 1, 1, 3, 24, 2, 1, 8, 0, 2), true},
+        {"width 0", tgaFile(0, 0, 2, 0, 0, 0, 2, 24, 0, 12), false},
+        {"wider than 8192", tgaFile(0, 0, 3, 0, 0, 8193, 1, 8, 0, 8193), false},
+        {"run-length type", tgaFile(0, 0, 10, 0, 0, 2, 2, 24, 0, 12), false},
+        {"no image", tgaFile(0, 0, 0, 0, 0, 2, 2, 24, 0, 12), false},
+        {"16-bit map entries", tgaFile(0, 1, 1, 4, 16, 2, 1, 8, 0, 2), false},
+        {"map beyond 256 entries", tgaFile(0, 1, 1, 300, 24, 2, 1, 8, 0, 2), false},
+        {"colour-mapped without a map", tgaFile(0, 0, 1, 0, 0, 2, 1, 8, 0, 2), false},
+        {"one pixel byte short", tgaFile(0, 0, 2, 0, 0, 2, 2, 24, 0, 11), false},
+        {"map longer than the file", tgaFile(0, 1, 1, 256, 24, 2, 1, 8, 0, 0), false},
+        {"8-bit true colour", tgaFile(0, 0, 2, 0, 0, 2, 2, 8, 0, 4), false},
+        {"header cut", std::vector<uint8_t>(17, 0), false},
+    };
+    for (const Case& c : cases) {
+        cTGAImage img;
+        EXPECT_EQ(loadTga(c.file, img) == 0, c.accepted) << c.what;
+        EXPECT_EQ(img.width > 0, c.accepted) << c.what;
+    }
+    // The ID is skipped: the first pixel is read from the bytes after it.
+    cTGAImage img;
+    auto file = tgaFile(5, 0, 2, 0, 0, 1, 1, 24, 0x20, 3);
+    file[18 + 5] = 0xFF; // blue
+    file[18 + 6] = 0x00;
+    file[18 + 7] = 0x00;
+    ASSERT_EQ(loadTga(file, img), 0);
+    uint16_t out = 0;
+    img.GetColor(reinterpret_cast<uint8_t*>(&out), 0, 2, 2, 5, 6, 5, 0, 11, 5, 0, 0, 1, 1);
+    EXPECT_EQ(out, 0x001F);
+}
