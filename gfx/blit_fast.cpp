@@ -190,24 +190,6 @@ void blendGathered(const sBlitPlan& p, const RowPointers& r, const int* cols, in
     blendContiguous<Fade>(d, pixels.data(), alphas.data(), 0, len, room, p.mat.tintAlpha);
 }
 
-// Asks for a later row's target, source and alpha bytes ahead of time: rows lie a
-// whole pitch apart, which the hardware's own prefetching does not follow well.
-inline void prefetchRow(const sBlitPlan& p, int j, int n) {
-#if defined(__SSE2__)
-    const int sy = p.sourceRow(j);
-    const char* d = reinterpret_cast<const char*>(p.targetRow(j) + p.x0);
-    const char* s = reinterpret_cast<const char*>(p.src + std::ptrdiff_t(sy) * p.srcPitch + p.su);
-    for (int b = 0; b < n * 2; b += 64) {
-        _mm_prefetch(d + b, _MM_HINT_T0);
-        _mm_prefetch(s + b, _MM_HINT_T0);
-    }
-    const char* a = reinterpret_cast<const char*>(p.alpha + std::ptrdiff_t(sy) * p.alphaPitch + p.su);
-    for (int b = 0; b < n; b += 64) _mm_prefetch(a + b, _MM_HINT_T0);
-#else
-    (void)p, (void)j, (void)n;
-#endif
-}
-
 // Any material, pixel by pixel through the column table.
 template <int Alpha, int Color, int Blend> void blitGeneric(const sBlitPlan& p) {
     ColumnMap& map = scratch();
@@ -224,6 +206,25 @@ template <int Alpha, int Color, int Blend> void blitGeneric(const sBlitPlan& p) 
     }
 }
 
+// Asks for a later row's target, source and alpha bytes ahead of time: rows lie a
+// whole pitch apart, which the hardware's own prefetching does not follow well.
+inline void prefetchRow(const sBlitPlan& p, int j, int n) {
+#if defined(__SSE2__)
+    const int sy = p.sourceRow(j);
+    const char* d = reinterpret_cast<const char*>(p.targetRow(j) + p.x0);
+    const char* s = reinterpret_cast<const char*>(p.src + std::ptrdiff_t(sy) * p.srcPitch + p.su);
+    for (int b = 0; b < n * 2; b += 64) {
+        _mm_prefetch(d + b, _MM_HINT_T0);
+        _mm_prefetch(s + b, _MM_HINT_T0);
+    }
+    if (!p.alpha) return;
+    const char* a = reinterpret_cast<const char*>(p.alpha + std::ptrdiff_t(sy) * p.alphaPitch + p.su);
+    for (int b = 0; b < n; b += 64) _mm_prefetch(a + b, _MM_HINT_T0);
+#else
+    (void)p, (void)j, (void)n;
+#endif
+}
+
 // Colour-key copy (alpha 1, source colour): memcpy rows without holes; with holes,
 // copy the runs between them (run table of a loaded sprite) or select per pixel.
 void blitCopy(const sBlitPlan& p) {
@@ -236,6 +237,7 @@ void blitCopy(const sBlitPlan& p) {
         const int sy = p.sourceRow(j);
         const RowPointers r = rowPointers(p, j, sy);
         if (holeRuns) {
+            if (j + 2 < p.rows()) prefetchRow(p, j + 2, n);
             forEachRun(*p.keyRuns, p.frameRow + sy, map, [&](AlphaRunType type, int ia, int ib) __attribute__((always_inline)) {
                 if (type == AlphaRunType::Transparent) return;
                 if (map.contiguous)
