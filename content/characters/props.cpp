@@ -483,15 +483,19 @@ void drawFx(const Ctx& c, Fx fx) {
         }
         break;
     case Fx::Zzz: {
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        // Sleepy letters drawn as strokes (no system font: the same picture everywhere).
         for (int i = 0; i < 2; ++i) {
             const double t = std::fmod(ph + i * 0.5, 1.0);
-            cairo_set_font_size(cr, 9 + 5 * t);
+            const double h = 5 + 4 * t;
             const V2 p = head + V2{R * (1.0 + 0.5 * t), -R * (0.6 + 1.0 * t)};
-            cairo_move_to(cr, p.x, p.y);
-            cairo_text_path(cr, "z");
+            cairo_move_to(cr, p.x, p.y - h);
+            cairo_line_to(cr, p.x + h * 0.8, p.y - h);
+            cairo_line_to(cr, p.x, p.y);
+            cairo_line_to(cr, p.x + h * 0.8, p.y);
             setRgb(cr, hex(0x6C7AA6), 1 - 0.5 * t);
-            cairo_fill(cr);
+            cairo_set_line_width(cr, 1.8);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
         }
         break;
     }
