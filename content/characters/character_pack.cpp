@@ -1,6 +1,7 @@
 // Generation steps: every prototype's sprites.ini, anims.ini and frame strips under
 // data/CHARACTERS/<name>/.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,10 @@ void makeSeated(Pack& pack, const Look& l, IniBuilder& ini) {
 
 void makeExtras(Pack& pack, const Look& l) {
     IniBuilder ini;
+    struct Drawn {
+        int x, y, frames;
+    };
+    std::map<std::string, Drawn> drawn; // strips already written, by animation name
     for (const AnimSpec& a : extraAnims(l)) {
         std::string file = dirOf(l) + (a.sameImageAs.empty() ? a.name : a.sameImageAs) + ".tgaz";
         int x = 0, y = 0, frames = a.frames;
@@ -112,9 +117,11 @@ void makeExtras(Pack& pack, const Look& l) {
             if (a.seat == Seat::Table) s = mirrored(s);
             writeStrip(pack, file, s.canvas, s.frames);
             x = s.refX, y = s.refY;
+            drawn[a.name] = {x, y, s.frames};
         } else {
-            for (const AnimSpec& o : extraAnims(l))
-                if (o.name == a.sameImageAs) frames = o.frames;
+            // Another animation's strip (played the other way): its anchor and frames too.
+            const Drawn& d = drawn.at(a.sameImageAs);
+            x = d.x, y = d.y, frames = d.frames;
         }
         ini.section(a.name).key("name", file);
         // The drawing position of an extra animation is its feet (or seat) in the frame.

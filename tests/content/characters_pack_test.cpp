@@ -27,8 +27,8 @@ const fs::path& generatedPack() {
         fs::remove_all(d);
         content::Pack pack(d, nullptr);
         for (const content::Step& s : content::registeredSteps())
-            if (s.name == "characters/02_Maid" || s.name == "characters/03_biker" ||
-                s.name == "characters/shared")
+            if (s.name == "characters/00_mirra1" || s.name == "characters/02_Maid" ||
+                s.name == "characters/03_biker" || s.name == "characters/shared")
                 s.fn(pack);
         pack.writeSharedFiles();
         EXPECT_TRUE(pack.errors().empty());
@@ -104,10 +104,19 @@ TEST(CharacterPack, EveryStandardSectionLoads) {
 
 TEST(CharacterPack, EveryExtraAnimationTheGamePlaysExists) {
     const fs::path& root = generatedPack();
-    for (const char* who : {"Maid", "biker"}) {
+    for (const char* who : {"mirra1", "Maid", "biker"}) {
         const std::string ini = (root / "data/CHARACTERS" / who / "anims.ini").string();
         for (const std::string& a : content::chars::extraAnimNames(who)) {
             expectSprite(root, ini, a);
+            // The anchor (feet or seat) lies inside the frame, under the figure.
+            const Decoded d = decode(root / iniGetString(ini.c_str(), a.c_str(), "name"));
+            const int frameH = d.height / std::max(1, iniGetInt(ini.c_str(), a.c_str(), "lenght"));
+            const int x = iniGetInt(ini.c_str(), a.c_str(), "x");
+            const int y = iniGetInt(ini.c_str(), a.c_str(), "y");
+            EXPECT_GT(x, 0) << who << " " << a;
+            EXPECT_LT(x, d.width) << who << " " << a;
+            EXPECT_GT(y, frameH / 2) << who << " " << a;
+            EXPECT_LE(y, frameH + 2) << who << " " << a;
             const int loops = iniGetInt(ini.c_str(), a.c_str(), "Loops");
             EXPECT_GE(loops, 1) << who << " " << a;
         }
