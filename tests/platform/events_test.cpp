@@ -148,3 +148,29 @@ TEST_F(EventPump, PresentAcceptsA565Frame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Window, ModeSwitchesAndQueriesWorkWithoutADisplay) {
+  ASSERT_TRUE(platInit(true));
+  EXPECT_TRUE(platIsHeadless());
+  EXPECT_FALSE(platWindowExists());
+  ASSERT_TRUE(platWindowCreate("modes", 10, 20, kScreenWidth, kScreenHeight, false));
+  EXPECT_TRUE(platWindowExists());
+  int w = 0, h = 0;
+  platScreenSize(&w, &h);
+  EXPECT_GT(w, 0);
+  EXPECT_GT(h, 0);
+  platWindowSetFullscreen(true);
+  platWindowSetFullscreen(false);
+  platWindowMinimize();
+  platWindowRestore();
+  int x = -1, y = -1;
+  platWindowPosition(&x, &y);
+  platWindowDestroy();
+  EXPECT_FALSE(platWindowExists());
+  platPresent565(nullptr, 0, 0, 0, false);  // no window: nothing to do
+  platQuit();
+}
+
+}  // namespace
