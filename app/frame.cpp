@@ -8,39 +8,51 @@ namespace {
 AppShellState g_state;
 AppEngines g_engines;
 
-}  // namespace
+} // namespace
 
-AppShellState& appState() { return g_state; }
-void appResetState() { g_state = AppShellState{}; }
+AppShellState& appState() {
+    return g_state;
+}
+void appResetState() {
+    g_state = AppShellState{};
+}
 
-void appSetEngines(const AppEngines& engines) { g_engines = engines; }
-const AppEngines& appEngines() { return g_engines; }
+void appSetEngines(const AppEngines& engines) {
+    g_engines = engines;
+}
+const AppEngines& appEngines() {
+    return g_engines;
+}
 
 // The root window lives with the screen moves in the interface module.
-void appSetRootWindow(UIWnd* root) { uiSetRootWindow(root); }
-UIWnd* appRootWindow() { return uiRootWindow(); }
+void appSetRootWindow(UIWnd* root) {
+    uiSetRootWindow(root);
+}
+UIWnd* appRootWindow() {
+    return uiRootWindow();
+}
 
 int appFrame() {
-  UIDispatchScope dispatch;
-  UIWnd* const root = uiRootWindow();
-  float elapsed = tmDelta();
-  if (elapsed > kFrameCapMs) elapsed = kFrameCapMs;
-  g_state.accumulator += elapsed;
-  // The accumulator starts at 0 and every step takes 25 ms off, so a frame runs one
-  // step more than its whole multiples of 25 ms would give when it begins at 0.
-  while (g_state.accumulator >= 0.0f) {
-    if (g_state.stepLimit > 0 && g_state.stepsRun >= g_state.stepLimit) return 1;
-    if (root && g_state.logicEnabled) {
-      root->Update(kLogicStepMs);
-      if (g_engines.cursorPulse) g_engines.cursorPulse();
+    UIDispatchScope dispatch;
+    UIWnd* const root = uiRootWindow();
+    float elapsed = tmDelta();
+    if (elapsed > kFrameCapMs) elapsed = kFrameCapMs;
+    g_state.accumulator += elapsed;
+    // The accumulator starts at 0 and every step takes 25 ms off, so a frame runs one
+    // step more than its whole multiples of 25 ms would give when it begins at 0.
+    while (g_state.accumulator >= 0.0f) {
+        if (g_state.stepLimit > 0 && g_state.stepsRun >= g_state.stepLimit) return 1;
+        if (root && g_state.logicEnabled) {
+            root->Update(kLogicStepMs);
+            if (g_engines.cursorPulse) g_engines.cursorPulse();
+        }
+        g_state.accumulator -= kLogicStepMs;
+        ++g_state.stepsRun;
     }
-    g_state.accumulator -= kLogicStepMs;
-    ++g_state.stepsRun;
-  }
-  const bool noScreen = !root || root->ChildCount() == 0;
-  if (noScreen && g_state.stepLimit == 0) return 1;
-  if (root) root->Draw();
-  if (g_engines.cursorDraw) g_engines.cursorDraw();
-  if (g_engines.present) g_engines.present();
-  return 0;
+    const bool noScreen = !root || root->ChildCount() == 0;
+    if (noScreen && g_state.stepLimit == 0) return 1;
+    if (root) root->Draw();
+    if (g_engines.cursorDraw) g_engines.cursorDraw();
+    if (g_engines.present) g_engines.present();
+    return 0;
 }

@@ -10,8 +10,8 @@
 namespace {
 
 struct NamedKey {
-  const char* name;
-  uint32_t code;
+    const char* name;
+    uint32_t code;
 };
 constexpr NamedKey kKeys[] = {
     {"enter", kVkReturn}, {"return", kVkReturn}, {"escape", kVkEscape}, {"esc", kVkEscape},
@@ -22,143 +22,155 @@ constexpr NamedKey kKeys[] = {
 };
 
 bool parseNumber(const std::string& word, long* out) {
-  if (word.empty()) return false;
-  char* end = nullptr;
-  *out = std::strtol(word.c_str(), &end, 0);
-  return end && *end == 0;
+    if (word.empty()) return false;
+    char* end = nullptr;
+    *out = std::strtol(word.c_str(), &end, 0);
+    return end && *end == 0;
 }
 
 bool parseKey(const std::string& word, uint32_t* code) {
-  for (const NamedKey& k : kKeys)
-    if (strcasecmp(k.name, word.c_str()) == 0) return (*code = k.code), true;
-  if ((word[0] == 'F' || word[0] == 'f') && word.size() > 1) {
-    long n;
-    if (parseNumber(word.substr(1), &n) && n >= 1 && n <= 24) {
-      *code = kVkF1 + static_cast<uint32_t>(n - 1);
-      return true;
+    for (const NamedKey& k : kKeys)
+        if (strcasecmp(k.name, word.c_str()) == 0) return (*code = k.code), true;
+    if ((word[0] == 'F' || word[0] == 'f') && word.size() > 1) {
+        long n;
+        if (parseNumber(word.substr(1), &n) && n >= 1 && n <= 24) {
+            *code = kVkF1 + static_cast<uint32_t>(n - 1);
+            return true;
+        }
     }
-  }
-  if (word.size() == 1 && std::isalnum(static_cast<unsigned char>(word[0]))) {
-    *code = static_cast<uint32_t>(std::toupper(static_cast<unsigned char>(word[0])));
-    return true;
-  }
-  long n;
-  if (parseNumber(word, &n) && n > 0 && n < 256) return (*code = static_cast<uint32_t>(n)), true;
-  return false;
+    if (word.size() == 1 && std::isalnum(static_cast<unsigned char>(word[0]))) {
+        *code = static_cast<uint32_t>(std::toupper(static_cast<unsigned char>(word[0])));
+        return true;
+    }
+    long n;
+    if (parseNumber(word, &n) && n > 0 && n < 256) return (*code = static_cast<uint32_t>(n)), true;
+    return false;
 }
 
 bool typesCharacter(uint32_t code) {
-  return code == kVkBack || code == kVkTab || code == kVkReturn || code == kVkEscape;
+    return code == kVkBack || code == kVkTab || code == kVkReturn || code == kVkEscape;
 }
 
 struct Button {
-  PlatMsg down, up;
-  uint32_t flag;
+    PlatMsg down, up;
+    uint32_t flag;
 };
 bool parseButton(long b, Button* out) {
-  switch (b) {
-    case 1: *out = {PlatMsg::LButtonDown, PlatMsg::LButtonUp, kMkLButton}; return true;
-    case 2: *out = {PlatMsg::RButtonDown, PlatMsg::RButtonUp, kMkRButton}; return true;
-    case 4: *out = {PlatMsg::MButtonDown, PlatMsg::MButtonUp, kMkMButton}; return true;
-    default: return false;
-  }
+    switch (b) {
+    case 1:
+        *out = {PlatMsg::LButtonDown, PlatMsg::LButtonUp, kMkLButton};
+        return true;
+    case 2:
+        *out = {PlatMsg::RButtonDown, PlatMsg::RButtonUp, kMkRButton};
+        return true;
+    case 4:
+        *out = {PlatMsg::MButtonDown, PlatMsg::MButtonUp, kMkMButton};
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Parses one line's event (after the step) into messages; false on a bad line.
 bool parseEvent(const std::string& verb, std::istringstream& in, std::vector<PlatMessage>* out) {
-  std::vector<std::string> args;
-  for (std::string a; in >> a;) args.push_back(a);
-  auto number = [&](size_t i, long fallback, long* v) {
-    if (i >= args.size()) return (*v = fallback), true;
-    return parseNumber(args[i], v);
-  };
-  if (verb == "key" || verb == "down" || verb == "up") {
-    uint32_t code;
-    if (args.size() != 1 || !parseKey(args[0], &code)) return false;
-    if (verb != "up") out->push_back({PlatMsg::KeyDown, code, 1});
-    if (verb != "up" && typesCharacter(code)) out->push_back({PlatMsg::Char, code, 1});
-    if (verb != "down") out->push_back({PlatMsg::KeyUp, code, static_cast<int32_t>(0xC0000001u)});
-    return true;
-  }
-  if (verb == "alt-enter") {
-    if (!args.empty()) return false;
-    out->push_back({PlatMsg::SysKeyDown, kVkReturn, 1 | kKeyAltBit});
-    out->push_back({PlatMsg::SysKeyUp, kVkReturn, static_cast<int32_t>(0xE0000001u)});
-    return true;
-  }
-  if (verb == "click" || verb == "press" || verb == "release") {
-    long x, y, b;
-    Button button;
-    if (args.size() < 2 || args.size() > 3 || !number(0, 0, &x) || !number(1, 0, &y) ||
-        !number(2, 1, &b) || !parseButton(b, &button))
-      return false;
-    const int32_t p = platPackPosition(static_cast<int>(x), static_cast<int>(y));
-    if (verb != "release") out->push_back({button.down, button.flag, p});
-    if (verb != "press") out->push_back({button.up, 0, p});
-    return true;
-  }
-  if (verb == "move") {
-    long x, y, flags;
-    if (args.size() < 2 || args.size() > 3 || !number(0, 0, &x) || !number(1, 0, &y) ||
-        !number(2, 0, &flags))
-      return false;
-    out->push_back({PlatMsg::MouseMove, static_cast<uint32_t>(flags),
-                    platPackPosition(static_cast<int>(x), static_cast<int>(y))});
-    return true;
-  }
-  if (verb == "close") {
-    out->push_back({PlatMsg::Close, 0, 0});
-    return args.empty();
-  }
-  if (verb == "msg") {
-    long kind, first, second;
-    if (args.size() != 3 || !number(0, 0, &kind) || !number(1, 0, &first) ||
-        !number(2, 0, &second) || kind <= 0 || kind > static_cast<long>(PlatMsg::MouseWheel))
-      return false;
-    out->push_back({static_cast<PlatMsg>(kind), static_cast<uint32_t>(first),
-                    static_cast<int32_t>(second)});
-    return true;
-  }
-  return false;
+    std::vector<std::string> args;
+    for (std::string a; in >> a;)
+        args.push_back(a);
+    auto number = [&](size_t i, long fallback, long* v) {
+        if (i >= args.size()) return (*v = fallback), true;
+        return parseNumber(args[i], v);
+    };
+    if (verb == "key" || verb == "down" || verb == "up") {
+        uint32_t code;
+        if (args.size() != 1 || !parseKey(args[0], &code)) return false;
+        if (verb != "up") out->push_back({PlatMsg::KeyDown, code, 1});
+        if (verb != "up" && typesCharacter(code)) out->push_back({PlatMsg::Char, code, 1});
+        if (verb != "down")
+            out->push_back({PlatMsg::KeyUp, code, static_cast<int32_t>(0xC0000001u)});
+        return true;
+    }
+    if (verb == "alt-enter") {
+        if (!args.empty()) return false;
+        out->push_back({PlatMsg::SysKeyDown, kVkReturn, 1 | kKeyAltBit});
+        out->push_back({PlatMsg::SysKeyUp, kVkReturn, static_cast<int32_t>(0xE0000001u)});
+        return true;
+    }
+    if (verb == "click" || verb == "press" || verb == "release") {
+        long x, y, b;
+        Button button;
+        if (args.size() < 2 || args.size() > 3 || !number(0, 0, &x) || !number(1, 0, &y) ||
+            !number(2, 1, &b) || !parseButton(b, &button))
+            return false;
+        const int32_t p = platPackPosition(static_cast<int>(x), static_cast<int>(y));
+        if (verb != "release") out->push_back({button.down, button.flag, p});
+        if (verb != "press") out->push_back({button.up, 0, p});
+        return true;
+    }
+    if (verb == "move") {
+        long x, y, flags;
+        if (args.size() < 2 || args.size() > 3 || !number(0, 0, &x) || !number(1, 0, &y) ||
+            !number(2, 0, &flags))
+            return false;
+        out->push_back({PlatMsg::MouseMove, static_cast<uint32_t>(flags),
+                        platPackPosition(static_cast<int>(x), static_cast<int>(y))});
+        return true;
+    }
+    if (verb == "close") {
+        out->push_back({PlatMsg::Close, 0, 0});
+        return args.empty();
+    }
+    if (verb == "msg") {
+        long kind, first, second;
+        if (args.size() != 3 || !number(0, 0, &kind) || !number(1, 0, &first) ||
+            !number(2, 0, &second) || kind <= 0 || kind > static_cast<long>(PlatMsg::MouseWheel))
+            return false;
+        out->push_back({static_cast<PlatMsg>(kind), static_cast<uint32_t>(first),
+                        static_cast<int32_t>(second)});
+        return true;
+    }
+    return false;
 }
 
-}  // namespace
+} // namespace
 
 bool appParseScript(std::string_view text, std::vector<ScriptEvent>* out, std::string* error) {
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  int number = 0;
-  while (std::getline(lines, line)) {
-    ++number;
-    if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-    std::istringstream in(line);
-    std::string stepWord, verb;
-    if (!(in >> stepWord)) continue;  // blank line
-    long step;
-    bool ok = parseNumber(stepWord, &step) && step >= 0 && static_cast<bool>(in >> verb);
-    std::vector<PlatMessage> messages;
-    if (ok && verb == "text") {
-      // The rest of the line after one blank, byte by byte.
-      std::string rest;
-      std::getline(in, rest);
-      if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
-      for (unsigned char c : rest) messages.push_back({PlatMsg::Char, c, 1});
-    } else if (ok) {
-      ok = parseEvent(verb, in, &messages);
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream in(line);
+        std::string stepWord, verb;
+        if (!(in >> stepWord)) continue; // blank line
+        long step;
+        bool ok = parseNumber(stepWord, &step) && step >= 0 && static_cast<bool>(in >> verb);
+        std::vector<PlatMessage> messages;
+        if (ok && verb == "text") {
+            // The rest of the line after one blank, byte by byte.
+            std::string rest;
+            std::getline(in, rest);
+            if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+            for (unsigned char c : rest)
+                messages.push_back({PlatMsg::Char, c, 1});
+        } else if (ok) {
+            ok = parseEvent(verb, in, &messages);
+        }
+        if (!ok) {
+            if (error)
+                *error = "script line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+            return false;
+        }
+        for (const PlatMessage& m : messages)
+            out->push_back({static_cast<uint64_t>(step), m});
     }
-    if (!ok) {
-      if (error) *error = "script line " + std::to_string(number) + ": cannot read \"" + line + "\"";
-      return false;
-    }
-    for (const PlatMessage& m : messages) out->push_back({static_cast<uint64_t>(step), m});
-  }
-  // Stable: events of one step keep the order of their lines.
-  std::stable_sort(out->begin(), out->end(),
-                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.step < b.step; });
-  return true;
+    // Stable: events of one step keep the order of their lines.
+    std::stable_sort(out->begin(), out->end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.step < b.step; });
+    return true;
 }
 
 std::string appFormatScriptEvent(uint64_t step, const PlatMessage& m) {
-  return std::to_string(step) + " msg " + std::to_string(static_cast<int>(m.kind)) + " " +
-         std::to_string(m.first) + " " + std::to_string(m.second);
+    return std::to_string(step) + " msg " + std::to_string(static_cast<int>(m.kind)) + " " +
+           std::to_string(m.first) + " " + std::to_string(m.second);
 }

@@ -24,8 +24,8 @@
 #include "platform/events.h"
 
 struct ScriptEvent {
-  uint64_t step = 0;
-  PlatMessage message;
+    uint64_t step = 0;
+    PlatMessage message;
 };
 
 // Parses a whole script; false with a message naming the line on the first error.
@@ -35,16 +35,16 @@ std::string appFormatScriptEvent(uint64_t step, const PlatMessage& m);
 
 // Delivers the events of a script in step order.
 class ScriptPlayer {
- public:
-  explicit ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
-  // Calls deliver for every event due at or before the given step count.
-  template <class Deliver>
-  void DeliverDue(uint64_t stepsRun, Deliver deliver) {
-    while (next_ < events_.size() && events_[next_].step <= stepsRun) deliver(events_[next_++].message);
-  }
-  bool Done() const { return next_ >= events_.size(); }
+public:
+    explicit ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
+    // Calls deliver for every event due at or before the given step count.
+    template <class Deliver> void DeliverDue(uint64_t stepsRun, Deliver deliver) {
+        while (next_ < events_.size() && events_[next_].step <= stepsRun)
+            deliver(events_[next_++].message);
+    }
+    bool Done() const { return next_ >= events_.size(); }
 
- private:
-  std::vector<ScriptEvent> events_;
-  size_t next_ = 0;
+private:
+    std::vector<ScriptEvent> events_;
+    size_t next_ = 0;
 };

@@ -4,15 +4,15 @@
 #include <string>
 
 class InstanceLock {
- public:
-  InstanceLock() = default;
-  InstanceLock(const InstanceLock&) = delete;
-  InstanceLock& operator=(const InstanceLock&) = delete;
-  ~InstanceLock();
-  // True when this process now holds the lock; false when another copy holds it.
-  // A folder where no lock file can be made does not stop the game (true).
-  bool Acquire(const std::string& folder);
+public:
+    InstanceLock() = default;
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    ~InstanceLock();
+    // True when this process now holds the lock; false when another copy holds it.
+    // A folder where no lock file can be made does not stop the game (true).
+    bool Acquire(const std::string& folder);
 
- private:
-  int fd = -1;
+private:
+    int fd = -1;
 };

@@ -9,11 +9,11 @@
 
 // Where positions come from: the platform's device, or a fake in tests.
 class JoystickSource {
- public:
-  virtual ~JoystickSource() = default;
-  virtual int DeviceCount() = 0;
-  virtual bool Read(int device, PlatJoyState* out) = 0;
-  virtual PlatJoyCaps Caps(int device) = 0;
+public:
+    virtual ~JoystickSource() = default;
+    virtual int DeviceCount() = 0;
+    virtual bool Read(int device, PlatJoyState* out) = 0;
+    virtual PlatJoyCaps Caps(int device) = 0;
 };
 
 // The platform's devices.
@@ -22,23 +22,23 @@ JoystickSource& platformJoystickSource();
 using JoystickSink = void (*)(const PlatMessage& m);
 
 class cJoystick {
- public:
-  // Chooses device 0 or 1, whichever answers first. Returns 1 found, 0 none.
-  int Init(JoystickSource* source, JoystickSink sink);
-  // Sends the key messages for the changes since the previous poll.
-  void Poll();
-  // Switches polling off (shutdown).
-  void Stop() { device = -1; }
-  int8_t Device() const { return device; }
+public:
+    // Chooses device 0 or 1, whichever answers first. Returns 1 found, 0 none.
+    int Init(JoystickSource* source, JoystickSink sink);
+    // Sends the key messages for the changes since the previous poll.
+    void Poll();
+    // Switches polling off (shutdown).
+    void Stop() { device = -1; }
+    int8_t Device() const { return device; }
 
- private:
-  void Send(PlatMsg kind, uint32_t code);
-  void Axis(uint32_t previous, uint32_t current, uint32_t centre, uint32_t negativeCode,
-            uint32_t positiveCode);
+private:
+    void Send(PlatMsg kind, uint32_t code);
+    void Axis(uint32_t previous, uint32_t current, uint32_t centre, uint32_t negativeCode,
+              uint32_t positiveCode);
 
-  int8_t device = -1;
-  PlatJoyState previous;
-  PlatJoyCaps caps;
-  JoystickSource* source = nullptr;
-  JoystickSink sink = nullptr;
+    int8_t device = -1;
+    PlatJoyState previous;
+    PlatJoyCaps caps;
+    JoystickSource* source = nullptr;
+    JoystickSink sink = nullptr;
 };

@@ -16,65 +16,67 @@ namespace {
 // The folder to run in: --data, else the current folder when it has game.ini, else
 // the folder the build (or installation) put the content pack in.
 std::string chooseDataFolder(const std::string& given) {
-  if (!given.empty()) return given;
-  if (access("game.ini", F_OK) == 0) return ".";
-  return HOTEL_RUN_DIR;
+    if (!given.empty()) return given;
+    if (access("game.ini", F_OK) == 0) return ".";
+    return HOTEL_RUN_DIR;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"A hotel time-management game."};
-  cli.set_version_flag("--version", std::string("hotel ") + HOTEL_VERSION);
-  AppOptions options;
-  std::string data;
-  bool windowed = false, fullscreen = false;
-  cli.add_option("--data", data, "folder holding game.ini and data/");
-  auto* w = cli.add_flag("--windowed", windowed, "start in a window");
-  cli.add_flag("--fullscreen", fullscreen, "start in full screen")->excludes(w);
-  cli.add_option("--seed", options.seed, "fixed random seed (reproducible runs)");
-  cli.add_flag("--headless", options.headless, "no display and no sound device");
-  cli.add_option("--steps", options.steps, "stop after N logic steps of 25 ms");
-  cli.add_option("--script", options.scriptFile, "input events keyed to logic steps")
-      ->check(CLI::ExistingFile);
-  cli.add_option("--record", options.recordFile, "write this run's input as a script");
-  bool checkData = false;
-  cli.add_flag("--check-data", checkData,
-               "check the content pack in the data folder, print every problem, exit 1 if any");
-  std::vector<std::string> shots;
-  cli.add_option("--screenshot", shots, "STEP:FILE.png, the picture after that step (repeatable)");
-  CLI11_PARSE(cli, argc, argv);
+    CLI::App cli{"A hotel time-management game."};
+    cli.set_version_flag("--version", std::string("hotel ") + HOTEL_VERSION);
+    AppOptions options;
+    std::string data;
+    bool windowed = false, fullscreen = false;
+    cli.add_option("--data", data, "folder holding game.ini and data/");
+    auto* w = cli.add_flag("--windowed", windowed, "start in a window");
+    cli.add_flag("--fullscreen", fullscreen, "start in full screen")->excludes(w);
+    cli.add_option("--seed", options.seed, "fixed random seed (reproducible runs)");
+    cli.add_flag("--headless", options.headless, "no display and no sound device");
+    cli.add_option("--steps", options.steps, "stop after N logic steps of 25 ms");
+    cli.add_option("--script", options.scriptFile, "input events keyed to logic steps")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--record", options.recordFile, "write this run's input as a script");
+    bool checkData = false;
+    cli.add_flag("--check-data", checkData,
+                 "check the content pack in the data folder, print every problem, exit 1 if any");
+    std::vector<std::string> shots;
+    cli.add_option("--screenshot", shots,
+                   "STEP:FILE.png, the picture after that step (repeatable)");
+    CLI11_PARSE(cli, argc, argv);
 
-  for (const std::string& shot : shots) {
-    const size_t colon = shot.find(':');
-    char* end = nullptr;
-    const unsigned long long step =
-        colon == std::string::npos ? 0 : std::strtoull(shot.c_str(), &end, 10);
-    if (colon == std::string::npos || end != shot.c_str() + colon || colon + 1 == shot.size()) {
-      std::fprintf(stderr, "hotel: --screenshot wants STEP:FILE.png, not %s\n", shot.c_str());
-      return 2;
+    for (const std::string& shot : shots) {
+        const size_t colon = shot.find(':');
+        char* end = nullptr;
+        const unsigned long long step =
+            colon == std::string::npos ? 0 : std::strtoull(shot.c_str(), &end, 10);
+        if (colon == std::string::npos || end != shot.c_str() + colon || colon + 1 == shot.size()) {
+            std::fprintf(stderr, "hotel: --screenshot wants STEP:FILE.png, not %s\n", shot.c_str());
+            return 2;
+        }
+        options.screenshots.emplace_back(step, shot.substr(colon + 1));
     }
-    options.screenshots.emplace_back(step, shot.substr(colon + 1));
-  }
 
-  options.seedGiven = cli.count("--seed") > 0;
-  if (windowed) options.windowMode = 0;
-  if (fullscreen) options.windowMode = 1;
+    options.seedGiven = cli.count("--seed") > 0;
+    if (windowed) options.windowMode = 0;
+    if (fullscreen) options.windowMode = 1;
 
-  // The game runs inside the data folder: files named on the command line are taken
-  // from where the command was given.
-  auto absolute = [](std::string& path) {
-    if (!path.empty()) path = std::filesystem::absolute(path).string();
-  };
-  absolute(options.scriptFile);
-  absolute(options.recordFile);
-  for (auto& shot : options.screenshots) absolute(shot.second);
+    // The game runs inside the data folder: files named on the command line are taken
+    // from where the command was given.
+    auto absolute = [](std::string& path) {
+        if (!path.empty()) path = std::filesystem::absolute(path).string();
+    };
+    absolute(options.scriptFile);
+    absolute(options.recordFile);
+    for (auto& shot : options.screenshots)
+        absolute(shot.second);
 
-  const std::string folder = chooseDataFolder(data);
-  if (checkData) return runCheckData(folder.c_str());
-  if (chdir(folder.c_str()) != 0) {
-    std::fprintf(stderr, "hotel: cannot enter the data folder %s\n", folder.c_str());
-    return 0;
-  }
-  return appRun(options);
+    const std::string folder = chooseDataFolder(data);
+    if (checkData) return runCheckData(folder.c_str());
+    if (chdir(folder.c_str()) != 0) {
+        std::fprintf(stderr, "hotel: cannot enter the data folder %s\n", folder.c_str());
+        return 0;
+    }
+    return appRun(options);
 }

@@ -16,29 +16,29 @@ inline constexpr float kFrameCapMs = 300.0f;
 
 // Calls from the shell into the engines and the game cursor. Each may be null.
 struct AppEngines {
-  void (*displayInit)(uint32_t flags) = nullptr;  // display set-up for the flags (grInit)
-  void (*present)() = nullptr;                    // grPresent
-  void (*graphicsDump)() = nullptr;               // grDBGOut
-  void (*soundActivate)(bool active) = nullptr;   // sndActivate
-  void (*soundDump)() = nullptr;                  // sndDBGOut
-  void (*cursorPulse)() = nullptr;                // one logic step of the game cursor
-  void (*cursorDraw)() = nullptr;
-  void (*cursorMove)(int x, int y) = nullptr;
+    void (*displayInit)(uint32_t flags) = nullptr; // display set-up for the flags (grInit)
+    void (*present)() = nullptr;                   // grPresent
+    void (*graphicsDump)() = nullptr;              // grDBGOut
+    void (*soundActivate)(bool active) = nullptr;  // sndActivate
+    void (*soundDump)() = nullptr;                 // sndDBGOut
+    void (*cursorPulse)() = nullptr;               // one logic step of the game cursor
+    void (*cursorDraw)() = nullptr;
+    void (*cursorMove)(int x, int y) = nullptr;
 };
 
 struct AppShellState {
-  int32_t active = 1;           // appActive
-  bool logicEnabled = true;
-  float accumulator = 0.0f;     // ms not yet used by logic steps
-  int32_t alwaysActive = 0;
-  int32_t minimize = 0;         // >0 armed, -1 minimised by us, 0 off
-  bool shownOverFrame = false;  // system cursor shown because the pointer left the picture
-  int32_t windowX = 0, windowY = 0;  // outer position, saved at exit when windowed
-  bool quitPosted = false;
-  // Run control from the command line: stop after this many logic steps (0 = no
-  // limit). While a limit is set, a root window without screens does not end the run.
-  uint64_t stepLimit = 0;
-  uint64_t stepsRun = 0;
+    int32_t active = 1; // appActive
+    bool logicEnabled = true;
+    float accumulator = 0.0f; // ms not yet used by logic steps
+    int32_t alwaysActive = 0;
+    int32_t minimize = 0;             // >0 armed, -1 minimised by us, 0 off
+    bool shownOverFrame = false;      // system cursor shown because the pointer left the picture
+    int32_t windowX = 0, windowY = 0; // outer position, saved at exit when windowed
+    bool quitPosted = false;
+    // Run control from the command line: stop after this many logic steps (0 = no
+    // limit). While a limit is set, a root window without screens does not end the run.
+    uint64_t stepLimit = 0;
+    uint64_t stepsRun = 0;
 };
 
 AppShellState& appState();

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -14,8 +14,8 @@
 #include "app/engines.h"
 #include "app/input_script.h"
 #include "app/instance_lock.h"
-#include "app/screenshot.h"
 #include "app/joystick.h"
+#include "app/screenshot.h"
 #include "app/services/app_services.h"
 #include "app/services/random.h"
 #include "app/services/timer.h"
@@ -25,11 +25,11 @@
 #include "app/user_folder.h"
 #include "app/window_settings.h"
 #include "files/ini.h"
+#include "files/log.h"
+#include "files/profile.h"
 #include "game/level/cursor.h"
 #include "gfx/display.h"
 #include "gfx/message.h"
-#include "files/log.h"
-#include "files/profile.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/window.h"
@@ -42,190 +42,200 @@ namespace {
 
 constexpr const char* kGameIni = "game.ini";
 
-void logMessageBox(const char* text, const char* caption) { errPrint("%s: %s\n", caption, text); }
+void logMessageBox(const char* text, const char* caption) {
+    errPrint("%s: %s\n", caption, text);
+}
 int graphicsMessageBox(const char* text, const char* caption) {
-  return appMessageBox(text, caption, kMbOk);
+    return appMessageBox(text, caption, kMbOk);
 }
 
 // A problem that ends the run before the window exists: stderr and gerr.log.
 int refuse(const char* what) {
-  std::fprintf(stderr, "hotel: %s\n", what);
-  errPrint("%s\n", what);
-  return 0;
+    std::fprintf(stderr, "hotel: %s\n", what);
+    errPrint("%s\n", what);
+    return 0;
 }
 
 cJoystick g_joystick;
 
-void sendJoystickMessage(const PlatMessage& m) { appWindowProc(m); }
+void sendJoystickMessage(const PlatMessage& m) {
+    appWindowProc(m);
+}
 
 // Headless runs have no display to pace them: their clock is simulated, 25 ms a
 // frame, so a run goes as fast as the machine allows and always steps the same way.
 uint64_t g_simulatedMs = 0;
-uint64_t simulatedCounter() { return g_simulatedMs; }
+uint64_t simulatedCounter() {
+    return g_simulatedMs;
+}
 
 // Everything the command line adds to a run: scripted input, recording, screenshots.
 struct RunExtras {
-  std::optional<ScriptPlayer> script;
-  std::ofstream record;
-  std::vector<std::pair<uint64_t, std::string>> screenshots;  // sorted by step
-  size_t nextShot = 0;
-  bool simulatedTime = false;
+    std::optional<ScriptPlayer> script;
+    std::ofstream record;
+    std::vector<std::pair<uint64_t, std::string>> screenshots; // sorted by step
+    size_t nextShot = 0;
+    bool simulatedTime = false;
 
-  void Record(const PlatMessage& m, uint64_t step) {
-    if (record.is_open() && (m.kind >= PlatMsg::KeyDown || m.kind == PlatMsg::Close))
-      record << appFormatScriptEvent(step, m) << '\n';
-  }
-  void TakeDueScreenshots(uint64_t stepsRun) {
-    for (; nextShot < screenshots.size() && screenshots[nextShot].first <= stepsRun; ++nextShot) {
-      if (!appScreenshot(screenshots[nextShot].second.c_str()))
-        errPrint("screenshot %s could not be written\n", screenshots[nextShot].second.c_str());
+    void Record(const PlatMessage& m, uint64_t step) {
+        if (record.is_open() && (m.kind >= PlatMsg::KeyDown || m.kind == PlatMsg::Close))
+            record << appFormatScriptEvent(step, m) << '\n';
     }
-  }
+    void TakeDueScreenshots(uint64_t stepsRun) {
+        for (; nextShot < screenshots.size() && screenshots[nextShot].first <= stepsRun;
+             ++nextShot) {
+            if (!appScreenshot(screenshots[nextShot].second.c_str()))
+                errPrint("screenshot %s could not be written\n",
+                         screenshots[nextShot].second.c_str());
+        }
+    }
 };
 
 // The message loop: messages first; a frame whenever none waits.
 void messageLoop(const AppShellState& s, RunExtras& extras) {
-  for (;;) {
-    PlatMessage m;
-    if (platPeekMessage(&m)) {
-      if (m.kind == PlatMsg::Quit) return;
-      extras.Record(m, s.stepsRun);
-      appWindowProc(m);
-      continue;
+    for (;;) {
+        PlatMessage m;
+        if (platPeekMessage(&m)) {
+            if (m.kind == PlatMsg::Quit) return;
+            extras.Record(m, s.stepsRun);
+            appWindowProc(m);
+            continue;
+        }
+        if (!s.active) {
+            if (!s.alwaysActive) {
+                platWaitMessage();
+                continue;
+            }
+            appSleep(100);
+        }
+        if (extras.script) {
+            extras.script->DeliverDue(s.stepsRun, [](const PlatMessage& e) { appWindowProc(e); });
+            if (s.quitPosted) continue;
+        }
+        g_joystick.Poll();
+        if (extras.simulatedTime) g_simulatedMs += kLogicStepMs;
+        if (appFrame()) appCloseWindow();
+        extras.TakeDueScreenshots(s.stepsRun);
     }
-    if (!s.active) {
-      if (!s.alwaysActive) {
-        platWaitMessage();
-        continue;
-      }
-      appSleep(100);
-    }
-    if (extras.script) {
-      extras.script->DeliverDue(s.stepsRun, [](const PlatMessage& e) { appWindowProc(e); });
-      if (s.quitPosted) continue;
-    }
-    g_joystick.Poll();
-    if (extras.simulatedTime) g_simulatedMs += kLogicStepMs;
-    if (appFrame()) appCloseWindow();
-    extras.TakeDueScreenshots(s.stepsRun);
-  }
 }
 
 bool readWholeFile(const std::string& path, std::string* out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  *out = text.str();
-  return true;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    *out = text.str();
+    return true;
 }
 
 // Reads the script and opens the record file; false with a message on a problem.
 bool prepareExtras(const AppOptions& o, RunExtras* extras, std::string* problem) {
-  if (!o.scriptFile.empty()) {
-    std::string text;
-    std::vector<ScriptEvent> events;
-    if (!readWholeFile(o.scriptFile, &text)) {
-      *problem = "the input script " + o.scriptFile + " cannot be read";
-      return false;
+    if (!o.scriptFile.empty()) {
+        std::string text;
+        std::vector<ScriptEvent> events;
+        if (!readWholeFile(o.scriptFile, &text)) {
+            *problem = "the input script " + o.scriptFile + " cannot be read";
+            return false;
+        }
+        if (!appParseScript(text, &events, problem)) return false;
+        extras->script.emplace(std::move(events));
     }
-    if (!appParseScript(text, &events, problem)) return false;
-    extras->script.emplace(std::move(events));
-  }
-  if (!o.recordFile.empty()) {
-    extras->record.open(o.recordFile, std::ios::trunc);
-    if (!extras->record) {
-      *problem = "the record file " + o.recordFile + " cannot be written";
-      return false;
+    if (!o.recordFile.empty()) {
+        extras->record.open(o.recordFile, std::ios::trunc);
+        if (!extras->record) {
+            *problem = "the record file " + o.recordFile + " cannot be written";
+            return false;
+        }
     }
-  }
-  extras->screenshots = o.screenshots;
-  std::stable_sort(extras->screenshots.begin(), extras->screenshots.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  extras->simulatedTime = o.headless || platIsHeadless();
-  return true;
+    extras->screenshots = o.screenshots;
+    std::stable_sort(extras->screenshots.begin(), extras->screenshots.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    extras->simulatedTime = o.headless || platIsHeadless();
+    return true;
 }
 
-}  // namespace
+} // namespace
 
 int appRun(const AppOptions& options) {
-  RunExtras extras;
-  std::string problem;
-  if (!prepareExtras(options, &extras, &problem)) return refuse(problem.c_str());
-  if (extras.simulatedTime) tmSetCounter({simulatedCounter, 1000});
-  tmInit();
-  appFillTrigTables();
-  appTypedReset();
-  appResetState();
-  appSetMessageLog(logMessageBox);
-  grSetMessageBoxHook(graphicsMessageBox);
+    RunExtras extras;
+    std::string problem;
+    if (!prepareExtras(options, &extras, &problem)) return refuse(problem.c_str());
+    if (extras.simulatedTime) tmSetCounter({simulatedCounter, 1000});
+    tmInit();
+    appFillTrigTables();
+    appTypedReset();
+    appResetState();
+    appSetMessageLog(logMessageBox);
+    grSetMessageBoxHook(graphicsMessageBox);
 
-  if (access(kGameIni, R_OK) != 0) return refuse("game.ini is missing or unreadable in the data folder");
-  const std::string name = iniGetString(kGameIni, "main", "name");
-  if (name.empty()) return refuse("game.ini names no game (section \"main\", key \"name\")");
+    if (access(kGameIni, R_OK) != 0)
+        return refuse("game.ini is missing or unreadable in the data folder");
+    const std::string name = iniGetString(kGameIni, "main", "name");
+    if (name.empty()) return refuse("game.ini names no game (section \"main\", key \"name\")");
 
-  const std::string userFolder = appUserFolder(name);
-  appMakeFolder(userFolder);
-  if (access(".", W_OK) != 0) errSetLogFolder(userFolder.c_str());
+    const std::string userFolder = appUserFolder(name);
+    appMakeFolder(userFolder);
+    if (access(".", W_OK) != 0) errSetLogFolder(userFolder.c_str());
 
-  InstanceLock lock;
-  if (!lock.Acquire(userFolder)) return 0;  // another copy runs: leave everything alone
+    InstanceLock lock;
+    if (!lock.Acquire(userFolder)) return 0; // another copy runs: leave everything alone
 
-  prfInit();
-  prfSelect(kPrfWindowSection);
-  WindowSettings ws = appReadWindowSettings(kGameIni);
-  if (options.windowMode >= 0) ws.displayFlags = (ws.displayFlags & ~1u) | (options.windowMode ? 1u : 0u);
-  AppShellState& s = appState();
-  s.alwaysActive = iniGetInt(kGameIni, "main", "AlwaysActive");
-  s.minimize = iniGetInt(kGameIni, "main", "Minimize");
-  iniSetDebug(iniGetInt(kGameIni, "main", "debug") != 0);
-  s.stepLimit = options.steps;
+    prfInit();
+    prfSelect(kPrfWindowSection);
+    WindowSettings ws = appReadWindowSettings(kGameIni);
+    if (options.windowMode >= 0)
+        ws.displayFlags = (ws.displayFlags & ~1u) | (options.windowMode ? 1u : 0u);
+    AppShellState& s = appState();
+    s.alwaysActive = iniGetInt(kGameIni, "main", "AlwaysActive");
+    s.minimize = iniGetInt(kGameIni, "main", "Minimize");
+    iniSetDebug(iniGetInt(kGameIni, "main", "debug") != 0);
+    s.stepLimit = options.steps;
 
-  if (!platInit(options.headless)) return refuse("the display could not be opened");
-  int screenW = 0, screenH = 0;
-  platScreenSize(&screenW, &screenH);
-  appCentreOutside(&ws, screenW, screenH);
-  s.windowX = ws.x;
-  s.windowY = ws.y;
-  if (!platWindowCreate(name.c_str(), ws.x, ws.y, ws.xs > 0 ? ws.xs : kScreenWidth,
-                        ws.ys > 0 ? ws.ys : kScreenHeight, (ws.displayFlags & 1u) != 0)) {
+    if (!platInit(options.headless)) return refuse("the display could not be opened");
+    int screenW = 0, screenH = 0;
+    platScreenSize(&screenW, &screenH);
+    appCentreOutside(&ws, screenW, screenH);
+    s.windowX = ws.x;
+    s.windowY = ws.y;
+    if (!platWindowCreate(name.c_str(), ws.x, ws.y, ws.xs > 0 ? ws.xs : kScreenWidth,
+                          ws.ys > 0 ? ws.ys : kScreenHeight, (ws.displayFlags & 1u) != 0)) {
+        platQuit();
+        return refuse("the window could not be created");
+    }
+    g_joystick.Init(&platformJoystickSource(), sendJoystickMessage);
+
+    // appInit
+    const uint32_t seed = options.seedGiven ? options.seed : platTicks();
+    appSrand(seed);
+    std::srand(seed); // code that calls the runtime's generator replays as well
+    appSetEngines(appDefaultEngines());
+    appDisplayInit(ws.displayFlags);
+    sndInit();
+    LoadSoundScript("data/sounds/sounds.ini");
+    CreateCursor();
+    auto root = std::make_unique<UIWnd>();
+    appSetRootWindow(root.get());
+
+    messageLoop(s, extras);
+
+    // appDone: the windows release their images and sounds before the engines close.
+    appSetRootWindow(nullptr);
+    root.reset();
+    uiReleaseMenuResources();
+    DestroyCursor(); // before the display frees every image the cursor still holds
+    sndDone();
+    grDone();
+    appShowCursor(1);
+    g_joystick.Stop();
+    platJoystickCloseAll();
+    if (!platIsHeadless()) {
+        ws.displayFlags = appIsFullScreen();
+        ws.x = s.windowX;
+        ws.y = s.windowY;
+        appSaveWindowSettings(ws);
+    }
     platQuit();
-    return refuse("the window could not be created");
-  }
-  g_joystick.Init(&platformJoystickSource(), sendJoystickMessage);
-
-  // appInit
-  const uint32_t seed = options.seedGiven ? options.seed : platTicks();
-  appSrand(seed);
-  std::srand(seed);  // code that calls the runtime's generator replays as well
-  appSetEngines(appDefaultEngines());
-  appDisplayInit(ws.displayFlags);
-  sndInit();
-  LoadSoundScript("data/sounds/sounds.ini");
-  CreateCursor();
-  auto root = std::make_unique<UIWnd>();
-  appSetRootWindow(root.get());
-
-  messageLoop(s, extras);
-
-  // appDone: the windows release their images and sounds before the engines close.
-  appSetRootWindow(nullptr);
-  root.reset();
-  uiReleaseMenuResources();
-  DestroyCursor();  // before the display frees every image the cursor still holds
-  sndDone();
-  grDone();
-  appShowCursor(1);
-  g_joystick.Stop();
-  platJoystickCloseAll();
-  if (!platIsHeadless()) {
-    ws.displayFlags = appIsFullScreen();
-    ws.x = s.windowX;
-    ws.y = s.windowY;
-    appSaveWindowSettings(ws);
-  }
-  platQuit();
-  iniRelease();
-  tmUsePlatformCounter();
-  return 0;
+    iniRelease();
+    tmUsePlatformCounter();
+    return 0;
 }

@@ -6,14 +6,14 @@
 #include <vector>
 
 struct AppOptions {
-  int windowMode = -1;      // -1 as saved/configured, 0 windowed, 1 full screen
-  bool seedGiven = false;
-  uint32_t seed = 0;
-  bool headless = false;    // dummy video and audio drivers; message boxes only logged
-  uint64_t steps = 0;       // stop after this many logic steps (0 = run until quit)
-  std::string scriptFile;   // input events keyed to step numbers (app/input_script.h)
-  std::string recordFile;   // writes the run's input as such a script
-  std::vector<std::pair<uint64_t, std::string>> screenshots;  // after step N: PNG file
+    int windowMode = -1; // -1 as saved/configured, 0 windowed, 1 full screen
+    bool seedGiven = false;
+    uint32_t seed = 0;
+    bool headless = false;  // dummy video and audio drivers; message boxes only logged
+    uint64_t steps = 0;     // stop after this many logic steps (0 = run until quit)
+    std::string scriptFile; // input events keyed to step numbers (app/input_script.h)
+    std::string recordFile; // writes the run's input as such a script
+    std::vector<std::pair<uint64_t, std::string>> screenshots; // after step N: PNG file
 };
 
 // Runs the game in the current folder (game.ini, data/ and gerr.log are relative to

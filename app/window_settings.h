@@ -4,9 +4,9 @@
 #include <cstdint>
 
 struct WindowSettings {
-  int32_t x = 0, y = 0;
-  int32_t xs = 0, ys = 0;
-  uint32_t displayFlags = 0;  // bit 0 = full screen
+    int32_t x = 0, y = 0;
+    int32_t xs = 0, ys = 0;
+    uint32_t displayFlags = 0; // bit 0 = full screen
 };
 
 // From the profile store's current section when it holds a saved width, else from

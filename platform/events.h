@@ -9,29 +9,35 @@
 #include <cstdint>
 
 enum class PlatMsg : uint8_t {
-  None,
-  Quit,          // the quit message (after the window is gone)
-  Close,         // the player asked to close the window
-  Size,          // first: kSizeRestored or kSizeMinimized
-  ActivateApp,   // first: 1 active, 0 inactive
-  MouseEnter,    // the pointer entered the picture (system cursor may hide)
-  MouseLeave,    // the pointer left it (over the frame or outside)
-  KeyDown,
-  SysKeyDown,    // key down while Alt is held, or Alt itself, or F10
-  KeyUp,
-  SysKeyUp,
-  Char,          // first: 8-bit (Latin-1) character code
-  MouseMove,     // first: button flags, second: packed position
-  LButtonDown, LButtonDblClk, LButtonUp,
-  RButtonDown, RButtonDblClk, RButtonUp,
-  MButtonDown, MButtonDblClk, MButtonUp,
-  MouseWheel,
+    None,
+    Quit,        // the quit message (after the window is gone)
+    Close,       // the player asked to close the window
+    Size,        // first: kSizeRestored or kSizeMinimized
+    ActivateApp, // first: 1 active, 0 inactive
+    MouseEnter,  // the pointer entered the picture (system cursor may hide)
+    MouseLeave,  // the pointer left it (over the frame or outside)
+    KeyDown,
+    SysKeyDown, // key down while Alt is held, or Alt itself, or F10
+    KeyUp,
+    SysKeyUp,
+    Char,      // first: 8-bit (Latin-1) character code
+    MouseMove, // first: button flags, second: packed position
+    LButtonDown,
+    LButtonDblClk,
+    LButtonUp,
+    RButtonDown,
+    RButtonDblClk,
+    RButtonUp,
+    MButtonDown,
+    MButtonDblClk,
+    MButtonUp,
+    MouseWheel,
 };
 
 struct PlatMessage {
-  PlatMsg kind = PlatMsg::None;
-  uint32_t first = 0;
-  int32_t second = 0;
+    PlatMsg kind = PlatMsg::None;
+    uint32_t first = 0;
+    int32_t second = 0;
 };
 
 inline constexpr uint32_t kSizeRestored = 0;
@@ -50,20 +56,41 @@ inline constexpr int32_t kKeyRepeatBit = 1 << 30;
 
 // Virtual-key codes the game acts on.
 enum : uint32_t {
-  kVkLButton = 1, kVkRButton = 2, kVkMButton = 4,
-  kVkBack = 8, kVkTab = 9, kVkReturn = 13, kVkShift = 16, kVkControl = 17, kVkMenu = 18,
-  kVkPause = 19, kVkCapital = 20, kVkEscape = 27, kVkSpace = 32, kVkPrior = 33, kVkNext = 34,
-  kVkEnd = 35, kVkHome = 36, kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40,
-  kVkInsert = 45, kVkDelete = 46, kVkF1 = 112,
+    kVkLButton = 1,
+    kVkRButton = 2,
+    kVkMButton = 4,
+    kVkBack = 8,
+    kVkTab = 9,
+    kVkReturn = 13,
+    kVkShift = 16,
+    kVkControl = 17,
+    kVkMenu = 18,
+    kVkPause = 19,
+    kVkCapital = 20,
+    kVkEscape = 27,
+    kVkSpace = 32,
+    kVkPrior = 33,
+    kVkNext = 34,
+    kVkEnd = 35,
+    kVkHome = 36,
+    kVkLeft = 37,
+    kVkUp = 38,
+    kVkRight = 39,
+    kVkDown = 40,
+    kVkInsert = 45,
+    kVkDelete = 46,
+    kVkF1 = 112,
 };
 
 inline int32_t platPackPosition(int x, int y) {
-  return static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) |
-                              static_cast<uint16_t>(x));
+    return static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) |
+                                static_cast<uint16_t>(x));
 }
-inline int platPositionX(int32_t packed) { return static_cast<int16_t>(packed & 0xFFFF); }
+inline int platPositionX(int32_t packed) {
+    return static_cast<int16_t>(packed & 0xFFFF);
+}
 inline int platPositionY(int32_t packed) {
-  return static_cast<int16_t>((static_cast<uint32_t>(packed) >> 16) & 0xFFFF);
+    return static_cast<int16_t>((static_cast<uint32_t>(packed) >> 16) & 0xFFFF);
 }
 
 // Takes the next waiting message; false when none waits.

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 struct PlatJoyState {
-  uint32_t x = 0, y = 0, z = 0;  // axes 0..65535, centre about 32767
-  uint32_t buttons = 0;          // bits 1, 2, 4, 8
+    uint32_t x = 0, y = 0, z = 0; // axes 0..65535, centre about 32767
+    uint32_t buttons = 0;         // bits 1, 2, 4, 8
 };
 struct PlatJoyCaps {
-  uint32_t xMin = 0, xMax = 65535;
+    uint32_t xMin = 0, xMax = 65535;
 };
 
 int platJoystickCount();

@@ -8,149 +8,155 @@
 namespace {
 
 struct Display {
-  bool initialised = false;
-  bool headlessForced = false;
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int textureWidth = 0, textureHeight = 0;
-  int vsync = -1;  // -1 = not set yet
+    bool initialised = false;
+    bool headlessForced = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0, textureHeight = 0;
+    int vsync = -1; // -1 = not set yet
 };
 Display g;
 
 bool displayMissing() {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
-    return true;
-  return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
+        return true;
+    return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
 }
 
 void destroyTexture() {
-  if (g.texture) SDL_DestroyTexture(g.texture);
-  g.texture = nullptr;
-  g.textureWidth = g.textureHeight = 0;
+    if (g.texture) SDL_DestroyTexture(g.texture);
+    g.texture = nullptr;
+    g.textureWidth = g.textureHeight = 0;
 }
 
-}  // namespace
+} // namespace
 
-SDL_Window* platSdlWindow() { return g.window; }
+SDL_Window* platSdlWindow() {
+    return g.window;
+}
 
 bool platInit(bool headless) {
-  if (g.initialised) return true;
-  g.headlessForced = headless || displayMissing();
-  if (g.headlessForced) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
-  // Controllers are optional: a machine without the subsystem runs without one.
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
-  g.initialised = true;
-  return true;
+    if (g.initialised) return true;
+    g.headlessForced = headless || displayMissing();
+    if (g.headlessForced) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    // Controllers are optional: a machine without the subsystem runs without one.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
+    g.initialised = true;
+    return true;
 }
 
 void platQuit() {
-  if (!g.initialised) return;
-  platWindowDestroy();
-  SDL_Quit();
-  g = Display{};
+    if (!g.initialised) return;
+    platWindowDestroy();
+    SDL_Quit();
+    g = Display{};
 }
 
-bool platIsHeadless() { return g.initialised ? g.headlessForced : displayMissing(); }
+bool platIsHeadless() {
+    return g.initialised ? g.headlessForced : displayMissing();
+}
 
 bool platWindowCreate(const char* title, int x, int y, int clientWidth, int clientHeight,
                       bool fullscreen) {
-  if (!g.initialised || g.window) return g.window != nullptr;
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  g.window = SDL_CreateWindow(title ? title : "", x, y, clientWidth, clientHeight, flags);
-  if (!g.window) return false;
-  g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED);
-  if (!g.renderer) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!g.renderer) {
-    SDL_DestroyWindow(g.window);
-    g.window = nullptr;
-    return false;
-  }
-  // The picture keeps its 1024x768 proportions in any window size; SDL maps mouse
-  // positions of events back into that space.
-  SDL_RenderSetLogicalSize(g.renderer, kScreenWidth, kScreenHeight);
-  SDL_SetWindowMinimumSize(g.window, kScreenWidth / 4, kScreenHeight / 4);
-  return true;
+    if (!g.initialised || g.window) return g.window != nullptr;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    g.window = SDL_CreateWindow(title ? title : "", x, y, clientWidth, clientHeight, flags);
+    if (!g.window) return false;
+    g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!g.renderer) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!g.renderer) {
+        SDL_DestroyWindow(g.window);
+        g.window = nullptr;
+        return false;
+    }
+    // The picture keeps its 1024x768 proportions in any window size; SDL maps mouse
+    // positions of events back into that space.
+    SDL_RenderSetLogicalSize(g.renderer, kScreenWidth, kScreenHeight);
+    SDL_SetWindowMinimumSize(g.window, kScreenWidth / 4, kScreenHeight / 4);
+    return true;
 }
 
 void platWindowDestroy() {
-  destroyTexture();
-  if (g.renderer) SDL_DestroyRenderer(g.renderer);
-  if (g.window) SDL_DestroyWindow(g.window);
-  g.renderer = nullptr;
-  g.window = nullptr;
-  g.vsync = -1;
+    destroyTexture();
+    if (g.renderer) SDL_DestroyRenderer(g.renderer);
+    if (g.window) SDL_DestroyWindow(g.window);
+    g.renderer = nullptr;
+    g.window = nullptr;
+    g.vsync = -1;
 }
 
-bool platWindowExists() { return g.window != nullptr; }
+bool platWindowExists() {
+    return g.window != nullptr;
+}
 
 void platWindowSetFullscreen(bool fullscreen) {
-  if (!g.window) return;
-  SDL_SetWindowFullscreen(g.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!fullscreen) {
-    SDL_SetWindowSize(g.window, kScreenWidth, kScreenHeight);
-    SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  }
+    if (!g.window) return;
+    SDL_SetWindowFullscreen(g.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen) {
+        SDL_SetWindowSize(g.window, kScreenWidth, kScreenHeight);
+        SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
 }
 
 void platWindowPosition(int* x, int* y) {
-  int px = 0, py = 0;
-  if (g.window) {
-    SDL_GetWindowPosition(g.window, &px, &py);
-    int top = 0, left = 0;
-    if (SDL_GetWindowBordersSize(g.window, &top, &left, nullptr, nullptr) == 0) {
-      px -= left;
-      py -= top;
+    int px = 0, py = 0;
+    if (g.window) {
+        SDL_GetWindowPosition(g.window, &px, &py);
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(g.window, &top, &left, nullptr, nullptr) == 0) {
+            px -= left;
+            py -= top;
+        }
     }
-  }
-  if (x) *x = px;
-  if (y) *y = py;
+    if (x) *x = px;
+    if (y) *y = py;
 }
 
 void platWindowMinimize() {
-  if (g.window) SDL_MinimizeWindow(g.window);
+    if (g.window) SDL_MinimizeWindow(g.window);
 }
 void platWindowRestore() {
-  if (g.window) SDL_RestoreWindow(g.window);
+    if (g.window) SDL_RestoreWindow(g.window);
 }
 
 void platScreenSize(int* width, int* height) {
-  SDL_DisplayMode mode{};
-  int index = g.window ? SDL_GetWindowDisplayIndex(g.window) : 0;
-  if (index < 0) index = 0;
-  if (!g.initialised || SDL_GetDesktopDisplayMode(index, &mode) != 0) {
-    mode.w = kScreenWidth;
-    mode.h = kScreenHeight;
-  }
-  if (width) *width = mode.w;
-  if (height) *height = mode.h;
+    SDL_DisplayMode mode{};
+    int index = g.window ? SDL_GetWindowDisplayIndex(g.window) : 0;
+    if (index < 0) index = 0;
+    if (!g.initialised || SDL_GetDesktopDisplayMode(index, &mode) != 0) {
+        mode.w = kScreenWidth;
+        mode.h = kScreenHeight;
+    }
+    if (width) *width = mode.w;
+    if (height) *height = mode.h;
 }
 
 void platPresent565(const uint16_t* pixels, int width, int height, int pitchBytes, bool vsync) {
-  if (!g.renderer || !pixels || width <= 0 || height <= 0) return;
-  if (g.vsync != static_cast<int>(vsync)) {
-    SDL_RenderSetVSync(g.renderer, vsync ? 1 : 0);
-    g.vsync = vsync;
-  }
-  if (!g.texture || g.textureWidth != width || g.textureHeight != height) {
-    destroyTexture();
-    g.texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_RGB565,
-                                  SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!g.texture) return;
-    g.textureWidth = width;
-    g.textureHeight = height;
-  }
-  SDL_UpdateTexture(g.texture, nullptr, pixels, pitchBytes);
-  SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(g.renderer);
-  SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr);
-  SDL_RenderPresent(g.renderer);
+    if (!g.renderer || !pixels || width <= 0 || height <= 0) return;
+    if (g.vsync != static_cast<int>(vsync)) {
+        SDL_RenderSetVSync(g.renderer, vsync ? 1 : 0);
+        g.vsync = vsync;
+    }
+    if (!g.texture || g.textureWidth != width || g.textureHeight != height) {
+        destroyTexture();
+        g.texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_RGB565,
+                                      SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!g.texture) return;
+        g.textureWidth = width;
+        g.textureHeight = height;
+    }
+    SDL_UpdateTexture(g.texture, nullptr, pixels, pitchBytes);
+    SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g.renderer);
+    SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr);
+    SDL_RenderPresent(g.renderer);
 }

@@ -5,16 +5,16 @@
 #include "ui/wnd_sprite.h"
 
 class UIBaseMenu : public UIWndSprite {
- public:
-  UIBaseMenu();
+public:
+    UIBaseMenu();
 
-  int KeyDown(uint32_t code, int32_t p) override;
-  int KeyUp(uint32_t code, int32_t p) override;
-  int MouseMove(uint32_t buttons, int32_t p) override;
-  // The update walk, then 1: screens beneath the current one are not updated.
-  int Update(int ms) override;
-  // The sprite window's draw, then 1: screens beneath are not drawn by the root.
-  int Draw() override;
+    int KeyDown(uint32_t code, int32_t p) override;
+    int KeyUp(uint32_t code, int32_t p) override;
+    int MouseMove(uint32_t buttons, int32_t p) override;
+    // The update walk, then 1: screens beneath the current one are not updated.
+    int Update(int ms) override;
+    // The sprite window's draw, then 1: screens beneath are not drawn by the root.
+    int Draw() override;
 
-  int32_t escapePressed = 0;
+    int32_t escapePressed = 0;
 };

@@ -12,27 +12,26 @@
 
 namespace {
 
-template <class T>
-UIWnd* make() {
-  return new T;
+template <class T> UIWnd* make() {
+    return new T;
 }
 
 struct Entry {
-  const char* type;
-  UIWnd* (*create)();
+    const char* type;
+    UIWnd* (*create)();
 };
 constexpr Entry kControls[] = {
-    {"sprite", make<UIWndSprite>},    {"ieButton", make<UIWndButtonIE>},
-    {"text", make<UITextStatic>},     {"switch", make<UISwitch>},
-    {"progress", make<UIProgress>},   {"switchselect", make<UISwitchSelect>},
-    {"ieEdit", make<UIEditIE>},       {"AnimWnd", make<UIAnimWnd>},
+    {"sprite", make<UIWndSprite>},  {"ieButton", make<UIWndButtonIE>},
+    {"text", make<UITextStatic>},   {"switch", make<UISwitch>},
+    {"progress", make<UIProgress>}, {"switchselect", make<UISwitchSelect>},
+    {"ieEdit", make<UIEditIE>},     {"AnimWnd", make<UIAnimWnd>},
 };
 
-}  // namespace
+} // namespace
 
 UIWnd* uiCreateControl(const char* type) {
-  if (!type) return nullptr;
-  for (const Entry& e : kControls)
-    if (strcasecmp(e.type, type) == 0) return e.create();
-  return nullptr;
+    if (!type) return nullptr;
+    for (const Entry& e : kControls)
+        if (strcasecmp(e.type, type) == 0) return e.create();
+    return nullptr;
 }

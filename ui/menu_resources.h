@@ -5,12 +5,12 @@ struct sFont;
 struct sSprite;
 
 struct UIMenuResources {
-  sFont* menuFont2 = nullptr;  // button text in style 0
-  sFont* cashFont = nullptr;
-  sFont* menuFont = nullptr;   // default font of every control
-  sFont* textFont = nullptr;
-  sSprite* skinCenter[4] = {};  // styles 0..3 (3 shares the sprite of 2)
-  sSprite* skinLeft[4] = {};    // the right cap is the left one mirrored
+    sFont* menuFont2 = nullptr; // button text in style 0
+    sFont* cashFont = nullptr;
+    sFont* menuFont = nullptr; // default font of every control
+    sFont* textFont = nullptr;
+    sSprite* skinCenter[4] = {}; // styles 0..3 (3 shares the sprite of 2)
+    sSprite* skinLeft[4] = {};   // the right cap is the left one mirrored
 };
 
 // Loads what is not loaded yet (a second call does nothing).

@@ -6,13 +6,13 @@
 #include "ui/wnd_sprite.h"
 
 class UITextStatic : public UIWndSprite {
- public:
-  int Draw() override;
+public:
+    int Draw() override;
 };
 
 struct UITextLine {
-  int start = 0;
-  int length = 0;
+    int start = 0;
+    int length = 0;
 };
 // Greedy line breaking: a line takes words (with their following space) while the
 // line up to the end of the next word is no wider than width; a word wider than the

@@ -13,107 +13,106 @@ struct sFont;
 
 // Window states.
 enum : int8_t {
-  kStateIgnore = 0,  // takes no input, passes none on, never focused
-  kStateNormal = 1,  // idle, may be focused
-  kStateActive = 2,  // focused; Enter or a click presses it
-  kStatePress = 3,   // held down; the release fires its Command
+    kStateIgnore = 0, // takes no input, passes none on, never focused
+    kStateNormal = 1, // idle, may be focused
+    kStateActive = 2, // focused; Enter or a click presses it
+    kStatePress = 3,  // held down; the release fires its Command
 };
 
-inline constexpr int kChildSlots = 48;  // the table ends at the first empty slot
+inline constexpr int kChildSlots = 48; // the table ends at the first empty slot
 inline constexpr int kMaxChildren = kChildSlots - 1;
 inline constexpr int kCaptionChars = 1024;
-inline constexpr int kIdentifierChars = 16;  // 15 characters and the terminating zero
+inline constexpr int kIdentifierChars = 16; // 15 characters and the terminating zero
 inline constexpr int kSoundNameChars = 16;
 
 class UIWnd {
- public:
-  UIWnd();
-  UIWnd(const UIWnd&) = delete;
-  UIWnd& operator=(const UIWnd&) = delete;
+public:
+    UIWnd();
+    UIWnd(const UIWnd&) = delete;
+    UIWnd& operator=(const UIWnd&) = delete;
 
-  // The eighteen virtual operations, in this slot order for every window class.
-  virtual ~UIWnd();
-  virtual void Load(const char* file, const char* section);
-  virtual int KeyDown(uint32_t code, int32_t p);
-  virtual int KeyUp(uint32_t code, int32_t p);
-  virtual int Char(uint32_t c, int32_t p);
-  virtual int Move(int dx, int dy);
-  virtual int MouseMove(uint32_t buttons, int32_t p);
-  virtual int SetParam(int kind, int argument, int value);
-  virtual int Command(UIWnd* sender);
-  virtual void FocusChanged();
-  virtual int Update(int ms);
-  virtual int Draw();
-  // Takes ownership of the child. Returns it, or none when c is none or the table is full
-  // (a refused child is destroyed, so the caller never leaks it).
-  virtual UIWnd* AddChild(UIWnd* c);
-  // Takes c out of the table and destroys it, also when it was not in the table.
-  virtual void RemoveChild(UIWnd* c);
-  virtual void Resume();
-  virtual void SetValue(float v);
-  virtual float GetValue();
-  virtual void SetState(int state);
+    // The eighteen virtual operations, in this slot order for every window class.
+    virtual ~UIWnd();
+    virtual void Load(const char* file, const char* section);
+    virtual int KeyDown(uint32_t code, int32_t p);
+    virtual int KeyUp(uint32_t code, int32_t p);
+    virtual int Char(uint32_t c, int32_t p);
+    virtual int Move(int dx, int dy);
+    virtual int MouseMove(uint32_t buttons, int32_t p);
+    virtual int SetParam(int kind, int argument, int value);
+    virtual int Command(UIWnd* sender);
+    virtual void FocusChanged();
+    virtual int Update(int ms);
+    virtual int Draw();
+    // Takes ownership of the child. Returns it, or none when c is none or the table is full
+    // (a refused child is destroyed, so the caller never leaks it).
+    virtual UIWnd* AddChild(UIWnd* c);
+    // Takes c out of the table and destroys it, also when it was not in the table.
+    virtual void RemoveChild(UIWnd* c);
+    virtual void Resume();
+    virtual void SetValue(float v);
+    virtual float GetValue();
+    virtual void SetState(int state);
 
-  // Typed convenience for AddChild: keeps the child's own type.
-  template <class T>
-  T* Add(std::unique_ptr<T> c) {
-    T* raw = c.release();
-    return AddChild(raw) ? raw : nullptr;
-  }
+    // Typed convenience for AddChild: keeps the child's own type.
+    template <class T> T* Add(std::unique_ptr<T> c) {
+        T* raw = c.release();
+        return AddChild(raw) ? raw : nullptr;
+    }
 
-  UIWnd* FindChild(const char* identifier) const;
-  int ChildIndex(const char* identifier) const;
-  int ChildCount() const;
-  UIWnd* Child(int index) const;
-  bool HitTest(int px, int py) const;
-  bool HitTestPacked(int32_t p) const;
-  void SetFocus(int index, int step);
-  void TrackHover(uint32_t buttons, int32_t p);
-  void SetText(const char* text);
-  void SetTextW(const char16_t* text);
-  // Copies the caption's low bytes into buffer (capacity bytes, always terminated).
-  void GetText(char* buffer, int capacity) const;
-  void PlayTransitionSound(int oldState, int newState);
-  void DrawStateSprite();
-  void DrawCaption();
+    UIWnd* FindChild(const char* identifier) const;
+    int ChildIndex(const char* identifier) const;
+    int ChildCount() const;
+    UIWnd* Child(int index) const;
+    bool HitTest(int px, int py) const;
+    bool HitTestPacked(int32_t p) const;
+    void SetFocus(int index, int step);
+    void TrackHover(uint32_t buttons, int32_t p);
+    void SetText(const char* text);
+    void SetTextW(const char16_t* text);
+    // Copies the caption's low bytes into buffer (capacity bytes, always terminated).
+    void GetText(char* buffer, int capacity) const;
+    void PlayTransitionSound(int oldState, int newState);
+    void DrawStateSprite();
+    void DrawCaption();
 
-  void SetIdentifier(const char* identifier);
-  const char* Identifier() const { return identifier; }
-  const char16_t* Caption() const { return caption; }
-  UIWnd* Parent() const { return parent; }
-  UIWnd* FocusedChild() const { return focus >= 0 ? children[focus] : nullptr; }
-  // Replaces the font (the new one is shared: this window takes its own reference).
-  void SetFont(sFont* f);
-  sFont* Font() const { return font; }
+    void SetIdentifier(const char* identifier);
+    const char* Identifier() const { return identifier; }
+    const char16_t* Caption() const { return caption; }
+    UIWnd* Parent() const { return parent; }
+    UIWnd* FocusedChild() const { return focus >= 0 ? children[focus] : nullptr; }
+    // Replaces the font (the new one is shared: this window takes its own reference).
+    void SetFont(sFont* f);
+    sFont* Font() const { return font; }
 
-  // Fields, in the order of the original layout.
-  UIWnd* parent = nullptr;
-  UIWnd* children[kChildSlots] = {};
-  char16_t caption[kCaptionChars] = {};
-  char identifier[kIdentifierChars] = {};
-  int8_t focus = -1;
-  int16_t x = 0, y = 0;
-  int16_t xs = 0, ys = 0;
-  int8_t state = kStateNormal;
-  int8_t xalign = 0;
-  uint8_t flip = 0;
-  sSprite* stateSprites[4] = {};
-  sSprite* leftSprites[4] = {};
-  sSprite* rightSprites[4] = {};
-  sFont* font = nullptr;
-  int32_t time = 0;
-  char soundNormalActive[kSoundNameChars] = {};
-  char soundActivePress[kSoundNameChars] = {};
-  uint8_t hidden = 0;
-  int8_t select = 0;
+    // Fields, in the order of the original layout.
+    UIWnd* parent = nullptr;
+    UIWnd* children[kChildSlots] = {};
+    char16_t caption[kCaptionChars] = {};
+    char identifier[kIdentifierChars] = {};
+    int8_t focus = -1;
+    int16_t x = 0, y = 0;
+    int16_t xs = 0, ys = 0;
+    int8_t state = kStateNormal;
+    int8_t xalign = 0;
+    uint8_t flip = 0;
+    sSprite* stateSprites[4] = {};
+    sSprite* leftSprites[4] = {};
+    sSprite* rightSprites[4] = {};
+    sFont* font = nullptr;
+    int32_t time = 0;
+    char soundNormalActive[kSoundNameChars] = {};
+    char soundActivePress[kSoundNameChars] = {};
+    uint8_t hidden = 0;
+    int8_t select = 0;
 
- protected:
-  // Release the twelve state, left and right sprites; the font.
-  void ReleaseSprites();
-  void ReleaseFont();
-  // Forward helpers: the focused child's operation, or 0 without focus.
-  int ForwardKeyDown(uint32_t code, int32_t p);
-  int ForwardKeyUp(uint32_t code, int32_t p);
+protected:
+    // Release the twelve state, left and right sprites; the font.
+    void ReleaseSprites();
+    void ReleaseFont();
+    // Forward helpers: the focused child's operation, or 0 without focus.
+    int ForwardKeyDown(uint32_t code, int32_t p);
+    int ForwardKeyUp(uint32_t code, int32_t p);
 };
 
 // Destroys a window taken out of the tree. While an input or frame dispatch is
@@ -124,11 +123,11 @@ void uiDestroyWindow(UIWnd* w);
 // Marks a dispatch into the window tree; windows removed meanwhile are destroyed
 // when the outermost scope ends.
 class UIDispatchScope {
- public:
-  UIDispatchScope();
-  ~UIDispatchScope();
-  UIDispatchScope(const UIDispatchScope&) = delete;
-  UIDispatchScope& operator=(const UIDispatchScope&) = delete;
+public:
+    UIDispatchScope();
+    ~UIDispatchScope();
+    UIDispatchScope(const UIDispatchScope&) = delete;
+    UIDispatchScope& operator=(const UIDispatchScope&) = delete;
 };
 // Number of windows waiting for destruction (tests).
 int uiPendingDestroyCount();

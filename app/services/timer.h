@@ -9,8 +9,8 @@ float tmDelta();
 
 // Counter source: the platform's by default. Tests install a fake clock.
 struct TmCounter {
-  uint64_t (*now)();
-  uint64_t frequency;  // ticks per second
+    uint64_t (*now)();
+    uint64_t frequency; // ticks per second
 };
 void tmSetCounter(TmCounter counter);
 void tmUsePlatformCounter();

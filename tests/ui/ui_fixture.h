@@ -19,66 +19,66 @@
 
 // Every printable character is `glyph` pixels wide, a space `space` pixels.
 struct FixedFont {
-  sFont font;
-  explicit FixedFont(int glyph = 10, int space = 5) {
-    font.references = 1000;  // owned by the test; windows only add and drop holders
-    font.rect.right = static_cast<int16_t>(space);
-    font.rect.bottom = 12;
-    for (int c = 33; c < 256; ++c) font.glyphs[c].width = static_cast<uint8_t>(glyph);
-  }
+    sFont font;
+    explicit FixedFont(int glyph = 10, int space = 5) {
+        font.references = 1000; // owned by the test; windows only add and drop holders
+        font.rect.right = static_cast<int16_t>(space);
+        font.rect.bottom = 12;
+        for (int c = 33; c < 256; ++c)
+            font.glyphs[c].width = static_cast<uint8_t>(glyph);
+    }
 };
 
 // A screen that records the identifiers of the senders of every Command it gets.
 class RecordingScreen : public UIBaseMenu {
- public:
-  std::vector<std::string> commands;
-  int Command(UIWnd* sender) override {
-    commands.push_back(sender ? sender->identifier : "<none>");
-    return 1;
-  }
+public:
+    std::vector<std::string> commands;
+    int Command(UIWnd* sender) override {
+        commands.push_back(sender ? sender->identifier : "<none>");
+        return 1;
+    }
 };
 
 class UITest : public ::testing::Test {
- protected:
-  std::filesystem::path oldDir;
-  std::filesystem::path dir;
+protected:
+    std::filesystem::path oldDir;
+    std::filesystem::path dir;
 
-  void SetUp() override {
-    grResetState();
-    iniRelease();
-    uiReleaseMenuResources();
-    oldDir = std::filesystem::current_path();
-    dir = std::filesystem::path(HOTEL_TEST_TMP) /
-          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
-  }
-  void TearDown() override {
-    uiSetRootWindow(nullptr);
-    uiReleaseMenuResources();
-    iniRelease();
-    grResetState();
-    std::filesystem::current_path(oldDir);
-  }
+    void SetUp() override {
+        grResetState();
+        iniRelease();
+        uiReleaseMenuResources();
+        oldDir = std::filesystem::current_path();
+        dir = std::filesystem::path(HOTEL_TEST_TMP) /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::filesystem::current_path(dir);
+    }
+    void TearDown() override {
+        uiSetRootWindow(nullptr);
+        uiReleaseMenuResources();
+        iniRelease();
+        grResetState();
+        std::filesystem::current_path(oldDir);
+    }
 
-  static void write(const std::string& name, const std::string& text) {
-    std::filesystem::path p(name);
-    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-    std::ofstream(name, std::ios::binary) << text;
-  }
+    static void write(const std::string& name, const std::string& text) {
+        std::filesystem::path p(name);
+        if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+        std::ofstream(name, std::ios::binary) << text;
+    }
 
- public:
-  // A screen that has run its first logic step, so it takes keys.
-  template <class T = RecordingScreen>
-  static T* readyScreen() {
-    auto* s = new T;
-    s->Update(25);
-    return s;
-  }
+public:
+    // A screen that has run its first logic step, so it takes keys.
+    template <class T = RecordingScreen> static T* readyScreen() {
+        auto* s = new T;
+        s->Update(25);
+        return s;
+    }
 };
 
 inline int32_t pos(int x, int y) {
-  return static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) |
-                              static_cast<uint16_t>(x));
+    return static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) |
+                                static_cast<uint16_t>(x));
 }
