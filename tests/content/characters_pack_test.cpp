@@ -1,6 +1,7 @@
 // The character files as the engine reads them: every section a prototype needs, strips
 // that inflate and decode with the engine's own readers, frames that divide the strips.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -21,20 +22,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& generatedPack() {
-    static const fs::path dir = [] {
-        const fs::path d = fs::path(HOTEL_TEST_TMP) / "characters_pack";
-        fs::remove_all(d);
-        content::Pack pack(d, nullptr);
+// A few characters generated once per test process, in a folder of its own (the tests
+// of one executable may run as parallel processes) that goes away with the process.
+class GeneratedPack {
+public:
+    GeneratedPack()
+        : dir_(fs::path(HOTEL_TEST_TMP) / ("characters_pack_" + std::to_string(getpid()))) {
+        fs::remove_all(dir_);
+        content::Pack pack(dir_, nullptr);
         for (const content::Step& s : content::registeredSteps())
             if (s.name == "characters/00_mirra1" || s.name == "characters/02_Maid" ||
                 s.name == "characters/03_biker" || s.name == "characters/shared")
                 s.fn(pack);
         pack.writeSharedFiles();
         EXPECT_TRUE(pack.errors().empty());
-        return d;
-    }();
-    return dir;
+    }
+    ~GeneratedPack() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    const fs::path& dir() const { return dir_; }
+
+private:
+    fs::path dir_;
+};
+
+const fs::path& generatedPack() {
+    static const GeneratedPack pack;
+    return pack.dir();
 }
 
 struct Decoded {
