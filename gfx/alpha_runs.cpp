@@ -41,7 +41,16 @@ std::unique_ptr<sAlphaRuns> gfxBuildAlphaRuns(const uint8_t* alpha, int width, i
 
 std::unique_ptr<sAlphaRuns> gfxBuildKeyRuns(const uint16_t* pixels, int pitch, int width, int rows) {
     if (!pixels || width <= 0 || rows <= 0) return nullptr;
-    return buildRuns(pixels, pitch, width, rows, [](uint16_t p) {
+    auto table = buildRuns(pixels, pitch, width, rows, [](uint16_t p) {
         return p ? AlphaRunType::Opaque : AlphaRunType::Transparent;
     });
+    table->opaqueStart.reserve(std::size_t(rows) + 1);
+    for (int y = 0; y < rows; ++y) {
+        table->opaqueStart.push_back(uint32_t(table->opaque.size()));
+        const uint16_t* row = pixels + std::size_t(y) * std::size_t(pitch);
+        for (int x = 0; x < width; ++x)
+            if (row[x]) table->opaque.push_back(row[x]);
+    }
+    table->opaqueStart.push_back(uint32_t(table->opaque.size()));
+    return table;
 }

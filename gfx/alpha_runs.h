@@ -13,6 +13,10 @@ struct sAlphaRuns {
     // Run i: type in bits 15-14, length (1..kMaxLength) in bits 13-0.
     std::vector<uint16_t> runs;
     std::vector<uint32_t> rowStart; // first run of each row; one extra entry at the end
+    // Colour-key tables only: the pixels of the opaque runs one after the other, and
+    // where each row's pixels start, so unscaled copies read one sequential stream.
+    std::vector<uint16_t> opaque;
+    std::vector<uint32_t> opaqueStart;
 
     static AlphaRunType type(uint16_t run) { return AlphaRunType(run >> 14); }
     static int length(uint16_t run) { return run & kMaxLength; }

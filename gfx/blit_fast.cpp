@@ -225,6 +225,24 @@ inline void prefetchRow(const sBlitPlan& p, int j, int n) {
 #endif
 }
 
+// Copies the opaque runs of one row between source columns c0 and c1 to dst (the
+// target pixel of column c0) from the table's sequential stream of opaque pixels.
+void copyOpaqueRuns(const sAlphaRuns& table, int row, int c0, int c1, uint16_t* dst) {
+    const uint16_t* runs = table.runs.data();
+    const uint16_t* stream = table.opaque.data() + table.opaqueStart[std::size_t(row)];
+    const uint32_t end = table.rowStart[std::size_t(row) + 1];
+    int pos = 0;
+    for (uint32_t run = table.rowStart[std::size_t(row)]; run < end && pos < c1; ++run) {
+        const int len = sAlphaRuns::length(runs[run]);
+        if (sAlphaRuns::type(runs[run]) == AlphaRunType::Opaque) {
+            const int a = pos > c0 ? pos : c0, b = pos + len < c1 ? pos + len : c1;
+            if (a < b) copyPixels(dst + (a - c0), stream + (a - pos), b - a);
+            stream += len;
+        }
+        pos += len;
+    }
+}
+
 // Colour-key copy (alpha 1, source colour): memcpy rows without holes; with holes,
 // copy the runs between them (run table of a loaded sprite) or select per pixel.
 void blitCopy(const sBlitPlan& p) {
@@ -236,7 +254,9 @@ void blitCopy(const sBlitPlan& p) {
     for (int j = 0; j < p.rows(); ++j) {
         const int sy = p.sourceRow(j);
         const RowPointers r = rowPointers(p, j, sy);
-        if (holeRuns) {
+        if (holeRuns && map.contiguous) {
+            copyOpaqueRuns(*p.keyRuns, p.frameRow + sy, cols[0], cols[0] + n, r.dst);
+        } else if (holeRuns) {
             if (j + 2 < p.rows()) prefetchRow(p, j + 2, n);
             forEachRun(*p.keyRuns, p.frameRow + sy, map, [&](AlphaRunType type, int ia, int ib) __attribute__((always_inline)) {
                 if (type == AlphaRunType::Transparent) return;
