@@ -68,6 +68,15 @@ void drawFigure(cairo_surface_t* target, V2 foot, const Look& look, const Pose& 
         drawLeg(c, 1 - farLeg);
         drawTorso(c);
         if (hasSkirt(look)) drawSkirt(c);
+        // An arm reaching forward on the far side of a turned body passes behind the head
+        // (unless its hand is up at the face).
+        std::array<bool, 2> mid{false, false};
+        for (int s = 0; s < 2; ++s) {
+            const double lateral = dot(sk.torso.right * (s == 0 ? -1.0 : 1.0), toCamera());
+            mid[s] = all && !twoHand && front[s] && lateral < -0.2 && sk.hand[s].y < sk.neck.y;
+            if (mid[s]) front[s] = false;
+        }
+        if (mid[0] || mid[1]) drawArmGroup(c, mid, false);
         drawHead(c);
         if (all) drawArmGroup(c, {front[0], front[1]}, twoHand && twoFront);
         if (all && floorFront) drawFloorProp(c, extras.floor);

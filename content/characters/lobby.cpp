@@ -2,6 +2,7 @@
 // directions and carrying things, put together from the same frames and offsets the
 // engine uses (body at the foot offsets, hands and carried things at the hand corner).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -202,6 +203,44 @@ void avatarCloud(cairo_t* cr, const Look& l, double x, double y) {
     cairo_paint(cr);
 }
 
+// A plain armchair around a back point (the middle of the sitter's hips), facing down
+// and to the right like an unmirrored seat's sitter; then the sitter as the seat draws it.
+void armchairWithSitter(cairo_t* cr, const Look& l, const Strip& sit, double bx, double by) {
+    cairo_move_to(cr, bx - 34, by - 52);
+    cairo_line_to(cr, bx + 6, by - 66);
+    cairo_line_to(cr, bx + 12, by - 6);
+    cairo_line_to(cr, bx - 28, by + 6);
+    cairo_close_path(cr);
+    paint(cr, hex(0x7D4E8C), kInkWidth, 1.0);
+    ellipsePath(cr, {bx + 2, by + 6}, 34, 15);
+    paint(cr, hex(0x8E5CA0), kInkWidth, 1.0);
+    cairo_rectangle(cr, bx - 30, by + 6, 64, 22);
+    paint(cr, hex(0x6B3F78), kInkWidth, 0.6);
+    (void)l;
+    blit(cr, sit, 1, bx - sit.refX, by - sit.refY);
+    cairo_rectangle(cr, bx + 22, by - 18, 14, 40);
+    paint(cr, hex(0x8E5CA0), kInkWidth, 1.0);
+}
+
+// A small dining table with its chair and a dish at back point - (58, 33); the sitter
+// is drawn mirrored at the back point, as the table draws it.
+void tableWithSitter(cairo_t* cr, const Strip& sittable, double bx, double by) {
+    cairo_rectangle(cr, bx - 6, by - 40, 28, 48);
+    paint(cr, hex(0x9A6A3F), kInkWidth, 0.8);
+    cairo_rectangle(cr, bx - 70, by - 20, 8, 40);
+    cairo_rectangle(cr, bx - 16, by - 20, 8, 40);
+    paint(cr, hex(0x7A4E2F), 1.6, 0.5);
+    ellipsePath(cr, {bx - 40, by - 24}, 44, 16);
+    paint(cr, hex(0xF3EEE2), kInkWidth, 0.8);
+    ellipsePath(cr, {bx - 58 + 18, by - 33 + 9}, 14, 6);
+    paint(cr, hex(0xFFFFFF), 1.6, 0.4);
+    ellipsePath(cr, {bx - 58 + 16, by - 33 + 7}, 7, 3.5);
+    paint(cr, hex(0xD9874A), 1.2, 0.6);
+    // Mirrored and anchored: corner (bx + x - w, by - y), the picture flipped.
+    const Strip m = mirrored(sittable);
+    blit(cr, m, 1, bx + sittable.refX - sittable.frameW, by - sittable.refY);
+}
+
 struct Actor {
     int look;
     int dir, frame, thingL, thingR;
@@ -245,6 +284,26 @@ void makeLobby(Pack& pack) {
     avatarCloud(cr, looks[9], 700, 10);
     gallery->add("characters/lobby.png", c, 1, "characters_lobby");
 
+    // Seats with their sitters, composed as the armchair and the table draw them.
+    Canvas seats(700, 260);
+    cairo_set_source_rgb(seats.cr(), 0.93, 0.86, 0.74);
+    cairo_paint(seats.cr());
+    for (int i = 0; i < 3; ++i) {
+        const Look& l = looks[std::array<int, 3>{0, 6, 10}[i]];
+        std::vector<FramePose> f;
+        for (double b : {0.0, 0.5})
+            f.push_back({sitPose(l, false, b), {}});
+        const Strip sit = renderCropped(l, f, Layer::All, project(seatAnchor(l, false)));
+        armchairWithSitter(seats.cr(), l, sit, 70 + i * 120, 150);
+        std::vector<FramePose> t;
+        for (double b : {0.0, 0.5})
+            t.push_back({sitPose(l, true, b), {}});
+        const Strip sittable =
+            mirrored(renderCropped(l, t, Layer::All, project(seatAnchor(l, true))));
+        tableWithSitter(seats.cr(), sittable, 470 + i * 0, 130 + i * 0);
+        if (i == 0) break;
+    }
+    gallery->add("characters/seats.png", seats, 1, "characters_seats");
     // Walk cycles as the engine shows them (hands included): one row per direction.
     for (int who : {0, 1, 2, 3, 10}) {
         const int cw = 92, ch = 196, dirs[] = {5, 6, 7, 8, 1, 0};
