@@ -183,22 +183,24 @@ void addSyllable(Buffer& out, const Syllable& syl) {
 }
 
 void finish(Buffer& b, double peak) {
-  float m = 0;
-  for (float v : b) m = std::max(m, std::abs(v));
-  // Drop the inaudible end of long decays (below -60 dB of the peak).
-  std::size_t end = b.size();
-  while (end > 0 && std::abs(b[end - 1]) < m * 0.001f) --end;
-  b.resize(std::min(b.size(), end + kRate / 100));
-  const float g = m > 0 ? float(peak / m) : 1.0f;
-  const std::size_t fade = std::min<std::size_t>(b.size() / 2, 64);
-  const std::size_t tail = std::min<std::size_t>(b.size() / 2, kRate / 20);
-  for (std::size_t i = 0; i < b.size(); ++i) {
-    float f = g;
-    if (i < fade) f *= float(i) / float(fade);
-    const std::size_t left = b.size() - 1 - i;
-    if (left < tail) f *= float(left) / float(tail);
-    b[i] *= f;
-  }
+    float m = 0;
+    for (float v : b)
+        m = std::max(m, std::abs(v));
+    // Drop the inaudible end of long decays (below -60 dB of the peak).
+    std::size_t end = b.size();
+    while (end > 0 && std::abs(b[end - 1]) < m * 0.001f)
+        --end;
+    b.resize(std::min(b.size(), end + kRate / 100));
+    const float g = m > 0 ? float(peak / m) : 1.0f;
+    const std::size_t fade = std::min<std::size_t>(b.size() / 2, 64);
+    const std::size_t tail = std::min<std::size_t>(b.size() / 2, kRate / 20);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        float f = g;
+        if (i < fade) f *= float(i) / float(fade);
+        const std::size_t left = b.size() - 1 - i;
+        if (left < tail) f *= float(left) / float(tail);
+        b[i] *= f;
+    }
 }
 
 Buffer silence(double seconds) {

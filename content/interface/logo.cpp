@@ -16,6 +16,17 @@ void flower(cairo_t* cr, double x, double y, double size, double angle) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
+    // The arching stem the bell hangs from.
+    cairo_move_to(cr, 0, -size * 0.5);
+    cairo_curve_to(cr, size * 0.05, -size * 1.0, size * 0.45, -size * 1.3, size * 0.95,
+                   -size * 1.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, 0x1E4A12);
+    cairo_set_line_width(cr, size * 0.13);
+    cairo_stroke_preserve(cr);
+    setColor(cr, 0x6CC040);
+    cairo_set_line_width(cr, size * 0.07);
+    cairo_stroke(cr);
     // Bell-shaped corolla with five flared tips.
     cairo_move_to(cr, -size * 0.35, -size * 0.55);
     cairo_curve_to(cr, -size * 0.45, -size * 0.1, -size * 0.55, size * 0.25, -size * 0.75,
@@ -38,6 +49,16 @@ void flower(cairo_t* cr, double x, double y, double size, double angle) {
     cairo_pattern_destroy(g);
     setColor(cr, 0x2E1660);
     cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // The green cap (calyx) where the bell meets the stem.
+    cairo_save(cr);
+    cairo_scale(cr, 1.0, 0.55);
+    cairo_arc(cr, 0, -size * 1.0, size * 0.24, 0, 2 * M_PI);
+    cairo_restore(cr);
+    setColor(cr, 0x5DB236);
+    cairo_fill_preserve(cr);
+    setColor(cr, 0x1E4A12);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // Light stripe and the stamen.
     cairo_move_to(cr, -size * 0.15, -size * 0.45);
@@ -176,7 +197,7 @@ void makeLogo(Pack& pack) {
     leaf(cr, 92, 140, 54, -0.9);
     flower(cr, 70, 92, 62, -0.35);
     leaf(cr, 490, 60, 46, -1.2);
-    flower(cr, 500, 78, 42, 0.4);
+    flower(cr, 492, 92, 42, 0.3);
     serviceBell(cr, 522, 246, 22);
 
     title(c, face, "Bellflower", 92, kW / 2 + 18, 150, 0xFFFDF0, 0xFFC93A, 0x3A1466, 6);
