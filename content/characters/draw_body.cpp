@@ -434,6 +434,8 @@ void drawSkirt(const Ctx& c) {
     Section hem{hemC, B.right, B.fwd, std::max(m.hipA * wide, spread * 0.5 + m.legR1 * 1.6),
                 std::max(m.hipB * wide, spread * 0.4 + m.legR1)};
     if (hemY > k.knee[0].y && hemY > k.knee[1].y) hem.a = std::max(hem.a, m.hipA * 1.15);
+    // Body frames are 78 pixels wide: a hem never reaches their edges.
+    hem.a = std::min(hem.a, 0.19 * m.T);
 
     std::vector<V2> topArc = secArc(c, top, true, 12);
     std::vector<V2> hemArc = secArc(c, hem, true, 16);

@@ -129,7 +129,7 @@ void carryArms(const Look& look, View v, Pose& p) {
 Pose walkPose(const Look& look, View v, double s, bool carry) {
     const Measures m = measure(look);
     Pose p = standingPose(look, viewYaw(v));
-    const double A = 22; // half a step, world units
+    const double A = 19; // half a step, world units
     const double lift = 0.075 * m.T;
     for (int side = 0; side < 2; ++side) {
         const double ph = std::fmod(s + (side == 0 ? 0.0 : 0.5), 1.0);

@@ -27,7 +27,7 @@ std::vector<Look> makeLooks() {
         Look l;
         l.name = "doorman";
         l.male = true;
-        l.height = 182, l.build = 1.22, l.belly = 0.55;
+        l.height = 174, l.build = 1.22, l.belly = 0.55;
         l.skin = hex(0xE9B995), l.hair = hex(0xB9B4AE), l.eyes = hex(0x3A3A4A);
         l.hairStyle = Hair::Short, l.beard = Beard::Moustache;
         l.hat = Hat::DoormanCap, l.hatColor = hex(0x7A1F2B), l.hatColor2 = hex(0xE6B84A);
@@ -56,7 +56,7 @@ std::vector<Look> makeLooks() {
         Look l;
         l.name = "biker";
         l.male = true;
-        l.height = 186, l.build = 1.38, l.belly = 0.35;
+        l.height = 180, l.build = 1.38, l.belly = 0.35;
         l.skin = hex(0xD99E78), l.hair = hex(0x5B3A28), l.eyes = hex(0x2B2B2B);
         l.hairStyle = Hair::Bald, l.beard = Beard::Full;
         l.hat = Hat::Bandana, l.hatColor = hex(0x2B2E57), l.hatColor2 = hex(0xF4F1EA);
@@ -69,7 +69,7 @@ std::vector<Look> makeLooks() {
     { // The elegant lady: long violet gown, pearls, blonde updo, evening gloves.
         Look l;
         l.name = "Elegant";
-        l.height = 184, l.build = 0.86;
+        l.height = 174, l.build = 0.86;
         l.skin = hex(0xF7DCC8), l.hair = hex(0xE8C56A), l.eyes = hex(0x4B5FA8);
         l.hairStyle = Hair::Updo;
         l.top = Top::Gown, l.topColor = hex(0x6B3FA0), l.topColor2 = hex(0x6B3FA0);
@@ -97,7 +97,7 @@ std::vector<Look> makeLooks() {
         Look l;
         l.name = "LoverBoy";
         l.male = true;
-        l.height = 186, l.build = 1.02;
+        l.height = 178, l.build = 1.02;
         l.skin = hex(0xD8A27C), l.hair = hex(0x1E1A1E), l.eyes = hex(0x3A2A22);
         l.hairStyle = Hair::Pompadour;
         l.top = Top::Shirt, l.topColor = hex(0xD7263D), l.topColor2 = hex(0xFBF6EC);
@@ -110,7 +110,7 @@ std::vector<Look> makeLooks() {
         Look l;
         l.name = "English_Man";
         l.male = true;
-        l.height = 184, l.build = 0.92;
+        l.height = 176, l.build = 0.92;
         l.skin = hex(0xF4D3BE), l.hair = hex(0xC9A46A), l.eyes = hex(0x4A5A7A);
         l.hairStyle = Hair::Slick, l.beard = Beard::Moustache;
         l.hat = Hat::Bowler, l.hatColor = hex(0x2A2A2E), l.hatColor2 = hex(0x6A3A3A);
@@ -151,7 +151,7 @@ std::vector<Look> makeLooks() {
     { // Miss Thick: a big, warm lady with a high afro, a sunny orange dress, gold hoops.
         Look l;
         l.name = "MissThick";
-        l.height = 172, l.build = 1.55, l.belly = 0.8;
+        l.height = 166, l.build = 1.42, l.belly = 0.7;
         l.skin = hex(0x7A4A30), l.hair = hex(0x1E1614), l.eyes = hex(0x2A1A14);
         l.hairStyle = Hair::Afro;
         l.top = Top::Dress, l.topColor = hex(0xF07A2A), l.topColor2 = hex(0xF07A2A);
@@ -164,7 +164,7 @@ std::vector<Look> makeLooks() {
     { // Miss Harm: a thin, stern lady in a grey suit, tight bun, pointed glasses.
         Look l;
         l.name = "MissHarm";
-        l.height = 182, l.build = 0.84;
+        l.height = 178, l.build = 0.84;
         l.skin = hex(0xEED7C8), l.hair = hex(0x4A4A52), l.eyes = hex(0x3A3A3A);
         l.hairStyle = Hair::Bun;
         l.top = Top::Blazer, l.topColor = hex(0x5A5E6A), l.topColor2 = hex(0xE8E4F0);

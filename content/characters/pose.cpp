@@ -65,7 +65,7 @@ Measures measure(const Look& look) {
     m.thigh = 0.205 * T;
     m.shin = 0.2 * T;
     m.hipY = m.ankleH + (m.thigh + m.shin) * 0.985;
-    m.footLen = 0.085 * T;
+    m.footLen = 0.076 * T;
     m.shoulderY = 0.705 * T;
     m.chestY = 0.625 * T;
     m.waistY = 0.53 * T;

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "content/characters/gaits.h"
 #include "content/characters/look.h"
 #include "content/characters/pose.h"
+#include "content/characters/strips.h"
 
 using namespace content::chars;
 
@@ -81,6 +83,24 @@ TEST(CharacterRig, KeyPosesEaseBetweenKeys) {
     EXPECT_DOUBLE_EQ(sampleKeys(keys, 1).pose.headYaw, 40);
     EXPECT_DOUBLE_EQ(sampleKeys(keys, 0.5).pose.headYaw, 20);
     EXPECT_LT(sampleKeys(keys, 0.1).pose.headYaw, 4.0) << "eased, not linear";
+}
+
+TEST(CharacterRig, WalkFramesLeaveTheirEdgesClear) {
+    // A figure cut by its frame shows a straight edge in the game.
+    for (const Look& look : allLooks())
+        for (View v : kViews) {
+            const Strip s = walkStrip(look, v);
+            cairo_surface_flush(s.canvas.surface());
+            const unsigned char* data = cairo_image_surface_get_data(s.canvas.surface());
+            const int stride = cairo_image_surface_get_stride(s.canvas.surface());
+            int touching = 0;
+            for (int y = 0; y < s.canvas.height(); ++y) {
+                const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+                if ((row[0] >> 24) > 8 || (row[s.canvas.width() - 1] >> 24) > 8) ++touching;
+                if (y % kFrameH == 0 && (row[s.canvas.width() / 2] >> 24) > 8) ++touching;
+            }
+            EXPECT_EQ(touching, 0) << look.name << " " << viewName(v);
+        }
 }
 
 TEST(CharacterRig, EveryFigureFitsItsBodyFrame) {
