@@ -13,16 +13,28 @@ struct sAlphaRuns {
     // Run i: type in bits 15-14, length (1..kMaxLength) in bits 13-0.
     std::vector<uint16_t> runs;
     std::vector<uint32_t> rowStart; // first run of each row; one extra entry at the end
-    // Colour-key tables only: the pixels of the opaque runs one after the other, and
-    // where each row's pixels start, so unscaled copies read one sequential stream.
+    // The pixels of the runs that are not transparent, one after the other (with their
+    // alpha values for alpha tables), and where each row's part starts, so unscaled draws
+    // read one sequential stream. Eight spare entries at the end allow eight-pixel reads.
+    // Empty when the sprite's pixels may have changed (it became a draw target).
     std::vector<uint16_t> opaque;
+    std::vector<uint8_t> opaqueAlpha;
     std::vector<uint32_t> opaqueStart;
+
+    bool hasStream() const { return !opaqueStart.empty(); }
+    void dropStream() {
+        opaque = {};
+        opaqueAlpha = {};
+        opaqueStart = {};
+    }
 
     static AlphaRunType type(uint16_t run) { return AlphaRunType(run >> 14); }
     static int length(uint16_t run) { return run & kMaxLength; }
 };
 
 AlphaRunType gfxClassifyAlpha(int a);
-std::unique_ptr<sAlphaRuns> gfxBuildAlphaRuns(const uint8_t* alpha, int width, int rows);
+// pixels (pitch in pixels) may be null: then the table has no stream.
+std::unique_ptr<sAlphaRuns> gfxBuildAlphaRuns(const uint8_t* alpha, int width, int rows,
+                                              const uint16_t* pixels, int pitch);
 // Holes (value 0) as transparent runs, every other pixel as opaque.
 std::unique_ptr<sAlphaRuns> gfxBuildKeyRuns(const uint16_t* pixels, int pitch, int width, int rows);

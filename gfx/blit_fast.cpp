@@ -243,6 +243,37 @@ void copyOpaqueRuns(const sAlphaRuns& table, int row, int c0, int c1, uint16_t* 
     }
 }
 
+// One unscaled row of an alpha-plane draw from the table's stream: opaque runs are
+// copied, partial ones blended (every run blended when faded).
+template <bool Fade>
+void alphaRowFromStream(const sAlphaRuns& table, int row, int c0, int c1, uint16_t* dst,
+                        int tintAlpha) {
+    const uint16_t* runs = table.runs.data();
+    const uint32_t first = table.opaqueStart[std::size_t(row)];
+    const uint16_t* s = table.opaque.data() + first;
+    const uint8_t* a = table.opaqueAlpha.data() + first;
+    const uint32_t end = table.rowStart[std::size_t(row) + 1];
+    int pos = 0;
+    for (uint32_t run = table.rowStart[std::size_t(row)]; run < end && pos < c1; ++run) {
+        const int len = sAlphaRuns::length(runs[run]);
+        const AlphaRunType type = sAlphaRuns::type(runs[run]);
+        if (type != AlphaRunType::Transparent) {
+            const int lo = pos > c0 ? pos : c0, hi = pos + len < c1 ? pos + len : c1;
+            if (lo < hi) {
+                const int skip = lo - pos;
+                if (type == AlphaRunType::Opaque && !Fade)
+                    copyPixels(dst + (lo - c0), s + skip, hi - lo);
+                else
+                    blendContiguous<Fade>(dst + (lo - c0), s + skip, a + skip, 0, hi - lo, c1 - lo,
+                                          tintAlpha);
+            }
+            s += len;
+            a += len;
+        }
+        pos += len;
+    }
+}
+
 // Colour-key copy (alpha 1, source colour): memcpy rows without holes; with holes,
 // copy the runs between them (run table of a loaded sprite) or select per pixel.
 void blitCopy(const sBlitPlan& p) {
@@ -254,7 +285,7 @@ void blitCopy(const sBlitPlan& p) {
     for (int j = 0; j < p.rows(); ++j) {
         const int sy = p.sourceRow(j);
         const RowPointers r = rowPointers(p, j, sy);
-        if (holeRuns && map.contiguous) {
+        if (holeRuns && map.contiguous && p.keyRuns->hasStream()) {
             copyOpaqueRuns(*p.keyRuns, p.frameRow + sy, cols[0], cols[0] + n, r.dst);
         } else if (holeRuns) {
             if (j + 2 < p.rows()) prefetchRow(p, j + 2, n);
@@ -291,6 +322,11 @@ template <int Alpha, int Color> void blitRuns(const sBlitPlan& p) {
     for (int j = 0; j < p.rows(); ++j) {
         const int sy = p.sourceRow(j);
         const RowPointers r = rowPointers(p, j, sy);
+        if (kSimd && map.contiguous && p.runs->hasStream()) {
+            alphaRowFromStream<Alpha == 4>(*p.runs, p.frameRow + sy, cols[0], cols[0] + n, r.dst,
+                                           p.mat.tintAlpha);
+            continue;
+        }
         if (j + 2 < p.rows()) prefetchRow(p, j + 2, n);
         forEachRun(*p.runs, p.frameRow + sy, map, [&](AlphaRunType type, int ia, int ib) __attribute__((always_inline)) {
             if (type == AlphaRunType::Transparent) return;

@@ -84,8 +84,11 @@ void grDBGOut() {
 }
 
 void grSetTarget(sSprite* sprite) {
-    // Drawing changes the pixels: the run table of colour-key holes no longer holds.
-    if (sprite) sprite->keyRuns.reset();
+    // Drawing changes the pixels: the holes and the pixel streams no longer hold.
+    if (sprite) {
+        sprite->keyRuns.reset();
+        if (sprite->alphaRuns) sprite->alphaRuns->dropStream();
+    }
     gfxState().target = sprite;
 }
 sSprite* grGetTarget() { return gfxState().target; }

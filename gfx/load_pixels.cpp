@@ -110,7 +110,6 @@ void grLoadPixels(sSprite* sprite) {
     if (sprite->maskFile[0]) grLoadMask(sprite);
     if (sprite->width == 0) grMessageBox(sprite->file, "file not found");
     sprite->rect = sRect16{0, 0, sprite->width, sprite->height};
-    grAlphaChanged(sprite);
     grPixelsChanged(sprite);
 }
 

@@ -137,13 +137,16 @@ std::unique_ptr<sSurface> grCreateSurface(int width, int height, uint32_t) {
 
 void grAlphaChanged(sSprite* sprite) {
     if (!sprite) return;
+    grLock(sprite);
     sprite->alphaRuns = sprite->alpha ? gfxBuildAlphaRuns(sprite->alpha, sprite->width,
-                                                          sprite->fullHeight())
+                                                          sprite->fullHeight(), sprite->pixels,
+                                                          sprite->pitch / 2)
                                       : nullptr;
 }
 
 void grPixelsChanged(sSprite* sprite) {
     if (!sprite) return;
+    grAlphaChanged(sprite);
     sprite->keyRuns.reset();
     if (!sprite->hasColorKeyHoles()) return;
     grLock(sprite);

@@ -52,7 +52,7 @@ struct sSprite {
     std::unique_ptr<uint8_t[]> alphaPlane;
     // Transparent/opaque/partial runs of the alpha plane, built when it is loaded;
     // the blitter skips and copies whole runs with them. Call grAlphaChanged after
-    // writing to `alpha` by hand.
+    // writing to `alpha` by hand, grPixelsChanged after writing to `pixels` by hand.
     std::unique_ptr<sAlphaRuns> alphaRuns;
     // Runs of colour-key holes (value-0 pixels) of a sprite loaded with holes, so the
     // colour-key copy skips them whole. Dropped when the sprite becomes the draw target;
@@ -92,7 +92,7 @@ inline constexpr uint32_t kSurfaceSystemMemory = 0x800;
 
 // Rebuilds the blitter's run table after the alpha plane was changed in place.
 void grAlphaChanged(sSprite* sprite);
-// Rebuilds the run table of colour-key holes after pixels were written by hand.
+// Rebuilds the run tables and pixel streams after pixels were written by hand.
 void grPixelsChanged(sSprite* sprite);
 
 // Registry inspection (debug dumps and tests).

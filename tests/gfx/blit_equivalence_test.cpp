@@ -51,6 +51,9 @@ TEST_F(BlitEquivalence, FastLoopsMatchTheReferenceOnRandomDraws) {
     sSprite* target = makeTarget(97, 61);
     std::vector<sSprite*> sprites;
     for (int i = 0; i < 24; ++i) sprites.push_back(randomSprite());
+    // Half of them have been draw targets: their pixel streams are gone.
+    for (int i = 0; i < 24; i += 2) grSetTarget(sprites[std::size_t(i)]);
+    grSetTarget(target);
     int differing = 0;
     for (int draw = 0; draw < 4000 && differing < 5; ++draw) {
         sSprite* s = sprites[std::size_t(uniform(0, 23))];
