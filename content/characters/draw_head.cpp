@@ -892,8 +892,18 @@ void drawHead(const Ctx& c) {
         // the moustache sits over the mouth's upper edge: drawn by drawBeard already
     }
     if (l.glasses || l.sunglasses) drawGlasses(face);
-    headDisc(g);
-    inkLine(cr, kInkWidth);
+    if (l.hairStyle == Hair::Afro) { // the afro is the outline above the face
+        cairo_save(cr);
+        const V2 c0 = g.centre();
+        cairo_rectangle(cr, c0.x - 2 * g.R, c0.y + 0.1 * g.R, 4 * g.R, 2 * g.R);
+        cairo_clip(cr);
+        headDisc(g);
+        inkLine(cr, kInkWidth);
+        cairo_restore(cr);
+    } else {
+        headDisc(g);
+        inkLine(cr, kInkWidth);
+    }
     if (l.earrings) {
         for (int side = 0; side < 2; ++side) {
             const double lon = side == 0 ? -kPi / 2 : kPi / 2;
