@@ -192,7 +192,8 @@ std::vector<AnimSpec> heroine(const Look& l) {
     }
     {
         B look = p1(0.4);
-        look.hand(0, -0.03, 0.62, 0.14).hand(1, -0.02, 0.6, 0.12).head(-6, 22, 0).elbows(0.7);
+        look.hand(0, 0.0, 0.55, 0.15).head(-8, 12, 0);
+        look.p.elbowL = 0.25;
         v.push_back({"P1LookToClocks",
                      8,
                      2000,
@@ -201,7 +202,7 @@ std::vector<AnimSpec> heroine(const Look& l) {
                      Seat::Stand,
                      {{0, p1(0).get(), ex(Face::Neutral)},
                       {0.3, look.get(), ex(Face::Focus)},
-                      {0.7, B(look).head(-4, 20, 3).get(), ex(Face::Surprise)},
+                      {0.7, B(look).head(-6, 14, 3).get(), ex(Face::Surprise)},
                       {1, p1(0).get(), ex(Face::Neutral)}}});
     }
     v.push_back({"TransP1toP2",

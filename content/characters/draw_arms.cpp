@@ -54,6 +54,18 @@ void drawArm(const Ctx& c, int side) {
         cairo_line_to(cr, cuff.x - n.x, cuff.y - n.y);
         inkLine(cr, 1.3);
     }
+    if (l.watch && side == 0) { // the heroine checks the time on it
+        const V2 d = norm(wr - el);
+        const V2 w = wr - d * 3.0;
+        cairo_save(cr);
+        cairo_translate(cr, w.x, w.y);
+        cairo_rotate(cr, std::atan2(d.y, d.x));
+        cairo_rectangle(cr, -2.2, -m.armR2 - 0.8, 4.4, 2 * m.armR2 + 1.6);
+        cairo_restore(cr);
+        paint(cr, hex(0x5A3A2A), 1.0, 0);
+        ellipsePath(cr, w, 3.0, 3.0);
+        paint(cr, hex(0xF2D27A), 1.2, 0.6);
+    }
     // Shoulder cap: the sleeve's round top.
     ellipsePath(cr, sh, m.armR0 * 0.98, m.armR0 * 0.98);
     if (bareUpper) {

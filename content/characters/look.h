@@ -65,6 +65,7 @@ struct Look {
     bool necklace = false, earrings = false, badge = false, chain = false;
     Rgb accentColor;
     bool buttons = false; // a row of buttons down the front
+    bool watch = false;   // a wristwatch on the left wrist
     bool blush = false;
     bool lashes = false;
     bool longSleeves = true;
