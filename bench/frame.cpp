@@ -128,14 +128,16 @@ struct Scene {
     void makeSdl() {
         sdlWorld = SDL_CreateRGBSurfaceWithFormat(0, kWorldW, kWorldH, 16, SDL_PIXELFORMAT_RGB565);
         sdlBack = SDL_CreateRGBSurfaceWithFormat(0, kViewW, kViewH, 16, SDL_PIXELFORMAT_RGB565);
-        sdlBackground = SDL_CreateRGBSurfaceWithFormat(0, kWorldW, kWorldH, 16, SDL_PIXELFORMAT_RGB565);
+        sdlBackground =
+            SDL_CreateRGBSurfaceWithFormat(0, kWorldW, kWorldH, 16, SDL_PIXELFORMAT_RGB565);
         for (int y = 0; y < kWorldH; ++y)
             std::memcpy(static_cast<uint8_t*>(sdlBackground->pixels) + y * sdlBackground->pitch,
                         background->pixels + y * (background->pitch / 2), kWorldW * 2);
         for (int i = 0; i < kSprites; ++i) {
             const sSprite* s = alphaSprites[std::size_t(i)];
             auto make = [&](bool rle) {
-                SDL_Surface* a = SDL_CreateRGBSurfaceWithFormat(0, kSpriteW, kSpriteH, 32, SDL_PIXELFORMAT_ARGB8888);
+                SDL_Surface* a = SDL_CreateRGBSurfaceWithFormat(0, kSpriteW, kSpriteH, 32,
+                                                                SDL_PIXELFORMAT_ARGB8888);
                 for (int y = 0; y < kSpriteH; ++y)
                     for (int x = 0; x < kSpriteW; ++x)
                         static_cast<uint32_t*>(a->pixels)[y * (a->pitch / 4) + x] =
@@ -146,7 +148,8 @@ struct Scene {
             };
             sdlArgb.push_back(make(false));
             sdlArgbRle.push_back(make(true));
-            SDL_Surface* k = SDL_CreateRGBSurfaceWithFormat(0, kSpriteW, kSpriteH, 16, SDL_PIXELFORMAT_RGB565);
+            SDL_Surface* k =
+                SDL_CreateRGBSurfaceWithFormat(0, kSpriteW, kSpriteH, 16, SDL_PIXELFORMAT_RGB565);
             for (int y = 0; y < kSpriteH; ++y)
                 std::memcpy(static_cast<uint8_t*>(k->pixels) + y * k->pitch,
                             keySprites[std::size_t(i)]->pixels + y * kSpriteW, kSpriteW * 2);
@@ -162,17 +165,22 @@ struct Scene {
         pxWorldPixels.assign(std::size_t(kWorldW) * kWorldH / 2, 0);
         pxBackPixels.assign(std::size_t(kViewW) * kViewH / 2, 0);
         pxBackgroundPixels.assign(std::size_t(kWorldW) * kWorldH / 2, 0);
-        std::memcpy(pxBackgroundPixels.data(), background->pixels, std::size_t(kWorldW) * kWorldH * 2);
-        pxWorld = pixman_image_create_bits(PIXMAN_r5g6b5, kWorldW, kWorldH, pxWorldPixels.data(), kWorldW * 2);
-        pxBack = pixman_image_create_bits(PIXMAN_r5g6b5, kViewW, kViewH, pxBackPixels.data(), kViewW * 2);
-        pxBackground = pixman_image_create_bits(PIXMAN_r5g6b5, kWorldW, kWorldH, pxBackgroundPixels.data(), kWorldW * 2);
+        std::memcpy(pxBackgroundPixels.data(), background->pixels,
+                    std::size_t(kWorldW) * kWorldH * 2);
+        pxWorld = pixman_image_create_bits(PIXMAN_r5g6b5, kWorldW, kWorldH, pxWorldPixels.data(),
+                                           kWorldW * 2);
+        pxBack = pixman_image_create_bits(PIXMAN_r5g6b5, kViewW, kViewH, pxBackPixels.data(),
+                                          kViewW * 2);
+        pxBackground = pixman_image_create_bits(PIXMAN_r5g6b5, kWorldW, kWorldH,
+                                                pxBackgroundPixels.data(), kWorldW * 2);
         for (int i = 0; i < kSprites; ++i) {
             const sSprite* s = alphaSprites[std::size_t(i)];
             std::vector<uint32_t> px(std::size_t(kSpriteW) * kSpriteH);
-            for (int p = 0; p < kSpriteW * kSpriteH; ++p) px[std::size_t(p)] = toArgb(s->pixels[p], s->alpha[p], true);
+            for (int p = 0; p < kSpriteW * kSpriteH; ++p)
+                px[std::size_t(p)] = toArgb(s->pixels[p], s->alpha[p], true);
             pxSpritePixels.push_back(std::move(px));
-            pxSprites.push_back(pixman_image_create_bits(PIXMAN_a8r8g8b8, kSpriteW, kSpriteH,
-                                                         pxSpritePixels.back().data(), kSpriteW * 4));
+            pxSprites.push_back(pixman_image_create_bits(
+                PIXMAN_a8r8g8b8, kSpriteW, kSpriteH, pxSpritePixels.back().data(), kSpriteW * 4));
         }
     }
 #endif
@@ -198,12 +206,14 @@ struct Scene {
     void drawAlphaSprites() {
         grSetTarget(world);
         for (int i = 0; i < kSprites; ++i)
-            grDraw(positions[std::size_t(i)].first, positions[std::size_t(i)].second, alphaSprites[std::size_t(i)], 0);
+            grDraw(positions[std::size_t(i)].first, positions[std::size_t(i)].second,
+                   alphaSprites[std::size_t(i)], 0);
     }
     void drawKeySprites() {
         grSetTarget(world);
         for (int i = 0; i < kSprites; ++i)
-            grDraw(MAT_COPY, positions[std::size_t(i)].first, positions[std::size_t(i)].second, keySprites[std::size_t(i)], 0);
+            grDraw(MAT_COPY, positions[std::size_t(i)].first, positions[std::size_t(i)].second,
+                   keySprites[std::size_t(i)], 0);
     }
     void drawScaledSprites() {
         grSetTarget(world);
@@ -215,8 +225,8 @@ struct Scene {
     void drawMirroredSprites() {
         grSetTarget(world);
         for (int i = 0; i < kSprites; ++i)
-            grDraw(positions[std::size_t(i)].first, positions[std::size_t(i)].second, -kSpriteW, kSpriteH,
-                   alphaSprites[std::size_t(i)], 0, 0, 0);
+            grDraw(positions[std::size_t(i)].first, positions[std::size_t(i)].second, -kSpriteW,
+                   kSpriteH, alphaSprites[std::size_t(i)], 0, 0, 0);
     }
     void drawView() {
         grSetTarget(back);
@@ -224,10 +234,13 @@ struct Scene {
     }
 
     // SDL's blitter.
-    void sdlBackgroundCopy() { SDL_BlitSurface(sdlBackground, nullptr, sdlWorld, nullptr); }
+    void sdlBackgroundCopy() {
+        SDL_BlitSurface(sdlBackground, nullptr, sdlWorld, nullptr);
+    }
     void sdlSprites(std::vector<SDL_Surface*>& list) {
         for (int i = 0; i < kSprites; ++i) {
-            SDL_Rect r{positions[std::size_t(i)].first, positions[std::size_t(i)].second, kSpriteW, kSpriteH};
+            SDL_Rect r{positions[std::size_t(i)].first, positions[std::size_t(i)].second, kSpriteW,
+                       kSpriteH};
             SDL_BlitSurface(list[std::size_t(i)], nullptr, sdlWorld, &r);
         }
     }
@@ -238,28 +251,33 @@ struct Scene {
 
 #ifdef HOTEL_HAVE_PIXMAN
     void pxBackgroundCopy() {
-        pixman_image_composite32(PIXMAN_OP_SRC, pxBackground, nullptr, pxWorld, 0, 0, 0, 0, 0, 0, kWorldW, kWorldH);
+        pixman_image_composite32(PIXMAN_OP_SRC, pxBackground, nullptr, pxWorld, 0, 0, 0, 0, 0, 0,
+                                 kWorldW, kWorldH);
     }
     void pxSpritesOver() {
         for (int i = 0; i < kSprites; ++i)
-            pixman_image_composite32(PIXMAN_OP_OVER, pxSprites[std::size_t(i)], nullptr, pxWorld, 0, 0, 0, 0,
-                                     positions[std::size_t(i)].first, positions[std::size_t(i)].second, kSpriteW, kSpriteH);
+            pixman_image_composite32(PIXMAN_OP_OVER, pxSprites[std::size_t(i)], nullptr, pxWorld, 0,
+                                     0, 0, 0, positions[std::size_t(i)].first,
+                                     positions[std::size_t(i)].second, kSpriteW, kSpriteH);
     }
     void pxSpritesScaled() {
         pixman_transform_t t;
-        pixman_transform_init_scale(&t, pixman_double_to_fixed(1 / kScale), pixman_double_to_fixed(1 / kScale));
+        pixman_transform_init_scale(&t, pixman_double_to_fixed(1 / kScale),
+                                    pixman_double_to_fixed(1 / kScale));
         const int w = int(kSpriteW * kScale), h = int(kSpriteH * kScale);
         for (int i = 0; i < kSprites; ++i) {
             pixman_image_t* s = pxSprites[std::size_t(i)];
             pixman_image_set_transform(s, &t);
             pixman_image_set_filter(s, PIXMAN_FILTER_NEAREST, nullptr, 0);
             pixman_image_composite32(PIXMAN_OP_OVER, s, nullptr, pxWorld, 0, 0, 0, 0,
-                                     positions[std::size_t(i)].first, positions[std::size_t(i)].second, w, h);
+                                     positions[std::size_t(i)].first,
+                                     positions[std::size_t(i)].second, w, h);
             pixman_image_set_transform(s, nullptr);
         }
     }
     void pxView() {
-        pixman_image_composite32(PIXMAN_OP_SRC, pxWorld, nullptr, pxBack, kScrollX, 0, 0, 0, 0, 0, kViewW, kViewH);
+        pixman_image_composite32(PIXMAN_OP_SRC, pxWorld, nullptr, pxBack, kScrollX, 0, 0, 0, 0, 0,
+                                 kViewW, kViewH);
     }
 #endif
 };
@@ -271,7 +289,8 @@ Scene& scene() {
 
 // --- copies ---------------------------------------------------------------------------
 void BM_Background(benchmark::State& st) {
-    for (auto _ : st) scene().drawBackground();
+    for (auto _ : st)
+        scene().drawBackground();
 }
 void BM_MemcpyBackground(benchmark::State& st) {
     Scene& s = scene();
@@ -281,7 +300,8 @@ void BM_MemcpyBackground(benchmark::State& st) {
     }
 }
 void BM_View(benchmark::State& st) {
-    for (auto _ : st) scene().drawView();
+    for (auto _ : st)
+        scene().drawView();
 }
 // The same bytes as the view: 768 rows of 1024 pixels out of the 1600-pixel-wide world.
 void BM_MemcpyView(benchmark::State& st) {
@@ -296,29 +316,37 @@ void BM_MemcpyView(benchmark::State& st) {
 
 // --- sprites --------------------------------------------------------------------------
 void BM_AlphaSprites(benchmark::State& st) {
-    for (auto _ : st) scene().drawAlphaSprites();
+    for (auto _ : st)
+        scene().drawAlphaSprites();
 }
 void BM_SdlAlphaSprites(benchmark::State& st) {
-    for (auto _ : st) scene().sdlSprites(scene().sdlArgb);
+    for (auto _ : st)
+        scene().sdlSprites(scene().sdlArgb);
 }
 void BM_SdlRleAlphaSprites(benchmark::State& st) {
-    for (auto _ : st) scene().sdlSprites(scene().sdlArgbRle);
+    for (auto _ : st)
+        scene().sdlSprites(scene().sdlArgbRle);
 }
 void BM_ColorKeySprites(benchmark::State& st) {
-    for (auto _ : st) scene().drawKeySprites();
+    for (auto _ : st)
+        scene().drawKeySprites();
 }
 void BM_SdlRleColorKeySprites(benchmark::State& st) {
-    for (auto _ : st) scene().sdlSprites(scene().sdlKeyRle);
+    for (auto _ : st)
+        scene().sdlSprites(scene().sdlKeyRle);
 }
 void BM_ScaledSprites(benchmark::State& st) {
-    for (auto _ : st) scene().drawScaledSprites();
+    for (auto _ : st)
+        scene().drawScaledSprites();
 }
 void BM_MirroredSprites(benchmark::State& st) {
-    for (auto _ : st) scene().drawMirroredSprites();
+    for (auto _ : st)
+        scene().drawMirroredSprites();
 }
 void BM_ReferenceAlphaSprites(benchmark::State& st) {
     gfxUseReferenceBlitter(true);
-    for (auto _ : st) scene().drawAlphaSprites();
+    for (auto _ : st)
+        scene().drawAlphaSprites();
     gfxUseReferenceBlitter(false);
 }
 
@@ -342,10 +370,12 @@ void BM_SdlRleFrame(benchmark::State& st) {
 
 #ifdef HOTEL_HAVE_PIXMAN
 void BM_PixmanAlphaSprites(benchmark::State& st) {
-    for (auto _ : st) scene().pxSpritesOver();
+    for (auto _ : st)
+        scene().pxSpritesOver();
 }
 void BM_PixmanScaledSprites(benchmark::State& st) {
-    for (auto _ : st) scene().pxSpritesScaled();
+    for (auto _ : st)
+        scene().pxSpritesScaled();
 }
 void BM_PixmanFrame(benchmark::State& st) {
     Scene& s = scene();
@@ -440,9 +470,11 @@ int main(int argc, char** argv) {
     ratio("alpha_vs_pixman", "BM_AlphaSprites", "BM_PixmanAlphaSprites");
     ratio("colorkey_vs_sdl_rle", "BM_ColorKeySprites", "BM_SdlRleColorKeySprites");
     ratio("scaled_vs_pixman", "BM_ScaledSprites", "BM_PixmanScaledSprites");
-    if (t.count("BM_Background") && t.count("BM_View") && t.count("BM_MemcpyBackground") && t.count("BM_MemcpyView"))
+    if (t.count("BM_Background") && t.count("BM_View") && t.count("BM_MemcpyBackground") &&
+        t.count("BM_MemcpyView"))
         std::printf("ratio copy_vs_memcpy %.3f\n",
-                    std::max(t["BM_Background"] / t["BM_MemcpyBackground"], t["BM_View"] / t["BM_MemcpyView"]));
+                    std::max(t["BM_Background"] / t["BM_MemcpyBackground"],
+                             t["BM_View"] / t["BM_MemcpyView"]));
     ratio("frame_vs_sdl_rle", "BM_Frame", "BM_SdlRleFrame");
     ratio("frame_vs_pixman", "BM_Frame", "BM_PixmanFrame");
     ratio("present_vs_sdl", "BM_Present", "BM_SdlPresent");

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     font.pitch = 80;
     font.heapPixels = std::make_unique<uint16_t[]>(40 * 30);
     font.pixels = font.heapPixels.get();
-    for (int i = 0; i < 40 * 30; ++i) font.pixels[i] = uint16_t(i * 37);
+    for (int i = 0; i < 40 * 30; ++i)
+        font.pixels[i] = uint16_t(i * 37);
     font.rect = sRect16{0, 0, 40, 30};
     gfxParseFontMetrics(&font, data, size);
     char text[257];

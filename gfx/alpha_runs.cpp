@@ -22,8 +22,7 @@ std::unique_ptr<sAlphaRuns> buildRuns(const T* plane, int pitch, int width, int 
         while (x < width) {
             const AlphaRunType type = classify(row[x]);
             int end = x + 1;
-            while (end < width && end - x < sAlphaRuns::kMaxLength &&
-                   classify(row[end]) == type)
+            while (end < width && end - x < sAlphaRuns::kMaxLength && classify(row[end]) == type)
                 ++end;
             table->runs.push_back(uint16_t(int(type) << 14 | (end - x)));
             x = end;
@@ -67,7 +66,8 @@ std::unique_ptr<sAlphaRuns> gfxBuildAlphaRuns(const uint8_t* alpha, int width, i
     return table;
 }
 
-std::unique_ptr<sAlphaRuns> gfxBuildKeyRuns(const uint16_t* pixels, int pitch, int width, int rows) {
+std::unique_ptr<sAlphaRuns> gfxBuildKeyRuns(const uint16_t* pixels, int pitch, int width,
+                                            int rows) {
     if (!pixels || width <= 0 || rows <= 0) return nullptr;
     auto table = buildRuns(pixels, pitch, width, rows, [](uint16_t p) {
         return p ? AlphaRunType::Opaque : AlphaRunType::Transparent;

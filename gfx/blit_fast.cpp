@@ -3,7 +3,10 @@
 //  - source columns are looked up in a table made once per call (scaled or mirrored);
 //  - with an alpha plane, the run table made at load skips transparent runs, copies
 //    opaque runs and blends only the partial ones, eight pixels at a time with SSE2;
-//  - unscaled opaque copies are memcpy.
+//  - colour-key holes of loaded sprites are runs too, skipped whole;
+//  - unscaled draws of loaded sprites read their visible pixels from one sequential
+//    stream kept with the run table (dropped once the sprite is drawn into);
+//  - rows two ahead are prefetched, since rows lie a whole pitch apart.
 #include "gfx/alpha_runs.h"
 #include "gfx/blit_plan.h"
 #include "gfx/pixel_op_template.h"
@@ -21,7 +24,7 @@ namespace {
 // each source column the first target column showing it or a later one.
 struct ColumnMap {
     std::vector<int> cols;
-    std::vector<int> first; // indexed by source column - cols[0], one extra at the end
+    std::vector<int> first;  // indexed by source column - cols[0], one extra at the end
     bool contiguous = false; // cols[i] == su + i and target columns ascend
 
     void build(const sBlitPlan& p, bool withFirst) {
@@ -29,13 +32,16 @@ struct ColumnMap {
         contiguous = p.stepX == 65536 && !p.flipX;
         cols.resize(std::size_t(n));
         int64_t u = int64_t(p.su) * 65536;
-        for (int i = 0; i < n; ++i, u += p.stepX) cols[std::size_t(i)] = int(u >> 16);
+        for (int i = 0; i < n; ++i, u += p.stepX)
+            cols[std::size_t(i)] = int(u >> 16);
         if (!withFirst || contiguous) return;
         const int c0 = cols.front(), c1 = cols.back() + 1;
         first.assign(std::size_t(c1 - c0 + 1), n);
-        for (int i = n - 1; i >= 0; --i) first[std::size_t(cols[std::size_t(i)] - c0)] = i;
+        for (int i = n - 1; i >= 0; --i)
+            first[std::size_t(cols[std::size_t(i)] - c0)] = i;
         for (int c = c1 - c0 - 1; c >= 0; --c)
-            if (first[std::size_t(c)] > first[std::size_t(c) + 1]) first[std::size_t(c)] = first[std::size_t(c) + 1];
+            if (first[std::size_t(c)] > first[std::size_t(c) + 1])
+                first[std::size_t(c)] = first[std::size_t(c) + 1];
     }
 };
 
@@ -53,9 +59,12 @@ inline __m128i blend8(__m128i d, __m128i c, __m128i k, int lanes) {
     const __m128i dg = _mm_and_si128(_mm_srli_epi16(d, 5), m6);
     const __m128i cg = _mm_and_si128(_mm_srli_epi16(c, 5), m6);
     const __m128i db = _mm_and_si128(d, m5), cb = _mm_and_si128(c, m5);
-    const __m128i r = _mm_add_epi16(dr, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(cr, dr), k), 8));
-    const __m128i g = _mm_add_epi16(dg, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(cg, dg), k), 8));
-    const __m128i b = _mm_add_epi16(db, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(cb, db), k), 8));
+    const __m128i r =
+        _mm_add_epi16(dr, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(cr, dr), k), 8));
+    const __m128i g =
+        _mm_add_epi16(dg, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(cg, dg), k), 8));
+    const __m128i b =
+        _mm_add_epi16(db, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(cb, db), k), 8));
     __m128i out = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
     const __m128i copy = _mm_cmpgt_epi16(k, _mm_set1_epi16(px::kCopyAlpha - 1));
     out = _mm_or_si128(_mm_and_si128(copy, c), _mm_andnot_si128(copy, out));
@@ -101,7 +110,8 @@ inline void copyPixels(uint16_t* d, const uint16_t* s, int n) {
         for (; i + 8 <= n; i += 8)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
-        for (; i < n; ++i) d[i] = s[i];
+        for (; i < n; ++i)
+            d[i] = s[i];
         return;
     }
 #endif
@@ -127,7 +137,8 @@ void keyCopyContiguous(uint16_t* d, const uint16_t* s, int n) {
 // Calls f(type, ia, ib) for each run of a source row that meets the call's source
 // columns, with [ia, ib) the target column indices that show the run.
 template <class F>
-inline __attribute__((always_inline)) void forEachRun(const sAlphaRuns& table, int row, const ColumnMap& map, F&& f) {
+inline __attribute__((always_inline)) void forEachRun(const sAlphaRuns& table, int row,
+                                                      const ColumnMap& map, F&& f) {
     const int c0 = map.cols.front(), c1 = map.cols.back() + 1;
     const uint16_t* runs = table.runs.data();
     const uint32_t end = table.rowStart[std::size_t(row) + 1];
@@ -218,8 +229,10 @@ inline void prefetchRow(const sBlitPlan& p, int j, int n) {
         _mm_prefetch(s + b, _MM_HINT_T0);
     }
     if (!p.alpha) return;
-    const char* a = reinterpret_cast<const char*>(p.alpha + std::ptrdiff_t(sy) * p.alphaPitch + p.su);
-    for (int b = 0; b < n; b += 64) _mm_prefetch(a + b, _MM_HINT_T0);
+    const char* a =
+        reinterpret_cast<const char*>(p.alpha + std::ptrdiff_t(sy) * p.alphaPitch + p.su);
+    for (int b = 0; b < n; b += 64)
+        _mm_prefetch(a + b, _MM_HINT_T0);
 #else
     (void)p, (void)j, (void)n;
 #endif
@@ -289,24 +302,30 @@ void blitCopy(const sBlitPlan& p) {
             copyOpaqueRuns(*p.keyRuns, p.frameRow + sy, cols[0], cols[0] + n, r.dst);
         } else if (holeRuns) {
             if (j + 2 < p.rows()) prefetchRow(p, j + 2, n);
-            forEachRun(*p.keyRuns, p.frameRow + sy, map, [&](AlphaRunType type, int ia, int ib) __attribute__((always_inline)) {
-                if (type == AlphaRunType::Transparent) return;
-                if (map.contiguous)
-                    copyPixels(r.dst + ia, r.src + cols[0] + ia, ib - ia);
-                else
-                    for (int i = ia; i < ib; ++i) r.dst[std::ptrdiff_t(i) * r.dir] = r.src[cols[i]];
-            });
+            forEachRun(
+                *p.keyRuns, p.frameRow + sy,
+                map, [&](AlphaRunType type, int ia, int ib) __attribute__((always_inline)) {
+                    if (type == AlphaRunType::Transparent) return;
+                    if (map.contiguous)
+                        copyPixels(r.dst + ia, r.src + cols[0] + ia, ib - ia);
+                    else
+                        for (int i = ia; i < ib; ++i)
+                            r.dst[std::ptrdiff_t(i) * r.dir] = r.src[cols[i]];
+                });
         } else if (map.contiguous) {
             const uint16_t* s = r.src + cols[0];
-            if (p.mat.holes) keyCopyContiguous(r.dst, s, n);
-            else std::memcpy(r.dst, s, std::size_t(n) * 2);
+            if (p.mat.holes)
+                keyCopyContiguous(r.dst, s, n);
+            else
+                std::memcpy(r.dst, s, std::size_t(n) * 2);
         } else if (p.mat.holes) {
             for (int i = 0; i < n; ++i) {
                 const uint16_t s = r.src[cols[i]];
                 if (s) r.dst[std::ptrdiff_t(i) * r.dir] = s;
             }
         } else {
-            for (int i = 0; i < n; ++i) r.dst[std::ptrdiff_t(i) * r.dir] = r.src[cols[i]];
+            for (int i = 0; i < n; ++i)
+                r.dst[std::ptrdiff_t(i) * r.dir] = r.src[cols[i]];
         }
     }
 }
@@ -328,27 +347,30 @@ template <int Alpha, int Color> void blitRuns(const sBlitPlan& p) {
             continue;
         }
         if (j + 2 < p.rows()) prefetchRow(p, j + 2, n);
-        forEachRun(*p.runs, p.frameRow + sy, map, [&](AlphaRunType type, int ia, int ib) __attribute__((always_inline)) {
-            if (type == AlphaRunType::Transparent) return;
-            const bool copy = type == AlphaRunType::Opaque && Alpha == 2;
-            if (copy && map.contiguous && kSimd) {
-                copyPixels(r.dst + ia, r.src + cols[0] + ia, ib - ia);
-            } else if (copy) {
-                for (int i = ia; i < ib; ++i)
-                    r.dst[std::ptrdiff_t(i) * r.dir] = materialColor<Color>(p.mat, r.src[cols[i]]);
-            } else if (kSimd && map.contiguous) {
-                blendContiguous<Alpha == 4>(r.dst, r.src + cols[0], r.alpha + cols[0], ia, ib, n,
-                                            p.mat.tintAlpha);
-            } else if (kSimd) {
-                blendGathered<Alpha == 4>(p, r, cols, ia, ib);
-            } else {
-                for (int i = ia; i < ib; ++i) {
-                    const int c = cols[i];
-                    uint16_t& d = r.dst[std::ptrdiff_t(i) * r.dir];
-                    d = pixelOpT<Alpha, Color, 30>(p.mat, r.src[c], r.alpha[c], d);
+        forEachRun(
+            *p.runs, p.frameRow + sy,
+            map, [&](AlphaRunType type, int ia, int ib) __attribute__((always_inline)) {
+                if (type == AlphaRunType::Transparent) return;
+                const bool copy = type == AlphaRunType::Opaque && Alpha == 2;
+                if (copy && map.contiguous && kSimd) {
+                    copyPixels(r.dst + ia, r.src + cols[0] + ia, ib - ia);
+                } else if (copy) {
+                    for (int i = ia; i < ib; ++i)
+                        r.dst[std::ptrdiff_t(i) * r.dir] =
+                            materialColor<Color>(p.mat, r.src[cols[i]]);
+                } else if (kSimd && map.contiguous) {
+                    blendContiguous<Alpha == 4>(r.dst, r.src + cols[0], r.alpha + cols[0], ia, ib,
+                                                n, p.mat.tintAlpha);
+                } else if (kSimd) {
+                    blendGathered<Alpha == 4>(p, r, cols, ia, ib);
+                } else {
+                    for (int i = ia; i < ib; ++i) {
+                        const int c = cols[i];
+                        uint16_t& d = r.dst[std::ptrdiff_t(i) * r.dir];
+                        d = pixelOpT<Alpha, Color, 30>(p.mat, r.src[c], r.alpha[c], d);
+                    }
                 }
-            }
-        });
+            });
     }
 }
 
@@ -356,25 +378,35 @@ using BlitFn = void (*)(const sBlitPlan&);
 
 template <int Color> BlitFn pickNormal(const sBlitMaterial& m, bool runs) {
     switch (m.alpha) {
-    case 1: return Color == 2 ? blitCopy : blitGeneric<1, Color, 30>;
-    case 2: return runs ? blitRuns<2, Color> : blitGeneric<2, Color, 30>;
-    case 3: return blitGeneric<3, Color, 30>;
-    default: return runs ? blitRuns<4, Color> : blitGeneric<4, Color, 30>;
+    case 1:
+        return Color == 2 ? blitCopy : blitGeneric<1, Color, 30>;
+    case 2:
+        return runs ? blitRuns<2, Color> : blitGeneric<2, Color, 30>;
+    case 3:
+        return blitGeneric<3, Color, 30>;
+    default:
+        return runs ? blitRuns<4, Color> : blitGeneric<4, Color, 30>;
     }
 }
 
 BlitFn pick(const sBlitMaterial& m, bool runs) {
     if (m.blend == 31) {
         switch (m.color) {
-        case 4: return blitGeneric<1, 4, 31>;
-        case 7: return blitGeneric<1, 7, 31>;
-        default: return blitGeneric<1, 2, 31>;
+        case 4:
+            return blitGeneric<1, 4, 31>;
+        case 7:
+            return blitGeneric<1, 7, 31>;
+        default:
+            return blitGeneric<1, 2, 31>;
         }
     }
     switch (m.color) {
-    case 4: return pickNormal<4>(m, runs);
-    case 7: return pickNormal<7>(m, runs);
-    default: return pickNormal<2>(m, runs);
+    case 4:
+        return pickNormal<4>(m, runs);
+    case 7:
+        return pickNormal<7>(m, runs);
+    default:
+        return pickNormal<2>(m, runs);
     }
 }
 

@@ -7,23 +7,33 @@ bool useReference = false;
 
 uint16_t sourceColor(const sBlitMaterial& m, uint16_t s) {
     switch (m.color) {
-    case 4: return px::multiply(s, m.tint);
-    case 7: return px::brighten(s, m.tint);
-    default: return s;
+    case 4:
+        return px::multiply(s, m.tint);
+    case 7:
+        return px::brighten(s, m.tint);
+    default:
+        return s;
     }
 }
 } // namespace
 
-void gfxUseReferenceBlitter(bool on) { useReference = on; }
-bool gfxReferenceBlitterInUse() { return useReference; }
+void gfxUseReferenceBlitter(bool on) {
+    useReference = on;
+}
+bool gfxReferenceBlitterInUse() {
+    return useReference;
+}
 
 uint16_t gfxPixelOp(const sBlitMaterial& m, uint16_t s, int a, uint16_t d) {
     if (m.blend == 31) {
         if (s == 0) return d;
         switch (m.color) {
-        case 4: return px::addMultiplied(s, d, m.tint);
-        case 7: return px::addBrightened(s, d, m.tint);
-        default: return px::addSaturate(s, d);
+        case 4:
+            return px::addMultiplied(s, d, m.tint);
+        case 7:
+            return px::addBrightened(s, d, m.tint);
+        default:
+            return px::addSaturate(s, d);
         }
     }
     const uint16_t c = sourceColor(m, s);

@@ -91,9 +91,15 @@ void grSetTarget(sSprite* sprite) {
     }
     gfxState().target = sprite;
 }
-sSprite* grGetTarget() { return gfxState().target; }
-int32_t grDisplayMode() { return gfxState().mode; }
-void grSetLogSwitch(bool on) { gfxState().logSwitch = on; }
+sSprite* grGetTarget() {
+    return gfxState().target;
+}
+int32_t grDisplayMode() {
+    return gfxState().mode;
+}
+void grSetLogSwitch(bool on) {
+    gfxState().logSwitch = on;
+}
 
 void grResetState() {
     GfxState& st = gfxState();

@@ -17,16 +17,15 @@ void grDraw(int x, int y, int w, int h, sSprite* sprite, int sx, int sy, uint32_
 void grDraw(int x, int y, int w, int h, sSprite* sprite, int sx, int sy, int sw, int sh,
             uint32_t time);
 // Form 5: as form 4 with a material and colour.
-void grDraw(sMaterial material, int x, int y, int w, int h, sSprite* sprite, int sx, int sy,
-            int sw, int sh, uint32_t color, uint32_t time);
+void grDraw(sMaterial material, int x, int y, int w, int h, sSprite* sprite, int sx, int sy, int sw,
+            int sh, uint32_t color, uint32_t time);
 
 // The core copies behind the forms: w, h > 0 for SpriteBlt; SpriteBltFlip takes
 // negative sizes for the mirrored directions.
 void SpriteBlt(sMaterial material, sSprite* target, int x, int y, int w, int h, sSprite* sprite,
                int sx, int sy, int sw, int sh, uint32_t time, uint32_t color);
-void SpriteBltFlip(sMaterial material, sSprite* target, int x, int y, int w, int h,
-                   sSprite* sprite, int sx, int sy, int sw, int sh, uint32_t time,
-                   uint32_t color);
+void SpriteBltFlip(sMaterial material, sSprite* target, int x, int y, int w, int h, sSprite* sprite,
+                   int sx, int sy, int sw, int sh, uint32_t time, uint32_t color);
 
 struct sPointF {
     float x = 0;

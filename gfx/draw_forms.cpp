@@ -52,8 +52,8 @@ void grDraw(int x, int y, int w, int h, sSprite* sprite, int sx, int sy, int sw,
     drawRegion(MAT_ALPHA, x, y, w, h, sprite, sx, sy, sw, sh, kColorWhite, time);
 }
 
-void grDraw(sMaterial material, int x, int y, int w, int h, sSprite* sprite, int sx, int sy,
-            int sw, int sh, uint32_t color, uint32_t time) {
+void grDraw(sMaterial material, int x, int y, int w, int h, sSprite* sprite, int sx, int sy, int sw,
+            int sh, uint32_t color, uint32_t time) {
     if (!sprite || w == 0 || h == 0 || sw == 0 || sh == 0) return;
     if (px::colorAlpha(color) < 15) return;
     if (!regionInside(sprite, sx, sy, sw, sh)) return;

@@ -13,7 +13,8 @@ struct Clip {
 
 Clip targetClip(const sSprite* t) {
     return Clip{std::max<int>(t->rect.left, 0), std::max<int>(t->rect.top, 0),
-                std::min<int>(t->rect.right, t->width), std::min<int>(t->rect.bottom, t->fullHeight())};
+                std::min<int>(t->rect.right, t->width),
+                std::min<int>(t->rect.bottom, t->fullHeight())};
 }
 
 // floor((d * (255 - a) + c * a) / 256) per channel.
@@ -43,7 +44,8 @@ void grFillRect(int left, int top, int right, int bottom, uint32_t color) {
         if (tA == 0 || tA >= px::kCopyAlpha) {
             std::fill(row + left, row + right, c565);
         } else {
-            for (int x = left; x < right; ++x) row[x] = fillBlend(row[x], c565, tA);
+            for (int x = left; x < right; ++x)
+                row[x] = fillBlend(row[x], c565, tA);
         }
     }
 }

@@ -38,8 +38,12 @@ sFont* grLoadFont(const char* sheet, const char* mask) {
 }
 
 namespace {
-int glyphHeight(const sFont* f) { return f->rect.bottom; }
-int spaceAdvance(const sFont* f) { return f->rect.right; }
+int glyphHeight(const sFont* f) {
+    return f->rect.bottom;
+}
+int spaceAdvance(const sFont* f) {
+    return f->rect.right;
+}
 
 // Advance of one character (codes above 255 are outside the table: no advance).
 template <class Char> int advance(const sFont* f, Char ch) {
@@ -53,7 +57,8 @@ template <class Char> int advance(const sFont* f, Char ch) {
 template <class Char> int textWidth(const sFont* f, const Char* text, int maxChars) {
     if (!f || !text) return 0;
     int width = 0;
-    for (int i = 0; i < maxChars && text[i]; ++i) width += advance(f, text[i]);
+    for (int i = 0; i < maxChars && text[i]; ++i)
+        width += advance(f, text[i]);
     return width;
 }
 
@@ -61,17 +66,23 @@ template <class Char> int textWidth(const sFont* f, const Char* text, int maxCha
 int styleRow(const sFont* f, int style) {
     switch (f->period) {
     case 0:
-    case 1: return 0;
-    case 2: return style > 1 ? 1 : 0;
-    case 3: return style > 0 ? style - 1 : style;
-    default: return style;
+    case 1:
+        return 0;
+    case 2:
+        return style > 1 ? 1 : 0;
+    case 3:
+        return style > 0 ? style - 1 : style;
+    default:
+        return style;
     }
 }
 
 int alignY(const sFont* f, int y, int style, int vAlign) {
     if (style == 3) y += 1;
-    if (vAlign == 0) y -= glyphHeight(f) / 2;
-    else if (vAlign > 0) y -= glyphHeight(f);
+    if (vAlign == 0)
+        y -= glyphHeight(f) / 2;
+    else if (vAlign > 0)
+        y -= glyphHeight(f);
     return y;
 }
 
@@ -79,8 +90,10 @@ template <class Char>
 void drawText(sFont* f, int x, int y, const Char* text, int style, int hAlign, int vAlign) {
     if (!f || !text) return;
     const int width = textWidth(f, text, kTextAll);
-    if (hAlign == 0) x -= width / 2;
-    else if (hAlign > 0) x -= width;
+    if (hAlign == 0)
+        x -= width / 2;
+    else if (hAlign > 0)
+        x -= width;
     y = alignY(f, y, style, vAlign);
     const int h = glyphHeight(f);
     const int rowY = styleRow(f, style) * h;
@@ -104,7 +117,9 @@ int grTextWidth(const sFont* font, const char* text, int maxChars) {
 int grTextWidthW(const sFont* font, const char16_t* text, int maxChars) {
     return textWidth(font, text, maxChars);
 }
-int grTextHeight(const sFont* font) { return font ? glyphHeight(font) : 0; }
+int grTextHeight(const sFont* font) {
+    return font ? glyphHeight(font) : 0;
+}
 
 void grText(sFont* font, int x, int y, const char* text, int style, int hAlign, int vAlign) {
     drawText(font, x, y, text, style, hAlign, vAlign);
@@ -118,8 +133,10 @@ void grTextScaled(sMaterial material, sFont* font, int x, int y, float sx, float
     if (!font || !text || sx == 0 || sy == 0) return;
     const int width = textWidth(font, text, kTextAll);
     float pen = float(x);
-    if (hAlign == 0) pen = float(x) - sx * float(width) * 0.5f;
-    else if (hAlign > 0) pen = float(x) - sx * float(width);
+    if (hAlign == 0)
+        pen = float(x) - sx * float(width) * 0.5f;
+    else if (hAlign > 0)
+        pen = float(x) - sx * float(width);
     y = alignY(font, y, style, vAlign);
     const int h = glyphHeight(font);
     const int rowY = styleRow(font, style) * h;

@@ -11,7 +11,8 @@ std::vector<long> readNumbers(const uint8_t* text, std::size_t size) {
     std::size_t i = 0;
     auto isDigit = [](uint8_t c) { return c >= '0' && c <= '9'; };
     while (i < size) {
-        while (i < size && !isDigit(text[i]) && text[i] != '-') ++i;
+        while (i < size && !isDigit(text[i]) && text[i] != '-')
+            ++i;
         if (i >= size) break;
         bool negative = false;
         if (text[i] == '-') {
@@ -24,7 +25,8 @@ std::vector<long> readNumbers(const uint8_t* text, std::size_t size) {
             ++i;
         }
         numbers.push_back(negative ? -value : value);
-        while (i < size && (isDigit(text[i]) || text[i] == '.' || text[i] == '-')) ++i;
+        while (i < size && (isDigit(text[i]) || text[i] == '.' || text[i] == '-'))
+            ++i;
     }
     return numbers;
 }

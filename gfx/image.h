@@ -41,9 +41,9 @@ public:
     void FreeData() override;
     void GetAlpha(uint8_t* dst, int frameOffset, int bytesPerPixel, int pitch, int bits, int shift,
                   int width, int height) override;
-    void GetColor(uint8_t* dst, int frameOffset, int bytesPerPixel, int pitch, int rBits,
-                  int gBits, int bBits, int aBits, int rShift, int gShift, int bShift, int aShift,
-                  int width, int height) override;
+    void GetColor(uint8_t* dst, int frameOffset, int bytesPerPixel, int pitch, int rBits, int gBits,
+                  int bBits, int aBits, int rShift, int gShift, int bShift, int aShift, int width,
+                  int height) override;
     int IsGray() override;
 
 private:
@@ -58,8 +58,8 @@ private:
     // Source row of screen row y (stored bottom-up unless descriptor bit 5 is set).
     const uint8_t* row(int y) const;
     void channels(const uint8_t* px, uint8_t out[4]) const;
-    void convert(uint8_t* dst, int bytesPerPixel, int pitch, const sChannelLayout& layout,
-                 int w, int h) const;
+    void convert(uint8_t* dst, int bytesPerPixel, int pitch, const sChannelLayout& layout, int w,
+                 int h) const;
 };
 
 class cJPGImage : public cFileImage {
@@ -68,15 +68,15 @@ public:
     void FreeData() override;
     void GetAlpha(uint8_t* dst, int frameOffset, int bytesPerPixel, int pitch, int bits, int shift,
                   int width, int height) override;
-    void GetColor(uint8_t* dst, int frameOffset, int bytesPerPixel, int pitch, int rBits,
-                  int gBits, int bBits, int aBits, int rShift, int gShift, int bShift, int aShift,
-                  int width, int height) override;
+    void GetColor(uint8_t* dst, int frameOffset, int bytesPerPixel, int pitch, int rBits, int gBits,
+                  int bBits, int aBits, int rShift, int gShift, int bShift, int aShift, int width,
+                  int height) override;
 
 private:
     ResBuffer data_;
     std::unique_ptr<uint8_t[]> pixels_;
-    void convert(uint8_t* dst, int bytesPerPixel, int pitch, const sChannelLayout& layout,
-                 int w, int h) const;
+    void convert(uint8_t* dst, int bytesPerPixel, int pitch, const sChannelLayout& layout, int w,
+                 int h) const;
 };
 
 // Reader for the file name's kind (".tga" or ".jpg" anywhere, any letter case); null otherwise.

@@ -93,7 +93,8 @@ void grLoadPixels(sSprite* sprite) {
     sprite->references &= ~1u;
     if (!sprite->file[0]) {
         sprite->rect = sRect16{0, 0, sprite->width, sprite->height};
-        sprite->surface = grCreateSurface(sprite->width, sprite->fullHeight(), kSurfaceSystemMemory);
+        sprite->surface =
+            grCreateSurface(sprite->width, sprite->fullHeight(), kSurfaceSystemMemory);
         return;
     }
     ResBuffer bytes;
@@ -117,7 +118,8 @@ void grLoadMask(sSprite* sprite) {
     if (!sprite || !sprite->maskFile[0]) return;
     std::unique_ptr<cFileImage> reader = imgOpen(sprite->maskFile);
     if (!reader || reader->LoadFile(sprite->maskFile) != 0) return;
-    if (!reader->IsGray()) grMessageBox(sprite->maskFile, "Error : alpha format must be gray scale");
+    if (!reader->IsGray())
+        grMessageBox(sprite->maskFile, "Error : alpha format must be gray scale");
     const int oldWidth = sprite->width, oldRows = sprite->fullHeight();
     setSizeFrom(sprite, *reader);
     // The mask's size replaces the sprite's; pixels beyond the image's own must not be

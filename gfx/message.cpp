@@ -7,7 +7,9 @@ namespace {
 GrMessageBoxHook messageHook = nullptr;
 }
 
-void grSetMessageBoxHook(GrMessageBoxHook hook) { messageHook = hook; }
+void grSetMessageBoxHook(GrMessageBoxHook hook) {
+    messageHook = hook;
+}
 
 int grMessageBox(const char* text, const char* caption) {
     if (messageHook) return messageHook(text, caption);

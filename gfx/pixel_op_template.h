@@ -5,18 +5,24 @@
 #include "gfx/pixel_ops.h"
 
 template <int Color> inline uint16_t materialColor(const sBlitMaterial& m, uint16_t s) {
-    if constexpr (Color == 4) return px::multiply(s, m.tint);
-    else if constexpr (Color == 7) return px::brighten(s, m.tint);
-    else return s;
+    if constexpr (Color == 4)
+        return px::multiply(s, m.tint);
+    else if constexpr (Color == 7)
+        return px::brighten(s, m.tint);
+    else
+        return s;
 }
 
 template <int Alpha, int Color, int Blend>
 inline uint16_t pixelOpT(const sBlitMaterial& m, uint16_t s, int a, uint16_t d) {
     if constexpr (Blend == 31) {
         if (s == 0) return d;
-        if constexpr (Color == 4) return px::addMultiplied(s, d, m.tint);
-        else if constexpr (Color == 7) return px::addBrightened(s, d, m.tint);
-        else return px::addSaturate(s, d);
+        if constexpr (Color == 4)
+            return px::addMultiplied(s, d, m.tint);
+        else if constexpr (Color == 7)
+            return px::addBrightened(s, d, m.tint);
+        else
+            return px::addSaturate(s, d);
     } else if constexpr (Alpha == 1) {
         if (s == 0 && (Color != 2 || m.holes)) return d;
         return materialColor<Color>(m, s);

@@ -5,19 +5,31 @@
 
 namespace px {
 
-inline int red(uint16_t p) { return p >> 11; }
-inline int green(uint16_t p) { return (p >> 5) & 63; }
-inline int blue(uint16_t p) { return p & 31; }
-inline uint16_t pack(int r, int g, int b) { return uint16_t(r << 11 | g << 5 | b); }
+inline int red(uint16_t p) {
+    return p >> 11;
+}
+inline int green(uint16_t p) {
+    return (p >> 5) & 63;
+}
+inline int blue(uint16_t p) {
+    return p & 31;
+}
+inline uint16_t pack(int r, int g, int b) {
+    return uint16_t(r << 11 | g << 5 | b);
+}
 
 // Channel values of a 0xAARRGGBB colour in 5-6-5 units.
 inline uint16_t colorTo565(uint32_t color) {
     return pack((color >> 19) & 31, (color >> 10) & 63, (color >> 3) & 31);
 }
-inline int colorAlpha(uint32_t color) { return int(color >> 24); }
+inline int colorAlpha(uint32_t color) {
+    return int(color >> 24);
+}
 
 // d + floor((c - d) * k / 256) per channel.
-inline int blendChannel(int d, int c, int k) { return d + (((c - d) * k) >> 8); }
+inline int blendChannel(int d, int c, int k) {
+    return d + (((c - d) * k) >> 8);
+}
 inline uint16_t blend(uint16_t d, uint16_t c, int k) {
     return pack(blendChannel(red(d), red(c), k), blendChannel(green(d), green(c), k),
                 blendChannel(blue(d), blue(c), k));
@@ -29,7 +41,9 @@ inline uint16_t multiply(uint16_t s, uint32_t color) {
                 (blue(s) * int(color & 255)) >> 8);
 }
 
-inline int minInt(int a, int b) { return a < b ? a : b; }
+inline int minInt(int a, int b) {
+    return a < b ? a : b;
+}
 
 // The colour in 5-6-5 units added to the source, each channel limited (color 7).
 inline uint16_t brighten(uint16_t s, uint32_t color) {

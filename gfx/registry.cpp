@@ -111,8 +111,12 @@ void grSetAnim(sSprite* sprite, int period, int frames) {
     sprite->height = int16_t(full / frames);
 }
 
-int grFrames(const sSprite* sprite) { return sprite ? sprite->frames : 0; }
-int grPeriod(const sSprite* sprite) { return sprite ? sprite->period : 0; }
+int grFrames(const sSprite* sprite) {
+    return sprite ? sprite->frames : 0;
+}
+int grPeriod(const sSprite* sprite) {
+    return sprite ? sprite->period : 0;
+}
 
 void grLock(sSprite* sprite) {
     if (!sprite || sprite->pixels || !sprite->surface) return;
@@ -138,10 +142,10 @@ std::unique_ptr<sSurface> grCreateSurface(int width, int height, uint32_t) {
 void grAlphaChanged(sSprite* sprite) {
     if (!sprite) return;
     grLock(sprite);
-    sprite->alphaRuns = sprite->alpha ? gfxBuildAlphaRuns(sprite->alpha, sprite->width,
-                                                          sprite->fullHeight(), sprite->pixels,
-                                                          sprite->pitch / 2)
-                                      : nullptr;
+    sprite->alphaRuns = sprite->alpha
+                            ? gfxBuildAlphaRuns(sprite->alpha, sprite->width, sprite->fullHeight(),
+                                                sprite->pixels, sprite->pitch / 2)
+                            : nullptr;
 }
 
 void grPixelsChanged(sSprite* sprite) {
@@ -151,12 +155,16 @@ void grPixelsChanged(sSprite* sprite) {
     if (!sprite->hasColorKeyHoles()) return;
     grLock(sprite);
     if (sprite->pixels)
-        sprite->keyRuns = gfxBuildKeyRuns(sprite->pixels, sprite->pitch / 2, sprite->width,
-                                          sprite->fullHeight());
+        sprite->keyRuns =
+            gfxBuildKeyRuns(sprite->pixels, sprite->pitch / 2, sprite->width, sprite->fullHeight());
 }
 
-int grRegistryCount() { return gfxState().count; }
-int grRegistryCapacity() { return int(gfxState().slots.size()); }
+int grRegistryCount() {
+    return gfxState().count;
+}
+int grRegistryCapacity() {
+    return int(gfxState().slots.size());
+}
 sSprite* grRegistrySlot(int index) {
     const GfxState& st = gfxState();
     return index >= 0 && index < st.count ? st.slots[index].get() : nullptr;

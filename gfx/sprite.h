@@ -39,8 +39,8 @@ struct sSprite {
     char file[kSpriteNameChars] = {};
     char maskFile[kSpriteNameChars] = {};
     uint16_t period = 1;
-    sRect16 rect;        // clip rectangle when the sprite is the draw target
-    uint16_t pitch = 0;  // bytes per pixel row
+    sRect16 rect;       // clip rectangle when the sprite is the draw target
+    uint16_t pitch = 0; // bytes per pixel row
     uint16_t frames = 1;
     uint32_t references = 0;
     uint16_t* pixels = nullptr; // null while a surface is unlocked

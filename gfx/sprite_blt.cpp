@@ -31,10 +31,14 @@ bool recognised(sMaterial m) {
     if (m.blend == 31) return m.color == 2 || m.color == 4 || m.color == 7;
     if (m.blend != 30) return false;
     switch (m.color) {
-    case 2: return true;
-    case 4: return true;
-    case 7: return m.alpha == 1 || m.alpha == 2;
-    default: return false;
+    case 2:
+        return true;
+    case 4:
+        return true;
+    case 7:
+        return m.alpha == 1 || m.alpha == 2;
+    default:
+        return false;
     }
 }
 
@@ -50,8 +54,8 @@ int selectFrame(const sSprite* sprite, uint32_t time) {
 }
 
 // The draw with signed sizes; mirrored directions where w or h is negative.
-void blit(sMaterial material, sSprite* target, int x, int y, int w, int h, sSprite* sprite,
-          int sx, int sy, int sw, int sh, uint32_t time, uint32_t color) {
+void blit(sMaterial material, sSprite* target, int x, int y, int w, int h, sSprite* sprite, int sx,
+          int sy, int sw, int sh, uint32_t time, uint32_t color) {
     if (!target || !sprite || w == 0 || h == 0) return;
     if (!simplify(material, color, sprite)) return;
     if (!recognised(material)) {
@@ -93,8 +97,9 @@ void blit(sMaterial material, sSprite* target, int x, int y, int w, int h, sSpri
     if (!target->pixels || !sprite->pixels || su < 0 || sv < 0 || stepX < 0 || stepY < 0) return;
 
     sBlitPlan p;
-    p.mat = sBlitMaterial{material.alpha, material.color, material.blend,
-                          sprite->hasColorKeyHoles(), color, px::colorAlpha(color)};
+    p.mat = sBlitMaterial{material.alpha, material.color,
+                          material.blend, sprite->hasColorKeyHoles(),
+                          color,          px::colorAlpha(color)};
     p.dst = target->pixels;
     p.dstPitch = target->pitch / 2;
     p.x0 = x0, p.x1 = x1, p.y0 = y0, p.y1 = y1;
@@ -103,11 +108,19 @@ void blit(sMaterial material, sSprite* target, int x, int y, int w, int h, sSpri
     // Never read outside the frame: columns and rows that would are left out.
     const int n = p.columns(), m = p.rows();
     int keepCols = n, keepRows = m;
-    while (keepCols > 0 && p.sourceColumn(keepCols - 1) >= sprite->width) --keepCols;
-    while (keepRows > 0 && p.sourceRow(keepRows - 1) >= sprite->height) --keepRows;
+    while (keepCols > 0 && p.sourceColumn(keepCols - 1) >= sprite->width)
+        --keepCols;
+    while (keepRows > 0 && p.sourceRow(keepRows - 1) >= sprite->height)
+        --keepRows;
     if (keepCols == 0 || keepRows == 0) return;
-    if (flipX) p.x0 += n - keepCols; else p.x1 -= n - keepCols;
-    if (flipY) p.y0 += m - keepRows; else p.y1 -= m - keepRows;
+    if (flipX)
+        p.x0 += n - keepCols;
+    else
+        p.x1 -= n - keepCols;
+    if (flipY)
+        p.y0 += m - keepRows;
+    else
+        p.y1 -= m - keepRows;
 
     const int frame = selectFrame(sprite, time);
     p.frameRow = frame * sprite->height;
@@ -119,8 +132,10 @@ void blit(sMaterial material, sSprite* target, int x, int y, int w, int h, sSpri
         p.alpha = sprite->alpha + std::ptrdiff_t(p.frameRow) * p.alphaPitch;
         p.runs = sprite->alphaRuns.get();
     }
-    if (gfxReferenceBlitterInUse()) gfxBlitReference(p);
-    else gfxBlitFast(p);
+    if (gfxReferenceBlitterInUse())
+        gfxBlitReference(p);
+    else
+        gfxBlitFast(p);
 }
 
 } // namespace
@@ -131,8 +146,7 @@ void SpriteBlt(sMaterial material, sSprite* target, int x, int y, int w, int h, 
     blit(material, target, x, y, w, h, sprite, sx, sy, sw, sh, time, color);
 }
 
-void SpriteBltFlip(sMaterial material, sSprite* target, int x, int y, int w, int h,
-                   sSprite* sprite, int sx, int sy, int sw, int sh, uint32_t time,
-                   uint32_t color) {
+void SpriteBltFlip(sMaterial material, sSprite* target, int x, int y, int w, int h, sSprite* sprite,
+                   int sx, int sy, int sw, int sh, uint32_t time, uint32_t color) {
     blit(material, target, x, y, w, h, sprite, sx, sy, sw, sh, time, color);
 }

@@ -10,7 +10,9 @@ constexpr int kHeaderBytes = 18;
 constexpr int kTypeColorMapped = 1, kTypeTrueColor = 2, kTypeGrey = 3;
 constexpr uint8_t kTopDown = 0x20;
 
-int readU16(const uint8_t* p) { return p[0] | p[1] << 8; }
+int readU16(const uint8_t* p) {
+    return p[0] | p[1] << 8;
+}
 } // namespace
 
 void cTGAImage::FreeData() {
@@ -68,7 +70,9 @@ int cTGAImage::LoadMemory(ResBuffer bytes, std::size_t size) {
     return 0;
 }
 
-int cTGAImage::IsGray() { return hasMap_ ? 0 : 1; }
+int cTGAImage::IsGray() {
+    return hasMap_ ? 0 : 1;
+}
 
 const uint8_t* cTGAImage::row(int y) const {
     const int stored = (descriptor_ & kTopDown) ? y : height - 1 - y;

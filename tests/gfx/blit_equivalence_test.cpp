@@ -6,8 +6,9 @@
 
 namespace {
 const sMaterial kMaterials[] = {
-    MAT_COPY, MAT_ALPHA, MAT_CONST, MAT_FADE, MAT_TINT, MAT_FADE_TINT, MAT_BRIGHT, MAT_ADD,
-    MAT_ADD_FADE, {1, 4, 1, 30}, {1, 7, 1, 30}, {3, 4, 1, 30}, {1, 7, 1, 31}, {2, 4, 1, 31},
+    MAT_COPY,      MAT_ALPHA,     MAT_CONST,     MAT_FADE,      MAT_TINT,
+    MAT_FADE_TINT, MAT_BRIGHT,    MAT_ADD,       MAT_ADD_FADE,  {1, 4, 1, 30},
+    {1, 7, 1, 30}, {3, 4, 1, 30}, {1, 7, 1, 31}, {2, 4, 1, 31},
 };
 } // namespace
 
@@ -19,9 +20,8 @@ protected:
     // Sprites with realistic alpha (transparent border, opaque middle, soft edge) and noise.
     sSprite* randomSprite() {
         const int w = uniform(1, 70), h = uniform(1, 40), frames = uniform(1, 3);
-        sSprite* s = makeSprite(w, h * frames, [&](int, int) {
-            return uniform(0, 9) == 0 ? 0 : uniform(0, 0xFFFF);
-        });
+        sSprite* s = makeSprite(
+            w, h * frames, [&](int, int) { return uniform(0, 9) == 0 ? 0 : uniform(0, 0xFFFF); });
         if (uniform(0, 1)) s->references |= 1;
         if (uniform(0, 1)) grPixelsChanged(s); // run table of the holes, as a load makes it
         if (uniform(0, 3)) {
@@ -50,9 +50,11 @@ protected:
 TEST_F(BlitEquivalence, FastLoopsMatchTheReferenceOnRandomDraws) {
     sSprite* target = makeTarget(97, 61);
     std::vector<sSprite*> sprites;
-    for (int i = 0; i < 24; ++i) sprites.push_back(randomSprite());
+    for (int i = 0; i < 24; ++i)
+        sprites.push_back(randomSprite());
     // Half of them have been draw targets: their pixel streams are gone.
-    for (int i = 0; i < 24; i += 2) grSetTarget(sprites[std::size_t(i)]);
+    for (int i = 0; i < 24; i += 2)
+        grSetTarget(sprites[std::size_t(i)]);
     grSetTarget(target);
     int differing = 0;
     for (int draw = 0; draw < 4000 && differing < 5; ++draw) {
@@ -69,10 +71,12 @@ TEST_F(BlitEquivalence, FastLoopsMatchTheReferenceOnRandomDraws) {
         const uint32_t color = randomColor(), time = uint32_t(uniform(0, 2000));
 
         std::vector<uint16_t> start(std::size_t(97 * 61));
-        for (auto& p : start) p = uint16_t(uniform(0, 0xFFFF));
+        for (auto& p : start)
+            p = uint16_t(uniform(0, 0xFFFF));
         std::vector<uint16_t> results[2];
         for (int pass = 0; pass < 2; ++pass) {
-            for (int i = 0; i < 97 * 61; ++i) pixel(target, i % 97, i / 97) = start[std::size_t(i)];
+            for (int i = 0; i < 97 * 61; ++i)
+                pixel(target, i % 97, i / 97) = start[std::size_t(i)];
             gfxUseReferenceBlitter(pass == 0);
             grDraw(m, x, y, w, h, s, sx, sy, sw, sh, color, time);
             results[pass] = pixelsOf(target);
@@ -80,8 +84,8 @@ TEST_F(BlitEquivalence, FastLoopsMatchTheReferenceOnRandomDraws) {
         if (results[0] != results[1]) {
             ++differing;
             ADD_FAILURE() << "draw " << draw << " material " << std::hex << m.word() << std::dec
-                          << " at " << x << "," << y << " size " << w << "x" << h << " from "
-                          << sx << "," << sy << " " << sw << "x" << sh;
+                          << " at " << x << "," << y << " size " << w << "x" << h << " from " << sx
+                          << "," << sy << " " << sw << "x" << sh;
         }
     }
     EXPECT_TRUE(capturedMessages().empty());

@@ -12,8 +12,8 @@ TEST_F(Blit, AlphaThresholdsSkipBlendAndCopy) {
     struct Case {
         int alpha;
         uint16_t expected;
-    } cases[] = {{0, kGrey},      {15, kGrey},     {16, 0x4A49},  {128, 0x9CF3},
-                 {239, 0xEF7D},   {240, kWhite},   {255, kWhite}};
+    } cases[] = {{0, kGrey},    {15, kGrey},   {16, 0x4A49}, {128, 0x9CF3},
+                 {239, 0xEF7D}, {240, kWhite}, {255, kWhite}};
     for (const Case& c : cases) {
         sSprite* t = makeTarget(4, 4, kGrey);
         sSprite* s = makeSprite(2, 2, [](int, int) { return kWhite; });
@@ -189,7 +189,8 @@ TEST_F(Blit, FrameSelectionByTime) {
     sSprite* s = makeSprite(1, 4, [](int, int y) { return 1 + y; });
     grSetAnim(s, 100, 4);
     sSprite* t = makeTarget(1, 1, 0);
-    const std::pair<uint32_t, uint16_t> cases[] = {{0, 1}, {24, 1}, {25, 2}, {99, 4}, {100, 1}, {375, 4}};
+    const std::pair<uint32_t, uint16_t> cases[] = {{0, 1},  {24, 1},  {25, 2},
+                                                   {99, 4}, {100, 1}, {375, 4}};
     for (auto [time, expected] : cases) {
         grDraw(MAT_COPY, 0, 0, s, time);
         EXPECT_EQ(pixel(t, 0, 0), expected) << time;
@@ -216,8 +217,10 @@ TEST_F(Blit, SourceRectangleBeyondTheFrameIsNotRead) {
     sSprite* s = makeSprite(4, 4, [](int, int) { return kWhite; });
     sSprite* t = makeTarget(8, 8, 0);
     grDraw(MAT_COPY, 0, 0, 8, 8, s, 2, 2, 8, 8, kColorWhite, 0); // warned, nothing drawn
-    grDraw(0, 0, 8, 8, s, 2, 2, 0); // form 3 tests only the corner: columns past the frame are left out
+    grDraw(0, 0, 8, 8, s, 2, 2,
+           0); // form 3 tests only the corner: columns past the frame are left out
     int drawn = 0;
-    for (uint16_t p : pixelsOf(t)) drawn += p != 0;
+    for (uint16_t p : pixelsOf(t))
+        drawn += p != 0;
     EXPECT_EQ(drawn, 4); // only the 2 x 2 pixels inside the frame
 }

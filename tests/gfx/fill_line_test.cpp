@@ -23,11 +23,12 @@ TEST_F(Shapes, LineBlendsLeavesTheEndPointAndClips) {
     EXPECT_EQ(pixel(t, 2, 1), 0x7BEF); // 1 + 1 * 2 / 4 = 1
     EXPECT_EQ(pixel(t, 3, 2), 0x7BEF);
     EXPECT_EQ(pixel(t, 4, 2), 0x7BEF);
-    EXPECT_EQ(pixel(t, 5, 3), 0); // the end point
+    EXPECT_EQ(pixel(t, 5, 3), 0);   // the end point
     grLine(6, 7, 6, 7, 0x80FFFFFF); // no length: nothing
     EXPECT_EQ(pixel(t, 6, 7), 0);
     grLine(-100, 6, 100, 6, 0xFFFFFFFF); // far outside on both sides: clipped
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(pixel(t, x, 6), 0xFFFF);
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(pixel(t, x, 6), 0xFFFF);
     grLine(3, -50, 3, 50, 0xFF000000 | 0xF80000);
     EXPECT_EQ(pixel(t, 3, 0), 0xF800);
 }
@@ -61,5 +62,6 @@ TEST_F(Shapes, TriangleMapsTheTextureAffinely) {
     grDrawTriangle(MAT_ALPHA, {2, 2}, {6, 2}, {6, 6}, tex, {0, 0}, {1, 0}, {1, 1}, 0);
     grDrawTriangle(MAT_ALPHA, {2, 2}, {6, 6}, {2, 6}, tex, {0, 0}, {1, 1}, {0, 1}, 0);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(pixel(t, 2 + x, 2 + y), 1 + x + 4 * y) << x << "," << y;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(pixel(t, 2 + x, 2 + y), 1 + x + 4 * y) << x << "," << y;
 }

@@ -20,7 +20,8 @@ protected:
     // Columns of row y holding non-zero pixels, as a string of '#' and '.'.
     static std::string rowShape(sSprite* t, int y) {
         std::string out;
-        for (int x = 0; x < t->width; ++x) out += pixel(t, x, y) ? '#' : '.';
+        for (int x = 0; x < t->width; ++x)
+            out += pixel(t, x, y) ? '#' : '.';
         return out;
     }
 };

@@ -71,7 +71,8 @@ protected:
         sSprite* t = grCreateSprite(w, h, "");
         grLock(t);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) pixel(t, x, y) = fill;
+            for (int x = 0; x < w; ++x)
+                pixel(t, x, y) = fill;
         grSetTarget(t);
         return t;
     }
@@ -81,14 +82,16 @@ protected:
         sSprite* s = grCreateSprite(w, h, "");
         grLock(s);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) pixel(s, x, y) = uint16_t(f(x, y));
+            for (int x = 0; x < w; ++x)
+                pixel(s, x, y) = uint16_t(f(x, y));
         return s;
     }
     template <class G> void giveAlpha(sSprite* s, G g) {
         s->alphaPlane = std::make_unique<uint8_t[]>(std::size_t(s->width) * s->fullHeight());
         s->alpha = s->alphaPlane.get();
         for (int y = 0; y < s->fullHeight(); ++y)
-            for (int x = 0; x < s->width; ++x) s->alpha[y * s->width + x] = uint8_t(g(x, y));
+            for (int x = 0; x < s->width; ++x)
+                s->alpha[y * s->width + x] = uint8_t(g(x, y));
         grAlphaChanged(s);
     }
     static uint16_t& pixel(sSprite* s, int x, int y) {
@@ -98,11 +101,14 @@ protected:
     static std::vector<uint16_t> pixelsOf(sSprite* s) {
         std::vector<uint16_t> out;
         for (int y = 0; y < s->fullHeight(); ++y)
-            for (int x = 0; x < s->width; ++x) out.push_back(pixel(s, x, y));
+            for (int x = 0; x < s->width; ++x)
+                out.push_back(pixel(s, x, y));
         return out;
     }
 
     std::filesystem::path logDir;
 };
 
-inline std::string fixture(const char* name) { return std::string(HOTEL_TEST_FIXTURES) + "/" + name; }
+inline std::string fixture(const char* name) {
+    return std::string(HOTEL_TEST_FIXTURES) + "/" + name;
+}

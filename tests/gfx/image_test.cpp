@@ -12,7 +12,9 @@ const std::vector<uint16_t> kSource = {0xF800, 0x07E0, 0x001F, 0x0000,
 // The grey levels 0 15 16 128 / 239 240 255 60.
 const std::vector<uint8_t> kLevels = {0, 15, 16, 128, 239, 240, 255, 60};
 
-uint16_t grey565(int v) { return uint16_t((v >> 3) << 11 | (v >> 2) << 5 | (v >> 3)); }
+uint16_t grey565(int v) {
+    return uint16_t((v >> 3) << 11 | (v >> 2) << 5 | (v >> 3));
+}
 
 std::vector<uint8_t> alphaOf(const sSprite* s) {
     return std::vector<uint8_t>(s->alpha, s->alpha + s->width * s->fullHeight());
@@ -22,8 +24,8 @@ std::vector<uint8_t> alphaOf(const sSprite* s) {
 using Images = GfxTest;
 
 TEST_F(Images, TgaVariantsDecodeUprightTo565) {
-    for (const char* name : {"rgb24_bottomup.tga", "rgb24_topdown.tga",
-                             "cmap8.tga", "rgba32.tga"}) {
+    for (const char* name :
+         {"rgb24_bottomup.tga", "rgb24_topdown.tga", "cmap8.tga", "rgba32.tga"}) {
         sSprite* s = grLoadSprite(fixture(name).c_str());
         ASSERT_EQ(s->width, 4) << name;
         ASSERT_EQ(s->height, 2) << name;
@@ -36,7 +38,8 @@ TEST_F(Images, TgaVariantsDecodeUprightTo565) {
 
 TEST_F(Images, GreyTgaGivesGreyPixels) {
     std::vector<uint16_t> expected;
-    for (uint8_t v : kLevels) expected.push_back(grey565(v));
+    for (uint8_t v : kLevels)
+        expected.push_back(grey565(v));
     for (const char* name : {"grey8.tga", "netpbm_grey8.tga"}) {
         sSprite* s = grLoadSprite(fixture(name).c_str());
         EXPECT_EQ(pixelsOf(s), expected) << name;
@@ -73,8 +76,8 @@ TEST_F(Images, TransparencyFromAlphaChannelMaskOrColourKey) {
 
 TEST_F(Images, SixteenBitTgaWidensFiveBitFields) {
     // 2 x 1, 16 bits, top-down: white 0x7FFF and blue 0x001F in 5-5-5.
-    uint8_t file[18 + 4] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 16, 0x20,
-                            0xFF, 0x7F, 0x1F, 0x00};
+    uint8_t file[18 + 4] = {0, 0, 2, 0, 0, 0,  0,    0,    0,    0,    0,
+                            0, 2, 0, 1, 0, 16, 0x20, 0xFF, 0x7F, 0x1F, 0x00};
     cTGAImage img;
     ResBuffer bytes(new uint8_t[sizeof file]);
     std::memcpy(bytes.get(), file, sizeof file);
@@ -111,10 +114,10 @@ TEST_F(Images, JpegColourGreyAndProgressive) {
 }
 
 TEST_F(Images, BrokenFilesAreRefusedCleanly) {
-    for (const char* name : {"broken_truncated.tga", "broken_empty.tga", "broken_lying.tga",
-                             "broken_rle.tga", "broken_rle_im.tga", "broken_huge.tga",
-                             "broken_truncated.jpg", "broken_empty.jpg", "broken_text.jpg",
-                             "no_such_file.tga"}) {
+    for (const char* name :
+         {"broken_truncated.tga", "broken_empty.tga", "broken_lying.tga", "broken_rle.tga",
+          "broken_rle_im.tga", "broken_huge.tga", "broken_truncated.jpg", "broken_empty.jpg",
+          "broken_text.jpg", "no_such_file.tga"}) {
         capturedMessages().clear();
         const std::string path = fixture(name);
         sSprite* s = grLoadSprite(path.c_str());
@@ -167,10 +170,24 @@ namespace {
 // A TGA file in memory: header fields, an image ID, a colour map and pixel bytes.
 std::vector<uint8_t> tgaFile(int idLength, int mapType, int type, int mapLength, int mapBits, int w,
                              int h, int bits, int descriptor, std::size_t pixelBytes) {
-    std::vector<uint8_t> f = {uint8_t(idLength), uint8_t(mapType), uint8_t(type), 0, 0,
-                              uint8_t(mapLength), uint8_t(mapLength >> 8), uint8_t(mapBits), 0, 0, 0, 0,
-                              uint8_t(w), uint8_t(w >> 8), uint8_t(h), uint8_t(h >> 8),
-                              uint8_t(bits), uint8_t(descriptor)};
+    std::vector<uint8_t> f = {uint8_t(idLength),
+                              uint8_t(mapType),
+                              uint8_t(type),
+                              0,
+                              0,
+                              uint8_t(mapLength),
+                              uint8_t(mapLength >> 8),
+                              uint8_t(mapBits),
+                              0,
+                              0,
+                              0,
+                              0,
+                              uint8_t(w),
+                              uint8_t(w >> 8),
+                              uint8_t(h),
+                              uint8_t(h >> 8),
+                              uint8_t(bits),
+                              uint8_t(descriptor)};
     f.resize(f.size() + std::size_t(idLength), 'I');
     f.resize(f.size() + std::size_t(mapLength) * std::size_t((mapBits + 7) / 8), 0x40);
     f.resize(f.size() + pixelBytes, 0x80);

@@ -1,7 +1,6 @@
 // Sprite registry: sharing, holders, reload, growth, animation and the debug dump.
 #include "gfx_test_support.h"
 
-
 using Registry = GfxTest;
 
 TEST_F(Registry, SharesByNameIgnoringCaseAndFreesAtLastRelease) {
@@ -48,10 +47,13 @@ TEST_F(Registry, ReloadRefreshesPixelsInPlace) {
 TEST_F(Registry, GrowsByHalfKeepingSlots) {
     EXPECT_EQ(grRegistryCapacity(), 500);
     std::vector<sSprite*> made;
-    for (int i = 0; i < 501; ++i) made.push_back(grCreateSprite(1, 1, ""));
+    for (int i = 0; i < 501; ++i)
+        made.push_back(grCreateSprite(1, 1, ""));
     EXPECT_EQ(grRegistryCapacity(), 750);
-    for (int i = 0; i < 501; ++i) EXPECT_EQ(grRegistrySlot(i), made[std::size_t(i)]);
-    for (int i = 501; i < 751; ++i) made.push_back(grCreateSprite(1, 1, ""));
+    for (int i = 0; i < 501; ++i)
+        EXPECT_EQ(grRegistrySlot(i), made[std::size_t(i)]);
+    for (int i = 501; i < 751; ++i)
+        made.push_back(grCreateSprite(1, 1, ""));
     EXPECT_EQ(grRegistryCapacity(), 1125);
     // A freed slot is reused before the table grows again.
     grRelease(made[10]);
