@@ -73,7 +73,10 @@ std::string maskPathFor(std::string_view imagePath) {
 Bytes encodeTga24(const Canvas& canvas) {
     Bytes b = tgaHeader(canvas.width(), canvas.height(), 24, false);
     b.reserve(b.size() + std::size_t(canvas.width()) * canvas.height() * 3);
-    forEachPixel(canvas, [&](uint8_t r, uint8_t g, uint8_t bl, uint8_t) {
+    forEachPixel(canvas, [&](uint8_t r, uint8_t g, uint8_t bl, uint8_t a) {
+        // The engine treats 5-6-5 black in a 24-bit TGA as a colour-key hole even where the
+        // mask is opaque: visible near-black becomes the darkest colour that is not a hole.
+        if (a > 0 && r < 8 && g < 4 && bl < 8) r = 8, g = 4, bl = 8;
         b.push_back(bl);
         b.push_back(g);
         b.push_back(r);

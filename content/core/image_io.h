@@ -24,7 +24,8 @@ using Bytes = std::vector<uint8_t>;
 // "dir/name.ext" -> "dir/_name.tga" (a name without extension gets ".tga" appended).
 std::string maskPathFor(std::string_view imagePath);
 
-// 24-bit TGA of the canvas colours (un-premultiplied), rows stored top to bottom.
+// 24-bit TGA of the canvas colours (un-premultiplied), rows stored top to bottom. Visible
+// pixels never encode as 5-6-5 black, which the engine would punch out as a colour key.
 Bytes encodeTga24(const Canvas& canvas);
 // 32-bit TGA with the alpha in its own bytes (for sprites the engine reads with alpha).
 Bytes encodeTga32(const Canvas& canvas);

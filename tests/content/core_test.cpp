@@ -43,6 +43,20 @@ TEST(ContentCore, TgaColourAndMaskAreUnpremultipliedTopDown) {
     EXPECT_EQ(mask[19], 0);
 }
 
+TEST(ContentCore, VisibleBlackNeverBecomesAColourKeyHole) {
+    content::Canvas c(2, 1);
+    cairo_set_source_rgba(c.cr(), 0, 0, 0, 1); // opaque black, left pixel; right stays clear
+    cairo_rectangle(c.cr(), 0, 0, 1, 1);
+    cairo_fill(c.cr());
+    const content::Bytes colour = content::encodeTga24(c);
+    auto rgb565 = [&](int px) {
+        const uint8_t* p = &colour[18 + px * 3];
+        return ((p[2] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[0] >> 3);
+    };
+    EXPECT_NE(rgb565(0), 0) << "opaque black must stay visible";
+    EXPECT_EQ(rgb565(1), 0) << "transparent pixels may stay holes";
+}
+
 TEST(ContentCore, SharedIniKeysMergeInStepOrderAndFlagConflicts) {
     const std::filesystem::path dir = std::filesystem::path(HOTEL_TEST_TMP) / "shared_ini";
     std::filesystem::remove_all(dir);
