@@ -39,14 +39,7 @@ int AudioMixer::Create(const AudioFormat& format, uint32_t bytes) {
     v->samples = std::make_shared<std::vector<uint8_t>>(bytes, format.bitsPerSample == 8 ? 128 : 0);
     v->step = (static_cast<uint64_t>(format.samplesPerSec) << 32) / kAudioRate;
     std::lock_guard lock(mutex_);
-    for (size_t i = 0; i < voices_.size(); ++i) {
-        if (!voices_[i]) {
-            voices_[i] = std::move(v);
-            return static_cast<int>(i) + 1;
-        }
-    }
-    voices_.push_back(std::move(v));
-    return static_cast<int>(voices_.size());
+    return Store(std::move(v));
 }
 
 int AudioMixer::Duplicate(int id) {
@@ -57,6 +50,10 @@ int AudioMixer::Duplicate(int id) {
     v->cursor = 0;
     v->playing = false;
     v->looping = false;
+    return Store(std::move(v));
+}
+
+int AudioMixer::Store(std::unique_ptr<Voice> v) {
     for (size_t i = 0; i < voices_.size(); ++i) {
         if (!voices_[i]) {
             voices_[i] = std::move(v);

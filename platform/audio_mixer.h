@@ -42,6 +42,7 @@ private:
     };
 
     Voice* Find(int id); // with the lock held
+    int Store(std::unique_ptr<Voice> v); // first free slot; with the lock held; returns the id
     static void UpdateGains(Voice& v);
     static float Sample(const Voice& v, uint32_t frame, int channel);
     static void MixVoice(Voice& v, float* accum, int frames);
