@@ -141,3 +141,12 @@ std::size_t iniSectionNames(const char* file, char* out, std::size_t capacity) {
     }
     return iniCollectSections(entry->view(), out, capacity);
 }
+
+std::vector<std::string> iniSectionList(const char* file, std::size_t capacity) {
+    std::vector<char> buffer(capacity + 1, 0); // the extra zero ends even a full list
+    iniSectionNames(file, buffer.data(), capacity);
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < capacity && buffer[at]; at += names.back().size() + 1)
+        names.emplace_back(&buffer[at]);
+    return names;
+}

@@ -11,6 +11,8 @@
 // is a 16-bit unit and comparisons use the low 8 bits.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Cache capacity and the fixed sizes of the shared result buffers.
 inline constexpr int kIniCacheSlots = 10;
@@ -35,6 +37,8 @@ void iniDeleteSection(const char* file, const char* section);
 // `capacity` bytes (names that do not fit are left out; the list always ends
 // with its double zero when capacity >= 1). Returns the bytes used.
 std::size_t iniSectionNames(const char* file, char* out, std::size_t capacity);
+// The same names as a list, read through a buffer of `capacity` bytes.
+std::vector<std::string> iniSectionList(const char* file, std::size_t capacity = 65536);
 
 // Translated text: a value beginning with '#' is looked up in data/translation.ini,
 // any other value is returned widened. Never null; zero-terminated.

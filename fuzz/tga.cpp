@@ -1,20 +1,8 @@
 // Fuzz target: the TGA reader and its conversions into 5-6-5 pixels and alpha.
-#include "gfx/image.h"
-
-#include <cstring>
-#include <vector>
+#include "image_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ResBuffer bytes(new uint8_t[size ? size : 1]);
-    if (size) std::memcpy(bytes.get(), data, size);
     cTGAImage image;
-    if (image.LoadMemory(std::move(bytes), size) != 0) return 0;
-    const int w = image.width, h = image.height;
-    std::vector<uint16_t> pixels(std::size_t(w) * std::size_t(h));
-    std::vector<uint8_t> alpha(std::size_t(w) * std::size_t(h));
-    image.GetColor(reinterpret_cast<uint8_t*>(pixels.data()), 0, 2, w * 2, 5, 6, 5, 0, 11, 5, 0, 0,
-                   w, h);
-    image.GetAlpha(alpha.data(), 0, 1, w, 8, 0, w, h);
-    image.IsGray();
+    fuzzImageReader(image, data, size);
     return 0;
 }

@@ -21,14 +21,7 @@ sFont* grLoadFont(const char* sheet, const char* mask) {
         grAddRef(font);
         return font;
     }
-    auto owned = std::make_unique<sFont>();
-    sFont* font = owned.get();
-    font->references = 2;
-    gfxCopyName(font->key, sheet);
-    gfxCopyName(font->file, sheet);
-    gfxSetMaskName(font, sheet, mask);
-    gfxRegister(std::move(owned));
-    grLoadPixels(font);
+    auto* font = static_cast<sFont*>(gfxRegisterLoaded(std::make_unique<sFont>(), sheet, mask));
     char metrics[kSpriteNameChars];
     gfxReplaceExt(metrics, sheet, "fh");
     ResBuffer bytes;

@@ -56,7 +56,10 @@ sSprite* grLoadSprite(const char* file, const char* mask, bool reload) {
         }
         return shared;
     }
-    auto owned = std::make_unique<sSprite>();
+    return gfxRegisterLoaded(std::make_unique<sSprite>(), file, mask);
+}
+
+sSprite* gfxRegisterLoaded(std::unique_ptr<sSprite> owned, const char* file, const char* mask) {
     sSprite* sprite = owned.get();
     sprite->references = 2;
     gfxCopyName(sprite->key, file);

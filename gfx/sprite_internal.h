@@ -6,6 +6,9 @@
 
 // Registers a sprite (first empty slot, else appended; the table grows by half).
 void gfxRegister(std::unique_ptr<sSprite> sprite);
+// Names a new sprite (or font) after its file, registers it with its first holder and
+// loads its pixels and mask; returns it.
+sSprite* gfxRegisterLoaded(std::unique_ptr<sSprite> sprite, const char* file, const char* mask);
 // First registered sprite whose key equals `key` (ASCII case-insensitive).
 sSprite* gfxFindByKey(const char* key);
 // Frees the surface, pixel buffer and alpha plane.

@@ -67,10 +67,7 @@ CSound* CreateSoundDXScript(const char* file, const char* section) {
 }
 
 void LoadSoundScript(const char* file) {
-    std::vector<char> names(kSectionListBytes, 0);
-    iniSectionNames(file, names.data(), names.size() - 1); // the last zero stays
-    for (size_t at = 0; at < names.size() && names[at]; at += std::string(&names[at]).size() + 1) {
-        const std::string section = &names[at];
+    for (const std::string& section : iniSectionList(file, kSectionListBytes - 1)) {
         if (strcasecmp(section.c_str(), "main") == 0) continue;
         // A section an earlier event made as its variant is in the list already.
         if (sndFind(section.c_str())) continue;

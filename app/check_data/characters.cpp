@@ -39,12 +39,7 @@ std::vector<std::string> standardSections() {
 }
 
 std::vector<std::string> sectionNames(const std::string& file) {
-    std::vector<char> buf(65536);
-    iniSectionNames(file.c_str(), buf.data(), buf.size());
-    std::vector<std::string> names;
-    for (const char* p = buf.data(); *p; p += names.back().size() + 1)
-        names.emplace_back(p);
-    return names;
+    return iniSectionList(file.c_str());
 }
 
 bool hasSection(const std::string& file, const std::string& section) {

@@ -30,15 +30,6 @@ constexpr const char* kTracks[] = {"data/SOUNDS/menu.ogg", "data/SOUNDS/music1.o
                                    "data/SOUNDS/music2.ogg", "data/SOUNDS/music3.ogg",
                                    "data/SOUNDS/music4.ogg"};
 
-std::vector<std::string> sectionNames(const char* file) {
-    std::vector<char> buf(65536);
-    iniSectionNames(file, buf.data(), buf.size());
-    std::vector<std::string> names;
-    for (const char* p = buf.data(); *p; p += names.back().size() + 1)
-        names.emplace_back(p);
-    return names;
-}
-
 std::string lower(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
@@ -73,7 +64,7 @@ bool checkSoundFile(CheckReport& report, const std::string& file, const std::str
 
 void checkSoundScript(CheckReport& report) {
     report.checked();
-    const std::vector<std::string> sections = sectionNames(kScript);
+    const std::vector<std::string> sections = iniSectionList(kScript);
     if (sections.empty()) {
         report.error(kScript, "missing or without sections");
         return;
@@ -117,7 +108,7 @@ void checkMusic(CheckReport& report) {
     for (const char* t : kTracks)
         checkSoundFile(report, t, "the game");
     report.checked();
-    for (const std::string& s : sectionNames(kMusicList)) {
+    for (const std::string& s : iniSectionList(kMusicList)) {
         const std::string file = iniGetString(kMusicList, s.c_str(), "name");
         if (file.empty())
             report.error(kMusicList, "[" + s + "] names no file");

@@ -12,15 +12,6 @@ namespace {
 constexpr const char* kSpritesIni = "data/sprites.ini";
 constexpr const char* kRequired[] = {"cursor_arrow", "cursor_key", "star_fx"};
 
-std::vector<std::string> sectionNames(const char* file) {
-    std::vector<char> buf(65536);
-    iniSectionNames(file, buf.data(), buf.size());
-    std::vector<std::string> names;
-    for (const char* p = buf.data(); *p; p += names.back().size() + 1)
-        names.emplace_back(p);
-    return names;
-}
-
 } // namespace
 
 // An INI sprite section: "name" must load; "lenght" frames must divide its height.
@@ -42,7 +33,7 @@ namespace {
 
 void checkSpritesIni(CheckReport& report) {
     report.checked();
-    const std::vector<std::string> sections = sectionNames(kSpritesIni);
+    const std::vector<std::string> sections = iniSectionList(kSpritesIni);
     if (sections.empty()) {
         report.error(kSpritesIni, "missing or without sections");
         return;

@@ -105,6 +105,11 @@ TEST_F(IniRead, SectionNames) {
     char empty[4];
     EXPECT_EQ(iniSectionNames("missing.ini", empty, sizeof empty), 1u);
     EXPECT_EQ(empty[0], 0);
+
+    // The list form gives the same names, and a full buffer still ends the list.
+    EXPECT_EQ(iniSectionList("t.ini"), (std::vector<std::string>{"a", "Bee", "c"}));
+    EXPECT_EQ(iniSectionList("t.ini", 5), std::vector<std::string>{"a"});
+    EXPECT_TRUE(iniSectionList("missing.ini").empty());
 }
 
 TEST_F(IniRead, CompressedIniIsInflated) {
