@@ -17,3 +17,7 @@ if(game_slow_sources)
   set_tests_properties(game_slow PROPERTIES LABELS "game;slow" TIMEOUT 300
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
+
+# The character prototype tests load the generated pack.
+target_compile_definitions(test_game PRIVATE HOTEL_PACK="${HOTEL_RUN_DIR}")
+add_dependencies(test_game hotel_pack)

@@ -1,0 +1,131 @@
+// A character's construction and its update: sparks, fades, clocks and the
+// command in progress.
+#include "game/actors/hero.h"
+
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+#include "game/level/effects.h"
+#include "game/progress/progress.h"
+
+namespace {
+
+constexpr float kFadePerSecond = 510.0f; // a full fade takes 0.5 s
+constexpr int kMarkerRise = 150;
+constexpr int kSparkRise = 10;
+
+bool Same(const char* a, const char* b) {
+    return strcasecmp(a, b) == 0;
+}
+
+bool Learnt(const ProgressList& open, std::string_view training) {
+    return TrainingLearnt({open.data(), strnlen(open.data(), open.size())}, training);
+}
+// Staff work animations sparkle once the training that speeds them up is learnt.
+bool SkillSparkles(const char* anim) {
+    const cProgress& p = Progress();
+    if (Same(anim, "cleanroom")) return Learnt(p.maidTrainings, "waterclean_speed");
+    if (Same(anim, "flowers")) return Learnt(p.maidTrainings, "wateringcan_speed");
+    if (Same(anim, "repair")) return Learnt(p.doormanTrainings, "repair_speed");
+    if (Same(anim, "photo")) return Learnt(p.doormanTrainings, "photo_price");
+    return false;
+}
+
+} // namespace
+
+bool TrainingLearnt(std::string_view list, std::string_view training) {
+    std::size_t pos = 0;
+    while (pos < list.size()) {
+        const std::size_t begin = list.find_first_not_of(" ;", pos);
+        if (begin == std::string_view::npos) break;
+        std::size_t end = list.find_first_of(" ;", begin);
+        if (end == std::string_view::npos) end = list.size();
+        const std::string_view item = list.substr(begin, end - begin);
+        if (item.size() >= training.size() &&
+            strncasecmp(item.data(), training.data(), training.size()) == 0)
+            return false;
+        pos = end;
+    }
+    return true;
+}
+
+cHero::cHero() {
+    leftHand.isLeft = 1;
+    rightHand.isLeft = 0;
+    plannedLeft.isLeft = 1;
+    plannedRight.isLeft = 0;
+}
+
+void cHero::Update(int ms) {
+    pulse = std::max(0, pulse - kPulseStepMs);
+
+    if (CurrentAnim) {
+        if (SkillSparkles(CurrentAnim->name.data()))
+            SpawnStarSparks(static_cast<int>(x), static_cast<int>(y) - kSparkRise);
+        animClock += CurrentAnim->forward ? ms : -ms;
+        const int length = AnimLength(CurrentAnim->name.data()) * CurrentAnim->loops;
+        if (animClock < 0 || animClock >= length) CurrentAnim = nullptr;
+    }
+
+    const float r = static_cast<float>(ms) * kFadePerSecond / 1000.0f;
+    if (!present && alpha != 0.0f) alpha = std::max(0.0f, alpha - r);
+    if (present && alpha != 255.0f) alpha = std::min(255.0f, alpha + r);
+
+    commandClock = static_cast<uint16_t>(commandClock + ms);
+    walkClock += ms;
+    markerX = static_cast<int16_t>(x);
+    markerY = static_cast<int16_t>(static_cast<int>(y) - kMarkerRise);
+
+    if (commandCount > 0) RunCommand(ms);
+    depthKey = static_cast<int16_t>(y);
+}
+
+void cHero::RunCommand(int ms) {
+    sCommand& c = commands[0];
+    switch (c.kind) {
+    case kCmdGoTo:
+    case kCmdGoToFacing:
+        WalkStep(ms);
+        return;
+    case kCmdPassage:
+        PassageStep(ms);
+        return;
+    case kCmdWaitAfter:
+        if (commandClock > c.param) PopCommand();
+        return;
+    case kCmdWait:
+        if (commandClock >= c.param) PopCommand();
+        return;
+    case kCmdLeave:
+        ClearQueue();
+        present = 0;
+        return;
+    default:
+        break;
+    }
+    // The commands that act on an object end at once without one.
+    switch (c.kind) {
+    case kCmdTakeItem:
+        if (c.object) return c.object->Take(*this);
+        break;
+    case kCmdUseObject:
+        if (c.object) return c.object->Use(*this, ms);
+        break;
+    case kCmdVisit:
+        if (c.object) return c.object->Visit(*this, ms);
+        break;
+    case kCmdRepair:
+        if (c.object) return c.object->Repair(*this, ms);
+        break;
+    case kCmdHandKey:
+        if (c.object && c.other) return c.object->HandKey(*this, *c.other);
+        break;
+    case kCmdHandOver:
+        if (c.other && c.other->wished) return c.other->wished->HandOver(*this, *c.other);
+        break;
+    default:
+        break;
+    }
+    PopCommand();
+}

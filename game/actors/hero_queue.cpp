@@ -1,0 +1,219 @@
+// The command queue: appending walks, passages and object commands, inserting
+// waits, ending and cancelling commands. Every operation drops a request that
+// would overflow the queue; storage is never written past its capacity.
+#include <algorithm>
+#include <cmath>
+
+#include "files/log.h"
+#include "game/actors/actor_context.h"
+#include "game/actors/hero.h"
+
+namespace {
+
+constexpr int kSecondHotel = 2;
+// The passages of the second hotel: the west and east ends of the corridor that
+// lead into the left and right annexes, and the x where a character appears.
+constexpr sPoint16 kWest1{40, 690}, kWest2{150, 690};
+constexpr sPoint16 kEast1{870, 690}, kEast2{980, 690};
+constexpr int16_t kLeftEdgeX = 0, kRightEdgeX = 1020;
+
+struct sExitWalk {
+    sPoint16 first, second;
+};
+// Where leaving guests walk out, by episode 1..4.
+constexpr sExitWalk kExits[4] = {{{900, 580}, {1020, 580}},
+                                 {{900, 440}, {1020, 440}},
+                                 {{900, 510}, {1020, 510}},
+                                 {{1200, 400}, {1410, 400}}};
+
+sCommand Make(int32_t kind, cCommandTarget* object = nullptr, cHero* other = nullptr) {
+    sCommand c;
+    c.kind = kind;
+    c.object = object;
+    c.other = other;
+    return c;
+}
+
+sPoint16 Point(int x, int y) {
+    return {static_cast<int16_t>(x), static_cast<int16_t>(y)};
+}
+
+} // namespace
+
+bool cHero::Append(const sCommand& command) {
+    if (commandCount >= kCommandCapacity) return false;
+    commands[commandCount] = command;
+    ++commandCount;
+    return true;
+}
+
+void cHero::ClearQueue() {
+    for (int i = 0; i < commandCount; ++i)
+        commands[i] = sCommand{};
+    commandCount = 0;
+}
+
+void cHero::QueueWalk(int tx, int ty, bool facing) {
+    const sPoint16 to = Point(tx, ty);
+    if (to == lastTarget) return;
+    if (ActorContext().episode == kSecondHotel) {
+        const sPoint16 left = leftAnnex, right = rightAnnex;
+        if (to == left) {
+            PushPassage(kWest2, kWest1, {kLeftEdgeX, left.y}, left);
+            lastTarget = left;
+            return;
+        }
+        if (to == right) {
+            PushPassage(kEast1, kEast2, {kRightEdgeX, right.y}, right);
+            lastTarget = right;
+            return;
+        }
+        if (lastTarget == left || lastTarget == right) {
+            if (lastTarget == left) {
+                PushPassage(left, {kLeftEdgeX, left.y}, kWest1, kWest2);
+                lastTarget = kWest2;
+            } else {
+                PushPassage(right, {kRightEdgeX, right.y}, kEast2, kEast1);
+                lastTarget = kEast1;
+            }
+            // Out of an annex the character always arrives standing.
+            facing = false;
+            if (to == lastTarget) return;
+        }
+    }
+    sCommand c = Make(facing ? kCmdGoToFacing : kCmdGoTo);
+    c.points[0] = to;
+    if (Append(c)) lastTarget = to;
+}
+
+void cHero::GoTo(int tx, int ty) {
+    if (commandCount > 96) return;
+    QueueWalk(tx, ty, false);
+}
+
+void cHero::GoToFacing(int tx, int ty) {
+    if (commandCount > 96) return;
+    QueueWalk(tx, ty, true);
+}
+
+void cHero::PushPassage(sPoint16 p1, sPoint16 p2, sPoint16 p3, sPoint16 p4) {
+    if (commandCount >= 100) return;
+    GoToFacing(p1.x, p1.y);
+    sCommand c = Make(kCmdPassage);
+    c.points = {p1, p2, p3, p4};
+    Append(c);
+}
+
+void cHero::Give(cHero& client) {
+    if (commandCount >= 100) return;
+    if (!client.place) {
+        errPrint("Character %s: nothing handed to %s, who has no place\n", name.data(),
+                 client.name.data());
+        return;
+    }
+    GoTo(client.place->accessX, client.place->accessY);
+    Append(Make(kCmdHandOver, nullptr, &client));
+}
+
+void cHero::GiveKey(cHero& client, cCommandTarget& key) {
+    if (commandCount > 99) return;
+    if (client.place) GoTo(client.place->accessX, client.place->accessY);
+    Append(Make(kCmdHandKey, &key, &client));
+}
+
+void cHero::QueueUse(cCommandTarget& object) {
+    if (commandCount >= 100) return;
+    GoToFacing(object.accessX, object.accessY);
+    Append(Make(kCmdUseObject, &object));
+}
+
+void cHero::QueueVisit(cCommandTarget& object) {
+    if (commandCount > 99) return;
+    Append(Make(kCmdVisit, &object));
+}
+
+void cHero::SendAway(cCommandTarget* object) {
+    if (commandCount > 96) return;
+    if (object) {
+        GoTo(object->additionalAccessX, object->additionalAccessY);
+        sCommand checkout = Make(kCmdUseObject, object);
+        checkout.phase = 10;
+        Append(checkout);
+    }
+    const int episode = ActorContext().episode;
+    if (episode >= 1 && episode <= 4) {
+        const sExitWalk& exit = kExits[episode - 1];
+        GoToFacing(exit.first.x, exit.first.y);
+        GoToFacing(exit.second.x, exit.second.y);
+    }
+    Append(Make(kCmdLeave));
+}
+
+void cHero::SnapToGrid() {
+    x = std::round(x / 10.0f) * 10.0f;
+    y = std::round(y / 10.0f) * 10.0f;
+}
+
+void cHero::ForgetPath() {
+    pointCount = 0;
+    pathIndex = 0;
+    moving = 0;
+}
+
+void cHero::InsertWait(int ms) {
+    SnapToGrid();
+    ForgetPath();
+    // A full queue loses its last command rather than writing past its end.
+    const int kept = std::min<int>(commandCount, kCommandCapacity - 1);
+    for (int i = kept; i > 0; --i)
+        commands[i] = commands[i - 1];
+    sCommand wait = Make(kCmdWait);
+    wait.param = static_cast<uint32_t>(std::max(0, ms));
+    commands[0] = wait;
+    commandCount = static_cast<uint16_t>(kept + 1);
+}
+
+void cHero::InsertStandWait(int ms) {
+    InsertWait(ms);
+    direction = kDirStand;
+}
+
+void cHero::PopCommand() {
+    commandClock = 0;
+    if (commandCount == 0) return;
+    for (int i = 0; i + 1 < commandCount; ++i)
+        commands[i] = commands[i + 1];
+    --commandCount;
+    commands[commandCount] = sCommand{};
+}
+
+void cHero::CancelPlans(cCommandTarget* object) {
+    for (int i = 1; i < commandCount; ++i)
+        commands[i] = sCommand{};
+    commandCount = std::min<uint16_t>(commandCount, 1);
+    if (object && object->pending == -1) {
+        for (sHandBlock* hand : {&leftHand, &rightHand})
+            if (hand->thing == &object->inHand) {
+                hand->thing = nullptr;
+                break;
+            }
+        object->pending = 0;
+    }
+    plannedLeft = leftHand;
+    plannedRight = rightHand;
+    sCommand& c = commands[0];
+    if (commandCount > 0 &&
+        (c.kind == kCmdGoTo || c.kind == kCmdGoToFacing || c.kind == kCmdPassage)) {
+        lastTarget = c.points[0];
+        if (c.kind == kCmdGoToFacing) c.kind = kCmdGoTo;
+    } else {
+        lastTarget = Point(static_cast<int>(x), static_cast<int>(y));
+    }
+}
+
+void cHero::StopWalk() {
+    if (commandCount == 2 && commands[1].kind != kCmdGoTo) return;
+    SnapToGrid();
+    ForgetPath();
+    PopCommand();
+}
