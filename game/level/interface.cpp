@@ -1,0 +1,263 @@
+#include "game/level/interface.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "files/ini.h"
+#include "game/level/owned_lists.h"
+#include "game/level/sound_at.h"
+#include "game/level/text_narrow.h"
+#include "gfx/font.h"
+#include "ui/control_factory.h"
+
+namespace {
+
+constexpr uint32_t kLeftButton = 1;
+constexpr uint32_t kEscape = 27;
+constexpr int kCornerRadiusSquared = 22026;
+constexpr int kMaidCentreX = 26, kPorterCentreX = 998, kCornerCentreY = 744;
+constexpr int kIconPressDepth = 2;
+constexpr float kBarFollowPerMs = 0.5f / 3000.0f;
+constexpr float kCountedWithin = 0.5f;
+
+constexpr const char* kIconSections[kSkillIcons] = {
+    "waterclean", "wateringcan", "clother", "pillow", "repair", "camera", "shop", "suit"};
+
+bool IconOwned(int icon) {
+    switch (icon) {
+    case kIconWateringCan:
+        return IsObjectOwned("tree_left");
+    case kIconClother:
+        return IsObjectOwned("dry_clean");
+    case kIconPillow:
+        return IsObjectOwned("pillow");
+    case kIconCamera:
+        return IsObjectOwned("knight") || IsObjectOwned("knight_u");
+    case kIconShop:
+        return IsObjectOwned("shopwindow");
+    case kIconSuit:
+        return IsObjectOwned("suitcase");
+    default: // the maid always cleans, the doorman always repairs
+        return true;
+    }
+}
+
+// The in-level menu over the level.
+int OpenLevelMenu() {
+    return 0;
+}
+
+int SquaredDistance(int x, int y, int cx, int cy) {
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy);
+}
+
+} // namespace
+
+bool InMaidCircle(int x, int y) {
+    return SquaredDistance(x, y, kMaidCentreX, kCornerCentreY) < kCornerRadiusSquared;
+}
+
+bool InPorterCircle(int x, int y) {
+    return SquaredDistance(x, y, kPorterCentreX, kCornerCentreY) < kCornerRadiusSquared;
+}
+
+void FormatCaption(std::array<char, kInterfaceTextChars>& out, const char* text, int32_t value) {
+    char full[kInterfaceTextChars + 16];
+    std::snprintf(full, sizeof full, "%.*s %d$", kInterfaceTextChars, text,
+                  static_cast<int>(value));
+    std::size_t n = 0;
+    for (; full[n] && n + 1 < out.size(); ++n)
+        out[n] = full[n];
+    out[n] = '\0';
+}
+
+cInterface::cInterface(int32_t goal, int32_t expertGoal) {
+    SetIdentifier("interface");
+    TranslateNarrow("#INTERFACE_CLIENTS", clientsText.data(), clientsText.size());
+    TranslateNarrow("#INTERFACE_CASH", cashText.data(), cashText.size());
+    TranslateNarrow("#INTERFACE_GOAL", goalText.data(), goalText.size());
+    TranslateNarrow("#INTERFACE_EXPERT", expertText.data(), expertText.size());
+
+    ifaceFont = grLoadFont("data/ifacefont.tga", "data/_ifacefont.tga");
+    const std::string type = iniGetString(kInterfaceMenuIni, "menu_but", "type");
+    if (UIWnd* button = uiCreateControl(type.c_str())) {
+        menuButton = AddChild(button);
+        if (menuButton) {
+            if (!menuButton->font) {
+                sFont* menuFont = grLoadFont("data/menufont.jpg", "data/_menufont.tga");
+                menuButton->SetFont(menuFont);
+                grRelease(menuFont);
+            }
+            menuButton->Load(kInterfaceMenuIni, "menu_but");
+            menuButton->SetState(kStateNormal);
+        }
+    }
+
+    FormatCaption(goalCaption, goalText.data(), goal);
+    FormatCaption(expertCaption, expertText.data(), expertGoal);
+    TranslateNarrow("#INTERFACE_MENU", menuCaption.data(), menuCaption.size());
+
+    const std::pair<cIniSprite*, const char*> sprites[] = {
+        {&cash, "cash"},
+        {&menuClients, "menu_clients"},
+        {&barFilled, "bar_filled"},
+        {&barFullSprite, "bar_full"},
+        {&barIndex, "bar_index"},
+        {&leftPart, "left_part"},
+        {&rightPart, "right_part"},
+        {&maid, "parlourmaid"},
+        {&maidActive, "parlourmaid_a"},
+        {&porter, "porter"},
+        {&porterActive, "porter_a"},
+    };
+    for (const auto& [sprite, section] : sprites)
+        LoadIniSprite(*sprite, section, kInterfaceIni);
+    for (int i = 0; i < kSkillIcons; ++i) {
+        char stroke[16];
+        std::snprintf(stroke, sizeof stroke, "stroke_%d", i);
+        LoadIniSprite(strokes[i], stroke, kInterfaceIni);
+        LoadIniSprite(icons[i], kIconSections[i], kInterfaceIni);
+        iconVisible[i] = IconOwned(i) ? 1 : 0;
+    }
+}
+
+cInterface::~cInterface() {
+    grRelease(ifaceFont);
+}
+
+bool cInterface::IconFrame(int icon, int& x, int& y, int& w, int& h) const {
+    if (icon < 0 || icon >= kSkillIcons || !icons[icon].sprite) return false;
+    x = icons[icon].x;
+    y = icons[icon].y;
+    w = icons[icon].sprite->width;
+    h = icons[icon].sprite->height;
+    return true;
+}
+
+bool cInterface::IconInside(int icon, int px, int py) const {
+    int x, y, w, h;
+    if (!IconFrame(icon, x, y, w, h)) return false;
+    return px > x && px < x + w && py > y && py < y + h;
+}
+
+int cInterface::MouseMove(uint32_t buttons, int32_t p) {
+    mouseX = PointX(p);
+    mouseY = PointY(p);
+    const bool overButton = menuButton && menuButton->HitTestPacked(p);
+    if (menuButton && !overButton) menuButton->SetState(kStateNormal);
+    const auto overIcons = [&](int first) {
+        for (int i = first; i < first + 4; ++i)
+            if (IconInside(i, mouseX, mouseY)) return true;
+        return false;
+    };
+    maidHovered = (InMaidCircle(mouseX, mouseY) || overIcons(kIconWaterClean)) ? 1 : 0;
+    porterHovered = (InPorterCircle(mouseX, mouseY) || overIcons(kIconRepair)) ? 1 : 0;
+    UIBaseMenu::MouseMove(buttons, p);
+    return overButton || maidHovered || porterHovered;
+}
+
+int cInterface::KeyDown(uint32_t code, int32_t p) {
+    const int px = PointX(p), py = PointY(p);
+    for (int i = 0; i < kSkillIcons; ++i) {
+        if (!iconVisible[i] || !IconInside(i, px, py)) continue;
+        iconPress[i] = kIconPressDepth;
+        PlaySoundAt("game_menu_click", icons[i].x);
+    }
+    if (code == kLeftButton) {
+        maidSelected = maidHovered;
+        porterSelected = porterHovered;
+    }
+    if (time == 0) return 1;
+    if (code == kEscape) {
+        escapePressed = 1;
+        return 1;
+    }
+    return UIWndSprite::KeyDown(code, p);
+}
+
+int cInterface::KeyUp(uint32_t code, int32_t p) {
+    iconPress.fill(0);
+    return UIBaseMenu::KeyUp(code, p);
+}
+
+int cInterface::Command(UIWnd* sender) {
+    if (sender && (std::strcmp(sender->Identifier(), "menu_but") == 0 ||
+                   std::strcmp(sender->Identifier(), "escape") == 0)) {
+        ++menuRequests;
+        return OpenLevelMenu();
+    }
+    return UIBaseMenu::Command(sender);
+}
+
+int cInterface::Update(int ms) {
+    const float step = static_cast<float>(ms) * kBarFollowPerMs;
+    if (shownBar < moodBar - step)
+        shownBar += step;
+    else if (shownBar > moodBar + step)
+        shownBar -= step;
+    const float target = static_cast<float>(money);
+    if (target > displayedMoney)
+        displayedMoney +=
+            static_cast<float>(ms) * ((target - displayedMoney) / 150.0f * 50.0f + 10.0f) / 1000.0f;
+    UIWnd::Update(ms);
+    return 1;
+}
+
+void cInterface::DrawPanel(int guestsShown, int32_t goal, int32_t guestsToday) {
+    DrawIniSprite(cash);
+    DrawIniSprite(menuClients);
+    UIWndSprite::Draw();
+
+    DrawIniSprite(barFilled);
+    const int w = barFullSprite.sprite ? barFullSprite.sprite->width : 0;
+    barEnd.x = shownBar * static_cast<float>(w) + barFullSprite.x;
+    barEnd.y = barFullSprite.y;
+    if (barFullSprite.sprite) {
+        const int filled = static_cast<int>(shownBar * static_cast<float>(w));
+        if (filled > 0)
+            grDraw(barFullSprite.x, barFullSprite.y, filled, barFullSprite.sprite->height,
+                   barFullSprite.sprite, 0, 0, static_cast<uint32_t>(barFullSprite.clock));
+    }
+    if (barIndex.sprite)
+        grDraw(static_cast<int>(barEnd.x + 0.5f) + barIndex.x,
+               static_cast<int>(barEnd.y + 0.5f) + barIndex.y, barIndex.sprite,
+               static_cast<uint32_t>(barIndex.clock));
+
+    DrawIniSprite(leftPart);
+    if (maidSelected) DrawIniSprite(maidActive);
+    DrawIniSprite(rightPart);
+    if (porterSelected) DrawIniSprite(porterActive);
+
+    for (int i = 0; i < kSkillIcons; ++i)
+        if (iconVisible[i] && IconInside(i, mouseX, mouseY)) DrawIniSprite(strokes[i]);
+
+    const auto drawIcons = [&](int first) {
+        for (int i = first; i < first + 4; ++i) {
+            if (!iconVisible[i]) continue;
+            cIniSprite pressed = icons[i];
+            pressed.y = static_cast<int16_t>(pressed.y + iconPress[i]);
+            DrawIniSprite(pressed);
+        }
+    };
+    DrawIniSprite(maid);
+    drawIcons(kIconWaterClean);
+    DrawIniSprite(porter);
+    drawIcons(kIconRepair);
+
+    char text[48];
+    std::snprintf(text, sizeof text, "%.f$", static_cast<double>(displayedMoney));
+    const float diff = displayedMoney - static_cast<float>(money);
+    if (diff <= kCountedWithin && diff >= -kCountedWithin)
+        grText(ifaceFont, 295, 725, text, 0, 1, 0);
+    else
+        grTextScaled(MAT_ALPHA, ifaceFont, 294, 724, 1.12f, 1.12f, text, 0xFFFFFFFFu, 0, 1, 0);
+
+    if (money < goal)
+        grText(ifaceFont, 220, 752, goalCaption.data(), 0, -1, 0);
+    else
+        grText(ifaceFont, 205, 752, expertCaption.data(), 0, -1, 0);
+    grText(ifaceFont, 790, 727, menuCaption.data(), 0, 0, 0);
+    std::snprintf(text, sizeof text, "%.19s %d/%d", clientsText.data(), guestsShown,
+                  static_cast<int>(guestsToday));
+    grText(ifaceFont, 680, 753, text, 0, -1, 0);
+}
