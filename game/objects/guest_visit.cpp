@@ -1,0 +1,133 @@
+// The guest's wish cycle at an object: it arrives and starts waiting, gives up
+// when its patience runs out, or accepts the service, cheers when served
+// quickly, does what the object offers and moves on.
+#include "game/actors/hero.h"
+#include "game/objects/guest_service.h"
+#include "game/objects/object.h"
+#include "game/objects/object_sounds.h"
+#include "game/objects/object_text.h"
+#include "game/progress/progress.h"
+
+namespace {
+
+const char* const kSeats[] = {"armchair_left",    "armchair_left_u", "armchair_right",
+                              "armchair_right_u", "table_for_eat",   "table_for_eat_u"};
+
+constexpr int kAngerWindowMs = 50;
+constexpr int kHoldEarly = 75;
+
+int TruncX(const cHero& h) {
+    return static_cast<int>(h.x);
+}
+
+const char* OrDefault(const char* name, const char* fallback) {
+    return name && name[0] ? name : fallback;
+}
+
+} // namespace
+
+bool IsSeat(const cCommandTarget* place) {
+    if (!place) return false;
+    for (const char* seat : kSeats)
+        if (SameName(place->name, seat)) return true;
+    return false;
+}
+
+bool HasQueuedHandOver(const cHero& staff, const cHero& guest) {
+    for (int i = 0; i < staff.commandCount && i < kCommandCapacity; ++i)
+        if (staff.commands[i].kind == kCmdHandOver && staff.commands[i].other == &guest)
+            return true;
+    return false;
+}
+
+void AngerCheck(cHero& guest) {
+    if (PatienceFraction(guest) < kAngerFrom) return;
+    const auto* place = dynamic_cast<const cObject*>(guest.place);
+    const char* anim = OrDefault(place ? place->clientAngAnim.data() : nullptr, kAngStand);
+    const int sinceAnger = guest.patienceElapsed - guest.patienceTotal * 65 / 100;
+    if (sinceAnger % kAngerEveryMs < kAngerWindowMs && !guest.CurrentAnim &&
+        guest.AnimLength(anim) + guest.patienceElapsed + kHoldEarly < guest.patienceTotal)
+        guest.PlayAnim(0, anim, 0, 0);
+}
+
+float cObject::MissedTaskPenalty() {
+    return Progress().missedTaskPenalty;
+}
+
+const char* cObject::QuickServiceAnim(const cHero& guest) const {
+    if (guest.inRoom) return nullptr;
+    const auto* place = dynamic_cast<const cObject*>(guest.place);
+    return OrDefault(place ? place->clientJoyAnim.data() : nullptr, kJoyStand);
+}
+
+bool cObject::VisitServed(cHero& guest) {
+    return guest.wished == nullptr;
+}
+
+void cObject::VisitGiveUp(cHero& guest) {
+    cCommandTarget* commandObject = guest.Current().object;
+    guest.wished = nullptr;
+    guest.PopCommand();
+    outcomePopularity = MissedTaskPenalty();
+    outcomeClient = &guest;
+    const int before = pending;
+    if (ReturnsRequestOnGiveUp() && commandObject) ++commandObject->pending;
+    --pending;
+    if (!servicedBy) return;
+    // A hand-over on its way, or a thing already taken for this request (the
+    // count was 0), is called off.
+    if (HasQueuedHandOver(*servicedBy, guest) || before == 0) servicedBy->CancelPlans(this);
+}
+
+void cObject::Visit(cHero& guest, int ms) {
+    if (!guest.inRoom) AngerCheck(guest);
+    guest.patienceElapsed += ms;
+    sCommand& command = guest.Current();
+    if (command.phase == 0) {
+        ObjectSoundAt("call", TruncX(guest));
+        guest.patienceTotal = guest.patienceExtra + waitTime;
+        const eSeatRule seatRule = VisitSeatRule();
+        if (seatRule != eSeatRule::None && IsSeat(guest.place)) {
+            if (const auto* seat = dynamic_cast<const cObject*>(guest.place))
+                guest.patienceTotal += seat->waitTime;
+            if (seatRule == eSeatRule::Full) --guest.place->pending;
+        }
+        guest.wished = command.object;
+        guest.patienceElapsed = 0;
+        ++pending;
+        command.phase = 1;
+        VisitBegins(guest);
+    }
+    if (command.phase == 1) {
+        if (guest.patienceTotal < guest.patienceElapsed && !guest.CurrentAnim) {
+            VisitGiveUp(guest);
+            return;
+        }
+        if (!VisitServed(guest)) return;
+        command.phase = 2;
+    }
+    switch (command.phase) {
+    case 2: {
+        if (SameName(inHand.type, "phone")) ObjectSoundAt("action_phone2", TruncX(guest));
+        ObjectSoundAt("service_accepted", TruncX(guest));
+        ServiceDone(guest);
+        VisitAccepted(guest);
+        command.phase = 3;
+        guest.commandClock = 0;
+        if (PatienceFraction(guest) < kQuickService)
+            if (const char* joy = QuickServiceAnim(guest)) guest.PlayAnim(0, joy, 1, 0);
+        return;
+    }
+    case 3:
+        command.phase = 4;
+        VisitFinishing(guest);
+        if (clientAnim[0] && !guest.inRoom) guest.PlayAnim(0, clientAnim.data(), 1, 0);
+        return;
+    case 4:
+        VisitEnds(guest);
+        guest.PopCommand();
+        return;
+    default:
+        return;
+    }
+}

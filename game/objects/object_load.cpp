@@ -1,0 +1,107 @@
+// Reading an object from the episode's object file and the balance file.
+#include <cstdio>
+#include <cstring>
+
+#include "files/ini.h"
+#include "game/actors/walk_grid.h"
+#include "game/level/owned_lists.h"
+#include "game/objects/draw_helpers.h"
+#include "game/objects/object.h"
+#include "game/objects/object_text.h"
+#include "game/progress/progress.h"
+
+namespace {
+
+// Points the object file gives relative to the sprite become world points on a
+// cell corner of the walk grid, where characters stand.
+int16_t CellCorner(int relative, int origin) {
+    return static_cast<int16_t>((relative + origin) / kWalkCellPixels * kWalkCellPixels);
+}
+
+} // namespace
+
+bool cObject::Owned(const char* objectName, bool blocksGrid) {
+    return blocksGrid ? IsObjectOwned(objectName) : IsUpgradeOwned(objectName);
+}
+
+void cObject::LoadKeyedSprite(cIniSprite& d, const char* key, bool inSpriteFile) {
+    const char* file = inSpriteFile && spriteFile[0] ? spriteFile.data() : kSpritesIni;
+    char section[kIniSpriteNameChars];
+    CopyObjectText(section, iniGetString(fileName.data(), Section(), key));
+    ReloadIniSprite(d, section, file);
+}
+
+int cObject::Load(int episodeNumber, const char* objectName, bool blocksGrid, cHero* by) {
+    if (!objectName || !Owned(objectName, blocksGrid)) return -1;
+    LoadCloudSprites();
+    isNew = IsObjectNew(objectName) ? 1 : 0;
+    servicedBy = by;
+    CopyObjectText(name, objectName);
+    episode = episodeNumber;
+    std::snprintf(fileName.data(), fileName.size(), kObjectFileFormat, episodeNumber);
+    const char* file = fileName.data();
+    const char* section = Section();
+    CopyObjectText(spriteFile, iniGetString(file, section, "path"));
+
+    LoadKeyedSprite(sprite, "sprite", true);
+    LoadKeyedSprite(outline, "stroke", true);
+    LoadKeyedSprite(taskIcon, "TaskSprite", false);
+
+    if (HasSprite()) {
+        const int x = sprite.x, y = sprite.y, w = Width(), h = Height();
+        LoadKeyedSprite(smoke, "smoke", true);
+        smoke.x = static_cast<int16_t>(smoke.x - smoke.x / 2 + w / 2 + x);
+        smoke.y = static_cast<int16_t>(smoke.y + y - 70);
+
+        depthKey = static_cast<int16_t>(iniGetInt(file, section, "yPriority") + y + h);
+        markerX = static_cast<int16_t>(x + w / 2 + markerOffsetX);
+        markerY = static_cast<int16_t>(y + h / 2 + markerOffsetY);
+        outline.x = static_cast<int16_t>(outline.x + x);
+        outline.y = static_cast<int16_t>(outline.y + y);
+
+        auto key = [&](const char* k) { return iniGetInt(file, section, k); };
+        area = {static_cast<int16_t>(key("AreaX1") + x), static_cast<int16_t>(key("AreaY1") + y),
+                static_cast<int16_t>(key("AreaX2") + x), static_cast<int16_t>(key("AreaY2") + y)};
+        click = {static_cast<int16_t>(key("ClickX1") + x), static_cast<int16_t>(key("ClickY1") + y),
+                 static_cast<int16_t>(key("ClickX2") + w + x),
+                 static_cast<int16_t>(key("ClickY2") + h + y)};
+        accessX = CellCorner(key("AccessXS"), x);
+        accessY = CellCorner(key("AccessYS"), y);
+        repairMirror = key("RepairAnimFlip") != 0 ? 1 : 0;
+        if (iniGetString(file, section, "RepairPosXS")[0] != '\0') {
+            repairX = CellCorner(key("RepairPosXS"), x);
+            repairY = CellCorner(key("RepairPosYS"), y);
+        } else {
+            repairX = accessX;
+            repairY = accessY;
+        }
+        additionalAccessX = CellCorner(key("AditionalAccessXS"), x);
+        additionalAccessY = CellCorner(key("AditionalAccessYS"), y);
+        // An area whose four keys are all 0 collapses onto the position and
+        // blocks nothing: decorations that characters walk past.
+        const bool noArea = area.x1 == x && area.y1 == y && area.x2 == x && area.y2 == y;
+        if (blocksGrid && !noArea)
+            BlockArea(area.x1 / kWalkCellPixels, area.y1 / kWalkCellPixels,
+                      area.x2 / kWalkCellPixels, area.y2 / kWalkCellPixels);
+    }
+
+    CopyObjectText(activateSound, iniGetString(file, section, "ActivateSound"));
+    LoadKeyedSprite(inHand.image, "ReturningObj", false);
+    inHand.handPose = iniGetInt(file, section, "ReturningState");
+    CopyObjectText(inHand.type, iniGetString(file, section, "ReturningType"));
+    breakable = iniGetInt(file, section, "isBreakAble") == 1 ? 1 : 0;
+    plannedCount = 0;
+
+    char balanceSection[16];
+    char key[kDrawListNameChars + 16];
+    std::snprintf(balanceSection, sizeof balanceSection, "%d", episodeNumber);
+    std::snprintf(key, sizeof key, "whait_time_%s", section);
+    waitTime = iniGetInt(kBalanceFile, balanceSection, key);
+    std::snprintf(key, sizeof key, "price_%s", section);
+    price = iniGetInt(kBalanceFile, balanceSection, key);
+
+    CopyObjectText(clientAnim, iniGetString(file, section, "ClientAnimName"));
+    CopyObjectText(clientJoyAnim, iniGetString(file, section, "ClientJoyAnimName"));
+    CopyObjectText(clientAngAnim, iniGetString(file, section, "ClientAngAnimName"));
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The reception desk: check-in (guests queue, take the desk, greet, wait for
+// their key, go to their room), the key the heroine picks up for the desk
+// guest, check-out payments and the money pile they leave on the desk.
+//
+// Guests run Visit for the check-in; the heroine runs Use to pick up a key
+// (phase 0) or to collect the money (phase 20); a leaving guest runs Use with
+// phase 10 to pay.
+#include "game/objects/money_pile.h"
+#include "game/objects/object.h"
+
+inline constexpr uint32_t kCheckOutPhase = 10;
+inline constexpr uint32_t kCollectMoneyPhase = 20;
+
+class cReception : public cObject {
+public:
+    ~cReception() override;
+
+    void Draw() override;
+    void Use(cHero& character, int ms) override;
+    void Visit(cHero& guest, int ms) override;
+    int Load(int episode, const char* name, bool blocksGrid, cHero* servicedBy) override;
+
+    int16_t pileOffsetX = 87; // the money pile, from the desk's position
+    int16_t pileOffsetY = 22;
+    cIniSprite deskSquare; // shown while the heroine carries a key
+    sMoneyPile pile;
+    cHero* deskGuest = nullptr;     // the guest standing at the desk
+    cHero* arrivingGuest = nullptr; // set by the level when a guest comes in
+
+private:
+    void Queueing(cHero& guest);
+    bool AtDesk(cHero& guest, int ms);
+    void SendHome(cHero& guest);
+    void PickUpKey(cHero& heroine);
+};

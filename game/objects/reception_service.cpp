@@ -1,0 +1,171 @@
+// Check-in, key pick-up, check-out and collecting the money at the reception.
+#include "game/actors/hero.h"
+#include "game/actors/hero_prototypes.h"
+#include "game/level/cursor.h"
+#include "game/objects/guest_service.h"
+#include "game/objects/object_sounds.h"
+#include "game/objects/object_text.h"
+#include "game/objects/reception.h"
+#include "game/objects/room.h"
+#include "game/progress/progress.h"
+
+namespace {
+
+constexpr int kGreetingClock = 25; // the first step at the desk
+
+int TruncX(const cHero& h) {
+    return static_cast<int>(h.x);
+}
+
+cRoom* RoomOf(const cHero* guest) {
+    return guest ? dynamic_cast<cRoom*>(guest->target) : nullptr;
+}
+
+void CursorToArrow() {
+    if (cCursor* cursor = GetCursor()) cursor->kind = kCursorArrow;
+}
+
+bool KeyCursor() {
+    const cCursor* cursor = GetCursor();
+    return cursor && cursor->kind == kCursorKey;
+}
+
+// Puts a walk to (x, y) in front of the command in progress, which resumes
+// afterwards with the given phase.
+void WalkFirst(cHero& guest, int x, int y, uint32_t resumePhase) {
+    guest.Current().phase = resumePhase;
+    if (guest.commandCount >= kCommandCapacity) return;
+    for (int i = guest.commandCount; i > 0; --i)
+        guest.commands[i] = guest.commands[i - 1];
+    sCommand walk;
+    walk.kind = kCmdGoTo;
+    walk.points[0] = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    guest.commands[0] = walk;
+    ++guest.commandCount;
+    guest.moving = 1;
+}
+
+// The guest leaves the hotel at once: its queue is dropped for the walk out.
+void LeaveNow(cHero& guest) {
+    guest.ClearQueue();
+    guest.SendAway(nullptr);
+    guest.wished = nullptr;
+    guest.luggage = 0;
+}
+
+} // namespace
+
+void cReception::Queueing(cHero& guest) {
+    const bool fuming = guest.CurrentAnim && SameName(guest.CurrentAnim->name.data(), kAngStand);
+    if (deskGuest || fuming) {
+        guest.direction = kDirStand;
+        if (guest.patienceTotal < guest.patienceElapsed) {
+            // Gave up in the queue.
+            guest.plannedCount = 0;
+            LeaveNow(guest);
+            arrivingGuest = nullptr;
+            outcomePopularity -= Progress().tipsPenalty;
+        }
+        return;
+    }
+    deskGuest = &guest;
+    arrivingGuest = nullptr;
+    WalkFirst(guest, additionalAccessX, additionalAccessY, 2);
+}
+
+bool cReception::AtDesk(cHero& guest, int /*ms*/) {
+    if (guest.commandClock == kGreetingClock && guest.x == additionalAccessX &&
+        guest.y == additionalAccessY) {
+        const bool male = IsMaleGuestKind(guest.name.data());
+        ObjectSoundAt(male ? "hello_male" : "hello_female", TruncX(guest));
+    }
+    if (guest.patienceTotal < guest.patienceElapsed) {
+        // Gave up at the desk: the next guest gets the room that was meant
+        // for this one, and its door closes again.
+        if (arrivingGuest && deskGuest) arrivingGuest->target = deskGuest->target;
+        if (cRoom* room = RoomOf(deskGuest)) room->doorOpen = 0;
+        const bool hadPlans = guest.plannedCount > 0;
+        LeaveNow(guest);
+        deskGuest = nullptr;
+        if (hadPlans && servicedBy) servicedBy->CancelPlans(this);
+        CursorToArrow();
+        guest.plannedCount = 0;
+        return false;
+    }
+    return guest.wished == nullptr;
+}
+
+void cReception::Visit(cHero& guest, int ms) {
+    if (!guest.inRoom) AngerCheck(guest);
+    guest.patienceElapsed += ms;
+    sCommand& command = guest.Current();
+    cHero* d = deskGuest;
+    switch (command.phase) {
+    case 0:
+        guest.patienceTotal = guest.patienceExtra + waitTime;
+        guest.wished = command.object;
+        guest.patienceElapsed = 0;
+        command.phase = 1;
+        return;
+    case 1:
+        Queueing(guest);
+        return;
+    case 2:
+        if (!AtDesk(guest, ms)) return;
+        command.phase = 3;
+        [[fallthrough]];
+    case 3:
+        ObjectSoundAt("key_set", TruncX(guest));
+        if (!d) return;
+        ServiceDone(*d);
+        outcomeMoney = 0; // the room is paid at check-out
+        d->commandClock = 0;
+        ++d->Current().phase;
+        if (PatienceFraction(*d) < kQuickService) d->PlayAnim(0, kJoyStand, 1, 0);
+        return;
+    case 4:
+        if (d && d->CurrentAnim) return;
+        command.phase = 5;
+        [[fallthrough]];
+    case 5:
+        --pending;
+        deskGuest = nullptr;
+        if (guest.target) guest.QueueUse(*guest.target);
+        guest.PopCommand();
+        return;
+    default:
+        return;
+    }
+}
+
+void cReception::PickUpKey(cHero& heroine) {
+    if (!OnAccessPoint(heroine, *this) || pending <= 0 || !(deskGuest || arrivingGuest) ||
+        KeyCursor())
+        return;
+    if (deskGuest) {
+        cRoom* room = RoomOf(deskGuest);
+        if (!room || room->occupant) return; // no room for this guest: no key
+        room->doorOpen = 1;
+    }
+    if (cCursor* cursor = GetCursor()) cursor->kind = kCursorKey;
+    ObjectSoundAt("pickup_key", TruncX(heroine));
+    --pending;
+}
+
+void cReception::Use(cHero& character, int /*ms*/) {
+    switch (character.Current().phase) {
+    case kCheckOutPhase:
+        ObjectSoundAt("checkout", TruncX(character));
+        AddMoney(pile, price);
+        break;
+    case kCollectMoneyPhase:
+        ObjectSoundAt("pickup_money", TruncX(character));
+        outcomeMoney += pile.amount;
+        AddMoney(pile, -pile.amount);
+        break;
+    default:
+        PickUpKey(character);
+        break;
+    }
+    character.PopCommand();
+}
