@@ -86,11 +86,13 @@ void cObject::Visit(cHero& guest, int ms) {
     if (command.phase == 0) {
         ObjectSoundAt("call", TruncX(guest));
         guest.patienceTotal = guest.patienceExtra + waitTime;
+        // A seated guest has the seat's patience too; the level counted this
+        // wish's request when it seated the guest, so it is not counted twice.
         const eSeatRule seatRule = VisitSeatRule();
         if (seatRule != eSeatRule::None && IsSeat(guest.place)) {
             if (const auto* seat = dynamic_cast<const cObject*>(guest.place))
                 guest.patienceTotal += seat->waitTime;
-            if (seatRule == eSeatRule::Full) --guest.place->pending;
+            if (seatRule == eSeatRule::Full) --pending;
         }
         guest.wished = command.object;
         guest.patienceElapsed = 0;

@@ -126,7 +126,7 @@ public:
 protected:
     // The guest's wish cycle (Visit) and the points where the kinds change it.
     enum class eSeatRule {
-        Full,         // a seat adds its patience and its request is withdrawn
+        Full,         // a seat adds its patience; the request was counted when seating
         PatienceOnly, // a seat adds its patience only
         None,
     };

@@ -6,6 +6,10 @@
 // Guests run Visit for the check-in; the heroine runs Use to pick up a key
 // (phase 0) or to collect the money (phase 20); a leaving guest runs Use with
 // phase 10 to pay.
+//
+// The pending count is the number of checking-in guests whose key has not been
+// fetched yet: a guest's check-in raises it, the heroine's key pick-up lowers
+// it, and so does a guest who gives up before its key was fetched.
 #include "game/objects/money_pile.h"
 #include "game/objects/object.h"
 

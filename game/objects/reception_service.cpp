@@ -63,6 +63,7 @@ void cReception::Queueing(cHero& guest) {
             // Gave up in the queue.
             guest.plannedCount = 0;
             LeaveNow(guest);
+            --pending; // nobody fetched its key yet: that request goes with it
             arrivingGuest = nullptr;
             outcomePopularity -= Progress().tipsPenalty;
         }
@@ -85,6 +86,9 @@ bool cReception::AtDesk(cHero& guest, int /*ms*/) {
         if (arrivingGuest && deskGuest) arrivingGuest->target = deskGuest->target;
         if (cRoom* room = RoomOf(deskGuest)) room->doorOpen = 0;
         const bool hadPlans = guest.plannedCount > 0;
+        // A key fetched for it goes back (the cursor below); one not yet
+        // fetched is no longer wanted.
+        if (!KeyCursor()) --pending;
         LeaveNow(guest);
         deskGuest = nullptr;
         if (hadPlans && servicedBy) servicedBy->CancelPlans(this);
@@ -105,6 +109,7 @@ void cReception::Visit(cHero& guest, int ms) {
         guest.patienceTotal = guest.patienceExtra + waitTime;
         guest.wished = command.object;
         guest.patienceElapsed = 0;
+        ++pending; // one more key to fetch
         command.phase = 1;
         return;
     case 1:
@@ -128,7 +133,6 @@ void cReception::Visit(cHero& guest, int ms) {
         command.phase = 5;
         [[fallthrough]];
     case 5:
-        --pending;
         deskGuest = nullptr;
         if (guest.target) guest.QueueUse(*guest.target);
         guest.PopCommand();

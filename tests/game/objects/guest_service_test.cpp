@@ -60,15 +60,23 @@ protected:
 
 TEST_F(GuestServiceTest, AVisitStartsAWishWithThePatienceOfObjectAndSeat) {
     guest.place = &armchair;
-    armchair.pending = 1; // the seat's own request (to sit down) is withdrawn
+    coffee.pending = 1; // counted when the level seated the guest for it
     StartVisit(coffee, 500);
     EXPECT_EQ(guest.patienceTotal, 500 + 1000 + 3000);
     EXPECT_EQ(guest.patienceElapsed, 0);
     EXPECT_EQ(guest.wished, &coffee);
     EXPECT_EQ(coffee.pending, 1);
     EXPECT_EQ(armchair.pending, 0);
+
+    // Standing, the wish counts its own request.
+    cHero standing;
+    standing.patienceExtra = 500;
+    Queue(standing, kCmdVisit, &coffee);
+    coffee.Visit(standing, 25);
+    EXPECT_EQ(standing.patienceTotal, 500 + 1000);
+    EXPECT_EQ(coffee.pending, 2);
     EXPECT_EQ(guest.Current().phase, 1u);
-    EXPECT_EQ(Count("call"), 1);
+    EXPECT_EQ(Count("call"), 2); // one per wish
 
     // Served: the armchair's price comes on top of the coffee's.
     guest.wished = nullptr;

@@ -126,6 +126,28 @@ TEST_F(ReceptionTest, NoKeyForAGuestWithoutARoomOrWhoseRoomIsTaken) {
     }
 }
 
+TEST_F(ReceptionTest, AGuestGivingUpInTheQueueWithdrawsItsKeyRequestAndLeaves) {
+    ActorContext().episode = 1;
+    Progress().tipsPenalty = 0.1f;
+    cHero atDesk;
+    reception.deskGuest = &atDesk;
+    reception.arrivingGuest = &guest;
+    guest.patienceExtra = 100;
+    Queue(guest, kCmdVisit, &reception);
+    reception.Visit(guest, 25);
+    EXPECT_EQ(reception.pending, 1);
+    EXPECT_EQ(guest.wished, &reception);
+    for (int i = 0; i < 4; ++i)
+        reception.Visit(guest, 25); // waits behind the desk guest
+    EXPECT_EQ(guest.Current().kind, kCmdVisit);
+    reception.Visit(guest, 25); // 125 ms > 100 ms of patience
+    EXPECT_EQ(reception.pending, 0);
+    EXPECT_EQ(reception.arrivingGuest, nullptr);
+    EXPECT_FLOAT_EQ(reception.outcomePopularity, -0.1f);
+    EXPECT_EQ(guest.wished, nullptr);
+    EXPECT_EQ(guest.commands[guest.commandCount - 1].kind, kCmdLeave);
+}
+
 TEST_F(ReceptionTest, TheDeskSquareShowsWhileTheKeyIsCarried) {
     CreateCursor();
     reception.Draw();
