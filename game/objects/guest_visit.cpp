@@ -45,7 +45,7 @@ void AngerCheck(cHero& guest) {
     const auto* place = dynamic_cast<const cObject*>(guest.place);
     const char* anim = OrDefault(place ? place->clientAngAnim.data() : nullptr, kAngStand);
     const int sinceAnger = guest.patienceElapsed - guest.patienceTotal * 65 / 100;
-    if (sinceAnger % kAngerEveryMs < kAngerWindowMs && !guest.CurrentAnim &&
+    if (sinceAnger >= 0 && sinceAnger % kAngerEveryMs < kAngerWindowMs && !guest.CurrentAnim &&
         guest.AnimLength(anim) + guest.patienceElapsed + kHoldEarly < guest.patienceTotal)
         guest.PlayAnim(0, anim, 0, 0);
 }
