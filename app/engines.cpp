@@ -1,6 +1,6 @@
 #include "app/engines.h"
 
-#include "app/services/app_services.h"
+#include "base/app_services.h"
 #include "game/level/cursor.h"
 #include "gfx/display.h"
 #include "platform/window.h"

@@ -1,4 +1,4 @@
-#include "app/services/timer.h"
+#include "base/timer.h"
 #include "app/shell.h"
 #include "ui/screens.h"
 #include "ui/wnd.h"

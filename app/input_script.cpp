@@ -14,11 +14,11 @@ struct NamedKey {
     uint32_t code;
 };
 constexpr NamedKey kKeys[] = {
-    {"enter", kVkReturn}, {"return", kVkReturn}, {"escape", kVkEscape}, {"esc", kVkEscape},
+    {"enter", kVkEnter}, {"return", kVkEnter}, {"escape", kVkEscape}, {"esc", kVkEscape},
     {"left", kVkLeft},    {"up", kVkUp},         {"right", kVkRight},   {"down", kVkDown},
-    {"home", kVkHome},    {"end", kVkEnd},       {"delete", kVkDelete}, {"backspace", kVkBack},
-    {"tab", kVkTab},      {"space", kVkSpace},   {"alt", kVkMenu},      {"shift", kVkShift},
-    {"ctrl", kVkControl}, {"pageup", kVkPrior},  {"pagedown", kVkNext}, {"insert", kVkInsert},
+    {"home", kVkHome},    {"end", kVkEnd},       {"delete", kVkDelete}, {"backspace", kVkBackspace},
+    {"tab", kVkTab},      {"space", kVkSpace},   {"alt", kVkAlt},      {"shift", kVkShift},
+    {"ctrl", kVkControl}, {"pageup", kVkPageUp},  {"pagedown", kVkPageDown}, {"insert", kVkInsert},
 };
 
 bool parseNumber(const std::string& word, long* out) {
@@ -48,7 +48,7 @@ bool parseKey(const std::string& word, uint32_t* code) {
 }
 
 bool typesCharacter(uint32_t code) {
-    return code == kVkBack || code == kVkTab || code == kVkReturn || code == kVkEscape;
+    return code == kVkBackspace || code == kVkTab || code == kVkEnter || code == kVkEscape;
 }
 
 struct Button {
@@ -91,8 +91,8 @@ bool parseEvent(const std::string& verb, std::istringstream& in, std::vector<Pla
     }
     if (verb == "alt-enter") {
         if (!args.empty()) return false;
-        out->push_back({PlatMsg::SysKeyDown, kVkReturn, 1 | kKeyAltBit});
-        out->push_back({PlatMsg::SysKeyUp, kVkReturn, static_cast<int32_t>(0xE0000001u)});
+        out->push_back({PlatMsg::SysKeyDown, kVkEnter, 1 | kKeyAltBit});
+        out->push_back({PlatMsg::SysKeyUp, kVkEnter, static_cast<int32_t>(0xE0000001u)});
         return true;
     }
     if (verb == "click" || verb == "press" || verb == "release") {
@@ -101,7 +101,7 @@ bool parseEvent(const std::string& verb, std::istringstream& in, std::vector<Pla
         if (args.size() < 2 || args.size() > 3 || !number(0, 0, &x) || !number(1, 0, &y) ||
             !number(2, 1, &b) || !parseButton(b, &button))
             return false;
-        const int32_t p = platPackPosition(static_cast<int>(x), static_cast<int>(y));
+        const int32_t p = packPoint(static_cast<int>(x), static_cast<int>(y));
         if (verb != "release") out->push_back({button.down, button.flag, p});
         if (verb != "press") out->push_back({button.up, 0, p});
         return true;
@@ -112,7 +112,7 @@ bool parseEvent(const std::string& verb, std::istringstream& in, std::vector<Pla
             !number(2, 0, &flags))
             return false;
         out->push_back({PlatMsg::MouseMove, static_cast<uint32_t>(flags),
-                        platPackPosition(static_cast<int>(x), static_cast<int>(y))});
+                        packPoint(static_cast<int>(x), static_cast<int>(y))});
         return true;
     }
     if (verb == "close") {

@@ -1,12 +1,11 @@
-#include "app/services/app_services.h"
-#include "app/services/typed.h"
+#include "base/app_services.h"
+#include "base/typed.h"
+#include "base/key_codes.h"
 #include "app/shell.h"
 #include "platform/window.h"
 #include "ui/wnd.h"
 
 namespace {
-
-constexpr uint32_t kAltEnterCode = 13;
 
 void activate() {
     AppShellState& s = appState();
@@ -46,7 +45,7 @@ void appRouteInput(AppInput kind, uint32_t first, int32_t second) {
     UIDispatchScope dispatch;
     switch (kind) {
     case AppInput::KeyDown:
-        if (first == kAltEnterCode && (second & kKeyAltBit)) {
+        if (first == kVkEnter && (second & kKeyAltBit)) {
             // Alt+Enter switches between window and full screen and holds the logic
             // until the next key or button, so nothing moves while the display changes.
             appState().logicEnabled = false;
@@ -65,7 +64,7 @@ void appRouteInput(AppInput kind, uint32_t first, int32_t second) {
     case AppInput::MouseMove:
         root->MouseMove(first, second);
         if (appEngines().cursorMove)
-            appEngines().cursorMove(platPositionX(second), platPositionY(second));
+            appEngines().cursorMove(pointX(second), pointY(second));
         break;
     }
 }
@@ -126,24 +125,24 @@ void appWindowProc(const PlatMessage& m) {
         break;
     case PlatMsg::LButtonDown:
     case PlatMsg::LButtonDblClk:
-        appRouteInput(AppInput::KeyDown, kVkLButton, m.second);
+        appRouteInput(AppInput::KeyDown, kVkMouseLeft, m.second);
         break;
     case PlatMsg::LButtonUp:
-        appRouteInput(AppInput::KeyUp, kVkLButton, m.second);
+        appRouteInput(AppInput::KeyUp, kVkMouseLeft, m.second);
         break;
     case PlatMsg::RButtonDown:
     case PlatMsg::RButtonDblClk:
-        appRouteInput(AppInput::KeyDown, kVkRButton, m.second);
+        appRouteInput(AppInput::KeyDown, kVkMouseRight, m.second);
         break;
     case PlatMsg::RButtonUp:
-        appRouteInput(AppInput::KeyUp, kVkRButton, m.second);
+        appRouteInput(AppInput::KeyUp, kVkMouseRight, m.second);
         break;
     case PlatMsg::MButtonDown:
     case PlatMsg::MButtonDblClk:
-        appRouteInput(AppInput::KeyDown, kVkMButton, m.second);
+        appRouteInput(AppInput::KeyDown, kVkMouseMiddle, m.second);
         break;
     case PlatMsg::MButtonUp:
-        appRouteInput(AppInput::KeyUp, kVkMButton, m.second);
+        appRouteInput(AppInput::KeyUp, kVkMouseMiddle, m.second);
         break;
     case PlatMsg::MouseWheel:
     case PlatMsg::Quit:

@@ -3,7 +3,7 @@
 // procedure that turns platform messages into calls on the root window.
 //
 // Everything here is driven from outside (the message loop of the start-up code, or
-// a test): the root window, the time source (see app/services/timer.h) and the calls
+// a test): the root window, the time source (see base/timer.h) and the calls
 // into the engines are injectable.
 #include <cstdint>
 

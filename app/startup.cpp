@@ -16,11 +16,12 @@
 #include "app/instance_lock.h"
 #include "app/joystick.h"
 #include "app/screenshot.h"
-#include "app/services/app_services.h"
-#include "app/services/random.h"
-#include "app/services/timer.h"
-#include "app/services/trig.h"
-#include "app/services/typed.h"
+#include "app/screen_makers.h"
+#include "base/app_services.h"
+#include "base/random.h"
+#include "base/timer.h"
+#include "base/trig.h"
+#include "base/typed.h"
 #include "app/shell.h"
 #include "app/user_folder.h"
 #include "app/window_settings.h"
@@ -213,6 +214,7 @@ int appRun(const AppOptions& options) {
     sndInit();
     LoadSoundScript("data/sounds/sounds.ini");
     CreateCursor();
+    appRegisterScreens();
     auto root = std::make_unique<UIWnd>();
     appSetRootWindow(root.get());
 

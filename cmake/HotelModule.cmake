@@ -1,7 +1,7 @@
 # hotel_module(NAME DIRS dir... DEPS lib... [EXCLUDE file...] [PACKAGES target...])
 # One static library per module folder, built from every .cpp below its folders.
-# Module libraries depend on each other one way only (platform <- files <- gfx/sound
-# <- ui <- game <- app), which the DEPS lists make explicit.
+# Module libraries depend on each other one way only (platform, base <- files <-
+# gfx/sound <- ui <- game <- menus <- app), which the DEPS lists make explicit.
 function(hotel_module name)
   cmake_parse_arguments(M "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
   set(srcs)

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/text.h"
 #include "files/ini.h"
 #include "files/ini_edit.h"
 #include "files/ini_scan.h"
@@ -187,9 +188,7 @@ void prfGetFloat(const char* group, const char* key, float* out, float minimum, 
 void prfGetString(const char* group, const char* key, char* buffer, std::size_t size) {
     if (!buffer || size == 0 || profileStore().section.empty()) return;
     const std::string text = storedValue(group, key).value_or("");
-    const std::size_t n = std::min(text.size(), size - 1);
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = 0;
+    copyCut(buffer, size, text.data(), text.size());
 }
 
 bool prfSetInt(const char* group, const char* key, int32_t value) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/text.h"
 #include "files/res.h"
 
 namespace {
@@ -18,13 +19,6 @@ const char* lastSeparator(const char* path) {
     return last;
 }
 
-// Copies at most capacity - 1 bytes and always ends the copy with a zero.
-void copyCut(char* buffer, std::size_t capacity, const char* text, std::size_t length) {
-    if (capacity == 0) return;
-    if (length > capacity - 1) length = capacity - 1;
-    std::memmove(buffer, text, length);
-    buffer[length] = 0;
-}
 
 }  // namespace
 

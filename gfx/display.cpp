@@ -1,7 +1,7 @@
 // The display on the platform layer: back buffer, mode switches and the present.
 #include "gfx/display.h"
 
-#include "app/services/app_services.h"
+#include "base/app_services.h"
 #include "files/ini.h"
 #include "files/log.h"
 #include "gfx/gfx_state.h"

@@ -1,4 +1,5 @@
 // The sprite registry: sharing by key, holder counts, growth, locking and animation.
+#include "base/text.h"
 #include "gfx/alpha_runs.h"
 #include "gfx/gfx_state.h"
 #include "gfx/image.h"
@@ -62,8 +63,8 @@ sSprite* grLoadSprite(const char* file, const char* mask, bool reload) {
 sSprite* gfxRegisterLoaded(std::unique_ptr<sSprite> owned, const char* file, const char* mask) {
     sSprite* sprite = owned.get();
     sprite->references = 2;
-    gfxCopyName(sprite->key, file);
-    gfxCopyName(sprite->file, file);
+    copyCut(sprite->key, file);
+    copyCut(sprite->file, file);
     gfxSetMaskName(sprite, file, mask);
     gfxRegister(std::move(owned));
     grLoadPixels(sprite);
@@ -77,8 +78,8 @@ sSprite* grCreateSprite(int width, int height, const char* key) {
     sprite->width = int16_t(width);
     sprite->height = int16_t(height);
     if (key && *key) {
-        gfxCopyName(sprite->key, key);
-        gfxCopyName(sprite->file, key);
+        copyCut(sprite->key, key);
+        copyCut(sprite->file, key);
     }
     gfxRegister(std::move(owned));
     grLoadPixels(sprite);

@@ -14,8 +14,6 @@ sSprite* gfxFindByKey(const char* key);
 // Frees the surface, pixel buffer and alpha plane.
 void gfxFreeImage(sSprite* sprite);
 
-// Copies a name into a sprite name field, cut at 127 characters.
-void gfxCopyName(char (&dst)[kSpriteNameChars], const char* src);
 // Sets the mask file: the given one, or "<dir>/_<name>.tga" derived from the file.
 void gfxSetMaskName(sSprite* sprite, const char* file, const char* mask);
 // "<name>.<ext>" with the extension of the file's own name replaced (or appended).

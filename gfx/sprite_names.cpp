@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/text.h"
 namespace {
 // Index just past the last '/' or '\' (0 when the name has no directory part).
 std::size_t ownNameStart(const std::string& path) {
@@ -18,13 +19,9 @@ std::string withExt(const std::string& name, const char* ext) {
 }
 } // namespace
 
-void gfxCopyName(char (&dst)[kSpriteNameChars], const char* src) {
-    std::snprintf(dst, sizeof dst, "%s", src ? src : "");
-}
-
 void gfxSetMaskName(sSprite* sprite, const char* file, const char* mask) {
     if (mask) {
-        gfxCopyName(sprite->maskFile, mask);
+        copyCut(sprite->maskFile, mask);
         return;
     }
     const std::string path = file;
@@ -33,11 +30,11 @@ void gfxSetMaskName(sSprite* sprite, const char* file, const char* mask) {
     // A file without a directory gets its mask beside it ("_name.tga"), not at the
     // root of the file system.
     const std::string derived = start == 0 ? "_" + own : path.substr(0, start - 1) + "/_" + own;
-    gfxCopyName(sprite->maskFile, derived.c_str());
+    copyCut(sprite->maskFile, derived.c_str());
 }
 
 void gfxReplaceExt(char (&dst)[kSpriteNameChars], const char* file, const char* ext) {
     const std::string path = file;
     const std::size_t start = ownNameStart(path);
-    gfxCopyName(dst, (path.substr(0, start) + withExt(path.substr(start), ext)).c_str());
+    copyCut(dst, (path.substr(0, start) + withExt(path.substr(start), ext)).c_str());
 }

@@ -42,14 +42,14 @@ int32_t keyParameter(const SDL_KeyboardEvent& key, bool down, bool alt) {
 void translateKey(const SDL_KeyboardEvent& key, bool down) {
     const uint32_t vk = platVirtualKey(key.keysym.sym);
     if (vk == 0) return;
-    const bool alt = (key.keysym.mod & KMOD_ALT) != 0 || (down && vk == kVkMenu);
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0 || (down && vk == kVkAlt);
     // Keys pressed with Alt, Alt itself and F10 are "system" keys.
-    const bool sys = alt || vk == kVkMenu || vk == kVkF1 + 9;
+    const bool sys = alt || vk == kVkAlt || vk == kVkF1 + 9;
     const int32_t param = keyParameter(key, down, alt);
     if (down) {
         push(sys ? PlatMsg::SysKeyDown : PlatMsg::KeyDown, vk, param);
         // These keys type a control character as well; text input does not report them.
-        if (!sys && (vk == kVkBack || vk == kVkTab || vk == kVkReturn || vk == kVkEscape))
+        if (!sys && (vk == kVkBackspace || vk == kVkTab || vk == kVkEnter || vk == kVkEscape))
             push(PlatMsg::Char, vk, param);
     } else {
         push(sys ? PlatMsg::SysKeyUp : PlatMsg::KeyUp, vk, param);
@@ -88,7 +88,7 @@ void translateButton(const SDL_MouseButtonEvent& b, bool down) {
     static constexpr uint32_t kFlag[] = {kMkLButton, kMkRButton, kMkMButton};
     uint32_t flags = buttonFlags(SDL_GetMouseState(nullptr, nullptr));
     flags = down ? (flags | kFlag[which]) : (flags & ~kFlag[which]);
-    const int32_t pos = platPackPosition(b.x, b.y);
+    const int32_t pos = packPoint(b.x, b.y);
     // Every second click of a series is a double click, as on the desktop.
     if (!down)
         push(kUp[which], flags, pos);
@@ -142,7 +142,7 @@ void translate(const SDL_Event& e) {
         break;
     case SDL_MOUSEMOTION:
         push(PlatMsg::MouseMove, buttonFlags(e.motion.state),
-             platPackPosition(e.motion.x, e.motion.y));
+             packPoint(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
         translateButton(e.button, true);

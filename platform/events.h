@@ -5,8 +5,11 @@
 // game logic was written against: keys carry virtual-key codes and a key parameter
 // (bit 29 set while Alt is held, bit 30 for an auto-repeat, bit 31 on release);
 // mouse messages carry the button flags and the position packed as x in the low
-// and y in the high 16 bits (both signed, in 1024x768 picture space).
+// and y in the high 16 bits (both signed, in 1024x768 picture space). The codes,
+// button flags and packing helpers are in base/key_codes.h.
 #include <cstdint>
+
+#include "base/key_codes.h"
 
 enum class PlatMsg : uint8_t {
     None,
@@ -43,55 +46,9 @@ struct PlatMessage {
 inline constexpr uint32_t kSizeRestored = 0;
 inline constexpr uint32_t kSizeMinimized = 1;
 
-// Mouse button flags of mouse messages.
-inline constexpr uint32_t kMkLButton = 0x01;
-inline constexpr uint32_t kMkRButton = 0x02;
-inline constexpr uint32_t kMkShift = 0x04;
-inline constexpr uint32_t kMkControl = 0x08;
-inline constexpr uint32_t kMkMButton = 0x10;
-
 // Bits of the key parameter.
 inline constexpr int32_t kKeyAltBit = 1 << 29;
 inline constexpr int32_t kKeyRepeatBit = 1 << 30;
-
-// Virtual-key codes the game acts on.
-enum : uint32_t {
-    kVkLButton = 1,
-    kVkRButton = 2,
-    kVkMButton = 4,
-    kVkBack = 8,
-    kVkTab = 9,
-    kVkReturn = 13,
-    kVkShift = 16,
-    kVkControl = 17,
-    kVkMenu = 18,
-    kVkPause = 19,
-    kVkCapital = 20,
-    kVkEscape = 27,
-    kVkSpace = 32,
-    kVkPrior = 33,
-    kVkNext = 34,
-    kVkEnd = 35,
-    kVkHome = 36,
-    kVkLeft = 37,
-    kVkUp = 38,
-    kVkRight = 39,
-    kVkDown = 40,
-    kVkInsert = 45,
-    kVkDelete = 46,
-    kVkF1 = 112,
-};
-
-inline int32_t platPackPosition(int x, int y) {
-    return static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) |
-                                static_cast<uint16_t>(x));
-}
-inline int platPositionX(int32_t packed) {
-    return static_cast<int16_t>(packed & 0xFFFF);
-}
-inline int platPositionY(int32_t packed) {
-    return static_cast<int16_t>((static_cast<uint32_t>(packed) >> 16) & 0xFFFF);
-}
 
 // Takes the next waiting message; false when none waits.
 bool platPeekMessage(PlatMessage* out);

@@ -1,15 +1,12 @@
 // The sound classes: flag fields and what destroying a sound releases.
 #include <cstring>
 
+#include "base/text.h"
 #include "platform/audio.h"
 #include "sound/file_snd.h"
 #include "sound/sound.h"
 
 namespace {
-void CopyName(char (&to)[kSndNameChars], const char* text) {
-    std::strncpy(to, text ? text : "", kSndNameChars - 1);
-    to[kSndNameChars - 1] = 0;
-}
 uint32_t Field(uint32_t flags, uint32_t mask, int shift, int value) {
     return (flags & ~mask) | ((static_cast<uint32_t>(value) << shift) & mask);
 }
@@ -27,7 +24,7 @@ void CSound::SetVariantCount(int count) {
     flags = Field(flags, sndflag::kVariantMask, sndflag::kVariantShift, count);
 }
 void CSound::SetName(const char* text) {
-    CopyName(name, text);
+    copyCut(name, text);
 }
 
 CSoundDX::CSoundDX() = default;
@@ -40,7 +37,7 @@ CSoundDX::~CSoundDX() {
 }
 
 void CSoundDX::SetFileName(const char* text) {
-    CopyName(fileName, text);
+    copyCut(fileName, text);
 }
 
 // Variants shared with another event may be gone already; sndFree leaves those alone.

@@ -1,10 +1,7 @@
 #include "ui/base_menu.h"
 
+#include "base/key_codes.h"
 #include "ui/menu_resources.h"
-
-namespace {
-constexpr uint32_t kEscape = 27, kEnd = 35, kHome = 36, kUp = 38, kDown = 40;
-}
 
 UIBaseMenu::UIBaseMenu() {
     UIWnd* escape = AddChild(new UIWnd);
@@ -16,7 +13,7 @@ UIBaseMenu::UIBaseMenu() {
 
 int UIBaseMenu::KeyDown(uint32_t code, int32_t p) {
     if (time == 0) return 1; // a key that made the previous screen go is not ours
-    if (code == kEscape) {
+    if (code == kVkEscape) {
         escapePressed = 1;
         return 1;
     }
@@ -25,23 +22,23 @@ int UIBaseMenu::KeyDown(uint32_t code, int32_t p) {
 
 int UIBaseMenu::KeyUp(uint32_t code, int32_t p) {
     if (time == 0) return 1;
-    if (code == kEscape && escapePressed) {
+    if (code == kVkEscape && escapePressed) {
         escapePressed = 0;
         return Command(FindChild("escape"));
     }
     if (const int r = UIWndSprite::KeyUp(code, p)) return r;
     // Navigation acts on release, after the focused control had its chance.
     switch (code) {
-    case kUp:
+    case kVkUp:
         SetFocus(focus - 1, -1);
         return 1;
-    case kDown:
+    case kVkDown:
         SetFocus(focus + 1, 1);
         return 1;
-    case kHome:
+    case kVkHome:
         SetFocus(0, 1);
         return 1;
-    case kEnd:
+    case kVkEnd:
         SetFocus(ChildCount() - 1, -1);
         return 1;
     default:

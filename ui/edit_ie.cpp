@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/key_codes.h"
 #include "gfx/draw.h"
 #include "gfx/font.h"
 
 namespace {
-constexpr uint32_t kBackspace = 8, kEnter = 13, kEnd = 35, kHome = 36, kLeft = 37, kRight = 39,
-                   kDelete = 46;
 constexpr int kCaretBlinkBit = 512; // the caret shows in every other 512 ms
 constexpr int kCaretWidth = 3;
 } // namespace
@@ -24,25 +23,25 @@ int UIEditIE::KeyDown(uint32_t code, int32_t) {
     const int n = Length();
     caret = static_cast<int16_t>(std::clamp<int>(caret, 0, n));
     switch (code) {
-    case kBackspace:
+    case kVkBackspace:
         if (caret <= 0) return 0;
         std::copy(caption + caret, caption + n + 1, caption + caret - 1);
         --caret;
         return 1;
-    case kDelete:
+    case kVkDelete:
         if (caret >= n) return 0;
         std::copy(caption + caret + 1, caption + n + 1, caption + caret);
         return 1;
-    case kLeft:
+    case kVkLeft:
         caret = static_cast<int16_t>(std::max(0, caret - 1));
         return 1;
-    case kRight:
+    case kVkRight:
         caret = static_cast<int16_t>(std::min(n, caret + 1));
         return 1;
-    case kHome:
+    case kVkHome:
         caret = 0;
         return 1;
-    case kEnd:
+    case kVkEnd:
         caret = static_cast<int16_t>(n);
         return 1;
     default:
@@ -51,7 +50,7 @@ int UIEditIE::KeyDown(uint32_t code, int32_t) {
 }
 
 int UIEditIE::KeyUp(uint32_t code, int32_t) {
-    return code == kEnter ? Command(this) : 0;
+    return code == kVkEnter ? Command(this) : 0;
 }
 
 int UIEditIE::Char(uint32_t c, int32_t) {

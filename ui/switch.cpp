@@ -3,11 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/key_codes.h"
 #include "files/ini.h"
-
-namespace {
-constexpr uint32_t kLeftButton = 1, kEnter = 13, kLeft = 37, kRight = 39;
-}
 
 // ----- UISwitch ----------------------------------------------------------------
 
@@ -51,7 +48,7 @@ int UISwitch::Draw() {
 
 int UISwitch::KeyDown(uint32_t code, int32_t p) {
     if (hidden || state != kStateActive) return 0;
-    if (!(IsPressCode(code, p) || code == kLeft || code == kRight)) return 0;
+    if (!(IsPressCode(code, p) || code == kVkLeft || code == kVkRight)) return 0;
     state = kStatePress;
     PlayTransitionSound(kStateActive, kStatePress);
     if (UIWnd* item = FocusedChild()) item->state = kStatePress;
@@ -68,8 +65,8 @@ int UISwitch::Select(int delta) {
 
 int UISwitch::KeyUp(uint32_t code, int32_t p) {
     if (hidden || state != kStatePress) return 0;
-    if (IsPressCode(code, p) || code == kRight) return Select(1);
-    if (code == kLeft) return Select(-1);
+    if (IsPressCode(code, p) || code == kVkRight) return Select(1);
+    if (code == kVkLeft) return Select(-1);
     return 0;
 }
 
@@ -121,21 +118,21 @@ void UISwitchSelect::SetState(int newState) {
 
 int UISwitchSelect::KeyDown(uint32_t code, int32_t p) {
     if (state != kStateActive) return 0;
-    if (code == kRight || (code == kLeftButton && right.HitTestPacked(p)))
-        right.KeyDown(kEnter, 0);
-    else if (code == kLeft || (code == kLeftButton && left.HitTestPacked(p)))
-        left.KeyDown(kEnter, 0);
+    if (code == kVkRight || (code == kVkMouseLeft && right.HitTestPacked(p)))
+        right.KeyDown(kVkEnter, 0);
+    else if (code == kVkLeft || (code == kVkMouseLeft && left.HitTestPacked(p)))
+        left.KeyDown(kVkEnter, 0);
     return UISwitch::KeyDown(code, p);
 }
 
 int UISwitchSelect::KeyUp(uint32_t code, int32_t p) {
     if (state != kStatePress) return 0;
-    if (code == kRight || (code == kLeftButton && right.HitTestPacked(p))) {
-        right.KeyUp(kEnter, 0);
+    if (code == kVkRight || (code == kVkMouseLeft && right.HitTestPacked(p))) {
+        right.KeyUp(kVkEnter, 0);
         return Select(1);
     }
-    if (code == kLeft || (code == kLeftButton && left.HitTestPacked(p))) {
-        left.KeyUp(kEnter, 0);
+    if (code == kVkLeft || (code == kVkMouseLeft && left.HitTestPacked(p))) {
+        left.KeyUp(kVkEnter, 0);
         return Select(-1);
     }
     return UISwitch::KeyUp(code, p);

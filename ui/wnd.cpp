@@ -4,17 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/text.h"
 namespace {
-
-char upper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool sameName(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b)
-        if (upper(*a) != upper(*b)) return false;
-    return *a == *b;
-}
 
 struct Graveyard {
     int depth = 0;
@@ -87,10 +78,7 @@ UIWnd::~UIWnd() {
 }
 
 void UIWnd::SetIdentifier(const char* name) {
-    int i = 0;
-    for (; name && name[i] && i < kIdentifierChars - 1; ++i)
-        identifier[i] = name[i];
-    identifier[i] = 0;
+    copyCut(identifier, name);
 }
 
 // ----- forwarding operations ---------------------------------------------------
@@ -212,7 +200,7 @@ UIWnd* UIWnd::FindChild(const char* name) const {
 int UIWnd::ChildIndex(const char* name) const {
     if (!name) return -1;
     for (int i = 0; i < kMaxChildren && children[i]; ++i)
-        if (sameName(children[i]->identifier, name)) return i;
+        if (asciiEqualNoCase(children[i]->identifier, name)) return i;
     return -1;
 }
 

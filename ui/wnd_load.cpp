@@ -1,19 +1,13 @@
 #include <cstdio>
 #include <string>
 
+#include "base/text.h"
 #include "files/ini.h"
 #include "gfx/font.h"
 #include "gfx/sprite.h"
 #include "ui/wnd.h"
 
 namespace {
-
-void copyName(char* field, int capacity, const char* value) {
-    int i = 0;
-    for (; value[i] && i < capacity - 1; ++i)
-        field[i] = value[i];
-    field[i] = 0;
-}
 
 constexpr const char* kStateNames[4] = {"ignore", "normal", "active", "press"};
 
@@ -30,8 +24,8 @@ void UIWnd::Load(const char* file, const char* section) {
     SetTextW(iniGetText(file, section, "name"));
     select = static_cast<int8_t>(iniGetInt(file, section, "select"));
     xalign = static_cast<int8_t>(iniGetInt(file, section, "xalign"));
-    copyName(soundNormalActive, kSoundNameChars, iniGetString(file, section, "sndNormalActive"));
-    copyName(soundActivePress, kSoundNameChars, iniGetString(file, section, "sndActivePress"));
+    copyCut(soundNormalActive, kSoundNameChars, iniGetString(file, section, "sndNormalActive"));
+    copyCut(soundActivePress, kSoundNameChars, iniGetString(file, section, "sndActivePress"));
 
     const std::string fontName = iniGetString(file, section, "font");
     if (!fontName.empty()) {

@@ -1,12 +1,9 @@
 #include "ui/wnd_sprite.h"
 
-namespace {
-constexpr uint32_t kLeftButton = 1;
-constexpr uint32_t kEnter = 13;
-} // namespace
+#include "base/key_codes.h"
 
 bool UIWndSprite::IsPressCode(uint32_t code, int32_t p) const {
-    return code == kEnter || (code == kLeftButton && HitTestPacked(p));
+    return code == kVkEnter || (code == kVkMouseLeft && HitTestPacked(p));
 }
 
 int UIWndSprite::KeyDown(uint32_t code, int32_t p) {

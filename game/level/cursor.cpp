@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/services/app_services.h"
+#include "base/app_services.h"
 
 namespace {
 std::unique_ptr<cCursor> theCursor;

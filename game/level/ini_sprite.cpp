@@ -2,16 +2,12 @@
 
 #include <cstring>
 
+#include "base/text.h"
 #include "files/ini.h"
 #include "gfx/sprite.h"
 
 namespace {
 
-// Section and file names longer than the descriptor's buffers are cut to fit.
-void CopyCut(char* out, const char* text) {
-    std::strncpy(out, text ? text : "", kIniSpriteNameChars - 1);
-    out[kIniSpriteNameChars - 1] = '\0';
-}
 
 } // namespace
 
@@ -19,10 +15,10 @@ int LoadIniSprite(cIniSprite& sprite, const char* section, const char* file) {
     sprite = cIniSprite{};
     char sectionName[kIniSpriteNameChars];
     char fileName[kIniSpriteNameChars];
-    CopyCut(sectionName, section);
-    CopyCut(fileName, file && file[0] ? file : kSpritesIni);
+    copyCut(sectionName, kIniSpriteNameChars, section);
+    copyCut(fileName, kIniSpriteNameChars, file && file[0] ? file : kSpritesIni);
 
-    CopyCut(sprite.name.data(), iniGetString(fileName, sectionName, "name"));
+    copyCut(sprite.name.data(), kIniSpriteNameChars, iniGetString(fileName, sectionName, "name"));
     if (sprite.empty()) return 0;
     sprite.sprite = grLoadSprite(sprite.name.data());
 

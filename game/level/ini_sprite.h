@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include "base/key_codes.h"
+
 struct sSprite;
 
 inline constexpr int kIniSpriteNameChars = 128;
@@ -28,18 +30,7 @@ struct cIniSprite {
     bool empty() const { return name[0] == '\0'; }
 };
 
-// Points passed packed: x in the low, y in the high 16 bits, both signed.
-constexpr int32_t PackPoint(int x, int y) {
-    return static_cast<int32_t>((static_cast<uint32_t>(y) << 16) |
-                                (static_cast<uint32_t>(x) & 0xFFFFu));
-}
-constexpr int PointX(int32_t point) {
-    return static_cast<int16_t>(point & 0xFFFF);
-}
-constexpr int PointY(int32_t point) {
-    return static_cast<int16_t>((static_cast<uint32_t>(point) >> 16) & 0xFFFF);
-}
-
+// Points are passed packed (packPoint in base/key_codes.h).
 // Fills the descriptor from the section of the INI file (data/sprites.ini when
 // file is null or empty). Returns the value of "Flip" (0 when the section has
 // no name). The sprite's own animation (frames, cycle, frame height) is set when

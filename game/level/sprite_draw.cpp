@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/services/trig.h"
+#include "base/trig.h"
 #include "game/level/ini_sprite.h"
 #include "gfx/draw.h"
 
@@ -53,7 +53,7 @@ void DrawIniSprite(const cIniSprite& s) {
 
 void DrawIniSpriteAnchored(const cIniSprite& s, int32_t point, int mirror, int clock) {
     if (!Drawable(s)) return;
-    const int px = PointX(point), py = PointY(point);
+    const int px = pointX(point), py = pointY(point);
     const int x = mirror ? px + s.x - FrameWidth(s) : px - s.x;
     DrawPlain(s.sprite, x, py - s.y, mirror != 0, clock);
 }
@@ -61,7 +61,7 @@ void DrawIniSpriteAnchored(const cIniSprite& s, int32_t point, int mirror, int c
 void DrawIniSpriteShaded(const cIniSprite& s, int mirror, int alpha, int32_t point, int ox, int oy,
                          int clock) {
     if (!Drawable(s)) return;
-    const int px = PointX(point), py = PointY(point);
+    const int px = pointX(point), py = pointY(point);
     if (alpha == kOpaque) {
         const int x = mirror ? px - (FrameWidth(s) - ox) : px - ox;
         DrawPlain(s.sprite, x, py - oy, mirror != 0, clock);

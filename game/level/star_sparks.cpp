@@ -2,7 +2,7 @@
 // dying over about half a second; drawn by the character near which they fly.
 #include <cmath>
 
-#include "app/services/random.h"
+#include "base/random.h"
 #include "game/level/effects_state.h"
 #include "gfx/sprite.h"
 

@@ -57,10 +57,10 @@ TEST_F(ShellTest, AltEnterFreezesLogicAndTheNextKeyResumesIt) {
     EXPECT_EQ(frame(100), 0);       // time passes, nothing moves
     EXPECT_EQ(g_calls.presents, 2); // but drawing goes on
 
-    send(PlatMsg::LButtonDown, kMkLButton, platPackPosition(3, 4));
+    send(PlatMsg::LButtonDown, kMkLButton, packPoint(3, 4));
     EXPECT_TRUE(appState().logicEnabled);
     ASSERT_EQ(root.log.size(), 1u); // the resuming click is delivered too
-    EXPECT_EQ(root.log[0], (Recorded{"down", 1, platPackPosition(3, 4)}));
+    EXPECT_EQ(root.log[0], (Recorded{"down", 1, packPoint(3, 4)}));
     EXPECT_EQ(frame(50), 2);
 
     send(PlatMsg::SysKeyDown, 13, 1 | kKeyAltBit);
@@ -77,7 +77,7 @@ TEST_F(ShellTest, EnterWithoutAltAndAltAloneReachTheScreen) {
 }
 
 TEST_F(ShellTest, MouseMessagesBecomeKeyCodesWithThePackedPosition) {
-    const int32_t pos = platPackPosition(-2, 700);
+    const int32_t pos = packPoint(-2, 700);
     struct Case {
         PlatMsg kind;
         Recorded expected;

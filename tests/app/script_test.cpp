@@ -35,31 +35,31 @@ void expectEvents(const char* script, const std::vector<Expected>& expected) {
 }
 
 TEST(InputScript, EventsBecomeWindowMessages) {
-    const int32_t p = platPackPosition(100, 200);
+    const int32_t p = packPoint(100, 200);
     expectEvents(
         "3 key Enter",
-        {{3, PlatMsg::KeyDown, 13, -1}, {3, PlatMsg::Char, 13, -1}, {3, PlatMsg::KeyUp, 13, -1}});
+        {{3, PlatMsg::KeyDown, kVkEnter, -1}, {3, PlatMsg::Char, 13, -1}, {3, PlatMsg::KeyUp, kVkEnter, -1}});
     expectEvents("1 down a\n2 up F2",
-                 {{1, PlatMsg::KeyDown, 'A', -1}, {2, PlatMsg::KeyUp, 113, -1}});
+                 {{1, PlatMsg::KeyDown, vkLetter('A'), -1}, {2, PlatMsg::KeyUp, vkFunction(2), -1}});
     expectEvents("4 alt-enter",
-                 {{4, PlatMsg::SysKeyDown, 13, 1 | kKeyAltBit}, {4, PlatMsg::SysKeyUp, 13, -1}});
+                 {{4, PlatMsg::SysKeyDown, kVkEnter, 1 | kKeyAltBit}, {4, PlatMsg::SysKeyUp, kVkEnter, -1}});
     expectEvents("5 click 100 200",
                  {{5, PlatMsg::LButtonDown, kMkLButton, p}, {5, PlatMsg::LButtonUp, 0, p}});
     expectEvents("5 press 100 200 2\n6 release 100 200 2",
                  {{5, PlatMsg::RButtonDown, kMkRButton, p}, {6, PlatMsg::RButtonUp, 0, p}});
-    expectEvents("7 move -3 4 0x10", {{7, PlatMsg::MouseMove, 0x10, platPackPosition(-3, 4)}});
+    expectEvents("7 move -3 4 0x10", {{7, PlatMsg::MouseMove, 0x10, packPoint(-3, 4)}});
     expectEvents(
         "8 text a b",
         {{8, PlatMsg::Char, 'a', 1}, {8, PlatMsg::Char, ' ', 1}, {8, PlatMsg::Char, 'b', 1}});
     expectEvents("9 close # the end\n\n# nothing", {{9, PlatMsg::Close, 0, 0}});
     // Out of order in the file, in step order when delivered; one step keeps line order.
-    expectEvents("9 down x\n2 down y\n9 down z", {{2, PlatMsg::KeyDown, 'Y', -1},
-                                                  {9, PlatMsg::KeyDown, 'X', -1},
-                                                  {9, PlatMsg::KeyDown, 'Z', -1}});
+    expectEvents("9 down x\n2 down y\n9 down z", {{2, PlatMsg::KeyDown, vkLetter('Y'), -1},
+                                                  {9, PlatMsg::KeyDown, vkLetter('X'), -1},
+                                                  {9, PlatMsg::KeyDown, vkLetter('Z'), -1}});
 }
 
 TEST(InputScript, RecordedLinesReadBackExactly) {
-    const PlatMessage m{PlatMsg::RButtonDblClk, 3, platPackPosition(-1, 700)};
+    const PlatMessage m{PlatMsg::RButtonDblClk, 3, packPoint(-1, 700)};
     std::vector<ScriptEvent> events;
     std::string error;
     ASSERT_TRUE(appParseScript(appFormatScriptEvent(42, m), &events, &error)) << error;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/services/app_services.h"
-#include "app/services/timer.h"
-#include "app/services/typed.h"
+#include "base/app_services.h"
+#include "base/timer.h"
+#include "base/typed.h"
 #include "app/shell.h"
 #include "ui/wnd.h"
 

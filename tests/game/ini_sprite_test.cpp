@@ -53,7 +53,7 @@ TEST_F(IniSpriteTest, SectionWithoutNameLeavesAnEmptyDescriptor) {
     EXPECT_EQ(LoadIniSprite(s, "no_such_section"), 0);
     EXPECT_TRUE(s.empty());
     DrawIniSprite(s); // draws nothing, and does not crash
-    DrawIniSpriteAnchored(s, PackPoint(10, 10), 1, 0);
+    DrawIniSpriteAnchored(s, packPoint(10, 10), 1, 0);
 }
 
 TEST_F(IniSpriteTest, AnimationIsSetOnTheSharedSpriteOnlyForSeveralFramesAndATime) {
@@ -100,10 +100,10 @@ TEST_F(IniSpriteTest, SameImageIsSharedAndOtherFilesAreRead) {
 }
 
 TEST(IniSpritePoints, PackedPointsCarrySignedHalves) {
-    EXPECT_EQ(PointX(PackPoint(-5, 300)), -5);
-    EXPECT_EQ(PointY(PackPoint(-5, 300)), 300);
-    EXPECT_EQ(PointY(PackPoint(12, -1)), -1);
-    EXPECT_EQ(PackPoint(1, 2), 0x00020001);
+    EXPECT_EQ(pointX(packPoint(-5, 300)), -5);
+    EXPECT_EQ(pointY(packPoint(-5, 300)), 300);
+    EXPECT_EQ(pointY(packPoint(12, -1)), -1);
+    EXPECT_EQ(packPoint(1, 2), 0x00020001);
 }
 
 TEST(IniSpriteRotation, StepsOfTheTurn) {

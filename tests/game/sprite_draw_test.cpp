@@ -94,16 +94,16 @@ TEST_F(SpriteDrawTest, CornersAndMirroring) {
          },
          {2, 3, 3, 2, false}},
         {"anchored",
-         [&] { DrawIniSpriteAnchored(s, PackPoint(30, 30), 0, 0); },
+         [&] { DrawIniSpriteAnchored(s, packPoint(30, 30), 0, 0); },
          {28, 27, 3, 2, false}},
         {"anchored mirrored",
-         [&] { DrawIniSpriteAnchored(s, PackPoint(30, 30), 1, 0); },
+         [&] { DrawIniSpriteAnchored(s, packPoint(30, 30), 1, 0); },
          {29, 27, 3, 2, true}},
         {"shaded opaque mirrored",
-         [&] { DrawIniSpriteShaded(s, 1, 255, PackPoint(30, 30), 1, 1, 0); },
+         [&] { DrawIniSpriteShaded(s, 1, 255, packPoint(30, 30), 1, 1, 0); },
          {28, 29, 3, 2, true}},
         {"shaded faded mirrored",
-         [&] { DrawIniSpriteShaded(s, 1, 128, PackPoint(30, 30), 1, 1, 0); },
+         [&] { DrawIniSpriteShaded(s, 1, 128, packPoint(30, 30), 1, 1, 0); },
          {29, 29, 3, 2, true}},
         {"in box", [&] { DrawIniSpriteInBox(s, 255, 0, 5, 5, 0); }, {7, 8, 3, 2, false}},
         {"in box of width 20",
@@ -152,8 +152,8 @@ TEST_F(SpriteDrawTest, EmptyDescriptorDrawsNothing) {
     empty.sprite = image_; // a sprite without a name still counts as empty
     EXPECT_EQ(DrawAndRead([&] {
                   DrawIniSprite(empty);
-                  DrawIniSpriteAnchored(empty, PackPoint(10, 10), 0, 0);
-                  DrawIniSpriteShaded(empty, 0, 255, PackPoint(10, 10), 0, 0, 0);
+                  DrawIniSpriteAnchored(empty, packPoint(10, 10), 0, 0);
+                  DrawIniSpriteShaded(empty, 0, 255, packPoint(10, 10), 0, 0, 0);
                   DrawIniSpriteInBox(empty, 255, 0, 10, 10, 0);
                   DrawIniSpriteFlipped(empty, 255, 0, 10, 10, 0);
                   DrawSpriteAlpha(nullptr, 255, 0, 10, 10, 0);

@@ -112,14 +112,14 @@ TEST_F(EventPump, MouseButtonsCarryThePackedPositionAndDoubleClicks) {
     auto m = input();
     ASSERT_EQ(m.size(), 6u);
     EXPECT_EQ(m[0].kind, PlatMsg::LButtonDown);
-    EXPECT_EQ(m[0].second, platPackPosition(100, 200));
+    EXPECT_EQ(m[0].second, packPoint(100, 200));
     EXPECT_EQ(m[1].kind, PlatMsg::LButtonUp);
     EXPECT_EQ(m[2].kind, PlatMsg::RButtonDblClk);
     EXPECT_EQ(m[3].kind, PlatMsg::MButtonDown);
     EXPECT_EQ(m[4].kind, PlatMsg::MouseMove);
     EXPECT_EQ(m[4].first & (kMkLButton | kMkRButton | kMkMButton), kMkLButton | kMkMButton);
-    EXPECT_EQ(platPositionX(m[4].second), -3);
-    EXPECT_EQ(platPositionY(m[4].second), 40);
+    EXPECT_EQ(pointX(m[4].second), -3);
+    EXPECT_EQ(pointY(m[4].second), 40);
     EXPECT_EQ(m[5].kind, PlatMsg::MouseWheel);
 }
 
@@ -143,9 +143,9 @@ TEST_F(EventPump, WindowEventsAndQuitOrder) {
 }
 
 TEST(Packing, PositionsAreSignedSixteenBitHalves) {
-    EXPECT_EQ(platPackPosition(1, 2), 0x00020001);
-    EXPECT_EQ(platPositionX(platPackPosition(-1, 767)), -1);
-    EXPECT_EQ(platPositionY(platPackPosition(1023, -5)), -5);
+    EXPECT_EQ(packPoint(1, 2), 0x00020001);
+    EXPECT_EQ(pointX(packPoint(-1, 767)), -1);
+    EXPECT_EQ(pointY(packPoint(1023, -5)), -5);
 }
 
 TEST_F(EventPump, PresentAcceptsA565Frame) {

@@ -65,24 +65,24 @@ protected:
 TEST_F(EditField, CaretKeysEditAroundTheCaret) {
     type("abcd");
     EXPECT_EQ(edit.caret, 4);
-    EXPECT_EQ(edit.KeyDown(37, 0), 1); // Left
-    EXPECT_EQ(edit.KeyDown(8, 0), 1);  // Backspace removes 'c'
+    EXPECT_EQ(edit.KeyDown(kVkLeft, 0), 1);
+    EXPECT_EQ(edit.KeyDown(kVkBackspace, 0), 1);  // Backspace removes 'c'
     EXPECT_EQ(text(), u"abd");
     EXPECT_EQ(edit.caret, 2);
-    EXPECT_EQ(edit.KeyDown(46, 0), 1); // Delete removes 'd'
+    EXPECT_EQ(edit.KeyDown(kVkDelete, 0), 1); // Delete removes 'd'
     EXPECT_EQ(text(), u"ab");
-    EXPECT_EQ(edit.KeyDown(46, 0), 0); // at the end: nothing
-    EXPECT_EQ(edit.KeyDown(36, 0), 1); // Home
-    EXPECT_EQ(edit.KeyDown(8, 0), 0);  // at the start: nothing
-    EXPECT_EQ(edit.KeyDown(37, 0), 1);
+    EXPECT_EQ(edit.KeyDown(kVkDelete, 0), 0); // at the end: nothing
+    EXPECT_EQ(edit.KeyDown(kVkHome, 0), 1);
+    EXPECT_EQ(edit.KeyDown(kVkBackspace, 0), 0);  // at the start: nothing
+    EXPECT_EQ(edit.KeyDown(kVkLeft, 0), 1);
     EXPECT_EQ(edit.caret, 0);
     type("X");
     EXPECT_EQ(text(), u"Xab");
-    EXPECT_EQ(edit.KeyDown(35, 0), 1); // End
+    EXPECT_EQ(edit.KeyDown(kVkEnd, 0), 1);
     EXPECT_EQ(edit.caret, 3);
-    EXPECT_EQ(edit.KeyDown(39, 0), 1); // Right stays at the end
+    EXPECT_EQ(edit.KeyDown(kVkRight, 0), 1); // Right stays at the end
     EXPECT_EQ(edit.caret, 3);
-    EXPECT_EQ(edit.KeyDown(13, 0), 0);
+    EXPECT_EQ(edit.KeyDown(kVkEnter, 0), 0);
     edit.SetValue(99.0f); // a caret past the text is kept on it
     EXPECT_EQ(edit.caret, 3);
 }
@@ -101,7 +101,7 @@ TEST_F(EditField, ACharacterThatWouldFillTheWidthIsRefused) {
     EXPECT_EQ(edit.Char(7, 0), 0); // control characters are never typed
     EXPECT_EQ(edit.Char(0x100, 0), 0);
     ff.font.glyphs['q'].width = 0; // a character without a glyph is refused
-    edit.KeyDown(8, 0);
+    edit.KeyDown(kVkBackspace, 0);
     EXPECT_EQ(edit.Char('q', 0), 0);
 }
 
@@ -109,8 +109,8 @@ TEST_F(EditField, EnterReleaseSendsTheCommandToTheScreen) {
     RecordingScreen s;
     auto* e = new UIEditIE;
     AddLayoutChild(&s, -1, e, nullptr, "name", kStateActive);
-    EXPECT_EQ(e->KeyUp(13, 0), 1);
-    EXPECT_EQ(e->KeyUp(27, 0), 0);
+    EXPECT_EQ(e->KeyUp(kVkEnter, 0), 1);
+    EXPECT_EQ(e->KeyUp(kVkEscape, 0), 0);
     EXPECT_EQ(s.commands, std::vector<std::string>{"name"});
 }
 
@@ -139,11 +139,11 @@ TEST_F(Controls, SwitchWrapsBothWaysAndPlacesItsItems) {
         EXPECT_EQ(s.KeyUp(key, 0), 1);
         return sw->focus;
     };
-    EXPECT_EQ(release(39), 1);
-    EXPECT_EQ(release(39), 2);
-    EXPECT_EQ(release(39), 0); // three times Right: back to "0"
-    EXPECT_EQ(release(37), 2); // Left from "0": the last
-    EXPECT_EQ(release(13), 0); // Enter goes forward
+    EXPECT_EQ(release(kVkRight), 1);
+    EXPECT_EQ(release(kVkRight), 2);
+    EXPECT_EQ(release(kVkRight), 0); // three times Right: back to "0"
+    EXPECT_EQ(release(kVkLeft), 2); // Left from "0": the last
+    EXPECT_EQ(release(kVkEnter), 0); // Enter goes forward
     EXPECT_EQ(s.commands.size(), 5u);
     EXPECT_EQ(sw->Child(0)->state, kStateActive);
 }
@@ -164,9 +164,9 @@ TEST_F(Controls, SwitchSelectPlacesItemsBetweenItsArrows) {
     s.SetFocus(1, 1);
     EXPECT_EQ(ss->left.state, kStateActive); // the arrows follow the switch
     ss->SetFocus(0, 0);
-    s.KeyDown(39, 0);
+    s.KeyDown(kVkRight, 0);
     EXPECT_EQ(ss->right.state, kStatePress);
-    s.KeyUp(39, 0);
+    s.KeyUp(kVkRight, 0);
     EXPECT_EQ(ss->focus, 1);
     // The right arrow's own command, then the switch's.
     EXPECT_EQ(s.commands, (std::vector<std::string>{"right", "ss"}));
@@ -200,15 +200,15 @@ TEST_F(ProgressBar, AClickNearAnEndSnapsToIt) {
     } cases[] = {{299, 1.0f}, {297, 1.0f}, {101, 0.0f}, {100, 0.0f}, {150, 0.25f}};
     for (const Case& c : cases) {
         ASSERT_EQ(bar->state, kStateActive);
-        EXPECT_EQ(s.KeyDown(1, pos(c.x, 5)), 1);
+        EXPECT_EQ(s.KeyDown(kVkMouseLeft, packPoint(c.x, 5)), 1);
         EXPECT_FLOAT_EQ(bar->GetValue(), c.value) << c.x;
-        release(1, pos(c.x, 5));
+        release(kVkMouseLeft, packPoint(c.x, 5));
     }
 }
 
 TEST_F(ProgressBar, AHeldArrowStepsAtOnceThenEveryTwoHundredMs) {
     bar->SetValue(0.2f);
-    s.KeyDown(39, 0);
+    s.KeyDown(kVkRight, 0);
     EXPECT_NEAR(bar->GetValue(), 0.3f, 1e-5);
     std::vector<float> seen;
     // A step sees the time before its own 25 ms, so the k-th repeat comes with the step
@@ -220,25 +220,25 @@ TEST_F(ProgressBar, AHeldArrowStepsAtOnceThenEveryTwoHundredMs) {
     ASSERT_EQ(seen.size(), 5u);
     for (size_t i = 0; i < seen.size(); ++i)
         EXPECT_NEAR(seen[i], std::min(1.0f, 0.4f + 0.1f * i), 1e-4);
-    release(39);
+    release(kVkRight);
     const float held = bar->GetValue();
     s.Update(400);
     EXPECT_FLOAT_EQ(bar->GetValue(), held); // released: no more steps
-    s.KeyDown(37, 0);
+    s.KeyDown(kVkLeft, 0);
     EXPECT_NEAR(bar->GetValue(), held - 0.1f, 1e-5);
     s.Update(200);
     s.Update(25);
     EXPECT_NEAR(bar->GetValue(), held - 0.2f, 1e-5);
-    release(37);
+    release(kVkLeft);
 }
 
 TEST_F(ProgressBar, DraggingWithTheLeftButtonSetsTheValue) {
     const size_t before = s.commands.size();
-    s.MouseMove(1, pos(200, 5));
+    s.MouseMove(1, packPoint(200, 5));
     EXPECT_FLOAT_EQ(bar->GetValue(), 0.5f);
-    s.MouseMove(1 | 2, pos(250, 5)); // not the left button alone
+    s.MouseMove(1 | 2, packPoint(250, 5)); // not the left button alone
     EXPECT_FLOAT_EQ(bar->GetValue(), 0.5f);
-    s.MouseMove(1, pos(900, 5));
+    s.MouseMove(1, packPoint(900, 5));
     EXPECT_FLOAT_EQ(bar->GetValue(), 1.0f);
     EXPECT_EQ(s.commands.size(), before + 3); // every move that reaches the bar
 }

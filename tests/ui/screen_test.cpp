@@ -24,15 +24,15 @@ RecordingScreen* screenWithButtons(int count = 3) {
 
 TEST_F(Screens, HoverFocusesTheFirstHitChildAndAClickFiresOneCommand) {
     std::unique_ptr<RecordingScreen> s(screenWithButtons());
-    s->KeyDown(1, pos(110, 5)); // not focused yet: the click is not seen
-    s->KeyUp(1, pos(110, 5));
+    s->KeyDown(kVkMouseLeft, packPoint(110, 5)); // not focused yet: the click is not seen
+    s->KeyUp(kVkMouseLeft, packPoint(110, 5));
     EXPECT_TRUE(s->commands.empty());
-    s->MouseMove(0, pos(110, 5));
+    s->MouseMove(0, packPoint(110, 5));
     EXPECT_EQ(s->FocusedChild(), s->FindChild("b1"));
     EXPECT_EQ(s->FindChild("b1")->state, kStateActive);
-    EXPECT_EQ(s->KeyDown(1, pos(110, 5)), 1);
+    EXPECT_EQ(s->KeyDown(kVkMouseLeft, packPoint(110, 5)), 1);
     EXPECT_EQ(s->FindChild("b1")->state, kStatePress);
-    EXPECT_EQ(s->KeyUp(1, pos(110, 5)), 1);
+    EXPECT_EQ(s->KeyUp(kVkMouseLeft, packPoint(110, 5)), 1);
     EXPECT_EQ(s->commands, std::vector<std::string>{"b1"});
     EXPECT_EQ(s->FindChild("b1")->state, kStateActive);
 }
@@ -40,32 +40,32 @@ TEST_F(Screens, HoverFocusesTheFirstHitChildAndAClickFiresOneCommand) {
 TEST_F(Screens, EnterPressAndReleaseFireExactlyOneCommand) {
     std::unique_ptr<RecordingScreen> s(screenWithButtons());
     s->SetFocus(1, 1); // b0 (the escape child is index 0)
-    s->KeyDown(13, 0);
-    s->KeyUp(13, 0);
-    s->KeyUp(13, 0); // a second release without a press does nothing
+    s->KeyDown(kVkEnter, 0);
+    s->KeyUp(kVkEnter, 0);
+    s->KeyUp(kVkEnter, 0); // a second release without a press does nothing
     EXPECT_EQ(s->commands, std::vector<std::string>{"b0"});
 }
 
 TEST_F(Screens, MovingOffAHeldButtonThenReleasingDoesNothing) {
     std::unique_ptr<RecordingScreen> s(screenWithButtons());
-    s->MouseMove(0, pos(10, 5));
-    s->KeyDown(1, pos(10, 5));
-    s->MouseMove(1, pos(70, 5)); // off every button
+    s->MouseMove(0, packPoint(10, 5));
+    s->KeyDown(kVkMouseLeft, packPoint(10, 5));
+    s->MouseMove(1, packPoint(70, 5)); // off every button
     UIWnd* b0 = s->FindChild("b0");
     EXPECT_EQ(b0->state, kStateActive);
-    s->KeyUp(1, pos(70, 5));
+    s->KeyUp(kVkMouseLeft, packPoint(70, 5));
     EXPECT_TRUE(s->commands.empty());
     EXPECT_EQ(b0->state, kStateActive);
 }
 
 TEST_F(Screens, EscapeSendsOneCommandFromTheEscapeChild) {
     std::unique_ptr<RecordingScreen> s(screenWithButtons());
-    EXPECT_EQ(s->KeyUp(27, 0), 0); // a release without a press
+    EXPECT_EQ(s->KeyUp(kVkEscape, 0), 0); // a release without a press
     EXPECT_TRUE(s->commands.empty());
-    EXPECT_NE(s->KeyDown(27, 0), 0);
-    EXPECT_NE(s->KeyUp(27, 0), 0);
+    EXPECT_NE(s->KeyDown(kVkEscape, 0), 0);
+    EXPECT_NE(s->KeyUp(kVkEscape, 0), 0);
     EXPECT_EQ(s->commands, std::vector<std::string>{"escape"});
-    s->KeyUp(27, 0);
+    s->KeyUp(kVkEscape, 0);
     EXPECT_EQ(s->commands.size(), 1u);
     UIWnd* escape = s->Child(0);
     EXPECT_STREQ(escape->identifier, "escape");
@@ -77,27 +77,27 @@ TEST_F(Screens, KeysBeforeTheFirstUpdateAreSwallowed) {
     auto* b = new UIWndSprite;
     AddLayoutChild(&s, -1, b, nullptr, "b", kStateNormal);
     s.SetFocus(1, 1);
-    EXPECT_EQ(s.KeyDown(13, 0), 1);
-    EXPECT_EQ(s.KeyDown(27, 0), 1);
-    EXPECT_EQ(s.KeyUp(27, 0), 1);
-    EXPECT_EQ(s.KeyUp(13, 0), 1);
+    EXPECT_EQ(s.KeyDown(kVkEnter, 0), 1);
+    EXPECT_EQ(s.KeyDown(kVkEscape, 0), 1);
+    EXPECT_EQ(s.KeyUp(kVkEscape, 0), 1);
+    EXPECT_EQ(s.KeyUp(kVkEnter, 0), 1);
     EXPECT_TRUE(s.commands.empty());
     EXPECT_EQ(b->state, kStateActive);
     s.Update(25);
-    s.KeyDown(13, 0);
-    s.KeyUp(13, 0);
+    s.KeyDown(kVkEnter, 0);
+    s.KeyUp(kVkEnter, 0);
     EXPECT_EQ(s.commands, std::vector<std::string>{"b"});
 }
 
 TEST_F(Screens, NavigationOnReleaseSkipsTheEscapeChildAndWraps) {
     std::unique_ptr<RecordingScreen> s(screenWithButtons());
-    s->KeyUp(36, 0); // Home: the first focusable control, not the escape child
+    s->KeyUp(kVkHome, 0); // Home: the first focusable control, not the escape child
     EXPECT_STREQ(s->FocusedChild()->identifier, "b0");
-    s->KeyUp(38, 0); // Up from the first: the last
+    s->KeyUp(kVkUp, 0); // Up from the first: the last
     EXPECT_STREQ(s->FocusedChild()->identifier, "b2");
-    s->KeyUp(40, 0); // Down from the last: the first
+    s->KeyUp(kVkDown, 0); // Down from the last: the first
     EXPECT_STREQ(s->FocusedChild()->identifier, "b0");
-    s->KeyUp(35, 0); // End
+    s->KeyUp(kVkEnd, 0); // End
     EXPECT_STREQ(s->FocusedChild()->identifier, "b2");
     EXPECT_EQ(s->KeyUp('Q', 0), 0);
 }
@@ -118,15 +118,15 @@ TEST_F(Screens, APopReturnsInputToTheScreenBeneathAtOnce) {
     PushScreen(below);
     auto* overlay = screenWithButtons();
     PushScreen(overlay);
-    root.KeyDown(27, 0);
-    root.KeyUp(27, 0);
+    root.KeyDown(kVkEscape, 0);
+    root.KeyUp(kVkEscape, 0);
     EXPECT_EQ(overlay->commands.size(), 1u);
     EXPECT_TRUE(below->commands.empty());
     EXPECT_EQ(root.Update(25), 1); // only the top screen runs
     EXPECT_EQ(PopScreen(overlay), 1);
     EXPECT_EQ(root.FocusedChild(), below);
-    root.KeyDown(27, 0);
-    root.KeyUp(27, 0);
+    root.KeyDown(kVkEscape, 0);
+    root.KeyUp(kVkEscape, 0);
     EXPECT_EQ(below->commands, std::vector<std::string>{"escape"});
 }
 
@@ -161,10 +161,10 @@ TEST_F(Screens, AScreenMayReplaceAllScreensFromItsOwnCommand) {
         ReplaceAllScreens(s);
         {
             std::unique_ptr<UIDispatchScope> scope(dispatched ? new UIDispatchScope : nullptr);
-            root.KeyDown(13, 0);
-            EXPECT_EQ(root.KeyUp(13, 0), 1); // the screen and its button are gone by now
-            root.KeyDown(27, 0);
-            root.KeyUp(27, 0); // the new screen has not run a step: swallowed
+            root.KeyDown(kVkEnter, 0);
+            EXPECT_EQ(root.KeyUp(kVkEnter, 0), 1); // the screen and its button are gone by now
+            root.KeyDown(kVkEscape, 0);
+            root.KeyUp(kVkEscape, 0); // the new screen has not run a step: swallowed
         }
         ASSERT_EQ(root.ChildCount(), 1);
         EXPECT_NE(root.Child(0), s);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/key_codes.h"
 #include "files/ini.h"
 #include "gfx/display.h"
 #include "gfx/font.h"
@@ -78,7 +79,3 @@ public:
     }
 };
 
-inline int32_t pos(int x, int y) {
-    return static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) |
-                                static_cast<uint16_t>(x));
-}

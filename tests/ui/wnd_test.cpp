@@ -121,7 +121,7 @@ TEST_F(WindowTree, FindChildIgnoresCaseAndHitTestUsesAbsoluteSizes) {
     EXPECT_TRUE(ok->HitTest(14, 22));
     EXPECT_FALSE(ok->HitTest(15, 22));
     EXPECT_FALSE(ok->HitTest(9, 20));
-    EXPECT_TRUE(ok->HitTestPacked(pos(12, 21)));
+    EXPECT_TRUE(ok->HitTestPacked(packPoint(12, 21)));
 }
 
 TEST_F(WindowTree, CaptionIsWidenedAndCutToItsField) {

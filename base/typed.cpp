@@ -1,4 +1,4 @@
-#include "app/services/typed.h"
+#include "base/typed.h"
 
 #include <cstring>
 

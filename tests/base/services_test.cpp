@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/services/random.h"
-#include "app/services/timer.h"
-#include "app/services/trig.h"
-#include "app/services/typed.h"
+#include "base/random.h"
+#include "base/timer.h"
+#include "base/trig.h"
+#include "base/typed.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/services/timer.h"
+#include "base/timer.h"
 
 #include "platform/clock.h"
 

@@ -1,4 +1,4 @@
-#include "app/services/trig.h"
+#include "base/trig.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/services/app_services.h"
+#include "base/app_services.h"
 
 #include <cstdio>
 
