@@ -1,5 +1,5 @@
-#include "base/timer.h"
 #include "app/shell.h"
+#include "base/timer.h"
 #include "ui/screens.h"
 #include "ui/wnd.h"
 

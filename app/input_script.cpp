@@ -14,11 +14,13 @@ struct NamedKey {
     uint32_t code;
 };
 constexpr NamedKey kKeys[] = {
-    {"enter", kVkEnter}, {"return", kVkEnter}, {"escape", kVkEscape}, {"esc", kVkEscape},
-    {"left", kVkLeft},    {"up", kVkUp},         {"right", kVkRight},   {"down", kVkDown},
-    {"home", kVkHome},    {"end", kVkEnd},       {"delete", kVkDelete}, {"backspace", kVkBackspace},
-    {"tab", kVkTab},      {"space", kVkSpace},   {"alt", kVkAlt},      {"shift", kVkShift},
-    {"ctrl", kVkControl}, {"pageup", kVkPageUp},  {"pagedown", kVkPageDown}, {"insert", kVkInsert},
+    {"enter", kVkEnter},       {"return", kVkEnter},  {"escape", kVkEscape},
+    {"esc", kVkEscape},        {"left", kVkLeft},     {"up", kVkUp},
+    {"right", kVkRight},       {"down", kVkDown},     {"home", kVkHome},
+    {"end", kVkEnd},           {"delete", kVkDelete}, {"backspace", kVkBackspace},
+    {"tab", kVkTab},           {"space", kVkSpace},   {"alt", kVkAlt},
+    {"shift", kVkShift},       {"ctrl", kVkControl},  {"pageup", kVkPageUp},
+    {"pagedown", kVkPageDown}, {"insert", kVkInsert},
 };
 
 bool parseNumber(const std::string& word, long* out) {

@@ -1,7 +1,7 @@
-#include "base/app_services.h"
-#include "base/typed.h"
-#include "base/key_codes.h"
 #include "app/shell.h"
+#include "base/app_services.h"
+#include "base/key_codes.h"
+#include "base/typed.h"
 #include "platform/window.h"
 #include "ui/wnd.h"
 
@@ -63,8 +63,7 @@ void appRouteInput(AppInput kind, uint32_t first, int32_t second) {
         break;
     case AppInput::MouseMove:
         root->MouseMove(first, second);
-        if (appEngines().cursorMove)
-            appEngines().cursorMove(pointX(second), pointY(second));
+        if (appEngines().cursorMove) appEngines().cursorMove(pointX(second), pointY(second));
         break;
     }
 }

@@ -15,7 +15,9 @@ bool& syncEnabled() {
     return enabled;
 }
 
-bool syncFile(int fd) { return !syncEnabled() || ::fsync(fd) == 0; }
+bool syncFile(int fd) {
+    return !syncEnabled() || ::fsync(fd) == 0;
+}
 
 FileFaultHook& faultHook() {
     static FileFaultHook hook;
@@ -34,12 +36,18 @@ bool injectedFault(FileStep step) {
 
 const char* stepName(FileStep step) {
     switch (step) {
-    case FileStep::Open: return "create";
-    case FileStep::Write: return "write";
-    case FileStep::Sync: return "sync";
-    case FileStep::Close: return "close";
-    case FileStep::Rename: return "rename";
-    case FileStep::SyncFolder: return "sync folder of";
+    case FileStep::Open:
+        return "create";
+    case FileStep::Write:
+        return "write";
+    case FileStep::Sync:
+        return "sync";
+    case FileStep::Close:
+        return "close";
+    case FileStep::Rename:
+        return "rename";
+    case FileStep::SyncFolder:
+        return "sync folder of";
     }
     return "write";
 }
@@ -81,11 +89,15 @@ bool fail(FileStep step, const std::string& path, const std::string& temp, int f
     return false;
 }
 
-}  // namespace
+} // namespace
 
-void setFileFaultHook(FileFaultHook hook) { faultHook() = std::move(hook); }
+void setFileFaultHook(FileFaultHook hook) {
+    faultHook() = std::move(hook);
+}
 
-void setFileSyncEnabled(bool on) { syncEnabled() = on; }
+void setFileSyncEnabled(bool on) {
+    syncEnabled() = on;
+}
 
 bool syncFolder(const std::string& folder) {
     if (injectedFault(FileStep::SyncFolder)) return false;

@@ -1,7 +1,7 @@
 // Reading and writing INI values by file, section and key.
-#include <charconv>
 #include <cctype>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -15,7 +15,9 @@
 
 namespace {
 
-const char* orEmpty(const char* s) { return s ? s : ""; }
+const char* orEmpty(const char* s) {
+    return s ? s : "";
+}
 
 // Copies the value line into the value buffer, cut to fit (low 8 bits of wide units).
 const char* copyValue(const IniText& t, std::size_t start) {
@@ -35,7 +37,8 @@ const char* emptyValue() {
 
 // atoi without its undefined overflow: the result saturates at the 32-bit limits.
 int32_t parseInt(const char* s) {
-    while (std::isspace(static_cast<unsigned char>(*s))) ++s;
+    while (std::isspace(static_cast<unsigned char>(*s)))
+        ++s;
     bool negative = *s == '-';
     if (*s == '-' || *s == '+') ++s;
     int64_t value = 0;
@@ -51,13 +54,16 @@ int32_t parseInt(const char* s) {
 // atof for plain decimal numbers (sign, digits, point, exponent), whatever the
 // locale; anything else gives 0.
 float parseFloat(const char* s) {
-    while (std::isspace(static_cast<unsigned char>(*s))) ++s;
+    while (std::isspace(static_cast<unsigned char>(*s)))
+        ++s;
     const char* begin = s;
     if (*s == '+' || *s == '-') ++s;
     const char* digits = s;
-    while (std::isdigit(static_cast<unsigned char>(*s))) ++s;
+    while (std::isdigit(static_cast<unsigned char>(*s)))
+        ++s;
     if (*s == '.') ++s;
-    while (std::isdigit(static_cast<unsigned char>(*s))) ++s;
+    while (std::isdigit(static_cast<unsigned char>(*s)))
+        ++s;
     if (s == digits || (s == digits + 1 && *digits == '.')) return 0.0f;
     bool exponentNegative = false;
     if (*s == 'e' || *s == 'E') {
@@ -65,7 +71,8 @@ float parseFloat(const char* s) {
         exponentNegative = *e == '-';
         if (*e == '+' || *e == '-') ++e;
         if (std::isdigit(static_cast<unsigned char>(*e))) {
-            while (std::isdigit(static_cast<unsigned char>(*e))) ++e;
+            while (std::isdigit(static_cast<unsigned char>(*e)))
+                ++e;
             s = e;
         }
     }
@@ -73,13 +80,12 @@ float parseFloat(const char* s) {
     const std::string number(*begin == '+' ? begin + 1 : begin, s);
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
-        value = exponentNegative ? 0.0 : HUGE_VAL;
+    if (result.ec == std::errc::result_out_of_range) value = exponentNegative ? 0.0 : HUGE_VAL;
     if (std::fabs(value) > FLT_MAX) return negative ? -HUGE_VALF : HUGE_VALF;
     return static_cast<float>(negative && value > 0 ? -value : value);
 }
 
-}  // namespace
+} // namespace
 
 const char* iniGetString(const char* file, const char* section, const char* key) {
     const IniEntry* entry = iniGetEntry(file, iniDebugMode());

@@ -16,9 +16,9 @@
 
 // Cache capacity and the fixed sizes of the shared result buffers.
 inline constexpr int kIniCacheSlots = 10;
-inline constexpr std::size_t kIniValueBytes = 2048;  // value buffer, terminating zero included
-inline constexpr std::size_t kIniTextUnits = 1024;   // 16-bit text buffer (same memory)
-inline constexpr std::size_t kIniNameChars = 255;    // longest file name kept
+inline constexpr std::size_t kIniValueBytes = 2048; // value buffer, terminating zero included
+inline constexpr std::size_t kIniTextUnits = 1024;  // 16-bit text buffer (same memory)
+inline constexpr std::size_t kIniNameChars = 255;   // longest file name kept
 
 inline constexpr const char* kTranslationFile = "data/translation.ini";
 

@@ -10,7 +10,7 @@
 namespace {
 
 struct IniCache {
-    std::array<IniEntry, kIniCacheSlots> slots;  // oldest first
+    std::array<IniEntry, kIniCacheSlots> slots; // oldest first
     bool debug = false;
 };
 
@@ -22,13 +22,15 @@ IniCache& cache() {
 IniEntry* findCached(const char* file) {
     auto& slots = cache().slots;
     for (std::size_t i = slots.size(); i-- > 0;)
-        if (!slots[i].name.empty() && strcasecmp(slots[i].name.c_str(), file) == 0) return &slots[i];
+        if (!slots[i].name.empty() && strcasecmp(slots[i].name.c_str(), file) == 0)
+            return &slots[i];
     return nullptr;
 }
 
 IniEntry& loadIntoNewestSlot(const char* file) {
     auto& slots = cache().slots;
-    for (std::size_t i = 0; i + 1 < slots.size(); ++i) slots[i] = std::move(slots[i + 1]);
+    for (std::size_t i = 0; i + 1 < slots.size(); ++i)
+        slots[i] = std::move(slots[i + 1]);
     IniEntry& entry = slots.back();
     entry = IniEntry{};
     entry.name = file;
@@ -39,7 +41,7 @@ IniEntry& loadIntoNewestSlot(const char* file) {
     return entry;
 }
 
-}  // namespace
+} // namespace
 
 IniEntry* iniGetEntry(const char* file, bool reload) {
     if (!file || !*file) return nullptr;
@@ -48,9 +50,13 @@ IniEntry* iniGetEntry(const char* file, bool reload) {
     return &loadIntoNewestSlot(file);
 }
 
-bool iniDebugMode() { return cache().debug; }
+bool iniDebugMode() {
+    return cache().debug;
+}
 
-void iniSetDebug(bool on) { cache().debug = on; }
+void iniSetDebug(bool on) {
+    cache().debug = on;
+}
 
 bool iniWriteEntry(const IniEntry& entry) {
     return writeFileAtomic(resResolvePath(entry.name), entry.text.data(), entry.text.size());
@@ -63,7 +69,8 @@ void iniForget(const char* file) {
 }
 
 void iniRelease() {
-    for (IniEntry& entry : cache().slots) entry = IniEntry{};
+    for (IniEntry& entry : cache().slots)
+        entry = IniEntry{};
 }
 
 IniResult& iniResult() {

@@ -7,8 +7,8 @@
 #include "files/ini_scan.h"
 
 struct IniEntry {
-    std::string name;  // as the caller gave it; empty = free slot
-    std::string text;  // the whole file as loaded (raw bytes)
+    std::string name; // as the caller gave it; empty = free slot
+    std::string text; // the whole file as loaded (raw bytes)
     bool wide = false;
 
     IniText view() const { return IniText::of(text, wide); }

@@ -22,7 +22,7 @@ std::optional<IniSection> findOrAppendSection(std::string& text, std::string_vie
     return iniFindSection(IniText::of(text, false), section);
 }
 
-}  // namespace
+} // namespace
 
 bool iniEditSet(std::string& text, std::string_view section, std::string_view key,
                 std::string_view value) {
@@ -44,7 +44,7 @@ bool iniEditSet(std::string& text, std::string_view section, std::string_view ke
     line += "\r\n";
     std::size_t at = iniNextLine(t, found->body);
     if (at == text.size() && !endsWithLineBreak(text)) {
-        text += "\r\n";  // a header on the last line, without its line break
+        text += "\r\n"; // a header on the last line, without its line break
         at = text.size();
     }
     text.insert(at, line);

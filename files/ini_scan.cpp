@@ -2,9 +2,11 @@
 
 namespace {
 
-unsigned foldLower(unsigned c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+unsigned foldLower(unsigned c) {
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
 
-}  // namespace
+} // namespace
 
 IniText IniText::of(std::string_view text, bool wide) {
     IniText t;
@@ -19,16 +21,22 @@ bool iniIsWide(std::string_view text) {
            static_cast<uint8_t>(text[1]) == 0xFE;
 }
 
-bool iniIsBlank(unsigned c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool iniIsLineEnd(unsigned c) { return c == '\r' || c == '\n'; }
+bool iniIsBlank(unsigned c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool iniIsLineEnd(unsigned c) {
+    return c == '\r' || c == '\n';
+}
 
 std::size_t iniSkipBlanks(const IniText& t, std::size_t p) {
-    while (p < t.length && iniIsBlank(t.at(p))) ++p;
+    while (p < t.length && iniIsBlank(t.at(p)))
+        ++p;
     return p;
 }
 
 std::size_t iniLineEnd(const IniText& t, std::size_t p) {
-    while (p < t.length && !iniIsLineEnd(t.at(p))) ++p;
+    while (p < t.length && !iniIsLineEnd(t.at(p)))
+        ++p;
     return p;
 }
 
@@ -64,9 +72,11 @@ std::optional<std::size_t> iniFindKey(const IniText& t, std::size_t from, std::s
     while (p < t.length) {
         if (t.at(p) == '[') return std::nullopt;
         std::size_t matched = iniMatch(t, p, key);
-        while (p < t.length && (t.at(p) == ' ' || t.at(p) == '\t')) ++p;
+        while (p < t.length && (t.at(p) == ' ' || t.at(p) == '\t'))
+            ++p;
         if (matched == key.size() && p < t.length && t.at(p) == '=') {
-            while (p < t.length && (t.at(p) == '=' || t.at(p) == ' ' || t.at(p) == '\t')) ++p;
+            while (p < t.length && (t.at(p) == '=' || t.at(p) == ' ' || t.at(p) == '\t'))
+                ++p;
             return p;
         }
         p = iniNextLine(t, p);
@@ -77,15 +87,18 @@ std::optional<std::size_t> iniFindKey(const IniText& t, std::size_t from, std::s
 std::size_t iniCollectSections(const IniText& t, char* out, std::size_t capacity) {
     std::size_t used = 0;
     std::size_t p = 0;
-    while (p < t.length && (t.at(p) == ' ' || t.at(p) == '\t')) ++p;
+    while (p < t.length && (t.at(p) == ' ' || t.at(p) == '\t'))
+        ++p;
     for (; p < t.length; p = iniNextLine(t, p)) {
         if (t.at(p) != '[') continue;
         std::size_t end = p + 1;
-        while (end < t.length && t.at(end) != ']' && !iniIsLineEnd(t.at(end))) ++end;
+        while (end < t.length && t.at(end) != ']' && !iniIsLineEnd(t.at(end)))
+            ++end;
         if (end >= t.length || t.at(end) != ']' || end == p + 1) continue;
         const std::size_t length = end - (p + 1);
-        if (used + length + 2 > capacity) break;  // room for its zero and the final one
-        for (std::size_t i = p + 1; i < end; ++i) out[used++] = static_cast<char>(t.at(i) & 0xFF);
+        if (used + length + 2 > capacity) break; // room for its zero and the final one
+        for (std::size_t i = p + 1; i < end; ++i)
+            out[used++] = static_cast<char>(t.at(i) & 0xFF);
         out[used++] = 0;
     }
     out[used++] = 0;

@@ -11,7 +11,7 @@
 
 struct IniText {
     const uint8_t* bytes = nullptr;
-    std::size_t length = 0;  // characters
+    std::size_t length = 0; // characters
     bool wide = false;
 
     static IniText of(std::string_view text, bool wide);
@@ -24,7 +24,7 @@ struct IniText {
 // True when the bytes start with the UTF-16LE byte-order mark.
 bool iniIsWide(std::string_view text);
 
-bool iniIsBlank(unsigned c);  // space, tab, carriage return, line feed
+bool iniIsBlank(unsigned c); // space, tab, carriage return, line feed
 bool iniIsLineEnd(unsigned c);
 
 std::size_t iniSkipBlanks(const IniText& t, std::size_t p);
@@ -34,8 +34,8 @@ std::size_t iniNextLine(const IniText& t, std::size_t p);
 std::size_t iniMatch(const IniText& t, std::size_t& p, std::string_view word);
 
 struct IniSection {
-    std::size_t header;  // position of its '['
-    std::size_t body;    // just after its ']'
+    std::size_t header; // position of its '['
+    std::size_t body;   // just after its ']'
 };
 // The first section of that name.
 std::optional<IniSection> iniFindSection(const IniText& t, std::string_view section);

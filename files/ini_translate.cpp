@@ -12,7 +12,7 @@ const char16_t* emptyText() {
     return iniResult().text;
 }
 
-}  // namespace
+} // namespace
 
 const char16_t* iniTranslate(const char* translationFile, const char* key) {
     if (!key || !*key) return emptyText();
@@ -24,11 +24,12 @@ const char16_t* iniTranslate(const char* translationFile, const char* key) {
     auto start = iniFindKey(t, 0, name);
     if (!start) return emptyText();
     std::size_t p = *start;
-    if (p < t.length && t.at(p) == '"') ++p;  // an opening quote is not shown
+    if (p < t.length && t.at(p) == '"') ++p; // an opening quote is not shown
     const std::size_t end = iniLineEnd(t, p);
     char16_t* out = iniResult().text;
     std::size_t n = 0;
-    for (; p < end && n + 1 < kIniTextUnits; ++p) out[n++] = static_cast<char16_t>(t.at(p));
+    for (; p < end && n + 1 < kIniTextUnits; ++p)
+        out[n++] = static_cast<char16_t>(t.at(p));
     out[n] = 0;
     return out;
 }

@@ -17,7 +17,7 @@ constexpr std::size_t kFormatBuffer = 4096;
 constexpr std::size_t kMaxMessageChars = 1024;
 
 struct LogState {
-    std::mutex lock;  // the sound thread may warn too
+    std::mutex lock; // the sound thread may warn too
     std::FILE* file = nullptr;
     std::string folder;
 };
@@ -51,7 +51,7 @@ std::FILE* openLog(LogState& s) {
     return s.file;
 }
 
-}  // namespace
+} // namespace
 
 int errPrintV(const char* format, va_list args) {
     if (!format) return 0;

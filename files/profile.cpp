@@ -40,7 +40,7 @@ std::string dataHome() {
 
 void makeFolders(const std::string& path) {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        ::mkdir(path.substr(0, slash).c_str(), 0755);  // an existing folder is fine
+        ::mkdir(path.substr(0, slash).c_str(), 0755); // an existing folder is fine
         if (slash == std::string::npos) break;
     }
 }
@@ -66,8 +66,10 @@ std::optional<std::string> storedValue(const char* group, const char* key) {
 }
 
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -130,7 +132,7 @@ std::vector<std::string> sectionNames() {
     return names;
 }
 
-}  // namespace
+} // namespace
 
 std::string prfFolderName(std::string_view gameName) {
     std::string name(gameName);
@@ -143,7 +145,7 @@ void prfInit() {
     const std::string base = dataHome();
     makeFolders(base);
     std::string name = prfFolderName(iniGetString("game.ini", "main", "name"));
-    if (name.empty()) name = kPrfFallbackFolder;  // never the data home itself
+    if (name.empty()) name = kPrfFallbackFolder; // never the data home itself
     prfInitAt((base + "/" + name).c_str());
 }
 
@@ -151,13 +153,17 @@ void prfInitAt(const char* folder) {
     prfReset();
     ProfileStore& s = profileStore();
     s.folder = folder && *folder ? folder : ".";
-    ::mkdir(s.folder.c_str(), 0755);  // one level; an existing folder is fine
+    ::mkdir(s.folder.c_str(), 0755); // one level; an existing folder is fine
     s.path = s.folder + "/" + kPrfFileName;
     loadProfile();
 }
 
-const char* prfPath() { return profileStore().path.c_str(); }
-const char* prfCurrent() { return profileStore().section.c_str(); }
+const char* prfPath() {
+    return profileStore().path.c_str();
+}
+const char* prfCurrent() {
+    return profileStore().section.c_str();
+}
 
 int prfSelect(const char* section) {
     if (!section || !*section) return 0;
@@ -181,8 +187,8 @@ void prfGetFloat(const char* group, const char* key, float* out, float minimum, 
     if (!out || profileStore().section.empty()) return;
     const auto text = storedValue(group, key);
     const auto value = text ? parseWholeFloat(*text) : std::nullopt;
-    *out = value && *value >= minimum && *value <= maximum ? static_cast<float>(*value)
-                                                           : defaultValue;
+    *out =
+        value && *value >= minimum && *value <= maximum ? static_cast<float>(*value) : defaultValue;
 }
 
 void prfGetString(const char* group, const char* key, char* buffer, std::size_t size) {
@@ -205,7 +211,9 @@ bool prfSetString(const char* group, const char* key, const char* text) {
     return setValue(group, key, text ? text : "");
 }
 
-int prfCount() { return static_cast<int>(sectionNames().size()); }
+int prfCount() {
+    return static_cast<int>(sectionNames().size());
+}
 
 void prfName(int index, char* buffer, std::size_t size) {
     if (!buffer || size == 0 || index < 0) return;
@@ -227,7 +235,9 @@ bool prfDelete(const char* section) {
     return s.batchDepth > 0 ? true : prfSave();
 }
 
-void prfBeginBatch() { ++profileStore().batchDepth; }
+void prfBeginBatch() {
+    ++profileStore().batchDepth;
+}
 
 bool prfCommitBatch() {
     ProfileStore& s = profileStore();
@@ -235,4 +245,6 @@ bool prfCommitBatch() {
     return s.dirty ? prfSave() : true;
 }
 
-void prfReset() { profileStore() = ProfileStore{}; }
+void prfReset() {
+    profileStore() = ProfileStore{};
+}

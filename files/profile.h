@@ -27,9 +27,9 @@
 #include <string_view>
 
 inline constexpr const char* kPrfFileName = "profile.ini";
-inline constexpr const char* kPrfWindowSection = "game.ini";  // window settings, current player
-inline constexpr std::size_t kPrfKeyChars = 255;              // longest stored key
-inline constexpr std::size_t kPrfNameChars = 255;             // longest section (player) name
+inline constexpr const char* kPrfWindowSection = "game.ini"; // window settings, current player
+inline constexpr std::size_t kPrfKeyChars = 255;             // longest stored key
+inline constexpr std::size_t kPrfNameChars = 255;            // longest section (player) name
 
 // Builds the path from game.ini ("main", "name"; a game without a name uses the
 // folder "hotel") and creates the folder; loads the profile (repairing a damaged one

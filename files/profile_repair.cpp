@@ -30,16 +30,18 @@ bool hasControlBytes(std::string_view line) {
 }
 
 std::string_view trimLeft(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
     return s;
 }
 
 std::string_view trimRight(std::string_view s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
-}  // namespace
+} // namespace
 
 SalvagedText salvageProfile(std::string_view bytes) {
     SalvagedText result;
@@ -49,10 +51,10 @@ SalvagedText salvageProfile(std::string_view bytes) {
     }
     std::vector<std::string_view> lines = splitLines(bytes);
     if (bytes.back() != '\n' && bytes.back() != '\r') {
-        lines.pop_back();  // the write stopped inside this line
+        lines.pop_back(); // the write stopped inside this line
         result.damaged = true;
     }
-    bool sectionKnown = true;  // lines before any header belong to no section: harmless
+    bool sectionKnown = true; // lines before any header belong to no section: harmless
     std::string kept;
     for (std::string_view line : lines) {
         if (hasControlBytes(line)) {
@@ -96,7 +98,8 @@ void mergeMissingKeys(std::string& primary, std::string_view secondary) {
         if (found && iniFindKey(have, found->body, key)) continue;
         // The value as a lookup in `secondary` reads it: after every '=', space and tab.
         std::string_view value = start.substr(equals);
-        while (!value.empty() && (value.front() == '=' || value.front() == ' ' || value.front() == '\t'))
+        while (!value.empty() &&
+               (value.front() == '=' || value.front() == ' ' || value.front() == '\t'))
             value.remove_prefix(1);
         iniEditSet(primary, section, key, value);
     }

@@ -29,13 +29,16 @@ FileBytes readWhole(const std::string& path) {
     file.exists = true;
     char chunk[65536];
     std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) file.bytes.append(chunk, n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        file.bytes.append(chunk, n);
     file.readable = !std::ferror(f);
     std::fclose(f);
     return file;
 }
 
-std::string backupPath(const ProfileStore& s) { return s.path + ".bak"; }
+std::string backupPath(const ProfileStore& s) {
+    return s.path + ".bak";
+}
 
 // profile.ini.damaged, or the first free .damagedN: an earlier one is never replaced.
 std::string damagedPath(const ProfileStore& s) {
@@ -58,7 +61,7 @@ void keepAside(const ProfileStore& s, const std::string& bytes) {
     }
 }
 
-}  // namespace
+} // namespace
 
 ProfileStore& profileStore() {
     static ProfileStore store;
@@ -116,7 +119,7 @@ bool prfSave() {
         if (writeFileAtomic(backupPath(s), s.onDisk->data(), s.onDisk->size()))
             s.inBackup = s.onDisk;
         else
-            s.inBackup.reset();  // unknown now: the next save writes it again
+            s.inBackup.reset(); // unknown now: the next save writes it again
     }
     if (!writeFileAtomic(s.path, s.text.data(), s.text.size())) {
         errPrint("The profile %s was not saved; the previous one is kept\n", s.path.c_str());
@@ -124,6 +127,6 @@ bool prfSave() {
     }
     s.onDisk = s.text;
     s.dirty = false;
-    iniForget(s.path.c_str());  // readers through the INI cache see the new file
+    iniForget(s.path.c_str()); // readers through the INI cache see the new file
     return true;
 }

@@ -5,13 +5,13 @@
 
 struct ProfileStore {
     std::string folder;
-    std::string path;     // profile.ini
-    std::string section;  // current section; empty = none
-    std::string text;     // the profile as the game sees it
-    std::optional<std::string> onDisk;    // what profile.ini holds, when known good
-    std::optional<std::string> inBackup;  // what profile.ini.bak holds, when known
-    bool dirty = false;        // text differs from what was last saved
-    bool unreadable = false;   // profile.ini exists but cannot be read: never replace it
+    std::string path;                    // profile.ini
+    std::string section;                 // current section; empty = none
+    std::string text;                    // the profile as the game sees it
+    std::optional<std::string> onDisk;   // what profile.ini holds, when known good
+    std::optional<std::string> inBackup; // what profile.ini.bak holds, when known
+    bool dirty = false;                  // text differs from what was last saved
+    bool unreadable = false;             // profile.ini exists but cannot be read: never replace it
     int batchDepth = 0;
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kHeaderBytes = 16;
 constexpr std::size_t kSizeField = 8;
-constexpr std::size_t kSlack = 256;  // zeroed bytes after the data, which readers rely on
+constexpr std::size_t kSlack = 256; // zeroed bytes after the data, which readers rely on
 // Deflate cannot expand data by more than about 1032 to 1; a larger declared size is
 // a damaged header, and allocating it whole would let a tiny file claim 100 MB.
 constexpr std::size_t kMaxRatio = 1032;
@@ -22,15 +22,17 @@ constexpr std::size_t kMaxRatio = 1032;
 // The 8-character field read like atoi: blanks, a sign, digits up to a non-digit.
 long declaredSize(const uint8_t* field) {
     std::size_t i = 0;
-    while (i < kSizeField && std::isspace(field[i])) ++i;
+    while (i < kSizeField && std::isspace(field[i]))
+        ++i;
     bool negative = false;
     if (i < kSizeField && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
     long value = 0;
-    for (; i < kSizeField && std::isdigit(field[i]); ++i) value = value * 10 + (field[i] - '0');
+    for (; i < kSizeField && std::isdigit(field[i]); ++i)
+        value = value * 10 + (field[i] - '0');
     return negative ? -value : value;
 }
 
-}  // namespace
+} // namespace
 
 std::size_t resInflate(const uint8_t* bytes, std::size_t size, ResBuffer& out) {
     out.reset();

@@ -14,7 +14,7 @@ bool isCompressedName(const char* name) {
     return n > 0 && (name[n - 1] == 'z' || name[n - 1] == 'Z');
 }
 
-}  // namespace
+} // namespace
 
 std::size_t resLoad(const char* name, ResBuffer& out) {
     out.reset();

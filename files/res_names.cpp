@@ -10,7 +10,9 @@
 
 namespace {
 
-bool isSeparator(char c) { return c == '/' || c == '\\'; }
+bool isSeparator(char c) {
+    return c == '/' || c == '\\';
+}
 
 const char* lastSeparator(const char* path) {
     const char* last = nullptr;
@@ -19,8 +21,7 @@ const char* lastSeparator(const char* path) {
     return last;
 }
 
-
-}  // namespace
+} // namespace
 
 const char* resHasExt(const char* name, const char* ext) {
     if (!name || !ext) return nullptr;

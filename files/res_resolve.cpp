@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t kCachedFolders = 32;
 
 struct FolderListing {
-    std::string folder;  // absolute path as resolved
+    std::string folder; // absolute path as resolved
     std::vector<std::string> names;
 };
 
@@ -39,7 +39,8 @@ std::vector<std::string> listFolder(const std::string& folder) {
     std::vector<std::string> names;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return names;
-    while (dirent* e = ::readdir(dir)) names.emplace_back(e->d_name);
+    while (dirent* e = ::readdir(dir))
+        names.emplace_back(e->d_name);
     ::closedir(dir);
     return names;
 }
@@ -96,7 +97,7 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-}  // namespace
+} // namespace
 
 std::string resResolvePath(std::string_view path) {
     if (path.empty()) return {};
@@ -104,12 +105,12 @@ std::string resResolvePath(std::string_view path) {
     std::string plain(path);
     for (char& c : plain)
         if (c == '\\') c = '/';
-    if (exists(plain)) return plain;  // the usual case: the canonical spelling
+    if (exists(plain)) return plain; // the usual case: the canonical spelling
 
     // Walk from the root (absolute) or the current folder, matching each name.
     const std::string base = absolute ? "/" : currentFolder();
     std::lock_guard<std::mutex> guard(cacheLock());
-    std::string onDisk = base;  // absolute folder reached so far
+    std::string onDisk = base; // absolute folder reached so far
     std::string result = absolute ? "/" : "";
     bool matching = true;
     for (const std::string& part : splitComponents(path)) {
@@ -120,7 +121,7 @@ std::string resResolvePath(std::string_view path) {
             if (found)
                 name = *found;
             else
-                matching = false;  // the rest does not exist yet: keep it as given
+                matching = false; // the rest does not exist yet: keep it as given
         }
         onDisk = joinPath(onDisk, name);
         result = result.empty() ? name : joinPath(result, name);

@@ -5,15 +5,15 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "files/atomic_file.h"
 #include "files/ini.h"
 #include "files/ini_edit.h"
 #include "files/ini_scan.h"
-#include "files/atomic_file.h"
 #include "files/log.h"
 
 namespace {
@@ -36,7 +36,7 @@ void writeFile(const std::string& name, const std::string& text) {
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char pattern[] = "/dev/shm/fuzz_ini_XXXXXX";

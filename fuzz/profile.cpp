@@ -25,7 +25,7 @@ void writeFile(const std::string& name, const std::string& bytes) {
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char pattern[] = "/dev/shm/fuzz_profile_XXXXXX";

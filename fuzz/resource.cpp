@@ -1,8 +1,8 @@
 // Inflation of compressed resources (8 unread bytes, 8 size digits, zlib stream).
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <cstdlib>
 #include <unistd.h>
 
 #include "files/log.h"

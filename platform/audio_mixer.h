@@ -41,7 +41,7 @@ private:
         float gainRight = 1.0f;
     };
 
-    Voice* Find(int id); // with the lock held
+    Voice* Find(int id);                 // with the lock held
     int Store(std::unique_ptr<Voice> v); // first free slot; with the lock held; returns the id
     static void UpdateGains(Voice& v);
     static float Sample(const Voice& v, uint32_t frame, int channel);

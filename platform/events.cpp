@@ -141,8 +141,7 @@ void translate(const SDL_Event& e) {
         translateText(e.text.text);
         break;
     case SDL_MOUSEMOTION:
-        push(PlatMsg::MouseMove, buttonFlags(e.motion.state),
-             packPoint(e.motion.x, e.motion.y));
+        push(PlatMsg::MouseMove, buttonFlags(e.motion.state), packPoint(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
         translateButton(e.button, true);

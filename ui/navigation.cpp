@@ -49,7 +49,8 @@ void navClear() {
 UIWnd* navMake(const char* name, const NavArgs& args) {
     const Entry* e = find(name);
     UIWnd* made = e ? e->maker(args) : nullptr;
-    if (!made) errPrint("screen \"%s\" could not be made (no maker, or it failed)\n", name ? name : "");
+    if (!made)
+        errPrint("screen \"%s\" could not be made (no maker, or it failed)\n", name ? name : "");
     return made;
 }
 

@@ -6,10 +6,7 @@
 #include "files/ini.h"
 #include "gfx/sprite.h"
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 int LoadIniSprite(cIniSprite& sprite, const char* section, const char* file) {
     sprite = cIniSprite{};

@@ -36,13 +36,13 @@ void expectEvents(const char* script, const std::vector<Expected>& expected) {
 
 TEST(InputScript, EventsBecomeWindowMessages) {
     const int32_t p = packPoint(100, 200);
-    expectEvents(
-        "3 key Enter",
-        {{3, PlatMsg::KeyDown, kVkEnter, -1}, {3, PlatMsg::Char, 13, -1}, {3, PlatMsg::KeyUp, kVkEnter, -1}});
-    expectEvents("1 down a\n2 up F2",
-                 {{1, PlatMsg::KeyDown, vkLetter('A'), -1}, {2, PlatMsg::KeyUp, vkFunction(2), -1}});
-    expectEvents("4 alt-enter",
-                 {{4, PlatMsg::SysKeyDown, kVkEnter, 1 | kKeyAltBit}, {4, PlatMsg::SysKeyUp, kVkEnter, -1}});
+    expectEvents("3 key Enter", {{3, PlatMsg::KeyDown, kVkEnter, -1},
+                                 {3, PlatMsg::Char, 13, -1},
+                                 {3, PlatMsg::KeyUp, kVkEnter, -1}});
+    expectEvents("1 down a\n2 up F2", {{1, PlatMsg::KeyDown, vkLetter('A'), -1},
+                                       {2, PlatMsg::KeyUp, vkFunction(2), -1}});
+    expectEvents("4 alt-enter", {{4, PlatMsg::SysKeyDown, kVkEnter, 1 | kKeyAltBit},
+                                 {4, PlatMsg::SysKeyUp, kVkEnter, -1}});
     expectEvents("5 click 100 200",
                  {{5, PlatMsg::LButtonDown, kMkLButton, p}, {5, PlatMsg::LButtonUp, 0, p}});
     expectEvents("5 press 100 200 2\n6 release 100 200 2",

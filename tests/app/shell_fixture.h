@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/shell.h"
 #include "base/app_services.h"
 #include "base/timer.h"
 #include "base/typed.h"
-#include "app/shell.h"
 #include "ui/wnd.h"
 
 struct Recorded {

@@ -13,9 +13,9 @@
 namespace {
 
 struct FontFiles {
-  const char* sheet;
-  const char* fh;
-  const char* mask;
+    const char* sheet;
+    const char* fh;
+    const char* mask;
 };
 
 constexpr FontFiles kFonts[] = {
@@ -30,46 +30,49 @@ constexpr FontFiles kFonts[] = {
     {"data/font_exellent.tga", "data/font_exellent.fh", "data/_font_exellent.tga"},
 };
 
-std::string packPath(const char* rel) { return std::string(HOTEL_PACK) + "/" + rel; }
+std::string packPath(const char* rel) {
+    return std::string(HOTEL_PACK) + "/" + rel;
+}
 
 class PackFont : public testing::TestWithParam<FontFiles> {};
 
 TEST_P(PackFont, EveryPrintableGlyphHasInkInItsCell) {
-  const FontFiles& f = GetParam();
-  ResBuffer maskBytes, fhBytes;
-  const std::size_t maskSize = resLoad(packPath(f.mask).c_str(), maskBytes);
-  const std::size_t fhSize = resLoad(packPath(f.fh).c_str(), fhBytes);
-  ASSERT_GT(maskSize, 0u);
-  ASSERT_GT(fhSize, 0u);
-  std::unique_ptr<cFileImage> mask = imgOpen(f.mask);
-  ASSERT_TRUE(mask);
-  ASSERT_EQ(mask->LoadMemory(std::move(maskBytes), maskSize), 0);
-  const int w = mask->width, h = mask->height;
-  std::vector<uint8_t> alpha(std::size_t(w) * h);
-  mask->GetAlpha(alpha.data(), 0, 1, w, 8, 0, w, h);
+    const FontFiles& f = GetParam();
+    ResBuffer maskBytes, fhBytes;
+    const std::size_t maskSize = resLoad(packPath(f.mask).c_str(), maskBytes);
+    const std::size_t fhSize = resLoad(packPath(f.fh).c_str(), fhBytes);
+    ASSERT_GT(maskSize, 0u);
+    ASSERT_GT(fhSize, 0u);
+    std::unique_ptr<cFileImage> mask = imgOpen(f.mask);
+    ASSERT_TRUE(mask);
+    ASSERT_EQ(mask->LoadMemory(std::move(maskBytes), maskSize), 0);
+    const int w = mask->width, h = mask->height;
+    std::vector<uint8_t> alpha(std::size_t(w) * h);
+    mask->GetAlpha(alpha.data(), 0, 1, w, 8, 0, w, h);
 
-  sFont font;
-  font.width = int16_t(w);
-  font.height = int16_t(h);
-  gfxParseFontMetrics(&font, fhBytes.get(), fhSize);
-  const int glyphHeight = font.rect.bottom;
-  ASSERT_GT(glyphHeight, 0);
-  for (int c = 33; c <= 255; ++c) {
-    if (c >= 127 && c <= 160) continue;  // control codes and the no-break space
-    const sGlyph& g = font.glyphs[c];
-    ASSERT_GT(g.width, 0) << f.sheet << ": no glyph for code " << c;
-    ASSERT_LE(g.x + g.width, w);
-    ASSERT_LE(g.y + glyphHeight, h);
-    int solid = 0;
-    for (int y = g.y; y < g.y + glyphHeight; ++y)
-      for (int x = g.x; x < g.x + g.width; ++x) solid += alpha[std::size_t(y) * w + x] > 128;
-    EXPECT_GT(solid, 4) << f.sheet << ": the glyph of code " << c << " is blank";
-  }
+    sFont font;
+    font.width = int16_t(w);
+    font.height = int16_t(h);
+    gfxParseFontMetrics(&font, fhBytes.get(), fhSize);
+    const int glyphHeight = font.rect.bottom;
+    ASSERT_GT(glyphHeight, 0);
+    for (int c = 33; c <= 255; ++c) {
+        if (c >= 127 && c <= 160) continue; // control codes and the no-break space
+        const sGlyph& g = font.glyphs[c];
+        ASSERT_GT(g.width, 0) << f.sheet << ": no glyph for code " << c;
+        ASSERT_LE(g.x + g.width, w);
+        ASSERT_LE(g.y + glyphHeight, h);
+        int solid = 0;
+        for (int y = g.y; y < g.y + glyphHeight; ++y)
+            for (int x = g.x; x < g.x + g.width; ++x)
+                solid += alpha[std::size_t(y) * w + x] > 128;
+        EXPECT_GT(solid, 4) << f.sheet << ": the glyph of code " << c << " is blank";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, PackFont, testing::ValuesIn(kFonts), [](const auto& info) {
-  std::string n = info.param.sheet + 5;
-  return n.substr(0, n.find('.'));
+    std::string n = info.param.sheet + 5;
+    return n.substr(0, n.find('.'));
 });
 
-}  // namespace
+} // namespace

@@ -4,21 +4,24 @@
 using IniCache = FilesTest;
 
 namespace {
-std::string fileName(int i) { return "f" + std::to_string(i) + ".ini"; }
-}  // namespace
+std::string fileName(int i) {
+    return "f" + std::to_string(i) + ".ini";
+}
+} // namespace
 
 TEST_F(IniCache, EleventhFileEvictsTheFirstEvenWhenUsedRecently) {
     for (int i = 0; i < kIniCacheSlots; ++i) {
         write(fileName(i), "[s]\r\nv=old\r\n");
         EXPECT_STREQ(iniGetString(fileName(i).c_str(), "s", "v"), "old");
     }
-    for (int i = 0; i < kIniCacheSlots; ++i) write(fileName(i), "[s]\r\nv=new\r\n");
+    for (int i = 0; i < kIniCacheSlots; ++i)
+        write(fileName(i), "[s]\r\nv=new\r\n");
 
-    EXPECT_STREQ(iniGetString(fileName(0).c_str(), "s", "v"), "old");  // cached, and used
+    EXPECT_STREQ(iniGetString(fileName(0).c_str(), "s", "v"), "old"); // cached, and used
     write("f10.ini", "[s]\r\nv=x\r\n");
     iniGetString("f10.ini", "s", "v");
-    EXPECT_STREQ(iniGetString(fileName(1).c_str(), "s", "v"), "old");  // still cached
-    EXPECT_STREQ(iniGetString(fileName(0).c_str(), "s", "v"), "new");  // evicted, reloaded
+    EXPECT_STREQ(iniGetString(fileName(1).c_str(), "s", "v"), "old"); // still cached
+    EXPECT_STREQ(iniGetString(fileName(0).c_str(), "s", "v"), "new"); // evicted, reloaded
 }
 
 TEST_F(IniCache, FileNamesCompareWithoutCase) {
@@ -52,6 +55,6 @@ TEST_F(IniCache, DebugModeRereadsAtEveryLookup) {
 TEST_F(IniCache, VeryLongFileNameIsHandled) {
     const std::string name(300, 'n');
     EXPECT_STREQ(iniGetString(name.c_str(), "s", "k"), "");
-    iniSetString(name.c_str(), "s", "k", "v");  // too long for the file system: fails cleanly
+    iniSetString(name.c_str(), "s", "k", "v"); // too long for the file system: fails cleanly
     EXPECT_STREQ(iniGetString(name.c_str(), "s", "k"), "v");
 }

@@ -14,23 +14,23 @@ struct LookupCase {
 
 TEST_F(IniRead, SectionAndKeyMatching) {
     const LookupCase cases[] = {
-        {"[Main]\r\nname=abc\r\n", "main", "name", "abc"},       // section case folded
-        {"[main]\r\nNAME=abc\r\n", "MAIN", "name", "abc"},       // key case folded
-        {"[ main ]\r\nname=abc\r\n", "main", "name", ""},        // no blanks inside brackets
+        {"[Main]\r\nname=abc\r\n", "main", "name", "abc"}, // section case folded
+        {"[main]\r\nNAME=abc\r\n", "MAIN", "name", "abc"}, // key case folded
+        {"[ main ]\r\nname=abc\r\n", "main", "name", ""},  // no blanks inside brackets
         {"[main]\r\nname = abc\r\n", "main", "name", "abc"},
         {"[main]\r\nname==abc\r\n", "main", "name", "abc"},
-        {"[main]\r\nname=  abc  \r\n", "main", "name", "abc  "},  // trailing blanks kept
-        {"[main]\r\nname=\"q\"\r\n", "main", "name", "\"q\""},    // quotes kept
+        {"[main]\r\nname=  abc  \r\n", "main", "name", "abc  "}, // trailing blanks kept
+        {"[main]\r\nname=\"q\"\r\n", "main", "name", "\"q\""},   // quotes kept
         {"[main]\r\nnames=abc\r\n", "main", "name", ""},
         {"[main]\r\nname2=abc\r\n", "main", "name", ""},
         {"[main]\r\n   \tname=abc\r\n", "main", "name", "abc"},  // indented key
-        {"[main]name=x\r\n", "main", "name", "x"},                 // text after ']' is a body line
-        {"[main]\r\nname=1\r\nname=2\r\n", "main", "name", "1"},  // first key wins
+        {"[main]name=x\r\n", "main", "name", "x"},               // text after ']' is a body line
+        {"[main]\r\nname=1\r\nname=2\r\n", "main", "name", "1"}, // first key wins
         {"[main]\r\na=1\r\n[main]\r\nname=2\r\n", "main", "name", ""},  // first section only
-        {"[main]\r\n; name=1\r\nname=2\r\n", "main", "name", "2"},       // other lines skipped
-        {"[other]\r\nname=1\r\n[main]\r\nx=2\r\n", "main", "name", ""},  // stops at next header
+        {"[main]\r\n; name=1\r\nname=2\r\n", "main", "name", "2"},      // other lines skipped
+        {"[other]\r\nname=1\r\n[main]\r\nx=2\r\n", "main", "name", ""}, // stops at next header
         {"[main]\nname=unix\n", "main", "name", "unix"},
-        {"[main]\r\nname=last", "main", "name", "last"},                 // no final line break
+        {"[main]\r\nname=last", "main", "name", "last"}, // no final line break
         {"[main]\r\nname=\r\nnext=1\r\n", "main", "name", ""},
         {"\r\n\r\n  [main]\r\n\r\n\r\n  name=x\r\n", "main", "name", "x"},
         {"[main]\r\n", "missing", "name", ""},
@@ -61,7 +61,7 @@ TEST_F(IniRead, Numbers) {
     EXPECT_EQ(iniGetInt("t.ini", "n", "a"), -12);
     EXPECT_EQ(iniGetInt("t.ini", "n", "b"), 0);
     EXPECT_EQ(iniGetInt("t.ini", "n", "c"), 7);
-    EXPECT_EQ(iniGetInt("t.ini", "n", "d"), INT32_MAX);  // saturates, no overflow
+    EXPECT_EQ(iniGetInt("t.ini", "n", "d"), INT32_MAX); // saturates, no overflow
     EXPECT_EQ(iniGetInt("t.ini", "n", "e"), INT32_MIN);
     EXPECT_FLOAT_EQ(iniGetFloat("t.ini", "n", "f"), 150.0f);
     EXPECT_FLOAT_EQ(iniGetFloat("t.ini", "n", "g"), -0.25f);
@@ -80,7 +80,7 @@ TEST_F(IniRead, OverlongValueIsCutToTheBuffer) {
 
 TEST_F(IniRead, Utf16FileBomBelongsToFirstLine) {
     write("w.ini", utf16(u"[first]\r\na=1\r\n[second]\r\nName = w\u0141x\r\n"));
-    EXPECT_STREQ(iniGetString("w.ini", "first", "a"), "");  // the mark hides the header
+    EXPECT_STREQ(iniGetString("w.ini", "first", "a"), ""); // the mark hides the header
     // Keys compare low 8 bits; 8-bit results keep the low byte of each unit.
     EXPECT_STREQ(iniGetString("w.ini", "SECOND", "name"), "w\x41x");
 }

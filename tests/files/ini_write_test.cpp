@@ -17,10 +17,10 @@ TEST_F(IniWrite, SetStringEditsTheTextInPlace) {
         // lines and the next line's indent give way to the value and one CR LF.
         {"[main]\r\n  Name = old  \r\n\r\n   next=1\r\n", "main", "name", "new",
          "[main]\r\n  Name = new\r\nnext=1\r\n"},
-        {"[main]\r\na=1\r\n", "MAIN", "b", "2", "[main]\r\nb=2\r\na=1\r\n"},  // new key first
+        {"[main]\r\na=1\r\n", "MAIN", "b", "2", "[main]\r\nb=2\r\na=1\r\n"}, // new key first
         {"[main]\r\n\r\n\r\na=1\r\n", "main", "b", "2", "[main]\r\n\r\n\r\nb=2\r\na=1\r\n"},
-        {"[a]\r\nx=1\r\n", "b", "k", "v", "[a]\r\nx=1\r\n[b]\r\nk=v\r\n"},  // section appended
-        {"[a]\r\nx=1", "b", "k", "v", "[a]\r\nx=1\r\n[b]\r\nk=v\r\n"},      // after a line break
+        {"[a]\r\nx=1\r\n", "b", "k", "v", "[a]\r\nx=1\r\n[b]\r\nk=v\r\n"}, // section appended
+        {"[a]\r\nx=1", "b", "k", "v", "[a]\r\nx=1\r\n[b]\r\nk=v\r\n"},     // after a line break
         {"[a]\r\nx=1\r\n[b]\r\ny=2\r\n", "a", "x", "", "[a]\r\nx=\r\n[b]\r\ny=2\r\n"},
         {"[a]\r\nk=1\r\n[a]\r\nk=2\r\n", "a", "k", "3", "[a]\r\nk=3\r\n[a]\r\nk=2\r\n"},
         {"[a]\r\nk=last", "a", "k", "new", "[a]\r\nk=new\r\n"},

@@ -7,7 +7,7 @@ using ErrorLog = FilesTest;
 
 TEST_F(ErrorLog, HeaderThenMessages) {
     EXPECT_EQ(errPrint("first %d\n", 1), 8);
-    const char* outside = "100% %s %n";  // text from a file is an argument, never a format
+    const char* outside = "100% %s %n"; // text from a file is an argument, never a format
     errPrint("%s\n", outside);
     const std::regex expected(
         "-+ Build data: Mar 17 2008 time: 18:57:42 -+\n"

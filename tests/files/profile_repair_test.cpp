@@ -13,13 +13,13 @@ int32_t money() {
     return value;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(ProfileRepair, DamagedFilesKeepReadableValuesAndFillTheRestFromTheBackup) {
     struct Case {
         const char* what;
         std::string main;
-        int32_t level;  // expected after loading, with the backup present
+        int32_t level; // expected after loading, with the backup present
         int32_t money;
     };
     const Case cases[] = {
@@ -69,14 +69,14 @@ TEST_F(ProfileRepair, MissingProfileIsRestoredFromTheBackup) {
 TEST_F(ProfileRepair, LoadingAGoodProfileWritesNothing) {
     const std::string text = "[p]\r\nmain_level=2000000\r\nmain_name=p\r\n";
     restart(text);
-    prfSelect("p");  // the name is already there: nothing changes
-    EXPECT_EQ(level(), -1);  // out of range reads as the default...
-    EXPECT_EQ(profileText(), text);  // ...and is not written back
+    prfSelect("p");                 // the name is already there: nothing changes
+    EXPECT_EQ(level(), -1);         // out of range reads as the default...
+    EXPECT_EQ(profileText(), text); // ...and is not written back
     EXPECT_FALSE(std::filesystem::exists(profilePath() + ".bak"));
 }
 
 TEST_F(ProfileRepair, RandomBytesNeverCrash) {
-    setFileSyncEnabled(false);  // hundreds of saves; durability is not what is tested
+    setFileSyncEnabled(false); // hundreds of saves; durability is not what is tested
     unsigned x = 12345;
     for (int round = 0; round < 200; ++round) {
         std::string junk;

@@ -15,7 +15,7 @@ bool saveNewProgress() {
     return prfCommitBatch();
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(ProfileSave, FailingAnyStepKeepsThePreviousProfile) {
     // How many steps a save takes when nothing fails.
@@ -58,7 +58,7 @@ TEST_F(ProfileSave, FailingAnyStepKeepsThePreviousProfile) {
             EXPECT_EQ(profileText(), saved);
         }
     }
-    EXPECT_GE(failures, 5);  // every step of writing the profile itself fails the save
+    EXPECT_GE(failures, 5); // every step of writing the profile itself fails the save
 }
 
 TEST_F(ProfileSave, FailedSaveKeepsTheValuesInMemoryForTheNextSave) {

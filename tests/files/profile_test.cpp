@@ -54,8 +54,8 @@ TEST_F(Profile, IntegerReadsTakeTheDefaultWhenMissingDamagedOrOutOfRange) {
         "main_f=abc\r\nmain_g= 5 \r\nmain_h=99999999999999999999\r\n"));
     prfSelect("p");
     const std::pair<const char*, int32_t> cases[] = {
-        {"a", 7}, {"b", -9}, {"c", -1048575}, {"d", -9}, {"e", -9},
-        {"f", -9}, {"g", 5}, {"h", -9}, {"missing", -9},
+        {"a", 7},  {"b", -9}, {"c", -1048575}, {"d", -9},       {"e", -9},
+        {"f", -9}, {"g", 5},  {"h", -9},       {"missing", -9},
     };
     for (const auto& [key, expected] : cases) {
         int32_t value = 0;
@@ -67,8 +67,8 @@ TEST_F(Profile, IntegerReadsTakeTheDefaultWhenMissingDamagedOrOutOfRange) {
 TEST_F(Profile, FloatReads) {
     restart(std::string("[p]\r\nv_a=0.500000\r\nv_b=2.5\r\nv_c=1e999\r\nv_d=x\r\nv_e=-0.25\r\n"));
     prfSelect("p");
-    const std::pair<const char*, float> cases[] = {
-        {"a", 0.5f}, {"b", 9.0f}, {"c", 9.0f}, {"d", 9.0f}, {"e", -0.25f}, {"none", 9.0f}};
+    const std::pair<const char*, float> cases[] = {{"a", 0.5f}, {"b", 9.0f},   {"c", 9.0f},
+                                                   {"d", 9.0f}, {"e", -0.25f}, {"none", 9.0f}};
     for (const auto& [key, expected] : cases) {
         float value = 0;
         prfGetFloat("v", key, &value, -1.0f, 1.0f, 9.0f);
@@ -85,14 +85,14 @@ TEST_F(Profile, StringsAreCutToTheBuffer) {
     char big[32] = "old";
     prfGetString("main", "none", big, sizeof big);
     EXPECT_STREQ(big, "");
-    prfGetString("main", "list", big, 0);  // no room: untouched
+    prfGetString("main", "list", big, 0); // no room: untouched
 }
 
 TEST_F(Profile, WritesReachTheDiskAtOnce) {
     prfSelect("p");
     EXPECT_TRUE(prfSetInt("main", "money", -5));
     EXPECT_TRUE(prfSetFloat("snd", "volume", 0.5f));
-    EXPECT_TRUE(prfSetString("main", "", "x"));  // a missing key part gives "main_"
+    EXPECT_TRUE(prfSetString("main", "", "x")); // a missing key part gives "main_"
     EXPECT_TRUE(prfSetString("main", "note", "one\r\n[evil]"));
     EXPECT_EQ(profileText(),
               "[p]\r\nmain_note=one\r\nmain_=x\r\nsnd_volume=0.500000\r\nmain_money=-5\r\n"
@@ -107,13 +107,13 @@ TEST_F(Profile, CountNamesAndDelete) {
     EXPECT_EQ(prfCount(), 3);
     char name[4] = "";
     prfName(2, name, sizeof name);
-    EXPECT_STREQ(name, "ali");  // cut to the buffer
+    EXPECT_STREQ(name, "ali"); // cut to the buffer
     char untouched[8] = "same";
     prfName(3, untouched, sizeof untouched);
     prfName(-1, untouched, sizeof untouched);
     EXPECT_STREQ(untouched, "same");
 
-    EXPECT_TRUE(prfDelete("ALICE"));  // the current player
+    EXPECT_TRUE(prfDelete("ALICE")); // the current player
     EXPECT_STREQ(prfCurrent(), "");
     int32_t value = 3;
     prfGetInt("main", "name", &value, 0, 10, 0);
@@ -146,13 +146,13 @@ TEST_F(Profile, BatchSavesOnceAtTheOutermostCommit) {
     prfBeginBatch();
     prfSetInt("main", "money", 50);
     EXPECT_TRUE(prfCommitBatch());
-    EXPECT_EQ(profileText(), before);  // still held in memory
+    EXPECT_EQ(profileText(), before); // still held in memory
     EXPECT_EQ(level(), 2);
     EXPECT_TRUE(prfCommitBatch());
     EXPECT_EQ(profileText(), "[p]\r\nmain_money=50\r\nmain_level=2\r\nmain_name=p\r\n");
-    EXPECT_EQ(renames, 2);  // the backup of the previous profile, then the profile
+    EXPECT_EQ(renames, 2); // the backup of the previous profile, then the profile
     EXPECT_EQ(read(profilePath() + ".bak"), before);
-    EXPECT_TRUE(prfCommitBatch());  // unbalanced: nothing to save
+    EXPECT_TRUE(prfCommitBatch()); // unbalanced: nothing to save
 }
 
 TEST_F(Profile, ReadersThroughTheIniCacheSeeSavedValues) {

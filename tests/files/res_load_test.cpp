@@ -29,18 +29,20 @@ TEST_F(ResLoad, CompressedFileGivesDeclaredSizePlusZeroedSlack) {
     ResBuffer out;
     ASSERT_EQ(resLoad("a.binz", out), 100u);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(out.get()), 100), plain);
-    for (int i = 100; i < 356; ++i) ASSERT_EQ(out[i], 0) << i;  // 356 bytes, sanitizers check
+    for (int i = 100; i < 356; ++i)
+        ASSERT_EQ(out[i], 0) << i; // 356 bytes, sanitizers check
 }
 
 TEST_F(ResLoad, IncompleteStreamsGiveOnlyTheBytesProduced) {
-    std::string plain;  // varied bytes, so half the stream holds about half the data
+    std::string plain; // varied bytes, so half the stream holds about half the data
     for (unsigned i = 0, x = 1; i < 6000; ++i, x = x * 1103515245u + 12345u)
         plain += static_cast<char>('a' + (x >> 16) % 26);
     ResBuffer out;
 
     // Declared too large: the whole stream inflates, the size is what it produced.
     std::string packed = compressResource(plain, 9000);
-    EXPECT_EQ(resInflate(reinterpret_cast<const uint8_t*>(packed.data()), packed.size(), out), 6000u);
+    EXPECT_EQ(resInflate(reinterpret_cast<const uint8_t*>(packed.data()), packed.size(), out),
+              6000u);
 
     // Declared too small: the declared size limits the output.
     packed = compressResource(plain, 50);
@@ -49,7 +51,8 @@ TEST_F(ResLoad, IncompleteStreamsGiveOnlyTheBytesProduced) {
     // Cut short: fewer bytes than declared, and a warning.
     packed = compressResource(plain, 6000);
     packed.resize(16 + (packed.size() - 16) / 2);
-    std::size_t got = resInflate(reinterpret_cast<const uint8_t*>(packed.data()), packed.size(), out);
+    std::size_t got =
+        resInflate(reinterpret_cast<const uint8_t*>(packed.data()), packed.size(), out);
     EXPECT_GT(got, 0u);
     EXPECT_LT(got, 6000u);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(out.get()), got), plain.substr(0, got));
@@ -58,7 +61,7 @@ TEST_F(ResLoad, IncompleteStreamsGiveOnlyTheBytesProduced) {
 
 TEST_F(ResLoad, CorruptStreamsGiveZeroAndAWarning) {
     std::string packed = compressResource(std::string(500, 'z'), 500);
-    packed[packed.size() - 1] ^= 0x55;  // checksum no longer matches
+    packed[packed.size() - 1] ^= 0x55; // checksum no longer matches
     std::string garbage = "HOTELRES500     not a zlib stream at all";
     ResBuffer out;
     for (const std::string& bytes : {packed, garbage, std::string("short")}) {
@@ -83,7 +86,7 @@ TEST_F(ResLoad, HandleWrappers) {
     resSeek(h, 4);
     EXPECT_EQ(resSize(h), 10);
     char buffer[4] = {};
-    EXPECT_EQ(resRead(h, buffer, 3), 3u);  // the size query kept the position
+    EXPECT_EQ(resRead(h, buffer, 3), 3u); // the size query kept the position
     EXPECT_EQ(std::string(buffer), "456");
     EXPECT_EQ(resRead(h, nullptr, 3), 0u);
     EXPECT_EQ(resClose(h), 1);
@@ -93,9 +96,9 @@ TEST_F(ResLoad, HandleWrappers) {
 
     h = resOpen("w.bin", 2);
     EXPECT_EQ(resWrite(h, "abc", 3), 3u);
-    EXPECT_EQ(read("w.bin"), "abc");  // flushed at once
+    EXPECT_EQ(read("w.bin"), "abc"); // flushed at once
     resClose(h);
-    h = resOpen("w.bin", 3);  // update
+    h = resOpen("w.bin", 3); // update
     resSeek(h, 1);
     resWrite(h, "X", 1);
     resClose(h);

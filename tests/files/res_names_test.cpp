@@ -16,8 +16,8 @@ TEST(ResNames, HasExt) {
 TEST(ResNames, FileAndFolderParts) {
     struct Case {
         const char* path;
-        const char* file;    // null: none
-        const char* folder;  // null: none
+        const char* file;   // null: none
+        const char* folder; // null: none
     };
     const Case cases[] = {
         {"data/menu/back.tga", "back.tga", "data/menu"},
@@ -43,14 +43,17 @@ TEST(ResNames, FileAndFolderParts) {
         }
     }
     char tiny[5];
-    EXPECT_STREQ(resDirName("abcdefgh/x", tiny, sizeof tiny), "abcd");  // cut, not overrun
+    EXPECT_STREQ(resDirName("abcdefgh/x", tiny, sizeof tiny), "abcd"); // cut, not overrun
 }
 
 TEST(ResNames, SetExt) {
     const std::pair<const char*, const char*> cases[] = {
-        {"data/back.tga", "data/back.fnt"}, {"data/back", "data/back.fnt"},
-        {"da.ta/back", "da.ta/back.fnt"},   {"da.ta\\back", "da.ta\\back.fnt"},
-        {"a.b.c", "a.b.fnt"},               {"", ".fnt"},
+        {"data/back.tga", "data/back.fnt"},
+        {"data/back", "data/back.fnt"},
+        {"da.ta/back", "da.ta/back.fnt"},
+        {"da.ta\\back", "da.ta\\back.fnt"},
+        {"a.b.c", "a.b.fnt"},
+        {"", ".fnt"},
     };
     for (const auto& [path, expected] : cases) {
         char buffer[64];

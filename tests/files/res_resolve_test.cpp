@@ -30,7 +30,7 @@ TEST_F(ResResolve, MissingTailKeepsTheResolvedFolders) {
 
 TEST_F(ResResolve, FilesCreatedAfterAListingAreFound) {
     write("data/a.txt", "a");
-    EXPECT_EQ(resResolvePath("DATA/A.TXT"), "data/a.txt");  // lists data/
+    EXPECT_EQ(resResolvePath("DATA/A.TXT"), "data/a.txt"); // lists data/
     write("data/Late.txt", "b");
     EXPECT_EQ(resResolvePath("DATA/LATE.TXT"), "data/Late.txt");
 }

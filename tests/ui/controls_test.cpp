@@ -66,14 +66,14 @@ TEST_F(EditField, CaretKeysEditAroundTheCaret) {
     type("abcd");
     EXPECT_EQ(edit.caret, 4);
     EXPECT_EQ(edit.KeyDown(kVkLeft, 0), 1);
-    EXPECT_EQ(edit.KeyDown(kVkBackspace, 0), 1);  // Backspace removes 'c'
+    EXPECT_EQ(edit.KeyDown(kVkBackspace, 0), 1); // Backspace removes 'c'
     EXPECT_EQ(text(), u"abd");
     EXPECT_EQ(edit.caret, 2);
     EXPECT_EQ(edit.KeyDown(kVkDelete, 0), 1); // Delete removes 'd'
     EXPECT_EQ(text(), u"ab");
     EXPECT_EQ(edit.KeyDown(kVkDelete, 0), 0); // at the end: nothing
     EXPECT_EQ(edit.KeyDown(kVkHome, 0), 1);
-    EXPECT_EQ(edit.KeyDown(kVkBackspace, 0), 0);  // at the start: nothing
+    EXPECT_EQ(edit.KeyDown(kVkBackspace, 0), 0); // at the start: nothing
     EXPECT_EQ(edit.KeyDown(kVkLeft, 0), 1);
     EXPECT_EQ(edit.caret, 0);
     type("X");
@@ -142,7 +142,7 @@ TEST_F(Controls, SwitchWrapsBothWaysAndPlacesItsItems) {
     EXPECT_EQ(release(kVkRight), 1);
     EXPECT_EQ(release(kVkRight), 2);
     EXPECT_EQ(release(kVkRight), 0); // three times Right: back to "0"
-    EXPECT_EQ(release(kVkLeft), 2); // Left from "0": the last
+    EXPECT_EQ(release(kVkLeft), 2);  // Left from "0": the last
     EXPECT_EQ(release(kVkEnter), 0); // Enter goes forward
     EXPECT_EQ(s.commands.size(), 5u);
     EXPECT_EQ(sw->Child(0)->state, kStateActive);

@@ -78,4 +78,3 @@ public:
         return s;
     }
 };
-
