@@ -147,7 +147,7 @@ private:
         if (part == kBodyPart) {
             const int clock = standing_ ? c_.commandClock : c_.walkClock;
             DrawIniSpriteShaded(c_.standard[v.anim], view_.mirrored, bodyAlpha_,
-                                PackPoint(static_cast<int>(c_.x), static_cast<int>(c_.y)), c_.footX,
+                                packPoint(static_cast<int>(c_.x), static_cast<int>(c_.y)), c_.footX,
                                 c_.footY, clock);
             return;
         }
@@ -214,7 +214,7 @@ void cHero::Draw() {
 
     if (CurrentAnim && !seated) {
         DrawIniSpriteAnchored(CurrentAnim->sprite,
-                              PackPoint(static_cast<int>(x), static_cast<int>(y)),
+                              packPoint(static_cast<int>(x), static_cast<int>(y)),
                               CurrentAnim->mirror, animClock);
     } else if (!seated) {
         if (direction >= kDirUp && direction <= kDirUpLeft)
@@ -230,7 +230,7 @@ void cHero::Draw() {
 }
 
 bool cHero::HitTest(int32_t point) {
-    const int px = PointX(point), py = PointY(point);
+    const int px = pointX(point), py = pointY(point);
     if (wished) {
         hover = px > cloudX1 && px < cloudX2 && py > cloudY1 && py < cloudY2;
         if (hover) {

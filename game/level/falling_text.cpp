@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/services/random.h"
+#include "base/random.h"
 #include "game/level/sound_at.h"
 #include "game/level/text_narrow.h"
 #include "gfx/font.h"

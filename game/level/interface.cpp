@@ -141,8 +141,8 @@ bool cInterface::IconInside(int icon, int px, int py) const {
 }
 
 int cInterface::MouseMove(uint32_t buttons, int32_t p) {
-    mouseX = PointX(p);
-    mouseY = PointY(p);
+    mouseX = pointX(p);
+    mouseY = pointY(p);
     const bool overButton = menuButton && menuButton->HitTestPacked(p);
     if (menuButton && !overButton) menuButton->SetState(kStateNormal);
     const auto overIcons = [&](int first) {
@@ -157,7 +157,7 @@ int cInterface::MouseMove(uint32_t buttons, int32_t p) {
 }
 
 int cInterface::KeyDown(uint32_t code, int32_t p) {
-    const int px = PointX(p), py = PointY(p);
+    const int px = pointX(p), py = pointY(p);
     for (int i = 0; i < kSkillIcons; ++i) {
         if (!iconVisible[i] || !IconInside(i, px, py)) continue;
         iconPress[i] = kIconPressDepth;

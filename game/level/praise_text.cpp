@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/services/random.h"
+#include "base/random.h"
 #include "game/level/text_narrow.h"
 #include "gfx/font.h"
 

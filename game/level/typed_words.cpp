@@ -1,6 +1,6 @@
 #include "game/level/typed_words.h"
 
-#include "app/services/typed.h"
+#include "base/typed.h"
 #include "game/level/falling_text.h"
 #include "game/level/score.h"
 

@@ -211,20 +211,20 @@ TEST_F(HeroDrawTest, CloudOutlineTurnsGreenWhenTheKeyCanBeHanded) {
 
 TEST_F(HeroDrawTest, HitTestByCloudPlaceOrStandingFrame) {
     // No wish, no place: strictly inside the standing frame above the feet.
-    EXPECT_TRUE(hero.HitTest(PackPoint(200, 200)));
-    EXPECT_FALSE(hero.HitTest(PackPoint(158, 200))); // x - 42 is the edge
-    EXPECT_FALSE(hero.HitTest(PackPoint(200, 300)));
+    EXPECT_TRUE(hero.HitTest(packPoint(200, 200)));
+    EXPECT_FALSE(hero.HitTest(packPoint(158, 200))); // x - 42 is the edge
+    EXPECT_FALSE(hero.HitTest(packPoint(200, 300)));
     EXPECT_EQ(hero.hover, 0);
 
     hero.wished = &cupHolder;
     hero.cloudX1 = 230, hero.cloudY1 = 100, hero.cloudX2 = 290, hero.cloudY2 = 160;
     hero.place = &plateHolder;
-    EXPECT_TRUE(hero.HitTest(PackPoint(250, 150)));
+    EXPECT_TRUE(hero.HitTest(packPoint(250, 150)));
     EXPECT_EQ(plateHolder.hover, 1);
     plateHolder.hit = 0;
-    EXPECT_FALSE(hero.HitTest(PackPoint(200, 200))); // outside the cloud: the seat decides
+    EXPECT_FALSE(hero.HitTest(packPoint(200, 200))); // outside the cloud: the seat decides
     plateHolder.hit = 1;
-    EXPECT_TRUE(hero.HitTest(PackPoint(230, 150))); // the cloud's edge is outside
+    EXPECT_TRUE(hero.HitTest(packPoint(230, 150))); // the cloud's edge is outside
     EXPECT_EQ(hero.hover, 1);
 }
 

@@ -54,8 +54,8 @@ TEST_F(InterfaceTest, AClickOnACornerSelectsThatStaffMemberAndElsewhereNone) {
     cInterface ui(500, 1000);
     ui.Update(25); // keys count after the first step
     const auto click = [&](int x, int y) {
-        ui.MouseMove(0, PackPoint(x, y));
-        ui.KeyDown(1, PackPoint(x, y));
+        ui.MouseMove(0, packPoint(x, y));
+        ui.KeyDown(kVkMouseLeft, packPoint(x, y));
     };
     click(40, 730);
     EXPECT_EQ(ui.maidSelected, 1);
@@ -69,13 +69,13 @@ TEST_F(InterfaceTest, AClickOnACornerSelectsThatStaffMemberAndElsewhereNone) {
     // An icon outside the circle belongs to its corner too, strictly inside its frame.
     PlaceIcon(ui, kIconPillow, 300, 600);
     ui.iconVisible[kIconPillow] = 1;
-    EXPECT_TRUE(ui.MouseMove(0, PackPoint(320, 620)));
+    EXPECT_TRUE(ui.MouseMove(0, packPoint(320, 620)));
     EXPECT_EQ(ui.maidHovered, 1);
-    EXPECT_FALSE(ui.MouseMove(0, PackPoint(300, 620))); // on the frame's edge
+    EXPECT_FALSE(ui.MouseMove(0, packPoint(300, 620))); // on the frame's edge
     click(320, 620);
     EXPECT_EQ(ui.maidSelected, 1);
     EXPECT_EQ(ui.iconPress[kIconPillow], 2);
-    ui.KeyUp(1, PackPoint(320, 620));
+    ui.KeyUp(kVkMouseLeft, packPoint(320, 620));
     EXPECT_EQ(ui.iconPress[kIconPillow], 0);
 }
 

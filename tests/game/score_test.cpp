@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/services/typed.h"
+#include "base/typed.h"
 #include "game/level/effects.h"
 #include "game/level/falling_text.h"
 #include "game/level/praise_text.h"
