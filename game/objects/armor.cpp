@@ -130,7 +130,7 @@ void cArmor::Draw() {
 }
 
 int cArmor::HitTest(int32_t point) {
-    const int px = PointX(point), py = PointY(point);
+    const int px = pointX(point), py = pointY(point);
     const bool inSprite = HasSprite() && px >= sprite.x && px <= sprite.x + Width() &&
                           py >= sprite.y && py <= sprite.y + Height();
     const bool hit = inSprite || (client && InStandingBox(*client, px, py));

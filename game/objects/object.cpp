@@ -143,7 +143,7 @@ void cObject::Draw() {
 }
 
 int cObject::HitTest(int32_t point) {
-    const int px = PointX(point), py = PointY(point);
+    const int px = pointX(point), py = pointY(point);
     const bool inSprite = HasSprite() && px >= sprite.x && px <= sprite.x + Width() &&
                           py >= sprite.y && py <= sprite.y + Height();
     const bool inClick = px >= click.x1 && px <= click.x2 && py >= click.y1 && py <= click.y2;

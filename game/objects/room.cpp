@@ -255,7 +255,7 @@ void cRoom::Draw() {
 }
 
 int cRoom::HitTest(int32_t point) {
-    const int px = PointX(point), py = PointY(point);
+    const int px = pointX(point), py = pointY(point);
     const bool hit = HasSprite() && px >= sprite.x && px <= sprite.x + Width() && py >= sprite.y &&
                      py <= sprite.y + Height();
     if (hit && OccupantInside()) occupant->hover = 1;

@@ -52,7 +52,7 @@ void cSofa::Use(cHero& guest, int /*ms*/) {
 }
 
 int cSofa::HitTest(int32_t point) {
-    const int px = PointX(point), py = PointY(point);
+    const int px = pointX(point), py = pointY(point);
     if (HasSprite() &&
         InRect(px, py, sprite.x, sprite.y, sprite.x + Width(), sprite.y + Height())) {
         if (sitter && sitter->place == this) sitter->hover = 1;
@@ -103,7 +103,7 @@ void cSofa::Draw() {
     }
     const uint32_t c = OutlineAndCloudColor(false);
     if (!sitter) return;
-    const int32_t back = PackPoint(backX, backY);
+    const int32_t back = packPoint(backX, backY);
     if (const sExtraAnim* anim = sitter->CurrentAnim)
         DrawIniSpriteAnchored(anim->sprite, back, mirrored ? 1 : anim->mirror, sitter->animClock);
     else

@@ -60,7 +60,7 @@ int cTable::Load(int episodeNumber, const char* objectName, bool blocksGrid, cHe
 }
 
 void cTable::DrawSitter() {
-    const int32_t back = PackPoint(backX, backY);
+    const int32_t back = packPoint(backX, backY);
     if (const sExtraAnim* anim = sitter->CurrentAnim) {
         const sCommand& command = sitter->Current();
         if (SameName(anim->name.data(), "eat") && sitter->commandCount > 0 &&

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/services/random.h"
+#include "base/random.h"
 #include "files/ini.h"
 #include "game/actors/hero.h"
 #include "game/objects/draw_helpers.h"

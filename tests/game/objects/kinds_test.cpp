@@ -153,7 +153,7 @@ TEST_F(KindsTest, AGuestSitsDownAndStandsUpWithOneUseEach) {
     EXPECT_EQ(guest.direction, kDirSeated);
     EXPECT_EQ(armchair.sitter, &guest);
     EXPECT_EQ(guest.place, &armchair);
-    EXPECT_EQ(armchair.HitTest(PackPoint(110, 110)), 1);
+    EXPECT_EQ(armchair.HitTest(packPoint(110, 110)), 1);
     EXPECT_EQ(guest.hover, 1);
     Queue(guest, kCmdUseObject, &armchair);
     armchair.Use(guest, 25);

@@ -129,7 +129,7 @@ TEST_F(ObjectBaseTest, HitTestCoversTheSpriteAndTheClickRectangleWithTheirEdges)
     const Case cases[] = {{40, 100, 1}, {80, 130, 1}, {35, 95, 1}, {34, 95, 0},
                           {81, 110, 0}, {60, 131, 0}, {60, 94, 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(desk.HitTest(PackPoint(c.x, c.y)), c.hit) << c.x << "," << c.y;
+        EXPECT_EQ(desk.HitTest(packPoint(c.x, c.y)), c.hit) << c.x << "," << c.y;
 }
 
 TEST_F(ObjectBaseTest, OutlineColourFollowsRequestsPlansHoverAndHands) {

@@ -2,7 +2,7 @@
 // penalty, and the maid's watering.
 #include <gtest/gtest.h>
 
-#include "app/services/random.h"
+#include "base/random.h"
 #include "game/objects/tree.h"
 #include "object_fixture.h"
 
