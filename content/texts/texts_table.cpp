@@ -76,28 +76,30 @@ constexpr TextEntry kTexts[] = {
     // Help pages.
     {"#HELP_TITLE", "How to play"},
     {"#HELP_PAGE_1_TITLE", "Welcome to the Bellflower Inn"},
-    {"#HELP_PAGE_1_TEXT",
-     "You are Mirra, the heart of the inn.<Guests come in through the main door and wait at the "
-     "reception.<Click a waiting guest, then the key board, to give them a room."},
+    {"#HELP_PAGE_1_TEXT", "You are Mirra, the heart of the inn.<Guests come in through the main "
+                          "door<and wait at the reception desk."},
+    {"#HELP_PAGE_1_MORE", "Click the desk: Mirra takes a room key.<Then click the guest to hand it "
+                          "over,<and the guest walks up to the room."},
     {"#HELP_PAGE_2_TITLE", "Wishes"},
     {"#HELP_PAGE_2_TEXT",
-     "Every guest has wishes, shown in a little cloud.<Click the cloud to see what they want, then "
-     "click the thing that fulfils it:<coffee, the newspaper, the telephone, a meal or an "
-     "umbrella."},
+     "Before long, guests come out with wishes.<A little cloud shows what they would like:<coffee, "
+     "the newspaper, the telephone,<a meal or an umbrella."},
+    {"#HELP_PAGE_2_MORE",
+     "Click the thing they wish for: Mirra fetches it.<Then click the guest to hand it over."},
     {"#HELP_PAGE_3_TITLE", "Patience"},
     {"#HELP_PAGE_3_TEXT",
-     "Guests wait only so long. The ring around a cloud shows their patience.<Happy guests pay "
-     "more "
-     "and leave tips; grumpy ones walk out.<Serve several guests in a row for a bonus!"},
+     "Guests do not like to wait.<Their faces tell you how they feel:<happy, fine or cross."},
+    {"#HELP_PAGE_3_MORE", "Quick service brings money and tips.<A guest who waits too long walks "
+                          "out<without paying. Serve in a row for a bonus!"},
     {"#HELP_PAGE_4_TITLE", "Your staff"},
     {"#HELP_PAGE_4_TEXT",
-     "Click the maid, then a room or a plant: she cleans, waters and lights the lamps.<Click the "
-     "doorman, then a task: he carries luggage, takes photos, sells gifts and repairs what "
-     "breaks."},
+     "Click the maid, then what needs her:<she cleans rooms and waters the plants."},
+    {"#HELP_PAGE_4_MORE", "Click the doorman, then a task:<he carries suitcases, takes photos<and "
+                          "repairs whatever breaks."},
     {"#HELP_PAGE_5_TITLE", "Goals"},
-    {"#HELP_PAGE_5_TEXT",
-     "Each day has a money goal and a higher expert goal.<Between days, buy new furniture in the "
-     "shop and train your staff at the school.<Reach the episode goal to open the next hotel."},
+    {"#HELP_PAGE_5_TEXT", "Each working day has a money goal<and a higher expert goal."},
+    {"#HELP_PAGE_5_MORE", "Between days, buy new things in the shop<and send your staff to "
+                          "school.<Reach the episode's goal<to move on to the next hotel."},
 
     // In-level interface.
     {"#INTERFACE_CLIENTS", "Guests"},
@@ -133,20 +135,15 @@ constexpr TextEntry kTexts[] = {
 
     // Tips window.
     {"#TIPS_DO_NOT_SHOW_TIPS", "Don't show tips"},
-    {"#TIP_1", "A guest is waiting at the reception!<Click the guest, then the key board,<to hand "
-               "over a room key."},
-    {"#TIP_2",
-     "This guest would like a coffee.<Click the coffee machine<and Mirra will bring a cup."},
-    {"#TIP_3", "Guests read the paper while they wait.<Click the newspaper stand."},
-    {"#TIP_4", "The telephone is ringing for a guest.<Bring it over before they lose patience!"},
-    {"#TIP_5", "Hungry guests sit at the table.<Fetch a meal from the kitchen."},
-    {"#TIP_6", "The room needs cleaning.<Click the maid, then the room."},
-    {"#TIP_7", "Something broke!<Click the doorman, then the broken object."},
-    {"#TIP_8", "Suitcases are waiting by the door.<Send the doorman to carry them."},
-    {"#TIP_9", "The plants are drooping.<The maid can water them."},
-    {"#TIP_10", "It's getting dark.<The maid switches the lamps on."},
-    {"#TIP_11", "A guest wants a souvenir photo.<Send the doorman with his camera."},
-    {"#TIP_12", "The guest is leaving.<Collect the money at the reception!"},
+    {"#TIP_1", "A guest is waiting at the reception!<Click the desk: Mirra takes a room key."},
+    {"#TIP_2", "Mirra holds the key.<Now click the guest to hand it over."},
+    {"#TIP_3", "Someone would like a coffee.<Click the coffee machine to pour a cup."},
+    {"#TIP_4", "The cup is ready.<Click the guest who asked for it."},
+    {"#TIP_5", "A room needs tidying.<First click the maid down here."},
+    {"#TIP_6", "The maid is listening.<Now click the guest whose room needs cleaning."},
+    {"#TIP_7", "Plants get thirsty during the day.<The maid can water them: click her first."},
+    {"#TIP_8", "Then click the drooping tree<and she waters it."},
+    {"#TIP_9", "This tree is thirsty too.<Click the maid, then the tree."},
 
     // Map.
     {"#MAP_PLAY", "Work"},
@@ -221,25 +218,28 @@ constexpr TextEntry kTexts[] = {
     {"#SCHOOL_ABOUT_charm", "Charm lessons:<guests stay patient for longer."},
 
     // Comic pages: the story of the four hotels.
-    {"#COMIC_1_1", "Mirra has always dreamed of running her own hotel."},
-    {"#COMIC_1_2", "Her aunt leaves her a little guesthouse in the village,<with a note: Look "
-                   "after it, and it will look after you."},
-    {"#COMIC_1_3", "The roof leaks and the sign is crooked,<but the bell on the desk still rings "
-                   "loud and clear."},
-    {"#COMIC_1_4",
-     "With the maid and the doorman at her side,<Mirra opens the doors of the Bellflower Inn!"},
-    {"#COMIC_2_1", "Word spreads: the little inn is the friendliest in the valley."},
-    {"#COMIC_2_2", "An old friend offers Mirra a lodge high in the mountains."},
-    {"#COMIC_2_3", "Skiers, hikers and one very grumpy goat:<the mountain guests are a handful!"},
-    {"#COMIC_3_1", "A letter arrives from the city:<a hotel by the park needs a new manager."},
-    {"#COMIC_3_2", "Taxis, tourists and busy business people.<The city never sleeps, and neither "
-                   "does the reception!"},
-    {"#COMIC_3_3", "Mirra keeps her smile, and the guests keep coming back."},
-    {"#COMIC_4_1", "The big one: a palace by the sea, with a fountain in the hall."},
-    {"#COMIC_4_2", "It is grand, it is wide, and it is full of guests.<Time to show everything "
-                   "Mirra has learned!"},
-    {"#COMIC_4_3",
-     "And at the end of the season,<the little bell from the village still sits on the desk."},
+    {"#COMIC_1_1", "Mirra has spent years behind a grey office desk,<dreaming of sunshine and of a "
+                   "hotel of her own."},
+    {"#COMIC_1_2",
+     "A letter from Great-aunt Flora:<'My little island inn is yours,<if you want it!'"},
+    {"#COMIC_1_3", "Four bungalows, two loyal helpers<and a sky full of colours.<Open the doors!"},
+    {"#COMIC_4_1",
+     "Word travels fast: the guests adore the island inn,<and they tell all their friends."},
+    {"#COMIC_4_2",
+     "Count Ambrose asks Mirra<to run his castle, with towers,<ladders and a fountain."},
+    {"#COMIC_4_3", "Even the old knight in the hall<seems to bow to the new manager."},
+    {"#COMIC_5_1",
+     "Next stop: the big city. A busy hotel by the station<needs somebody who keeps a cool head."},
+    {"#COMIC_5_2", "A hungry dining room<and a steaming kitchen:<Mirra rolls up her sleeves."},
+    {"#COMIC_5_3", "Suitcases pile up by the door,<but nothing is too heavy<for this team."},
+    {"#COMIC_6_1",
+     "The last challenge: the Palace Hotel,<so wide you have to scroll to see all of it."},
+    {"#COMIC_6_2", "It even has a shop window<full of gifts. Every guest<expects the very best."},
+    {"#COMIC_6_3", "Mirra straightens the bell<on the desk. She is ready."},
+    {"#COMIC_7_1",
+     "The season ends with a grand party.<Guests from all four hotels come to say thank you."},
+    {"#COMIC_7_2", "Great-aunt Flora hands Mirra<the golden bell:<Hotelier of the Year!"},
+    {"#COMIC_7_3", "And now? A holiday on the island<where it all began. The end!"},
     {"#COMIC_NEXT", "Next"},
     {"#COMIC_SKIP", "Skip"},
 

@@ -1,0 +1,110 @@
+// Layouts of the pages that open over the main menu in the dialog frame: the player
+// page (data/name.ini), the options page (data/options_menu.ini) and the score page
+// (the frame and button of data/scores.ini). The three share one frame place, right of
+// the heroine, so the menu's picture stays put while they come and go.
+#include "content/pages/page_controls.h"
+
+namespace content::pages {
+namespace {
+
+constexpr int kFrameX = 290, kFrameY = 110, kFrameW = 480, kFrameH = 642;
+constexpr int kCentreX = kFrameX + kFrameW / 2;
+constexpr int kButtonW = 190;
+constexpr int kButtonY = kFrameY + kFrameH - 112;
+constexpr const char* kTexts = "data/translation.ini";
+
+void frame(IniBuilder& ini) {
+    ini.section("frame").key("x", kFrameX).key("y", kFrameY).key("xs", kFrameW).key("ys", kFrameH);
+}
+
+void playerPage(Pack& pack) {
+    IniBuilder ini;
+    frame(ini);
+    addLabel(ini, "txt_enter_name", kFrameX + 30, kFrameY + 70, kFrameW - 60, 30,
+             "#PLAYER_ENTER_NAME");
+    addSkinButton(ini, "ok", kCentreX - kButtonW - 10, kButtonY, kButtonW, "#MENU_OK");
+    addSkinButton(ini, "delete", kCentreX + 10, kButtonY, kButtonW, "#MENU_BACK");
+    ini.section("name_box").key("type", "ieEdit").key("x", kCentreX - 150);
+    ini.key("y", kFrameY + 110).key("xs", 300).key("ys", kFieldH).key("font", kLabelFont);
+    addThreePartKeys(ini, "field");
+    // One name tag; the page lays the four out below one another.
+    ini.section("player").key("type", "ieButton").key("x", kCentreX - 130);
+    ini.key("y", kFrameY + 200).key("xs", 260).key("ys", kFieldH);
+    ini.key("sndNormalActive", "menu_over").key("sndActivePress", "menu_click");
+    addThreePartKeys(ini, "tag");
+    pack.writeText("data/name.ini", ini.text());
+}
+
+// A switch of two captions; the page's button skin is drawn behind it.
+void twoWaySwitch(IniBuilder& ini, const char* section, int y, const char* off, const char* on) {
+    const std::string s = section;
+    ini.section(section).key("type", "switch").key("x", kFrameX + 20).key("y", y);
+    ini.key("xs", kFrameW - 40).key("ys", 52).key("0", s + "_0").key("1", s + "_1");
+    ini.key("sndNormalActive", "menu_over").key("sndActivePress", "menu_click");
+    ini.section(s + "_0").key("name", off);
+    ini.section(s + "_1").key("name", on);
+}
+
+void volumeBar(IniBuilder& ini, const char* section, int y) {
+    const std::string s = section;
+    const std::string dir = kControlsDir;
+    ini.section(section).key("type", "progress").key("x", kCentreX - kBarW / 2).key("y", y);
+    ini.key("xs", kBarW).key("ys", kKnob).key("0", s + "_empty").key("1", s + "_full");
+    ini.key("2", s + "_knob").key("sndActivePress", "menu_click");
+    const char* states[] = {"normal", "active", "press"};
+    for (const char* part : {"_empty", "_full"}) {
+        ini.section(s + part).key("xs", kBarW).key("ys", kBarH);
+        for (const char* st : states)
+            ini.key(st, dir + (part == std::string("_empty") ? "bar_empty.tga" : "bar_full.tga"));
+    }
+    ini.section(s + "_knob").key("xs", kKnob).key("ys", kKnob);
+    ini.key("normal", dir + "knob.tga").key("active", dir + "knob_a.tga");
+    ini.key("press", dir + "knob_a.tga");
+}
+
+void optionsPage(Pack& pack) {
+    IniBuilder ini;
+    frame(ini);
+    addSkinButton(ini, "OK", kCentreX - kButtonW / 2, kButtonY, kButtonW, "#MENU_OK");
+    addLabel(ini, "strsound", kFrameX + 30, kFrameY + 70, kFrameW - 60, 30, "#OPTIONS_SOUND");
+    volumeBar(ini, "sound", kFrameY + 110);
+    addLabel(ini, "strmusic", kFrameX + 30, kFrameY + 170, kFrameW - 60, 30, "#OPTIONS_MUSIC");
+    volumeBar(ini, "music", kFrameY + 210);
+    twoWaySwitch(ini, "window_mode", kFrameY + 290, "#OPTIONS_FULLSCREEN", "#OPTIONS_WINDOWED");
+    twoWaySwitch(ini, "tips_mode", kFrameY + 370, "#OPTIONS_TIPS_HIDDEN", "#OPTIONS_TIPS_SHOWN");
+    pack.writeText("data/options_menu.ini", ini.text());
+    pack.addIni(kTexts, "", "#OPTIONS_TIPS_SHOWN", "Tips are shown");
+    pack.addIni(kTexts, "", "#OPTIONS_TIPS_HIDDEN", "Tips are hidden");
+}
+
+// data/scores.ini also holds the default table, so its keys are added one by one.
+void scoresPage(Pack& pack) {
+    const char* file = "data/scores.ini";
+    const std::string keys[][2] = {{"x", std::to_string(kFrameX)},
+                                   {"y", std::to_string(kFrameY)},
+                                   {"xs", std::to_string(kFrameW)},
+                                   {"ys", std::to_string(kFrameH)}};
+    for (const auto& kv : keys)
+        pack.addIni(file, "frame", kv[0], kv[1]);
+    const std::string okKeys[][2] = {{"type", "ieButton"},
+                                     {"x", std::to_string(kCentreX - kButtonW / 2)},
+                                     {"y", std::to_string(kButtonY)},
+                                     {"xs", std::to_string(kButtonW)},
+                                     {"ys", "52"},
+                                     {"name", "#MENU_OK"},
+                                     {"sndNormalActive", "menu_over"},
+                                     {"sndActivePress", "menu_click"}};
+    for (const auto& kv : okKeys)
+        pack.addIni(file, "OK", kv[0], kv[1]);
+}
+
+void makePageLayouts(Pack& pack) {
+    playerPage(pack);
+    optionsPage(pack);
+    scoresPage(pack);
+}
+
+} // namespace
+} // namespace content::pages
+
+HOTEL_CONTENT_STEP("pages/layouts", content::pages::makePageLayouts);
