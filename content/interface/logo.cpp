@@ -11,6 +11,8 @@ namespace content {
 namespace {
 
 constexpr int kW = 560, kH = 280;
+constexpr int kTopMargin = 100;
+constexpr double kArtScale = 0.72;
 
 void flower(cairo_t* cr, double x, double y, double size, double angle) {
     cairo_save(cr);
@@ -203,7 +205,16 @@ void makeLogo(Pack& pack) {
     title(c, face, "Bellflower", 92, kW / 2 + 18, 150, 0xFFFDF0, 0xFFC93A, 0x3A1466, 6);
     title(c, face, "Inn", 46, kW / 2, 222, 0xFFFFFF, 0xFFE9A8, 0x4A0E0A, 3.5);
     (void)kGameTitle;
-    writeJpegWithMask(pack, "data/menu/main/logo.jpg", c, 92);
+    // The screens place the logo 100 pixels above the screen's top edge (the main menu's
+    // logo comes to rest there, the pages draw it at y = -100), so the picture keeps
+    // its top 100 rows empty and the art, a little smaller, below them.
+    Canvas placed(kW, kTopMargin + static_cast<int>(kH * kArtScale) + 4);
+    cairo_t* pc = placed.cr();
+    cairo_translate(pc, kW * (1 - kArtScale) / 2, kTopMargin);
+    cairo_scale(pc, kArtScale, kArtScale);
+    cairo_set_source_surface(pc, c.surface(), 0, 0);
+    cairo_paint(pc);
+    writeJpegWithMask(pack, "data/menu/main/logo.jpg", placed, 92);
 }
 
 } // namespace

@@ -68,12 +68,12 @@ void makeDialogs(Pack& pack) {
     const int left = kPanelX + 50, right = kPanelX + kPanelW - 50 - 210;
     button(ini, "yes", "#MENU_YES", left, 210);
     button(ini, "no", "#MENU_NO", right, 210);
-    text(ini, "txt_abort", "#DLG_ABORT", kPanelY + 90);
-    text(ini, "txt_exit", "#DLG_EXIT", kPanelY + 90);
+    text(ini, "txt_abort", "#DLG_ABORT", kPanelY + 115);
+    text(ini, "txt_exit", "#DLG_EXIT", kPanelY + 115);
     button(ini, "stay", "#DLG_STAY", left, 210);
     button(ini, "next_ep", "#DLG_NEXT_EPISODE", right, 210);
-    text(ini, "txt_new_episode_1", "#DLG_NEW_EPISODE_1", kPanelY + 70);
-    text(ini, "txt_new_episode_2", "#DLG_NEW_EPISODE_2", kPanelY + 130);
+    text(ini, "txt_new_episode_1", "#DLG_NEW_EPISODE_1", kPanelY + 90);
+    text(ini, "txt_new_episode_2", "#DLG_NEW_EPISODE_2", kPanelY + 150);
     pack.writeText("data/dlgwnd.ini", ini.text());
 }
 

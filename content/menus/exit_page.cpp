@@ -16,7 +16,7 @@ Canvas farewell() {
     paintCourtyard(c, p);
     paintHotel(c, p, 600, 230);
     chars::Extras ex;
-    ex.face = chars::Face::Smile;
+    ex.face = chars::Face::Joy;
     c.paste(heroineLarge(heroineWaving(-10, 0.7), ex, chars::Layer::All, 2.2, kW, kH, {230, 745}),
             0, 0);
     cairo_t* cr = c.cr();

@@ -23,6 +23,8 @@ constexpr int kHeroineFootX = 196, kHeroineFootY = 752;
 constexpr double kHeroineScale = 2.45;
 constexpr double kHeroineYaw = -18; // turned a little towards the menu
 constexpr int kWaveFrames = 4;
+// The roof's ridge: the logo comes to rest just above the chimney.
+constexpr int kHotelTop = 222;
 
 struct Piece {
     const char* section;
@@ -153,7 +155,7 @@ Canvas fountainFrame(int frame) {
 
 Canvas heroineLayer(chars::Layer layer, double phase) {
     chars::Extras ex;
-    ex.face = chars::Face::Smile;
+    ex.face = chars::Face::Joy;
     ex.armsInBody = false;
     return heroineLarge(heroineWaving(kHeroineYaw, phase), ex, layer, kHeroineScale, kW, kH,
                         {kHeroineFootX, kHeroineFootY});
@@ -228,9 +230,9 @@ void makeMainScene(Pack& pack) {
     pieces.push_back({"back", kDir + "back.jpg", 0, 0, 1, 1});
 
     Canvas hotel(kW, kH);
-    paintHotel(hotel, dayPalette(), kW / 2.0, 200);
+    paintHotel(hotel, dayPalette(), kW / 2.0, kHotelTop);
     for (int k = 0; k < 4; ++k) // bushes at the hotel's feet hide the logo's start
-        paintTree(hotel.cr(), dayPalette(), 330 + k * 120 + (k > 1 ? 0 : 0), 512, 34, 0);
+        paintTree(hotel.cr(), dayPalette(), 330 + k * 120, kHotelTop + 312, 34, 0);
     pieces.push_back(cutPiece(pack, "back_mask_c", {&hotel}, 1));
 
     writeTgaWithMask(pack, kDir + "wave.tga", water());
@@ -255,7 +257,7 @@ void makeMainScene(Pack& pack) {
 
     Canvas night(kW, kH);
     paintCourtyard(night, nightPalette());
-    paintHotel(night, nightPalette(), kW / 2.0, 200);
+    paintHotel(night, nightPalette(), kW / 2.0, kHotelTop);
     writeJpeg(pack, kDir + "back_night.jpg", night, 90);
     pieces.push_back({"back_night", kDir + "back_night.jpg", 0, 0, 1, 1});
 

@@ -62,10 +62,10 @@ Pose heroineStanding(double yaw) {
 Pose heroineWaving(double yaw, double phase) {
     const chars::Measures m = chars::measure(heroine());
     Pose p = heroineStanding(yaw);
-    const double sway = std::sin(phase * 2 * M_PI) * 0.07 * m.T;
-    p.handR[0] = m.shoulderW * 1.1 + 0.06 * m.T + sway;
-    p.handR[1] = m.shoulderY + 0.24 * m.T;
-    p.handR[2] = 0.06 * m.T;
+    const double sway = std::sin(phase * 2 * M_PI) * 0.05 * m.T;
+    p.handR[0] = m.shoulderW + 0.17 * m.T + sway;
+    p.handR[1] = m.shoulderY + 0.2 * m.T;
+    p.handR[2] = 0.08 * m.T;
     p.elbowR = 0.95;
     p.gripR = 0;
     p.headTilt = 4;
@@ -254,10 +254,10 @@ void paintCourtyard(Canvas& c, const Palette& p) {
             setColor(cr, 0xFFF6D8, rng.between(0.4, 1.0));
             cairo_fill(cr);
         }
-        cairo_arc(cr, W * 0.2, H * 0.14, 38, 0, 2 * M_PI);
+        cairo_arc(cr, W * 0.09, H * 0.11, 38, 0, 2 * M_PI);
         setColor(cr, 0xFFF3C8);
         cairo_fill(cr);
-        cairo_arc(cr, W * 0.2 + 16, H * 0.14 - 8, 34, 0, 2 * M_PI);
+        cairo_arc(cr, W * 0.09 + 16, H * 0.11 - 8, 34, 0, 2 * M_PI);
         setColor(cr, p.skyTop);
         cairo_fill(cr);
     } else {

@@ -20,7 +20,7 @@ Canvas titlePicture() {
     paintCourtyard(c, p);
     paintHotel(c, p, kW / 2.0, 250);
     chars::Extras ex;
-    ex.face = chars::Face::Smile;
+    ex.face = chars::Face::Joy;
     c.paste(heroineLarge(heroineWaving(-20, 0.2), ex, chars::Layer::All, 2.1, kW, kH, {205, 740}),
             0, 0);
     // The name on a ribbon across the sky.
