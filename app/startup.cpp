@@ -28,15 +28,18 @@
 #include "files/ini.h"
 #include "files/log.h"
 #include "files/profile.h"
+#include "game/actors/hero_prototypes.h"
 #include "game/level/cursor.h"
 #include "gfx/display.h"
 #include "gfx/message.h"
+#include "menus/dialog_frame.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/window.h"
 #include "sound/script.h"
 #include "sound/sound.h"
 #include "ui/menu_resources.h"
+#include "ui/navigation.h"
 #include "ui/wnd.h"
 
 namespace {
@@ -217,6 +220,7 @@ int appRun(const AppOptions& options) {
     appRegisterScreens();
     auto root = std::make_unique<UIWnd>();
     appSetRootWindow(root.get());
+    root->AddChild(navMake(kNavFirstMenu)); // fills its bar before the loop starts
 
     messageLoop(s, extras);
 
@@ -224,6 +228,8 @@ int appRun(const AppOptions& options) {
     appSetRootWindow(nullptr);
     root.reset();
     uiReleaseMenuResources();
+    ReleaseDialogFrame();
+    ReleaseCharacterPrototypes();
     DestroyCursor(); // before the display frees every image the cursor still holds
     sndDone();
     grDone();

@@ -1,0 +1,122 @@
+#include "menus/dialog_frame.h"
+
+#include <algorithm>
+
+#include "gfx/draw.h"
+#include "gfx/sprite.h"
+#include "menus/screen_fade.h"
+
+namespace {
+
+enum Piece {
+    kCornerTL,
+    kCornerBL,
+    kCornerBR,
+    kCornerTR,
+    kEdgeBL,
+    kEdgeBR,
+    kEdgeTL,
+    kEdgeRT,
+    kEdgeRB,
+    kEdgeLT,
+    kTailL,
+    kTailB,
+    kTailR,
+    kTailT,
+    kPieceCount
+};
+
+constexpr const char* kPieceFiles[kPieceCount] = {
+    "data/MENU/DlgWnd/framecorner_tl.tga", "data/MENU/DlgWnd/framecorner_bl.tga",
+    "data/MENU/DlgWnd/framecorner_br.tga", "data/MENU/DlgWnd/framecorner_tr.tga",
+    "data/MENU/DlgWnd/frame_bl.tga",       "data/MENU/DlgWnd/frame_br.tga",
+    "data/MENU/DlgWnd/frame_tl.tga",       "data/MENU/DlgWnd/frame_rt.tga",
+    "data/MENU/DlgWnd/frame_rb.tga",       "data/MENU/DlgWnd/frame_lt.tga",
+    "data/MENU/DlgWnd/frame_l_tail.tga",   "data/MENU/DlgWnd/frame_b_tail.tga",
+    "data/MENU/DlgWnd/frame_r_tail.tga",   "data/MENU/DlgWnd/frame_t_tail.tga",
+};
+constexpr const char* kLogoFile = "data/menu/main/logo.jpg";
+constexpr uint32_t kPanelColor = 0xE6FFFFFFu; // white at alpha 230
+
+sSprite* g_pieces[kPieceCount] = {};
+sSprite* g_logo = nullptr;
+bool g_loaded = false;
+
+// A missing piece counts as 0 x 0 and draws nothing.
+int W(Piece p) {
+    return g_pieces[p] ? g_pieces[p]->width : 0;
+}
+int H(Piece p) {
+    return g_pieces[p] ? g_pieces[p]->height : 0;
+}
+
+void whole(Piece p, int x, int y) {
+    if (g_pieces[p]) grDraw(x, y, g_pieces[p], 0);
+}
+
+// A tail stretched to `length` along its edge; nothing for a length of 0 or less (a
+// negative width would mirror the piece back over the corner it starts from).
+void tail(Piece p, int x, int y, int length, bool horizontal) {
+    sSprite* s = g_pieces[p];
+    if (!s || length <= 0) return;
+    const int w = horizontal ? length : s->width;
+    const int h = horizontal ? s->height : length;
+    grDraw(x, y, w, h, s, 0, 0, s->width, s->height, 0);
+}
+
+} // namespace
+
+void LoadDialogFrame() {
+    if (g_loaded) return;
+    g_loaded = true;
+    for (int i = 0; i < kPieceCount; ++i)
+        g_pieces[i] = grLoadSprite(kPieceFiles[i]);
+    g_logo = grLoadSprite(kLogoFile);
+}
+
+void ReleaseDialogFrame() {
+    for (sSprite*& s : g_pieces) {
+        grRelease(s);
+        s = nullptr;
+    }
+    grRelease(g_logo);
+    g_logo = nullptr;
+    g_loaded = false;
+}
+
+sSprite* MenuLogo() {
+    return g_logo;
+}
+
+void DrawDialogFrame(int a, int x, int y, int w, int h) {
+    const int R = x + std::max(w, kDialogMinWidth);
+    const int B = y + std::max(h, kDialogMinHeight);
+    if (a != kDialogNoVeil) DrawBlackVeil(std::min(a, 255));
+
+    // The inside, in three rectangles that leave the corner squares to their pieces.
+    grFillRect(x + W(kCornerTL), y + H(kEdgeTL), R - W(kEdgeRT), B - H(kCornerBR), kPanelColor);
+    grFillRect(x + W(kEdgeLT), y + H(kCornerTL), x + W(kCornerTL), B - H(kEdgeBL), kPanelColor);
+    grFillRect(x + W(kCornerTL), B - H(kCornerBR), R - W(kCornerBR), B - H(kEdgeBL), kPanelColor);
+
+    // Tails between the fixed pieces; they follow the size asked for, not the minimum.
+    tail(kTailT, x + W(kEdgeTL) + W(kCornerTL), y, w - W(kCornerTR) - W(kEdgeTL) - W(kCornerTL),
+         true);
+    tail(kTailB, x + W(kCornerBL) + W(kEdgeBL), B - H(kTailB),
+         w - W(kEdgeBR) - W(kCornerBR) - W(kCornerBL) - W(kEdgeBL), true);
+    const int sideY = y + H(kEdgeLT) + H(kCornerTL);
+    const int sideH = h - H(kCornerBL) - H(kEdgeLT) - H(kCornerTL);
+    tail(kTailL, x, sideY, sideH, false);
+    tail(kTailR, R - W(kTailR), sideY, sideH, false);
+
+    whole(kCornerTL, x, y);
+    whole(kCornerBL, x, B - H(kCornerBL));
+    whole(kCornerTR, R - W(kCornerTR), y);
+    whole(kCornerBR, R - W(kCornerBR), B - H(kCornerBR));
+
+    whole(kEdgeBL, x + W(kCornerBL), B - H(kEdgeBL));
+    whole(kEdgeBR, R - W(kEdgeBR) - W(kCornerBR), B - H(kEdgeBR));
+    whole(kEdgeTL, x + W(kCornerTL), y);
+    whole(kEdgeLT, x, y + H(kCornerTL));
+    whole(kEdgeRT, R - W(kEdgeRT), y + H(kCornerTR));
+    whole(kEdgeRB, R - W(kEdgeRB), B - H(kEdgeRB) - H(kCornerBR));
+}

@@ -1,0 +1,24 @@
+#include "menus/exit_menu.h"
+
+#include "menus/screen_fade.h"
+#include "ui/layout.h"
+#include "ui/screens.h"
+
+UIExitMenu::UIExitMenu() {
+    SetIdentifier("exit_menu");
+    AddIniControl("back", kExitMenuIni, this, kStateIgnore);
+}
+
+int UIExitMenu::KeyDown(uint32_t, int32_t) {
+    return ReplaceAllScreens(nullptr); // no screen left: the program ends
+}
+
+int UIExitMenu::Draw() {
+    if (time < kFadeOutMs) {
+        DrawBlackVeil(FadeOutAlpha(time));
+        return 0;
+    }
+    UIWndSprite::Draw();
+    if (time < kFadeInEndMs) DrawBlackVeil(FadeInAlpha(time));
+    return 1;
+}

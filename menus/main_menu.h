@@ -1,0 +1,85 @@
+#pragma once
+// The main menu: an animated scene (a courtyard with a pool whose water scrolls, a
+// fountain, the heroine waving) under the logo that rises out of the hotel, and six
+// buttons that slide in from the right once the logo has arrived. Made with the
+// in-level flag it is the pause menu over a running level: "continue" returns to the
+// level and "abort" asks before leaving it.
+#include <array>
+#include <cstdint>
+
+#include "game/level/ini_sprite.h"
+#include "ui/base_menu.h"
+
+struct sFont;
+struct sSprite;
+
+inline constexpr const char* kMainMenuIni = "data/mainmenu.ini";
+inline constexpr const char* kMainMenuSprites = "data/menu/main/sprites.ini";
+inline constexpr const char* kMenuMusic = "data/SOUNDS/menu.ogg";
+inline constexpr int kMenuButtons = 6;          // "start" and the five after it
+inline constexpr int kButtonsOffScreenX = 1300; // beyond the right edge
+inline constexpr int kButtonGap = 50;           // between sliding buttons
+inline constexpr int kSlideOvershoot = 400;     // the sweep runs this far past home
+inline constexpr int kLogoDelayMs = 400;
+inline constexpr float kLogoGrowth = 2000000.0f; // scale = elapsed^2 / this
+inline constexpr float kWaveSpeed = 8.0f;        // pixels per second
+
+// The scene's pieces in data/menu/main/sprites.ini; the last seven are loaded for the
+// pages that share them but not drawn here.
+enum MainMenuPiece {
+    kPieceBack,
+    kPieceBackMaskC,
+    kPieceWave,
+    kPiecePool,
+    kPieceFountain,
+    kPieceMirra,
+    kPieceHand2,
+    kPieceBackNight,
+    kPieceHand1,
+    kPieceBackMaskL,
+    kPieceBackMaskR,
+    kPieceBird,
+    kPieceCloudsBig,
+    kPieceCloudsSmall,
+    kMainMenuPieces
+};
+extern const char* const kMainMenuPieceNames[kMainMenuPieces];
+
+class cMainMenu : public UIBaseMenu {
+public:
+    explicit cMainMenu(bool inLevel);
+    ~cMainMenu() override;
+
+    int Command(UIWnd* sender) override;
+    int Update(int ms) override;
+    int Draw() override;
+
+    // The i-th button from "start" on (0..5), or null.
+    UIWnd* Button(int i) const;
+
+    bool inLevel = false;
+    int32_t savedCursorKind = 0;
+    sFont* calendarFont = nullptr;
+    sFont* textFont = nullptr;
+    sSprite* logo = nullptr;
+    std::array<cIniSprite, kMainMenuPieces> pieces{};
+    float logoX = 512.0f, logoY = 340.0f;
+    int32_t logoElapsed = 0;
+    float logoScale = 0.0f;
+    int homeX = 0;
+    int sweepX = 0;
+    float wavePosition = 0.0f;
+
+private:
+    void BuildInLevelForm();
+    void StepLogo(int ms);
+    void StepButtons(int ms);
+    void StepWave(int ms);
+    void DrawScene();
+    void DrawLogo();
+    void DrawWave();
+    void DrawWelcome();
+    int Start();
+    // Slides the buttons out and pushes a page over the menu.
+    int OpenPage(const char* name);
+};

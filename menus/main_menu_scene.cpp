@@ -1,0 +1,138 @@
+// The main menu's moving parts: the rising logo, the sliding buttons, the scrolling
+// water, and the drawing of the scene with its two-second entrance.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "files/ini.h"
+#include "files/profile.h"
+#include "game/level/effects.h"
+#include "game/progress/progress.h"
+#include "gfx/draw.h"
+#include "gfx/font.h"
+#include "gfx/sprite.h"
+#include "menus/main_menu.h"
+#include "menus/screen_fade.h"
+#include "ui/layout.h"
+#include "ui/screens.h"
+
+namespace {
+
+// The logo's path: it starts at the middle of the hotel and rises above the screen's top.
+constexpr sPointF kLogoP0{512.0f, 340.0f};
+constexpr sPointF kLogoP1{512.0f, -200.0f};
+constexpr sPointF kLogoP2{512.0f, -100.0f};
+constexpr int kWelcomeX = 512, kWelcomeY = 700;
+constexpr int kWelcomeNameChars = 15;
+
+} // namespace
+
+int cMainMenu::Update(int ms) {
+    StepLogo(ms);
+    time += ms;
+    StepButtons(ms);
+    StepWave(ms);
+    // Animated pieces (the fountain's spray, the waving hand) run on their own clocks.
+    for (cIniSprite& piece : pieces)
+        if (piece.lenght > 1) piece.clock += ms;
+    UIWnd::Update(ms);
+    return 1;
+}
+
+void cMainMenu::StepLogo(int ms) {
+    if (time <= kLogoDelayMs) return;
+    logoElapsed += ms;
+    const float elapsed = static_cast<float>(logoElapsed);
+    logoScale = std::min(1.0f, elapsed * elapsed / kLogoGrowth);
+    logoY = BezierPoint(kLogoP0, kLogoP1, kLogoP2, logoScale).y;
+}
+
+void cMainMenu::StepButtons(int ms) {
+    UIWnd* start = Button(0);
+    if (!start) return;
+    if (start->x < sweepX) {
+        // Sliding out (a page is open over the menu): each button trails the one before.
+        start->x = static_cast<int16_t>(start->x + ms);
+        for (int i = 1; i < kMenuButtons; ++i)
+            if (UIWnd* b = Button(i))
+                b->x = static_cast<int16_t>(std::max(homeX, Button(i - 1)->x - kButtonGap));
+        return;
+    }
+    if (logoScale < 1.0f || start->x <= sweepX) return;
+    // Sliding in, one after another, once the logo has arrived.
+    sweepX -= ms;
+    for (int i = 0; i < kMenuButtons; ++i)
+        if (UIWnd* b = Button(i))
+            b->x = static_cast<int16_t>(std::max(homeX, sweepX + kButtonGap + kButtonGap * i));
+    if (sweepX < homeX - kSlideOvershoot) sweepX = homeX;
+}
+
+void cMainMenu::StepWave(int ms) {
+    const cIniSprite& wave = pieces[kPieceWave];
+    const int height = wave.sprite ? wave.sprite->height : 0;
+    wavePosition += static_cast<float>(ms) * kWaveSpeed / 1000.0f;
+    if (wavePosition > static_cast<float>(wave.y + height - 1)) wavePosition = wave.y;
+}
+
+int cMainMenu::Draw() {
+    if (time < kFadeOutMs) {
+        // The previous screen's picture, still in the back buffer, fades to black.
+        DrawBlackVeil(FadeOutAlpha(time));
+        return 0;
+    }
+    DrawScene();
+    for (int i = 0; i < kMenuButtons; ++i)
+        if (UIWnd* b = Button(i)) DrawButtonSkin(b, 1.0f, -1);
+    if (time < kFadeInEndMs) DrawBlackVeil(FadeInAlpha(time));
+    UIWndSprite::Draw();
+    return 1;
+}
+
+void cMainMenu::DrawScene() {
+    DrawIniSprite(pieces[kPieceBack]);
+    DrawLogo();
+    DrawIniSprite(pieces[kPieceBackMaskC]);
+    DrawWave();
+    DrawIniSprite(pieces[kPiecePool]);
+    DrawIniSprite(pieces[kPieceFountain]);
+    DrawWelcome();
+    DrawIniSprite(pieces[kPieceMirra]);
+    const UIWnd* root = uiRootWindow();
+    if (!root || !root->FindChild("opt")) DrawIniSprite(pieces[kPieceHand2]);
+}
+
+void cMainMenu::DrawLogo() {
+    if (!logo) return;
+    const int w = static_cast<int>(logoScale * logo->width);
+    const int h = static_cast<int>(logoScale * logo->height);
+    if (w <= 0 || h <= 0) return;
+    const int x = static_cast<int>(512.0f - logoScale * logo->width / 2.0f + 5.0f);
+    grDraw(x, static_cast<int>(logoY), w, h, logo, 0, 0, logo->width, logo->height, 0);
+}
+
+// The water's texture scrolls down in a loop: the rows below the cut are drawn at the
+// top, the rows above it under them.
+void cMainMenu::DrawWave() {
+    const cIniSprite& wave = pieces[kPieceWave];
+    sSprite* s = wave.sprite;
+    if (!s) return;
+    const int w = s->width, H = s->height, Y = wave.y;
+    const int p = static_cast<int>(std::lround(wavePosition));
+    const int h = std::clamp(Y + H - p, 0, H);
+    const int drawW = w - 12, sourceW = w - 10;
+    if (H - h > 0) grDraw(wave.x, Y, drawW, H - h, s, 0, h, sourceW, H - h, 0);
+    if (h > 0) grDraw(wave.x, p, drawW, h, s, 0, 0, sourceW, h, 0);
+}
+
+void cMainMenu::DrawWelcome() {
+    if (prfCount() < 2 || !calendarFont) return;
+    char greeting[256] = {};
+    const char16_t* text = iniTranslate("data/translation.ini", "#MAIN_MENU_WELCOME_TEXT");
+    int n = 0;
+    for (; text && text[n] && n < 200; ++n)
+        greeting[n] = static_cast<char>(text[n] & 0xFF);
+    char line[300];
+    std::snprintf(line, sizeof line, "%s %.*s !", greeting, kWelcomeNameChars,
+                  Progress().player.data());
+    grText(calendarFont, kWelcomeX, kWelcomeY, line, 0, 0, 0);
+}
