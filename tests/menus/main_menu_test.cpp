@@ -43,8 +43,9 @@ protected:
 };
 
 // The menu's clock runs at twice the rate (its own step and the window update both
-// count the milliseconds), so the logo starts on the 10th step and reaches full size on
-// the 66th (57 steps of growth); from then on the buttons come in from the right, 50 pixels apart, one pixel per ms.
+// count the milliseconds), so the logo starts on the 10th step and reaches full size
+// on the 66th (57 steps of growth); from then on the buttons come in from the right,
+// 50 pixels apart, one pixel per ms.
 TEST_F(MainMenu, ButtonsSlideInOneAfterAnotherOnceTheLogoHasArrived) {
     auto* m = new cMainMenu(false);
     root.AddChild(m);
