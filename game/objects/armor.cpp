@@ -2,11 +2,11 @@
 // takes its photo or sells it a gift.
 #include "game/objects/armor.h"
 
+#include "base/text.h"
 #include "game/actors/hero.h"
 #include "game/objects/guest_service.h"
 #include "game/objects/object_colors.h"
 #include "game/objects/object_sounds.h"
-#include "game/objects/object_text.h"
 #include "game/objects/staff_flags.h"
 #include "game/progress/progress.h"
 #include "gfx/sprite.h"
@@ -31,7 +31,7 @@ cArmor::cArmor() {
 }
 
 bool cArmor::IsShop() const {
-    return SameName(inHand.type, "shop");
+    return asciiEqualNoCase(inHand.type.data(), "shop");
 }
 
 void cArmor::Use(cHero& doorman, int /*ms*/) {
@@ -46,7 +46,8 @@ void cArmor::Use(cHero& doorman, int /*ms*/) {
         return;
     }
     command.phase = 1;
-    const bool photo = SameName(name, "knight") || SameName(name, "knight_u");
+    const bool photo =
+        asciiEqualNoCase(name.data(), "knight") || asciiEqualNoCase(name.data(), "knight_u");
     ObjectSoundAt(photo ? "action_photo" : "action_gift", static_cast<int>(doorman.x));
     doorman.PlayAnim(0, inHand.type.data(), 1, 0);
     client->InsertStandWait(doorman.AnimLength(inHand.type.data()));

@@ -1,11 +1,11 @@
 // The guest's wish cycle at an object: it arrives and starts waiting, gives up
 // when its patience runs out, or accepts the service, cheers when served
 // quickly, does what the object offers and moves on.
+#include "base/text.h"
 #include "game/actors/hero.h"
 #include "game/objects/guest_service.h"
 #include "game/objects/object.h"
 #include "game/objects/object_sounds.h"
-#include "game/objects/object_text.h"
 #include "game/progress/progress.h"
 
 namespace {
@@ -29,7 +29,7 @@ const char* OrDefault(const char* name, const char* fallback) {
 bool IsSeat(const cCommandTarget* place) {
     if (!place) return false;
     for (const char* seat : kSeats)
-        if (SameName(place->name, seat)) return true;
+        if (asciiEqualNoCase(place->name.data(), seat)) return true;
     return false;
 }
 
@@ -110,7 +110,8 @@ void cObject::Visit(cHero& guest, int ms) {
     }
     switch (command.phase) {
     case 2: {
-        if (SameName(inHand.type, "phone")) ObjectSoundAt("action_phone2", TruncX(guest));
+        if (asciiEqualNoCase(inHand.type.data(), "phone"))
+            ObjectSoundAt("action_phone2", TruncX(guest));
         ObjectSoundAt("service_accepted", TruncX(guest));
         ServiceDone(guest);
         VisitAccepted(guest);

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text.h"
 #include "game/actors/hero.h"
 #include "game/objects/draw_helpers.h"
 #include "game/objects/object_colors.h"
 #include "game/objects/object_sounds.h"
-#include "game/objects/object_text.h"
 #include "game/progress/progress.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
@@ -151,7 +151,7 @@ int cObject::HitTest(int32_t point) {
 }
 
 void cObject::DrawRepairCloud(sSprite* icon, uint32_t color) {
-    const bool shop = SameName(inHand.type, "shop");
+    const bool shop = asciiEqualNoCase(inHand.type.data(), "shop");
     const int ax = sprite.x + (shop ? 5 : 0), ay = sprite.y + (shop ? 50 : 0);
     float r = BreakFraction();
     if (r == 1.0f) r = 0.99f;

@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/text.h"
 #include "files/ini.h"
 #include "game/actors/walk_grid.h"
 #include "game/level/owned_lists.h"
 #include "game/objects/draw_helpers.h"
 #include "game/objects/object.h"
-#include "game/objects/object_text.h"
 #include "game/progress/progress.h"
 
 namespace {
@@ -27,7 +27,7 @@ bool cObject::Owned(const char* objectName, bool blocksGrid) {
 void cObject::LoadKeyedSprite(cIniSprite& d, const char* key, bool inSpriteFile) {
     const char* file = inSpriteFile && spriteFile[0] ? spriteFile.data() : kSpritesIni;
     char section[kIniSpriteNameChars];
-    CopyObjectText(section, iniGetString(fileName.data(), Section(), key));
+    copyCut(section, iniGetString(fileName.data(), Section(), key));
     ReloadIniSprite(d, section, file);
 }
 
@@ -36,12 +36,12 @@ int cObject::Load(int episodeNumber, const char* objectName, bool blocksGrid, cH
     LoadCloudSprites();
     isNew = IsObjectNew(objectName) ? 1 : 0;
     servicedBy = by;
-    CopyObjectText(name, objectName);
+    copyCut(name.data(), name.size(), objectName);
     episode = episodeNumber;
     std::snprintf(fileName.data(), fileName.size(), kObjectFileFormat, episodeNumber);
     const char* file = fileName.data();
     const char* section = Section();
-    CopyObjectText(spriteFile, iniGetString(file, section, "path"));
+    copyCut(spriteFile.data(), spriteFile.size(), iniGetString(file, section, "path"));
 
     LoadKeyedSprite(sprite, "sprite", true);
     LoadKeyedSprite(outline, "stroke", true);
@@ -85,10 +85,11 @@ int cObject::Load(int episodeNumber, const char* objectName, bool blocksGrid, cH
                       area.x2 / kWalkCellPixels, area.y2 / kWalkCellPixels);
     }
 
-    CopyObjectText(activateSound, iniGetString(file, section, "ActivateSound"));
+    copyCut(activateSound.data(), activateSound.size(),
+            iniGetString(file, section, "ActivateSound"));
     LoadKeyedSprite(inHand.image, "ReturningObj", false);
     inHand.handPose = iniGetInt(file, section, "ReturningState");
-    CopyObjectText(inHand.type, iniGetString(file, section, "ReturningType"));
+    copyCut(inHand.type.data(), inHand.type.size(), iniGetString(file, section, "ReturningType"));
     breakable = iniGetInt(file, section, "isBreakAble") == 1 ? 1 : 0;
     plannedCount = 0;
 
@@ -100,8 +101,10 @@ int cObject::Load(int episodeNumber, const char* objectName, bool blocksGrid, cH
     std::snprintf(key, sizeof key, "price_%s", section);
     price = iniGetInt(kBalanceFile, balanceSection, key);
 
-    CopyObjectText(clientAnim, iniGetString(file, section, "ClientAnimName"));
-    CopyObjectText(clientJoyAnim, iniGetString(file, section, "ClientJoyAnimName"));
-    CopyObjectText(clientAngAnim, iniGetString(file, section, "ClientAngAnimName"));
+    copyCut(clientAnim.data(), clientAnim.size(), iniGetString(file, section, "ClientAnimName"));
+    copyCut(clientJoyAnim.data(), clientJoyAnim.size(),
+            iniGetString(file, section, "ClientJoyAnimName"));
+    copyCut(clientAngAnim.data(), clientAngAnim.size(),
+            iniGetString(file, section, "ClientAngAnimName"));
     return 0;
 }

@@ -2,12 +2,12 @@
 // hand a thing or a key over, repair it.
 #include <cmath>
 
+#include "base/text.h"
 #include "game/actors/hero.h"
 #include "game/level/cursor.h"
 #include "game/objects/guest_service.h"
 #include "game/objects/object.h"
 #include "game/objects/object_sounds.h"
-#include "game/objects/object_text.h"
 #include "game/objects/room.h"
 #include "game/progress/progress.h"
 
@@ -19,7 +19,7 @@ const char* const kArmchairs[] = {"armchair_left", "armchair_right", "armchair_l
 bool IsArmchair(const cCommandTarget* place) {
     if (!place) return false;
     for (const char* name : kArmchairs)
-        if (SameName(place->name, name)) return true;
+        if (asciiEqualNoCase(place->name.data(), name)) return true;
     return false;
 }
 
@@ -81,7 +81,7 @@ void cObject::HandOver(cHero& giver, cHero& client) {
     }
     if (hand) {
         hand->thing = nullptr;
-        if (SameName(wished->name, "suitcase")) client.luggage = 0;
+        if (asciiEqualNoCase(wished->name.data(), "suitcase")) client.luggage = 0;
         client.wished = nullptr;
     }
     giver.PopCommand();

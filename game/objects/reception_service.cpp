@@ -1,10 +1,10 @@
 // Check-in, key pick-up, check-out and collecting the money at the reception.
+#include "base/text.h"
 #include "game/actors/hero.h"
 #include "game/actors/hero_prototypes.h"
 #include "game/level/cursor.h"
 #include "game/objects/guest_service.h"
 #include "game/objects/object_sounds.h"
-#include "game/objects/object_text.h"
 #include "game/objects/reception.h"
 #include "game/objects/room.h"
 #include "game/progress/progress.h"
@@ -56,7 +56,8 @@ void LeaveNow(cHero& guest) {
 } // namespace
 
 void cReception::Queueing(cHero& guest) {
-    const bool fuming = guest.CurrentAnim && SameName(guest.CurrentAnim->name.data(), kAngStand);
+    const bool fuming =
+        guest.CurrentAnim && asciiEqualNoCase(guest.CurrentAnim->name.data(), kAngStand);
     if (deskGuest || fuming) {
         guest.direction = kDirStand;
         if (guest.patienceTotal < guest.patienceElapsed) {

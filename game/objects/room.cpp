@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text.h"
 #include "files/ini.h"
 #include "game/actors/actor_context.h"
 #include "game/actors/hero.h"
@@ -11,7 +12,6 @@
 #include "game/objects/guest_service.h"
 #include "game/objects/object_colors.h"
 #include "game/objects/object_sounds.h"
-#include "game/objects/object_text.h"
 #include "game/objects/staff_flags.h"
 #include "game/progress/progress.h"
 #include "gfx/draw.h"
@@ -154,7 +154,7 @@ void cRoom::MaidStep(cHero& maid, sCommand& command) {
     if (command.phase == kRoomCleanPhase) {
         if (OccupantInside() && occupant->wished) {
             for (const sMaidService& s : kMaidServices)
-                if (SameName(occupant->wished->inHand.type, s.thing)) {
+                if (asciiEqualNoCase(occupant->wished->inHand.type.data(), s.thing)) {
                     command.phase = s.phase;
                     return;
                 }
@@ -208,8 +208,8 @@ uint32_t cRoom::OutlineAndCloudColor() {
         if (plannedCount == 0 && wished) {
             const auto& type = wished->inHand.type;
             const sStaffSelection& staff = StaffSelection();
-            green = (SameName(type, "suitcase") && staff.doorman) ||
-                    (SameName(type, "vacuum_cleaner") && staff.maid) ||
+            green = (asciiEqualNoCase(type.data(), "suitcase") && staff.doorman) ||
+                    (asciiEqualNoCase(type.data(), "vacuum_cleaner") && staff.maid) ||
                     PlannedHandsHold(ActorContext().heroine, &wished->inHand);
         }
         c = green ? kOutlineGreen : kOutlineYellow;
@@ -222,7 +222,7 @@ uint32_t cRoom::OutlineAndCloudColor() {
 void cRoom::DrawCleanCloud() {
     sCleanCloudSpot spot = kDefaultCleanSpot;
     for (const sCleanCloudSpot& s : kCleanSpots)
-        if (s.episode == episode && SameName(name, s.room)) spot = s;
+        if (s.episode == episode && asciiEqualNoCase(name.data(), s.room)) spot = s;
     const int cx = sprite.x + spot.dx, cy = sprite.y + spot.dy;
     markerX = static_cast<int16_t>(cx + kMarkerOffset);
     markerY = static_cast<int16_t>(cy + kMarkerOffset);

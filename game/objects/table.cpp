@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "base/text.h"
 #include "files/ini.h"
 #include "game/actors/hero.h"
 #include "game/objects/draw_helpers.h"
 #include "game/objects/guest_service.h"
-#include "game/objects/object_text.h"
 #include "game/objects/seats.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
@@ -63,7 +63,7 @@ void cTable::DrawSitter() {
     const int32_t back = packPoint(backX, backY);
     if (const sExtraAnim* anim = sitter->CurrentAnim) {
         const sCommand& command = sitter->Current();
-        if (SameName(anim->name.data(), "eat") && sitter->commandCount > 0 &&
+        if (asciiEqualNoCase(anim->name.data(), "eat") && sitter->commandCount > 0 &&
             command.kind == kCmdWait) {
             sSprite* dish =
                 dishes[DishStage(sitter->commandClock, static_cast<int>(command.param))];
