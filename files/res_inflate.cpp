@@ -51,7 +51,6 @@ std::size_t resInflate(const uint8_t* bytes, std::size_t size, ResBuffer& out) {
 
     ResBuffer buffer(new (std::nothrow) uint8_t[limit + kSlack]);
     if (!buffer) return 0;
-    std::memset(buffer.get(), 0, limit + kSlack);
 
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return 0;
@@ -62,6 +61,8 @@ std::size_t resInflate(const uint8_t* bytes, std::size_t size, ResBuffer& out) {
     int status = inflate(&z, Z_FINISH);
     const std::size_t produced = z.total_out;
     inflateEnd(&z);
+    // Whatever the stream did not fill, slack included, reads as zeros.
+    std::memset(buffer.get() + produced, 0, limit + kSlack - produced);
 
     if (status == Z_NEED_DICT || status == Z_DATA_ERROR || status == Z_MEM_ERROR ||
         status == Z_STREAM_ERROR) {

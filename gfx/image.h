@@ -60,6 +60,9 @@ private:
     void channels(const uint8_t* px, uint8_t out[4]) const;
     void convert(uint8_t* dst, int bytesPerPixel, int pitch, const sChannelLayout& layout, int w,
                  int h) const;
+    // The 5-6-5 colour and the alpha byte of true-colour pixels; false for other layouts.
+    bool convertDirect(uint8_t* dst, int bytesPerPixel, int pitch, const sChannelLayout& layout,
+                       int w, int h) const;
 };
 
 class cJPGImage : public cFileImage {

@@ -3,6 +3,9 @@
 #include "gfx/image_convert.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 
 namespace {
@@ -122,11 +125,99 @@ void cTGAImage::GetColor(uint8_t* dst, int, int bytesPerPixel, int pitch, int rB
     convert(dst, bytesPerPixel, pitch, layout, w, h);
 }
 
+namespace {
+
+bool Is565(const sChannelLayout& l, int bytesPerPixel) {
+    return bytesPerPixel == 2 && l.bits[0] == 5 && l.bits[1] == 6 && l.bits[2] == 5 &&
+           l.bits[3] == 0 && l.shift[0] == 11 && l.shift[1] == 5 && l.shift[2] == 0;
+}
+
+bool IsAlphaByte(const sChannelLayout& l, int bytesPerPixel) {
+    return bytesPerPixel == 1 && l.bits[0] == 0 && l.bits[1] == 0 && l.bits[2] == 0 &&
+           l.bits[3] == 8 && l.shift[3] == 0;
+}
+
+template <int Step> void To565Row(const uint8_t* s, uint16_t* out, int w) {
+    for (int x = 0; x < w; ++x, s += Step)
+        out[x] = uint16_t((s[2] >> 3) << 11 | (s[1] >> 2) << 5 | s[0] >> 3);
+}
+
+#if defined(__SSE2__)
+// Four 32-bit pixels (blue, green, red, alpha) to 5-6-5 in the low half of each lane,
+// sign-extended so that packing them to 16 bits keeps every bit.
+inline __m128i Quad565(const uint8_t* s) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i r = _mm_and_si128(_mm_srli_epi32(p, 8), _mm_set1_epi32(0xF800));
+    const __m128i g = _mm_and_si128(_mm_srli_epi32(p, 5), _mm_set1_epi32(0x07E0));
+    const __m128i b = _mm_and_si128(_mm_srli_epi32(p, 3), _mm_set1_epi32(0x001F));
+    const __m128i c = _mm_or_si128(r, _mm_or_si128(g, b));
+    return _mm_srai_epi32(_mm_slli_epi32(c, 16), 16);
+}
+inline __m128i QuadAlpha(const uint8_t* s) {
+    return _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), 24);
+}
+
+// 32-bit pixels, eight at a time.
+template <> void To565Row<4>(const uint8_t* s, uint16_t* out, int w) {
+    int x = 0;
+    for (; x + 8 <= w; x += 8, s += 32)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_packs_epi32(Quad565(s), Quad565(s + 16)));
+    for (; x < w; ++x, s += 4)
+        out[x] = uint16_t((s[2] >> 3) << 11 | (s[1] >> 2) << 5 | s[0] >> 3);
+}
+#endif
+
+// The alpha bytes of 32-bit pixels.
+void AlphaRow(const uint8_t* s, uint8_t* out, int w) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 16 <= w; x += 16, s += 64) {
+        const __m128i lo = _mm_packs_epi32(QuadAlpha(s), QuadAlpha(s + 16));
+        const __m128i hi = _mm_packs_epi32(QuadAlpha(s + 32), QuadAlpha(s + 48));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < w; ++x, s += 4)
+        out[x] = s[3];
+}
+
+} // namespace
+
+// Every sprite load asks for 5-6-5 colour and, from 32-bit images, the alpha byte:
+// those two are written directly, a row at a time with a fixed pixel size; other
+// layouts merge channel by channel.
+bool cTGAImage::convertDirect(uint8_t* dst, int bytesPerPixel, int pitch,
+                              const sChannelLayout& layout, int w, int h) const {
+    if ((bits != 32 && bits != 24) || indexed_) return false;
+    const bool colour = Is565(layout, bytesPerPixel);
+    if (!colour && !IsAlphaByte(layout, bytesPerPixel)) return false;
+    const bool four = bits == 32;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* s = row(y);
+        uint8_t* d = dst + std::ptrdiff_t(y) * pitch;
+        if (colour) {
+            uint16_t* out = reinterpret_cast<uint16_t*>(d); // sprite rows are 16-bit aligned
+            four ? To565Row<4>(s, out, w) : To565Row<3>(s, out, w);
+        } else {
+            // Alpha is the fourth byte of a 32-bit pixel; a 24-bit image gives its blue.
+            if (four) {
+                AlphaRow(s, d, w);
+            } else {
+                for (int x = 0; x < w; ++x)
+                    d[x] = s[3 * x];
+            }
+        }
+    }
+    return true;
+}
+
 void cTGAImage::convert(uint8_t* dst, int bytesPerPixel, int pitch, const sChannelLayout& layout,
                         int w, int h) const {
     if (!pixelData_ || !dst) return;
     w = std::min(w, width);
     h = std::min(h, height);
+    if (convertDirect(dst, bytesPerPixel, pitch, layout, w, h)) return;
     const int step = bits / 8;
     for (int y = 0; y < h; ++y) {
         const uint8_t* s = row(y);

@@ -237,3 +237,38 @@ TEST_F(Images, TgaHeadersAreCheckedAgainstTheFile) {
     img.GetColor(reinterpret_cast<uint8_t*>(&out), 0, 2, 2, 5, 6, 5, 0, 11, 5, 0, 0, 1, 1);
     EXPECT_EQ(out, 0x001F);
 }
+
+// The row-at-a-time conversion of true-colour rows (5-6-5 colour, alpha byte) gives
+// what the channel-by-channel merge gives into wider pixels, at every width.
+TEST_F(Images, DirectTrueColourRowsMatchTheChannelMerge) {
+    for (int depth : {32, 24})
+        for (int w : {1, 7, 8, 15, 16, 37}) {
+            const int h = 3, bpp = depth / 8;
+            std::vector<uint8_t> f = {
+                0,   0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, uint8_t(w), 0, uint8_t(h), 0, uint8_t(depth),
+                0x20};
+            uint32_t seed = 12345u + uint32_t(w);
+            for (int i = 0; i < w * h * bpp; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                f.push_back(uint8_t(seed >> 16));
+            }
+            cTGAImage img;
+            ASSERT_EQ(loadTga(f, img), 0);
+            std::vector<uint16_t> direct(std::size_t(w * h));
+            std::vector<uint32_t> merged(std::size_t(w * h));
+            img.GetColor(reinterpret_cast<uint8_t*>(direct.data()), 0, 2, w * 2, 5, 6, 5, 0, 11, 5,
+                         0, 0, w, h);
+            img.GetColor(reinterpret_cast<uint8_t*>(merged.data()), 0, 4, w * 4, 5, 6, 5, 0, 11, 5,
+                         0, 0, w, h);
+            std::vector<uint8_t> alpha(std::size_t(w * h));
+            std::vector<uint16_t> alphaMerged(std::size_t(w * h));
+            img.GetAlpha(alpha.data(), 0, 1, w, 8, 0, w, h);
+            img.GetAlpha(reinterpret_cast<uint8_t*>(alphaMerged.data()), 0, 2, w * 2, 8, 0, w, h);
+            for (int i = 0; i < w * h; ++i) {
+                ASSERT_EQ(direct[std::size_t(i)], uint16_t(merged[std::size_t(i)]))
+                    << depth << " bits, width " << w << ", pixel " << i;
+                ASSERT_EQ(alpha[std::size_t(i)], uint8_t(alphaMerged[std::size_t(i)]))
+                    << depth << " bits, width " << w << ", pixel " << i;
+            }
+        }
+}
