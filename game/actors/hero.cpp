@@ -6,6 +6,8 @@
 #include <cstring>
 #include <strings.h>
 
+#include "base/text.h"
+
 #include "game/level/effects.h"
 #include "game/progress/progress.h"
 
@@ -16,7 +18,7 @@ constexpr int kMarkerRise = 150;
 constexpr int kSparkRise = 10;
 
 bool Same(const char* a, const char* b) {
-    return strcasecmp(a, b) == 0;
+    return asciiEqualNoCase(a, b);
 }
 
 bool Learnt(const ProgressList& open, std::string_view training) {

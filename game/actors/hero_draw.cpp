@@ -1,8 +1,8 @@
 // Drawing a character: shadow, body by direction with its hands and carried
 // things in the view's order, the extra animation, the hover outline and the
 // thought cloud; and the hit test.
+#include "base/text.h"
 #include <cstring>
-#include <strings.h>
 
 #include "game/actors/actor_context.h"
 #include "game/actors/hero.h"
@@ -96,7 +96,7 @@ int FrameHeight(const cIniSprite& s) {
 }
 
 bool Named(const cDrawList& item, const char* name) {
-    return strcasecmp(item.name.data(), name) == 0;
+    return asciiEqualNoCase(item.name.data(), name);
 }
 
 // A guest at the desk can take its key now: the player holds the key cursor, or

@@ -1,8 +1,8 @@
 // Walking along a path of the walk grid, and the passages between the second
 // hotel's corridor and its annexes.
+#include "base/text.h"
 #include <algorithm>
 #include <cmath>
-#include <strings.h>
 
 #include "game/actors/hero.h"
 #include "game/actors/walk_grid.h"
@@ -18,8 +18,8 @@ constexpr int kSparkRise = 10;
 // and the doorman above 220.
 bool FastEnoughToSparkle(const cHero& c) {
     const char* n = c.name.data();
-    if (strcasecmp(n, "mirra1") == 0) return c.speed > 250;
-    if (strcasecmp(n, "maid") == 0 || strcasecmp(n, "doorman") == 0) return c.speed > 220;
+    if (asciiEqualNoCase(n, "mirra1")) return c.speed > 250;
+    if (asciiEqualNoCase(n, "maid") || asciiEqualNoCase(n, "doorman")) return c.speed > 220;
     return false;
 }
 
