@@ -82,7 +82,11 @@ void UIFirstMenu::Leave() {
         prfSelect(kSettingsSection);
         prfGetString("main", "player", player, sizeof player);
         LoadProgress(player);
-        navSwap(kNavMainMenu, this);
+        // Without a main menu to go to (logged), the page waits for the next key.
+        if (!navSwap(kNavMainMenu, this)) {
+            leaving = 0;
+            leaveFade = 1.0f;
+        }
         return;
     }
     CopyDefaultScores();

@@ -199,9 +199,10 @@ void makeLevelEnd(Pack& pack) {
         writeTgaWithMask(pack, file, title(t.text, t.top, t.bottom));
         describe(ini, t.section, file, 512 - 280 + 13, kFrameY + 22);
     }
-    const double radii[6] = {26, 18, 14, 26, 18, 14};
-    const int starX[6] = {214, 252, 232, 806, 772, 796};
-    const int starY[6] = {170, 140, 118, 170, 140, 118};
+    // Six stars scattered over the panel's free corner under the figures.
+    const double radii[6] = {30, 22, 16, 30, 22, 16};
+    const int starX[6] = {620, 560, 700, 770, 676, 600};
+    const int starY[6] = {470, 530, 540, 490, 420, 410};
     for (int i = 0; i < 6; ++i) {
         const std::string file = kDir + "star" + std::to_string(i % 3 + 1) + ".tga";
         if (i < 3) writeTgaWithMask(pack, file, star(radii[i]));

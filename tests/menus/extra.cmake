@@ -8,3 +8,8 @@ if(TARGET hotel AND TARGET hotel_pack)
   set_tests_properties(menus_scripted_run PROPERTIES LABELS menus TIMEOUT 180
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
+
+# The menu tests that look at the real pack write their pictures with the shell's PNG
+# writer.
+target_link_libraries(test_menus PRIVATE hotel_app)
+target_compile_definitions(test_menus PRIVATE HOTEL_PACK_FOR_TESTS="${HOTEL_RUN_DIR}")
