@@ -83,3 +83,7 @@ void LoadProgress(const char* name);
 void SaveProgress();
 // Starts episode e afresh for the player (e = 1: a new game) and saves it.
 void NewEpisode(const char* name, int episode);
+// The lists a new episode e (1..4) starts with: the owned objects and the upgrades on
+// offer; null outside 1..4. The data validator builds each hotel from them.
+const char* NewEpisodeObjects(int episode);
+const char* NewEpisodeUpgrades(int episode);

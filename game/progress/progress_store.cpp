@@ -243,3 +243,11 @@ void NewEpisode(const char* name, int episode) {
     }
     WriteProgress();
 }
+
+const char* NewEpisodeObjects(int episode) {
+    return episode >= 1 && episode <= 4 ? kEpisodeLists[episode - 1].objects : nullptr;
+}
+
+const char* NewEpisodeUpgrades(int episode) {
+    return episode >= 1 && episode <= 4 ? kEpisodeLists[episode - 1].upgrades : nullptr;
+}

@@ -1,0 +1,199 @@
+// The hotels: every episode's object file, built as a level builds it from the lists a
+// new episode starts with and again with every upgrade bought. Each access, additional
+// access and repair point and each fixed point the characters use must lie on a free
+// cell inside the grid and be reachable from the entrance (in episode 2 the annexes
+// from their passages) with the engine's own path search; pictures and click boxes lie
+// inside the world; the level's lists stay inside their capacities; every sprite section
+// an object names exists.
+#include <string>
+#include <vector>
+
+#include "app/check_data/check_registry.h"
+#include "app/check_data/hotel_checks.h"
+#include "app/check_data/hotel_layout.h"
+#include "app/check_data/image_checks.h"
+#include "files/ini.h"
+#include "game/actors/walk_grid.h"
+#include "game/progress/progress.h"
+
+namespace {
+
+constexpr const char* kSprites = "data/sprites.ini";
+constexpr int kWorldW = 1600, kWorldH = 768;
+
+// The object whose area covers the point, for a clearer message.
+std::string blockerOf(const HotelLayout& l, int x, int y) {
+    for (const HotelObject& o : l.objects)
+        if (o.blocks) {
+            const int cx = x / 10, cy = y / 10;
+            const int x1 = std::min(o.area.x1, o.area.x2) / 10,
+                      x2 = std::max(o.area.x1, o.area.x2) / 10;
+            const int y1 = std::min(o.area.y1, o.area.y2) / 10,
+                      y2 = std::max(o.area.y1, o.area.y2) / 10;
+            if (cx >= x1 && cx <= x2 && cy >= y1 && cy <= y2) return o.name;
+        }
+    return {};
+}
+
+bool reachable(const HotelLayout& l, int x, int y) {
+    std::vector<HotelPoint> starts{l.start};
+    starts.insert(starts.end(), l.otherStarts.begin(), l.otherStarts.end());
+    for (const HotelPoint& s : starts)
+        if (FindPath(s.x / 10, s.y / 10, x / 10, y / 10)) return true;
+    return false;
+}
+
+void checkPoint(CheckReport& report, const HotelLayout& l, const std::string& where,
+                const std::string& what, int x, int y) {
+    const std::string at = what + " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    if (x < 0 || y < 0 || x / 10 > l.maxGridX || y / 10 > l.maxGridY) {
+        report.error(where, at + " lies outside the walk grid");
+        return;
+    }
+    if (IsCellBlocked(x / 10, y / 10)) {
+        const std::string by = blockerOf(l, x, y);
+        report.error(where, at + " lies on a blocked cell" +
+                                (by.empty() ? std::string() : " (the area of " + by + ")"));
+        return;
+    }
+    if (!reachable(l, x, y)) report.error(where, at + " cannot be reached from the entrance");
+}
+
+void checkInsideWorld(CheckReport& report, const std::string& where, const std::string& what,
+                      const HotelRect& r) {
+    if (r.empty()) return;
+    if (r.x1 < 0 || r.y1 < 0 || r.x2 > kWorldW || r.y2 > kWorldH)
+        report.error(where, what + " (" + std::to_string(r.x1) + ", " + std::to_string(r.y1) +
+                                ")-(" + std::to_string(r.x2) + ", " + std::to_string(r.y2) +
+                                ") leaves the 1600 x 768 world");
+}
+
+// Keys whose values name sprite sections, and where those sections live.
+struct SpriteKey {
+    const char* key;
+    bool ownFile; // in the object's sprite file (else always data/sprites.ini)
+};
+constexpr SpriteKey kSpriteKeys[] = {
+    {"sprite", true},         {"stroke", true},
+    {"TaskSprite", false},    {"smoke", true},
+    {"ReturningObj", false},  {"light", false},
+    {"dnd", false},           {"sqr", false},
+    {"chair", false},         {"sprite2", false},
+    {"sprite3", false},       {"part_up", false},
+    {"basis_up", false},      {"anim", false},
+    {"wave", false},          {"wither", true},
+    {"leaves_green", true},   {"leaves_orange", true},
+    {"leaves_green_2", true}, {"leaves_orange_2", true},
+    {"shadow", true},         {"active", true},
+    {"open", true},           {"open_a", true},
+};
+
+void checkSections(CheckReport& report, const std::string& file) {
+    for (const std::string& s : iniSectionList(file.c_str())) {
+        std::string spriteFile = iniGetString(file.c_str(), s.c_str(), "path");
+        if (spriteFile.empty()) spriteFile = kSprites;
+        const std::string where = file + " [" + s + "]";
+        for (const SpriteKey& k : kSpriteKeys) {
+            const std::string v = iniGetString(file.c_str(), s.c_str(), k.key);
+            if (v.empty()) continue;
+            const std::string in = k.ownFile ? spriteFile : kSprites;
+            if (std::string(iniGetString(in.c_str(), v.c_str(), "name")).empty())
+                report.error(where, std::string(k.key) + " names [" + v + "], which " + in +
+                                        " does not hold");
+        }
+        for (int i = 1;; ++i) {
+            const std::string key = "shop_spr_" + std::to_string(i);
+            const std::string v = iniGetString(file.c_str(), s.c_str(), key.c_str());
+            if (v.empty()) break;
+            if (std::string(iniGetString(spriteFile.c_str(), v.c_str(), "name")).empty())
+                report.error(where,
+                             key + " names [" + v + "], which " + spriteFile + " does not hold");
+        }
+        const std::string type = iniGetString(file.c_str(), s.c_str(), "ReturningType");
+        static const char* const kTypes[] = {"key",       "phone",  "suitcase", "vacuum_cleaner",
+                                             "dry_clean", "pillow", "photo",    "shop"};
+        bool known = type.empty();
+        for (const char* t : kTypes)
+            known = known || type == t;
+        if (!known) report.error(where, "ReturningType \"" + type + "\" is none the game knows");
+    }
+}
+
+} // namespace
+
+void checkHotelLayout(CheckReport& report, const HotelLayout& l, const std::string& label) {
+    const std::string& where = l.objectFile;
+    for (const std::string& m : l.missingSections)
+        report.error(where, label + ": the owned object " + m + " has no section");
+    for (const HotelObject& o : l.objects) {
+        const std::string who = label + ": " + o.name;
+        if (o.hasSprite) {
+            checkInsideWorld(report, where, who + " picture", o.sprite);
+            checkInsideWorld(report, where, who + " click box", o.click);
+        }
+        if (o.hasAccess) checkPoint(report, l, where, who + " access point", o.accessX, o.accessY);
+        if (o.hasAdditional)
+            checkPoint(report, l, where, who + " additional access point", o.addX, o.addY);
+        if (o.hasRepair) checkPoint(report, l, where, who + " repair point", o.repairX, o.repairY);
+    }
+    for (const HotelPoint& p : l.fixedPoints)
+        checkPoint(report, l, where, label + ": " + p.what, p.x, p.y);
+    auto cap = [&](bool ok, const std::string& what) {
+        if (!ok) report.error(where, label + ": " + what);
+    };
+    cap(l.drawList < 100,
+        "the draw list holds " + std::to_string(l.drawList) + " items with 30 guests (limit 99)");
+    cap(l.serviceList < 15, std::to_string(l.serviceList) + " service objects (limit 14)");
+    cap(l.breakables < 100, std::to_string(l.breakables) + " breakable objects (limit 99)");
+    cap(l.decorations <= 50, std::to_string(l.decorations) + " decorations (limit 50)");
+    cap(l.rooms <= 8, std::to_string(l.rooms) + " rooms (limit 8)");
+    cap(l.arches <= 8, std::to_string(l.arches) + " arches (limit 8)");
+    if (l.rooms == 0) report.error(where, label + ": no room loads, so no guest can come");
+    if (!l.find("reception") && !l.find("reception_u"))
+        report.error(where, label + ": no reception desk loads");
+}
+
+void checkHotelEpisode(CheckReport& report, int episode) {
+    const std::string file = "data/objects/epizode" + std::to_string(episode) + ".ini";
+    report.checked();
+    const std::string bg = "ep" + std::to_string(episode) + "_background";
+    if (std::string(iniGetString(kSprites, bg.c_str(), "name")).empty())
+        report.error(kSprites, "[" + bg + "] is missing");
+    checkSections(report, file);
+    const std::string owned = NewEpisodeObjects(episode);
+    const std::string offer = NewEpisodeUpgrades(episode);
+    checkHotelLayout(report, buildHotelLayout(episode, owned), "new episode");
+    checkHotelLayout(report, buildHotelLayout(episode, fullyUpgraded(episode, owned, offer)),
+                     "fully upgraded");
+}
+
+namespace {
+
+void checkHotels(CheckReport& report) {
+    for (int e = 1; e <= 4; ++e) {
+        const std::string file = "data/objects/epizode" + std::to_string(e) + ".ini";
+        if (iniSectionList(file.c_str()).empty()) {
+            // Episodes whose building is not in the pack yet are reported, not failed.
+            report.warning(file, "missing or without sections");
+            continue;
+        }
+        checkHotelEpisode(report, e);
+    }
+    if (std::string(iniGetString(kSprites, "ep1_sky", "name")).empty())
+        report.error(kSprites, "[ep1_sky] is missing");
+    for (const char* s : {"ep1_sky", "ep1_clouds_1", "ep1_clouds_2", "ep1_dark"})
+        if (std::string(iniGetString(kSprites, s, "name")).empty())
+            report.error(kSprites, std::string("[") + s + "] is missing");
+    for (const char* f : {"data/OBJECTS/money/gold.tga", "data/OBJECTS/money/money.tga",
+                          "data/OBJECTS/money/gold_a.tga", "data/OBJECTS/money/money_a.tga"})
+        checkSprite(report, f, MaskRule::Optional);
+    checkSprite(report, "data/OBJECTS/HandObj/dish.tga", MaskRule::Required);
+    for (int i = 2; i <= 5; ++i)
+        checkSprite(report, "data/OBJECTS/HandObj/dish_st" + std::to_string(i) + ".tga",
+                    MaskRule::Optional, "data/OBJECTS/HandObj/_dish.tga");
+    ResetWalkGrid();
+}
+
+} // namespace
+
+HOTEL_DATA_CHECK("hotel_objects", checkHotels);

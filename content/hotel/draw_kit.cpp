@@ -1,0 +1,108 @@
+#include "content/hotel/draw_kit.h"
+
+#include <cmath>
+
+#include "content/core/effects.h"
+
+namespace content::hotel {
+
+void fill(cairo_t* cr, Rgb c, double ink, double gradient) {
+    chars::paint(cr, c, ink, gradient);
+}
+
+double box2(cairo_t* cr, double x, double base, double w, double d, double h, Rgb front, Rgb top) {
+    const double fh = h * kHeightScale, td = d * kDepthScale;
+    const double ft = base - fh;
+    cairo_rectangle(cr, x, ft, w, fh);
+    fill(cr, front);
+    cairo_rectangle(cr, x, ft - td, w, td);
+    fill(cr, top, kInk, 0.6);
+    return ft;
+}
+
+double box(cairo_t* cr, double x, double base, double w, double d, double h, Rgb front) {
+    return box2(cr, x, base, w, d, h, front, shade(front, 0.28));
+}
+
+void cylinder(cairo_t* cr, double cx, double base, double r, double h, Rgb side, Rgb top) {
+    const double ry = r * kDepthScale, fh = h * kHeightScale;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - r, base - fh);
+    cairo_line_to(cr, cx - r, base);
+    cairo_save(cr);
+    cairo_translate(cr, cx, base);
+    cairo_scale(cr, r, ry);
+    cairo_arc_negative(cr, 0, 0, 1, chars::kPi, 0);
+    cairo_restore(cr);
+    cairo_line_to(cr, cx + r, base - fh);
+    cairo_close_path(cr);
+    fill(cr, side);
+    chars::ellipsePath(cr, {cx, base - fh}, r, ry);
+    fill(cr, top, kInk, 0.5);
+}
+
+void floorShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.08, 0.06, 0.1, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 0.7, 0.08, 0.06, 0.1, alpha * 0.7);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.08, 0.06, 0.1, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * chars::kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+void rrect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    roundedRect(cr, x, y, w, h, r);
+}
+
+void leafPath(cairo_t* cr, V2 base, double angle, double length, double width) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    const V2 tip{base.x + c * length, base.y + s * length};
+    const V2 n{-s * width, c * width};
+    const V2 m1{base.x + c * length * 0.45 + n.x, base.y + s * length * 0.45 + n.y};
+    const V2 m2{base.x + c * length * 0.45 - n.x, base.y + s * length * 0.45 - n.y};
+    cairo_move_to(cr, base.x, base.y);
+    cairo_curve_to(cr, m1.x, m1.y, m1.x, m1.y, tip.x, tip.y);
+    cairo_curve_to(cr, m2.x, m2.y, m2.x, m2.y, base.x, base.y);
+    cairo_close_path(cr);
+}
+
+Canvas outlineOf(const Canvas& picture, int pad, double width) {
+    Canvas out(picture.width() + 2 * pad, picture.height() + 2 * pad);
+    cairo_t* cr = out.cr();
+    // Dilate the silhouette: the picture's alpha stamped in white round a circle.
+    const int steps = 16;
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    for (double r : {width * 0.5, width}) {
+        for (int i = 0; i < steps; ++i) {
+            const double a = 2 * chars::kPi * i / steps;
+            cairo_mask_surface(cr, picture.surface(), pad + r * std::cos(a), pad + r * std::sin(a));
+        }
+    }
+    // Keep only the ring outside the picture itself.
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_mask_surface(cr, picture.surface(), pad, pad);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    return out;
+}
+
+Canvas windowGlow(int w, int h) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    cairo_pattern_t* g =
+        cairo_pattern_create_radial(w / 2.0, h / 2.0, 2, w / 2.0, h / 2.0, std::max(w, h) / 1.6);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.92, 0.55, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, 1.0, 0.78, 0.35, 0.75);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.7, 0.3, 0.0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    return c;
+}
+
+} // namespace content::hotel

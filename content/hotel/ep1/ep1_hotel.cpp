@@ -1,0 +1,132 @@
+// Episode 1: a beach resort in the evening. Four bungalows along the shore, the desk
+// between them, a coffee counter, armchairs under parasols on the boardwalk, tiki
+// lanterns, flowering bushes, palms and torches, and the entrance posts on the right
+// where guests arrive.
+#include <string>
+
+#include "content/core/core.h"
+#include "content/hotel/ep1/ep1_scenery.h"
+#include "content/hotel/services.h"
+
+namespace content::hotel::ep1 {
+namespace {
+
+const Palette kPalette{hex(0xB07A48), hex(0xE07A5F), hex(0x3FA7A0), hex(0x8E9AA6), hex(0xE9D7B0)};
+
+constexpr int kBungalowX[] = {5, 185, 670, 850};
+constexpr int kBungalowFront = 455;
+
+void sky(HotelWriter& h) {
+    h.jpeg("background", background(), 0, 0);
+    h.image("sky", skyTiles(), 0, 0, kSkyStages, kSkyStages);
+    h.image("clouds_1", cloud(1), 0, 40);
+    h.image("clouds_2", cloud(0), 0, 30);
+    h.image("dark", darkTiles(), 0, 0, kSkyStages, kSkyStages);
+}
+
+void ground(HotelWriter& h) {
+    const Placed f = h.image("floor", boardwalk(), 0, 428);
+    // The floor also keeps people off the sea: everything above the beach is blocked.
+    h.object("floor")
+        .sprite(f)
+        .area(0, 0, 1039, 399)
+        .noClick()
+        .key("yPriority", -2000)
+        .shop({h.sectionName("background"), f.section});
+}
+
+void bungalows(HotelWriter& h) {
+    for (int i = 0; i < 4; ++i) {
+        const int bx = kBungalowX[i], n = i + 1;
+        for (bool up : {false, true}) {
+            const std::string deco =
+                std::string(up ? "bungalo_u_" : "bungalo_") + std::to_string(n);
+            placeDecor(h, deco, bungalow(i, up), bx, kBungalowFront - kBungalowH, bx + 15, 400,
+                       bx + kBungalowW - 16, 449);
+            RoomSpec r;
+            r.name = std::string(up ? "room_u_" : "room_") + std::to_string(n);
+            r.doorW = 48, r.doorH = 84;
+            r.doorX = bx + kBungalowW / 2 - 24, r.doorY = 425 - r.doorH;
+            r.lightX = bx + kBungalowW - 60, r.lightY = 335, r.lightW = 50, r.lightH = 50;
+            r.accessX = (bx + kBungalowW / 2) / 10 * 10, r.accessY = 460;
+            r.front = kBungalowFront + 3;
+            r.door = up ? hex(0x4E9BB0) : hex(0x9C6B3F);
+            r.frame = hex(0x6B4E2A);
+            r.upgraded = up;
+            placeRoom(h, r);
+        }
+    }
+}
+
+void desk(HotelWriter& h) {
+    for (bool up : {false, true}) {
+        placeReception(h, kPalette, 425, 505, up);
+        placeNewsAndPhone(h, kPalette, 425, 505, up);
+    }
+    placeCoffee(h, kPalette, "coffee", 250, 545, false, false, false);
+    placeCoffee(h, kPalette, "coffee_u", 250, 545, true, true, false);
+    placeRoomService(h, "vacuum_cleaner");
+}
+
+void terrace(HotelWriter& h) {
+    placeArmchair(h, kPalette, "armchair_left", 90, 690, false, false);
+    placeArmchair(h, kPalette, "armchair_right", 790, 690, true, false);
+    placeUmbrella(h, "umbrella_1", 110, 632, hex(0xE25B4B), 70, 640);
+    placeUmbrella(h, "umbrella_2", 900, 632, hex(0x3FA7A0), 950, 640);
+    placeLamp(h, kPalette, "lamp_1", 225, 640, true);
+    placeLamp(h, kPalette, "lamp_2", 720, 640, true);
+    placeTree(h, kPalette, "tree_left", 0, 530, hex(0xE5484D), false);
+    placeTree(h, kPalette, "tree_right", 560, 650, hex(0xF27D9B), true);
+}
+
+// A decoration standing on one foot point, blocking a small square round it.
+void onFoot(HotelWriter& h, const std::string& name, const Canvas& c, int footX, int footY,
+            int anchorX, int anchorY, int half) {
+    placeDecor(h, name, c, footX - anchorX, footY - anchorY, footX - half, footY - 9,
+               footX + half - 1, footY);
+}
+
+void scenery(HotelWriter& h) {
+    const int palms[][2] = {{648, 400}, {180, 400}, {845, 400}, {990, 735}};
+    for (int i = 0; i < 4; ++i)
+        onFoot(h, "palm_" + std::to_string(i + 1), palm(i), palms[i][0], palms[i][1], 85, 322, 8);
+    const int torches[][2] = {{170, 525}, {410, 545}, {615, 545}, {745, 525},
+                              {330, 665}, {470, 670}, {690, 670}, {860, 530}};
+    const Canvas t = torch();
+    for (int i = 0; i < 8; ++i)
+        onFoot(h, "torch_" + std::to_string(i + 1), t, torches[i][0], torches[i][1], 15, 108, 5);
+    const int stonesAt[][2] = {{10, 650}, {380, 660}, {690, 440}};
+    for (int i = 0; i < 3; ++i)
+        placeDecor(h, "stone_" + std::to_string(i + 1), stones(i), stonesAt[i][0], stonesAt[i][1],
+                   stonesAt[i][0], stonesAt[i][1], stonesAt[i][0], stonesAt[i][1]);
+    // The entrance: two posts with lanterns and two tiki statues, flowers to buy.
+    const Canvas post = entrancePost();
+    onFoot(h, "arch_l", post, 952, 530, 22, 194, 6);
+    onFoot(h, "arch_r", post, 972, 664, 22, 194, 6);
+    const Canvas tiki = tikiStatue();
+    onFoot(h, "jamb_arch_l", tiki, 902, 530, 22, 104, 16);
+    onFoot(h, "jamb_arch_r", tiki, 922, 690, 22, 104, 16);
+    const Canvas pot = flowerPot();
+    placeDecor(h, "flowers_jamb_arch_l", pot, 860, 478, 860, 478, 860, 478, 60);
+    placeDecor(h, "flowers_jamb_arch_r", pot, 870, 640, 870, 640, 870, 640, 60);
+    const Canvas g = garland();
+    placeDecor(h, "flowers_arch_l", g, 930, 370, 930, 370, 930, 370, 41);
+    placeDecor(h, "flowers_arch_r", g, 950, 504, 950, 504, 950, 504, 41);
+}
+
+void makeEpisode1(Pack& pack) {
+    HotelWriter h(pack, 1);
+    sky(h);
+    ground(h);
+    bungalows(h);
+    desk(h);
+    terrace(h);
+    scenery(h);
+    h.finish();
+}
+
+} // namespace
+
+HOTEL_CONTENT_STEP("hotel/ep1", makeEpisode1);
+
+} // namespace content::hotel::ep1

@@ -1,0 +1,29 @@
+#pragma once
+// The beach resort's own pictures: sea and sand, the evening sky in five stages, drifting
+// clouds, the dusk overlay, the boardwalk, bungalows, palms, torches, stones, the
+// entrance posts and their flowers.
+#include "content/core/canvas.h"
+
+namespace content::hotel::ep1 {
+
+inline constexpr int kHorizonY = 300; // the sky tiles end here
+inline constexpr int kSkyTileW = 96;  // drawn 11 times side by side
+inline constexpr int kSkyStages = 5;  // afternoon .. dusk
+inline constexpr int kBungalowW = 170, kBungalowH = 240;
+inline constexpr int kPalmW = 170, kPalmH = 330; // trunk foot at (85, 322)
+
+Canvas background();
+Canvas skyTiles();
+Canvas cloud(int variant);
+Canvas darkTiles();
+Canvas boardwalk();
+Canvas bungalow(int variant, bool upgraded);
+Canvas palm(int variant);
+Canvas torch();
+Canvas stones(int variant);
+Canvas entrancePost();
+Canvas tikiStatue();
+Canvas flowerPot();
+Canvas garland();
+
+} // namespace content::hotel::ep1

@@ -1,0 +1,149 @@
+#include "content/hotel/hotel_writer.h"
+
+#include <algorithm>
+
+#include "content/core/core.h"
+#include "content/hotel/draw_kit.h"
+
+namespace content::hotel {
+namespace {
+
+constexpr int kStrokePad = 4;
+
+} // namespace
+
+ObjectSection& ObjectSection::key(std::string_view k, std::string_view v) {
+    keys_.emplace_back(std::string(k), std::string(v));
+    return *this;
+}
+
+ObjectSection& ObjectSection::key(std::string_view k, int v) {
+    return key(k, std::to_string(v));
+}
+
+ObjectSection& ObjectSection::sprite(const Placed& p, const std::string& stroke) {
+    x_ = p.x, y_ = p.y, w_ = p.w, h_ = p.h;
+    key("sprite", p.section);
+    if (!stroke.empty()) key("stroke", stroke);
+    return *this;
+}
+
+ObjectSection& ObjectSection::area(int x1, int y1, int x2, int y2) {
+    return key("AreaX1", x1 - x_)
+        .key("AreaY1", y1 - y_)
+        .key("AreaX2", x2 - x_)
+        .key("AreaY2", y2 - y_);
+}
+
+ObjectSection& ObjectSection::access(int x, int y) {
+    return key("AccessXS", x - x_).key("AccessYS", y - y_);
+}
+
+ObjectSection& ObjectSection::additional(int x, int y) {
+    return key("AditionalAccessXS", x - x_).key("AditionalAccessYS", y - y_);
+}
+
+ObjectSection& ObjectSection::repair(int x, int y, bool mirror) {
+    key("RepairPosXS", x - x_).key("RepairPosYS", y - y_);
+    if (mirror) key("RepairAnimFlip", 1);
+    return *this;
+}
+
+ObjectSection& ObjectSection::click(int x1, int y1, int x2, int y2) {
+    return key("ClickX1", x1 - x_)
+        .key("ClickY1", y1 - y_)
+        .key("ClickX2", x2 - x_ - w_)
+        .key("ClickY2", y2 - y_ - h_);
+}
+
+ObjectSection& ObjectSection::noClick() {
+    return key("ClickX1", 0).key("ClickY1", 0).key("ClickX2", -w_ - 1).key("ClickY2", -h_ - 1);
+}
+
+ObjectSection& ObjectSection::front(int y) {
+    return key("yPriority", y - (y_ + h_));
+}
+
+ObjectSection& ObjectSection::shop(const std::vector<std::string>& sections) {
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        key("shop_spr_" + std::to_string(i + 1), sections[i]);
+    return *this;
+}
+
+HotelWriter::HotelWriter(Pack& pack, int episode) : pack_(pack), episode_(episode) {}
+
+std::string HotelWriter::sectionName(std::string_view name) const {
+    return "ep" + std::to_string(episode_) + "_" + std::string(name);
+}
+
+std::string HotelWriter::file(std::string_view name) const {
+    return "data/OBJECTS/EP" + std::to_string(episode_) + "/" + std::string(name);
+}
+
+void HotelWriter::section(std::string_view s, std::string_view f, int x, int y, int frames,
+                          int time, bool flip) {
+    const char* ini = "data/sprites.ini";
+    pack_.addIni(ini, s, "name", f);
+    pack_.addIni(ini, s, "x", std::to_string(x));
+    pack_.addIni(ini, s, "y", std::to_string(y));
+    if (frames > 1) {
+        pack_.addIni(ini, s, "lenght", std::to_string(frames));
+        pack_.addIni(ini, s, "time", std::to_string(time));
+    }
+    if (flip) pack_.addIni(ini, s, "Flip", "1");
+}
+
+Placed HotelWriter::image(std::string_view name, const Canvas& c, int x, int y, int frames,
+                          int time, bool flip) {
+    const std::string path = file(name) + ".tga";
+    writeTgaWithMask(pack_, path, c, frames);
+    Placed p{sectionName(name), path, x, y, c.width(), c.height() / std::max(1, frames), flip};
+    section(p.section, path, x, y, frames, time, flip);
+    return p;
+}
+
+Placed HotelWriter::jpeg(std::string_view name, const Canvas& c, int x, int y) {
+    const std::string path = file(name) + ".jpg";
+    writeJpeg(pack_, path, c, 90);
+    Placed p{sectionName(name), path, x, y, c.width(), c.height(), false};
+    section(p.section, path, x, y);
+    return p;
+}
+
+Placed HotelWriter::alias(std::string_view name, const Placed& of, int x, int y, bool flip) {
+    Placed p{sectionName(name), of.file, x, y, of.w, of.h, flip};
+    section(p.section, of.file, x, y, 1, 0, flip);
+    return p;
+}
+
+std::string HotelWriter::stroke(const Placed& p, const Canvas& picture) {
+    const std::string name = p.section.substr(p.section.find('_') + 1) + "_a";
+    const Canvas ring = outlineOf(picture, kStrokePad);
+    const std::string path = file(name) + ".tga";
+    writeTgaWithMask(pack_, path, ring);
+    const std::string s = sectionName(name);
+    section(s, path, -kStrokePad, -kStrokePad);
+    return s;
+}
+
+Placed HotelWriter::offsetImage(std::string_view name, const Canvas& c, int dx, int dy, int frames,
+                                int time) {
+    return image(name, c, dx, dy, frames, time);
+}
+
+ObjectSection& HotelWriter::object(std::string name) {
+    objects_.emplace_back(std::move(name));
+    return objects_.back();
+}
+
+void HotelWriter::finish() {
+    IniBuilder ini;
+    for (const ObjectSection& o : objects_) {
+        ini.section(o.name());
+        for (const auto& [k, v] : o.keys())
+            ini.key(k, v);
+    }
+    pack_.writeText("data/objects/epizode" + std::to_string(episode_) + ".ini", ini.text());
+}
+
+} // namespace content::hotel

@@ -1,0 +1,208 @@
+#include "content/hotel/services.h"
+
+#include "content/core/core.h"
+
+namespace content::hotel {
+
+void placeReception(HotelWriter& h, const Palette& p, int x, int front, bool upgraded) {
+    const std::string suffix = upgraded ? "_u" : "";
+    const int y = front - 90;
+    const Canvas desk = receptionDesk(p, kDeskW, upgraded);
+    const Placed d = h.image("reception" + suffix, desk, x, y);
+    const Placed sq =
+        h.offsetImage("reception" + suffix + "_sqr", deskSquare(kDeskW - 20, 30), 10, 12);
+    h.object("reception" + suffix)
+        .sprite(d, h.stroke(d, desk))
+        .area(x, front - 45, x + kDeskW - 1, front - 1)
+        .access(x + 85, front - 75)
+        .additional(x + 85, front + 25)
+        .key("sqr", sq.section)
+        .key("TaskSprite", "task_key")
+        .key("ReturningType", "key")
+        .key("ActivateSound", "take_item");
+
+    const Canvas side = receptionSide(p, kSideW, upgraded);
+    const Placed l = h.image("reception" + suffix + "_left", side, x - kSideW, y);
+    h.object("reception" + suffix + "_left")
+        .sprite(l, h.stroke(l, side))
+        .area(x - kSideW, front - 45, x - 1, front - 1);
+    const Placed r = h.image("reception" + suffix + "_right", side, x + kDeskW, y);
+    h.object("reception" + suffix + "_right")
+        .sprite(r, h.stroke(r, side))
+        .area(x + kDeskW, front - 45, x + kDeskW + kSideW - 1, front - 1);
+}
+
+void placeNewsAndPhone(HotelWriter& h, const Palette& p, int x, int front, bool upgraded) {
+    const std::string suffix = upgraded ? "_u" : "";
+    const Canvas rack = newsRack(p, upgraded);
+    const Placed n = h.image("news" + suffix, rack, x - kSideW + 1, front - 115);
+    h.object("news" + suffix)
+        .sprite(n, h.stroke(n, rack))
+        .access(x - 25, front - 75)
+        .key("TaskSprite", "task_news")
+        .key("ReturningObj", "hand_newspaper")
+        .key("ReturningState", 1)
+        .key("ActivateSound", "take_newspaper")
+        .key("ClientAnimName", "read")
+        .shop({h.sectionName("reception" + suffix + "_left"), n.section});
+    const Canvas tel = telephone(p, upgraded);
+    const Placed t = h.image("phone" + suffix, tel, x + kDeskW + 3, front - 89);
+    h.object("phone" + suffix)
+        .sprite(t, h.stroke(t, tel))
+        .access(x + kDeskW + 25, front - 75)
+        .repair(x + kDeskW + 25, front - 75)
+        .key("TaskSprite", "task_phone")
+        .key("ReturningObj", "hand_phone")
+        .key("ReturningType", "phone")
+        .key("ReturningState", 1)
+        .key("ActivateSound", "take_phone")
+        .key("isBreakAble", 1)
+        .key("smoke", "smoke")
+        .shop({h.sectionName("reception" + suffix + "_right"), t.section});
+}
+
+void placeCoffee(HotelWriter& h, const Palette& p, const std::string& name, int x, int front,
+                 bool upgraded, bool cocktails, bool cupsWide) {
+    const int y = front - 88;
+    const Placed back = h.image(name + "_back", coffeeCounter(p, upgraded), x, y);
+    const Canvas m = coffeeMachine(p, upgraded);
+    const Placed mach = h.image(name, m, x + 12, y - 24);
+    // The engine draws the second cup 8 (or 16) pixels right of the first.
+    const Placed cup =
+        h.image(name + "_cup", coffeeCup(cocktails), x + (cupsWide ? 56 : 62), y + 6);
+    h.object(name)
+        .sprite(mach, h.stroke(mach, m))
+        .front(front - 20)
+        .area(x + 4, front - 30, x + 91, front - 1)
+        .access(x + 40, front - 45)
+        .repair(x + 40, front + 15)
+        .key("sprite2", back.section)
+        .key("sprite3", cup.section)
+        .key("MaxCupsCount", 2)
+        .key("TaskSprite", cocktails ? "task_cocktail" : "task_coffee")
+        .key("ReturningObj", cocktails ? "hand_cocktail" : "hand_cup")
+        .key("ReturningState", 1)
+        .key("ActivateSound", "take_coffee")
+        .key("ClientAnimName", cocktails ? "cocktail" : "coffee")
+        .key("isBreakAble", 1)
+        .key("smoke", "smoke")
+        .shop({back.section, mach.section, cup.section});
+}
+
+void placeArmchair(HotelWriter& h, const Palette& p, const std::string& name, int x, int front,
+                   bool mirrored, bool upgraded) {
+    const Canvas chair = armchair(p, upgraded);
+    const int y = front - kArmchairH + 6;
+    const Placed a = h.image(name, chair, x, y, 1, 0, mirrored);
+    const int footL = mirrored ? x + kArmchairW - 110 : x + 20;
+    h.object(name)
+        .sprite(a, h.stroke(a, chair))
+        .area(footL, front - 40, footL + 89, front - 1)
+        .access(mirrored ? x - 10 : x + kArmchairW + 10, front - 30)
+        .key("backoffsetx", kSeatBackX)
+        .key("backoffsety", kSeatBackY)
+        .key("ClientJoyAnimName", "joySit")
+        .key("ClientAngAnimName", "angSit")
+        .shop({a.section});
+}
+
+void placeUmbrella(HotelWriter& h, const std::string& name, int poleX, int poleY, Rgb canopy,
+                   int accessX, int accessY) {
+    // The open picture's section holds the world position O; the folded picture's
+    // section holds its offset from O (0, 0), which the engine adds to O.
+    // O on grid corners, so that the access point the engine derives from it is one too.
+    const int ox = (poleX - kUmbrellaW / 2) / 10 * 10, oy = (poleY - (kUmbrellaH - 8)) / 10 * 10;
+    const Canvas open = umbrellaOpen(canopy), closed = umbrellaClosed(canopy);
+    const Placed o = h.image(name + "_open", open, ox, oy);
+    const Placed c = h.image(name, closed, 0, 0);
+    const std::string closedRing = h.stroke(c, closed), openRing = h.stroke(o, open);
+    h.object(name)
+        .key("sprite", c.section)
+        .key("stroke", closedRing)
+        .key("open", o.section)
+        .key("open_a", openRing)
+        .key("AccessXS", accessX - ox)
+        .key("AccessYS", accessY - oy)
+        .key("ClickX1", 0)
+        .key("ClickY1", 0)
+        .key("ClickX2", -kUmbrellaW - 1)
+        .key("ClickY2", -kUmbrellaH - 1)
+        .key("TaskSprite", "task_umbrella")
+        .shop({o.section});
+}
+
+void placeLamp(HotelWriter& h, const Palette& p, const std::string& name, int x, int front,
+               bool tiki) {
+    const Canvas dark = lampPost(p, false, tiki);
+    const Placed d = h.image(name, dark, x, front - 164);
+    const Placed lit = h.offsetImage(name + "_on", lampPost(p, true, tiki), 0, 0);
+    h.object(name)
+        .sprite(d, h.stroke(d, dark))
+        .area(x + 20, front - 10, x + 39, front - 1)
+        .access(x + 30, front + 15)
+        .key("active", lit.section)
+        .key("TaskSprite", "task_lamp")
+        .key("ActivateSound", "lamp_on")
+        .shop({d.section});
+}
+
+void placeTree(HotelWriter& h, const Palette& p, const std::string& name, int x, int front,
+               Rgb bloom, bool mirrored) {
+    const Canvas tree = floweringTree(p, bloom);
+    const int y = front - kTreeH + 6;
+    const Placed t = h.image(name, tree, x, y, 1, 0, mirrored);
+    const Placed wither = h.image(name + "_wither", witheredOverlay(bloom), x, y, 1, 0, mirrored);
+    const int frames = 8;
+    const Placed g = h.offsetImage(name + "_leaf", leaf(false, frames), -8, -8, frames, 1600);
+    const Placed o = h.offsetImage(name + "_leaf_orange", leaf(true, frames), -8, -8, frames, 1600);
+    const Placed s = h.offsetImage(name + "_leaf_shadow", leafShadow(), -7, -3);
+    h.object(name)
+        .sprite(t, h.stroke(t, tree))
+        .area(x + 20, front - 20, x + kTreeW - 21, front - 1)
+        .access(x + kTreeW / 2, front + 15)
+        .key("wither", wither.section)
+        .key("leaves_green", g.section)
+        .key("leaves_orange", o.section)
+        .key("leaves_green_2", g.section)
+        .key("leaves_orange_2", o.section)
+        .key("shadow", s.section)
+        .shop({t.section});
+}
+
+void placeRoom(HotelWriter& h, const RoomSpec& r) {
+    const int frames = 6;
+    const Canvas doors = doorFrames(r.door, r.frame, r.doorW, r.doorH, frames, r.upgraded);
+    const Placed d = h.image(r.name, doors, r.doorX, r.doorY, frames, 360);
+    const Canvas closed = crop(doors, 0, (frames - 1) * r.doorH, r.doorW, r.doorH);
+    const Placed light =
+        h.image(r.name + "_light", windowGlow(r.lightW, r.lightH), r.lightX, r.lightY);
+    const Placed sign = h.offsetImage(r.name + "_dnd", dndSign(), r.doorW - 16, r.doorH / 2 - 6);
+    h.object(r.name)
+        .sprite(d, h.stroke(d, closed))
+        .front(r.front)
+        .access(r.accessX, r.accessY)
+        .key("light", light.section)
+        .key("dnd", sign.section)
+        .key("task_x", r.doorW - 10)
+        .key("task_y", -72)
+        .shop({d.section});
+}
+
+void placeRoomService(HotelWriter& h, const std::string& name) {
+    const char* icon = name.rfind("vacuum", 0) == 0 ? "task_vacuum"
+                       : name.rfind("dry", 0) == 0  ? "task_dry_clean"
+                                                    : "task_pillow";
+    const std::string type = name.substr(0, name.size() - (name.ends_with("_u") ? 2 : 0));
+    h.object(name).key("TaskSprite", icon).key("ReturningType", type);
+}
+
+void placeDecor(HotelWriter& h, const std::string& name, const Canvas& c, int x, int y, int areaX1,
+                int areaY1, int areaX2, int areaY2, int yPriority) {
+    const Placed p = h.image(name, c, x, y);
+    ObjectSection& o = h.object(name);
+    o.sprite(p).area(areaX1, areaY1, areaX2, areaY2).noClick();
+    if (yPriority != 0) o.key("yPriority", yPriority);
+    o.shop({p.section});
+}
+
+} // namespace content::hotel

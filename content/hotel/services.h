@@ -1,0 +1,58 @@
+#pragma once
+// The objects every building places the same way: each function draws the object's
+// pictures in the building's palette, writes them, and adds its section to the object
+// file with its floor area, access points and the keys of its kind. Positions are
+// world pixels; `front` is the floor line the object stands on (characters standing
+// below it are drawn in front of it).
+#include <string>
+
+#include "content/hotel/furniture.h"
+#include "content/hotel/hotel_writer.h"
+
+namespace content::hotel {
+
+// The desk with its side pieces, news rack and telephone, for the base (name
+// "reception") or upgraded ("reception_u") look. The heroine stands behind the desk at
+// (x + 85, front - 75), the guest checks in at (x + 85, front + 25).
+inline constexpr int kDeskW = 170, kSideW = 50;
+void placeReception(HotelWriter& h, const Palette& p, int x, int front, bool upgraded);
+// The news rack on the desk's left piece and the telephone on its right piece.
+void placeNewsAndPhone(HotelWriter& h, const Palette& p, int x, int front, bool upgraded);
+
+// The coffee machine on its counter; the heroine takes cups from behind it.
+void placeCoffee(HotelWriter& h, const Palette& p, const std::string& name, int x, int front,
+                 bool upgraded, bool cocktails, bool cupsWide);
+
+// An armchair (mirrored: facing left) and, when umbrella is not empty, the parasol
+// standing behind it.
+void placeArmchair(HotelWriter& h, const Palette& p, const std::string& name, int x, int front,
+                   bool mirrored, bool upgraded);
+void placeUmbrella(HotelWriter& h, const std::string& name, int poleX, int poleY, Rgb canopy,
+                   int accessX, int accessY);
+
+void placeLamp(HotelWriter& h, const Palette& p, const std::string& name, int x, int front,
+               bool tiki);
+void placeTree(HotelWriter& h, const Palette& p, const std::string& name, int x, int front,
+               Rgb bloom, bool mirrored);
+
+// A guest room: its door (the room's sprite) at (x, y), the window light, the sign.
+struct RoomSpec {
+    std::string name;
+    int doorX, doorY, doorW, doorH;
+    int lightX, lightY, lightW, lightH; // the window that glows while the door is open
+    int accessX, accessY;
+    int front; // drawn over the building it belongs to, under the people at its door
+    Rgb door, frame;
+    bool upgraded;
+};
+void placeRoom(HotelWriter& h, const RoomSpec& r);
+
+// Room services without a picture of their own: the maid's vacuum cleaner, dry
+// cleaning and fresh pillows.
+void placeRoomService(HotelWriter& h, const std::string& name);
+
+// A decoration: a picture at (x, y) whose floor footprint is blocked.
+void placeDecor(HotelWriter& h, const std::string& name, const Canvas& c, int x, int y, int areaX1,
+                int areaY1, int areaX2, int areaY2, int yPriority = 0);
+
+} // namespace content::hotel
