@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/check_data/check_data.h"
+#include "app/hotel_views.h"
 #include "app/startup.h"
 
 namespace {
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     bool checkData = false;
     cli.add_flag("--check-data", checkData,
                  "check the content pack in the data folder, print every problem, exit 1 if any");
+    std::string hotelViews;
+    cli.add_option("--hotel-views", hotelViews,
+                   "write a picture of each episode's hotel, new and upgraded, into DIR");
     std::vector<std::string> shots;
     cli.add_option("--screenshot", shots,
                    "STEP:FILE.png, the picture after that step (repeatable)");
@@ -74,6 +78,7 @@ int main(int argc, char** argv) {
 
     const std::string folder = chooseDataFolder(data);
     if (checkData) return runCheckData(folder.c_str());
+    if (!hotelViews.empty()) return writeHotelViews(folder.c_str(), hotelViews.c_str());
     if (chdir(folder.c_str()) != 0) {
         std::fprintf(stderr, "hotel: cannot enter the data folder %s\n", folder.c_str());
         return 0;

@@ -25,11 +25,11 @@ void panels(cairo_t* cr, double x, double y, double w, double h, int n, Rgb c) {
 } // namespace
 
 Canvas receptionDesk(const Palette& p, int w, bool upgraded) {
-    const int h = 100;
+    const int h = kDeskH;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     floorShadow(cr, w / 2.0, h - 6, w / 2.0, 8);
-    const double ft = box2(cr, 3, h - 4, w - 6, 40, 56, p.wood, p.top);
+    const double ft = box2(cr, 3, h - 4, w - 6, 51, 80, p.wood, p.top);
     panels(cr, 3, ft, w - 6, h - 4 - ft, upgraded ? 4 : 3, p.wood);
     // A trim along the top edge and a plaque in the middle.
     cairo_rectangle(cr, 3, ft, w - 6, 6);
@@ -59,10 +59,10 @@ Canvas receptionDesk(const Palette& p, int w, bool upgraded) {
 }
 
 Canvas receptionSide(const Palette& p, int w, bool upgraded) {
-    const int h = 100;
+    const int h = kDeskH;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    const double ft = box2(cr, 2, h - 4, w - 4, 40, 56, shade(p.wood, -0.05), p.top);
+    const double ft = box2(cr, 2, h - 4, w - 4, 51, 80, shade(p.wood, -0.05), p.top);
     panels(cr, 2, ft, w - 4, h - 4 - ft, 1, p.wood);
     cairo_rectangle(cr, 2, ft, w - 4, 6);
     fill(cr, upgraded ? p.accent2 : shade(p.wood, -0.2), 1.6, 0.5);

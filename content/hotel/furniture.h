@@ -18,8 +18,10 @@ struct Palette {
     Rgb top;     // counter tops
 };
 
-// Desk: w wide; the top face lies 18..37 pixels below the picture's top edge (where the
-// engine puts the money pile, at x + 87, y + 22); the front face ends at the bottom.
+// Desk: w wide, kDeskH tall; the top face lies 18..41 pixels below the picture's top edge
+// (where the engine puts the money pile, at x + 87, y + 22); the front face stands on
+// the picture's bottom edge (4 pixels up).
+inline constexpr int kDeskH = 116;
 Canvas receptionDesk(const Palette& p, int w, bool upgraded);
 // A short end piece of the desk that carries the news rack or the telephone.
 Canvas receptionSide(const Palette& p, int w, bool upgraded);

@@ -70,6 +70,11 @@ ObjectSection& ObjectSection::shop(const std::vector<std::string>& sections) {
     return *this;
 }
 
+ObjectSection& ObjectSection::replaceShop(const std::vector<std::string>& sections) {
+    std::erase_if(keys_, [](const auto& kv) { return kv.first.rfind("shop_spr_", 0) == 0; });
+    return shop(sections);
+}
+
 HotelWriter::HotelWriter(Pack& pack, int episode) : pack_(pack), episode_(episode) {}
 
 std::string HotelWriter::sectionName(std::string_view name) const {
@@ -97,6 +102,9 @@ Placed HotelWriter::image(std::string_view name, const Canvas& c, int x, int y, 
                           int time, bool flip) {
     const std::string path = file(name) + ".tga";
     writeTgaWithMask(pack_, path, c, frames);
+    keep(sectionName(name), frames > 1 ? crop(c, 0, (frames - 1) * (c.height() / frames), c.width(),
+                                              c.height() / frames)
+                                       : crop(c, 0, 0, c.width(), c.height()));
     Placed p{sectionName(name), path, x, y, c.width(), c.height() / std::max(1, frames), flip};
     section(p.section, path, x, y, frames, time, flip);
     return p;
@@ -131,6 +139,50 @@ Placed HotelWriter::offsetImage(std::string_view name, const Canvas& c, int dx, 
     return image(name, c, dx, dy, frames, time);
 }
 
+void HotelWriter::keep(const std::string& section, const Canvas& c) {
+    Canvas copy(c.width(), c.height());
+    copy.paste(c, 0, 0);
+    pictures_.insert_or_assign(section, std::move(copy));
+}
+
+ObjectSection* HotelWriter::find(const std::string& name) {
+    for (ObjectSection& o : objects_)
+        if (o.name() == name) return &o;
+    return nullptr;
+}
+
+void HotelWriter::shopGroup(const std::string& target, const std::vector<std::string>& names) {
+    std::vector<std::string> sections;
+    for (const std::string& n : names)
+        if (const ObjectSection* o = find(n))
+            for (const auto& [k, v] : o->keys())
+                if (k.rfind("shop_spr_", 0) == 0) sections.push_back(v);
+    if (ObjectSection* t = find(target)) t->replaceShop(sections);
+}
+
+void HotelWriter::upgrade(const Upgrade& u) {
+    upgrades_.push_back(u);
+}
+
+namespace {
+
+// The shop cell's picture: the object shrunk to fit 96 x 96, standing at the bottom.
+Canvas cellPicture(const Canvas& src) {
+    const int size = 96;
+    Canvas cell(size, size);
+    const double k = std::min({1.0, (size - 8.0) / src.width(), (size - 8.0) / src.height()});
+    cairo_t* cr = cell.cr();
+    cairo_save(cr);
+    cairo_translate(cr, (size - src.width() * k) / 2, size - 4 - src.height() * k);
+    cairo_scale(cr, k, k);
+    cairo_set_source_surface(cr, src.surface(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return cell;
+}
+
+} // namespace
+
 ObjectSection& HotelWriter::object(std::string name) {
     objects_.emplace_back(std::move(name));
     return objects_.back();
@@ -144,6 +196,29 @@ void HotelWriter::finish() {
             ini.key(k, v);
     }
     pack_.writeText("data/objects/epizode" + std::to_string(episode_) + ".ini", ini.text());
+
+    const std::string e = std::to_string(episode_);
+    IniBuilder shop, prices;
+    for (const Upgrade& u : upgrades_) {
+        const std::string cell = "data/SHOP/EP" + e + "/" + u.name + ".tga";
+        const auto pic = pictures_.find(u.picture);
+        if (pic == pictures_.end()) {
+            pack_.error("hotel: upgrade " + u.name + " shows an unknown picture " + u.picture);
+            continue;
+        }
+        writeTgaWithMask(pack_, cell, cellPicture(pic->second));
+        const std::string about = "#SHOP_EP" + e + "_" + u.name;
+        pack_.addIni("data/translation.ini", "", about, u.title + "@" + u.text);
+        shop.section(u.name).key("sprite", cell).key("about", about);
+        if (!u.requare.empty()) shop.key("requare", u.requare);
+        shop.key("add", u.add);
+        if (!u.del.empty()) shop.key("del", u.del);
+        prices.section(u.name).key("price", u.price).key("pop", u.pop).key("fake_pop", u.fakePop);
+    }
+    if (!upgrades_.empty()) {
+        pack_.writeText("data/SHOP/EP" + e + "/upgrades.ini", shop.text());
+        pack_.writeText("data/balance_hotel_upgrade_" + e + ".ini", prices.text());
+    }
 }
 
 } // namespace content::hotel

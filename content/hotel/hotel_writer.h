@@ -6,6 +6,7 @@
 // access, additional access and repair points into the object-relative keys the engine
 // reads (relative to the position of the object's sprite).
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +53,8 @@ public:
     ObjectSection& front(int y);
     // Pictures the shop's miniature draws for this object (keys shop_spr_1, ...).
     ObjectSection& shop(const std::vector<std::string>& sections);
+    // Replaces the shop pictures given before.
+    ObjectSection& replaceShop(const std::vector<std::string>& sections);
 
     int x() const { return x_; }
     int y() const { return y_; }
@@ -61,6 +64,16 @@ private:
     std::string name_;
     int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
     std::vector<std::pair<std::string, std::string>> keys_;
+};
+
+// One upgrade the shop sells in this building.
+struct Upgrade {
+    std::string name;    // the section in data/SHOP/EP<e>/upgrades.ini
+    std::string picture; // the sprite section shown (shrunk) in the shop's cell
+    std::string requare; // the object it replaces (must be owned), or empty
+    std::string add, del;
+    int price = 0, pop = 0, fakePop = 0;
+    std::string title, text; // the description: a title line, then lines split at '@'
 };
 
 class HotelWriter {
@@ -88,14 +101,22 @@ public:
                  int time = 0, bool flip = false);
 
     ObjectSection& object(std::string name);
-    // Writes data/objects/epizode<e>.ini.
+    ObjectSection* find(const std::string& name);
+    // The shop's miniature draws `target` with the pictures of all the named objects (an
+    // upgrade that adds several objects shows them all).
+    void shopGroup(const std::string& target, const std::vector<std::string>& names);
+    void upgrade(const Upgrade& u);
+    // Writes data/objects/epizode<e>.ini and the shop's files.
     void finish();
 
 private:
     std::string file(std::string_view name) const;
     Pack& pack_;
     int episode_;
+    void keep(const std::string& section, const Canvas& c);
     std::deque<ObjectSection> objects_; // references stay valid
+    std::vector<Upgrade> upgrades_;
+    std::map<std::string, Canvas> pictures_; // by section, for the shop's cells
 };
 
 } // namespace content::hotel

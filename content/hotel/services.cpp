@@ -6,7 +6,7 @@ namespace content::hotel {
 
 void placeReception(HotelWriter& h, const Palette& p, int x, int front, bool upgraded) {
     const std::string suffix = upgraded ? "_u" : "";
-    const int y = front - 90;
+    const int y = front - (kDeskH - 4);
     const Canvas desk = receptionDesk(p, kDeskW, upgraded);
     const Placed d = h.image("reception" + suffix, desk, x, y);
     const Placed sq =
@@ -14,8 +14,8 @@ void placeReception(HotelWriter& h, const Palette& p, int x, int front, bool upg
     h.object("reception" + suffix)
         .sprite(d, h.stroke(d, desk))
         .area(x, front - 45, x + kDeskW - 1, front - 1)
-        .access(x + 85, front - 75)
-        .additional(x + 85, front + 25)
+        .access(x + kHomeDX, front - 85)
+        .additional(x + kGuestDX, front + 25)
         .key("sqr", sq.section)
         .key("TaskSprite", "task_key")
         .key("ReturningType", "key")
@@ -35,10 +35,10 @@ void placeReception(HotelWriter& h, const Palette& p, int x, int front, bool upg
 void placeNewsAndPhone(HotelWriter& h, const Palette& p, int x, int front, bool upgraded) {
     const std::string suffix = upgraded ? "_u" : "";
     const Canvas rack = newsRack(p, upgraded);
-    const Placed n = h.image("news" + suffix, rack, x - kSideW + 1, front - 115);
+    const Placed n = h.image("news" + suffix, rack, x - kSideW + 1, front - 136);
     h.object("news" + suffix)
         .sprite(n, h.stroke(n, rack))
-        .access(x - 25, front - 75)
+        .access(x - 25, front - 85)
         .key("TaskSprite", "task_news")
         .key("ReturningObj", "hand_newspaper")
         .key("ReturningState", 1)
@@ -46,11 +46,11 @@ void placeNewsAndPhone(HotelWriter& h, const Palette& p, int x, int front, bool 
         .key("ClientAnimName", "read")
         .shop({h.sectionName("reception" + suffix + "_left"), n.section});
     const Canvas tel = telephone(p, upgraded);
-    const Placed t = h.image("phone" + suffix, tel, x + kDeskW + 3, front - 89);
+    const Placed t = h.image("phone" + suffix, tel, x + kDeskW + 3, front - 112);
     h.object("phone" + suffix)
         .sprite(t, h.stroke(t, tel))
-        .access(x + kDeskW + 25, front - 75)
-        .repair(x + kDeskW + 25, front - 75)
+        .access(x + kDeskW + 25, front - 85)
+        .repair(x + kDeskW + 25, front - 85)
         .key("TaskSprite", "task_phone")
         .key("ReturningObj", "hand_phone")
         .key("ReturningType", "phone")

@@ -13,8 +13,10 @@ namespace content::hotel {
 
 // The desk with its side pieces, news rack and telephone, for the base (name
 // "reception") or upgraded ("reception_u") look. The heroine stands behind the desk at
-// (x + 85, front - 75), the guest checks in at (x + 85, front + 25).
+// (x + kHomeDX, front - 85), the guest checks in at (x + kGuestDX, front + 25): apart, so
+// that the guest never hides her.
 inline constexpr int kDeskW = 170, kSideW = 50;
+inline constexpr int kHomeDX = 60, kGuestDX = 110;
 void placeReception(HotelWriter& h, const Palette& p, int x, int front, bool upgraded);
 // The news rack on the desk's left piece and the telephone on its right piece.
 void placeNewsAndPhone(HotelWriter& h, const Palette& p, int x, int front, bool upgraded);

@@ -3,6 +3,7 @@
 // lanterns, flowering bushes, palms and torches, and the entrance posts on the right
 // where guests arrive.
 #include <string>
+#include <vector>
 
 #include "content/core/core.h"
 #include "content/hotel/ep1/ep1_scenery.h"
@@ -13,7 +14,7 @@ namespace {
 
 const Palette kPalette{hex(0xB07A48), hex(0xE07A5F), hex(0x3FA7A0), hex(0x8E9AA6), hex(0xE9D7B0)};
 
-constexpr int kBungalowX[] = {5, 185, 670, 850};
+constexpr int kBungalowX[] = {0, 190, 650, 840};
 constexpr int kBungalowFront = 455;
 
 void sky(HotelWriter& h) {
@@ -41,13 +42,14 @@ void bungalows(HotelWriter& h) {
         for (bool up : {false, true}) {
             const std::string deco =
                 std::string(up ? "bungalo_u_" : "bungalo_") + std::to_string(n);
-            placeDecor(h, deco, bungalow(i, up), bx, kBungalowFront - kBungalowH, bx + 15, 400,
-                       bx + kBungalowW - 16, 449);
+            placeDecor(h, deco, bungalow(i, up), bx, kBungalowFront - kBungalowH, bx + 25, 400,
+                       bx + kBungalowW - 26, 449);
             RoomSpec r;
             r.name = std::string(up ? "room_u_" : "room_") + std::to_string(n);
-            r.doorW = 48, r.doorH = 84;
-            r.doorX = bx + kBungalowW / 2 - 24, r.doorY = 425 - r.doorH;
-            r.lightX = bx + kBungalowW - 60, r.lightY = 335, r.lightW = 50, r.lightH = 50;
+            const int top = kBungalowFront - kBungalowH;
+            r.doorW = kDoorW, r.doorH = kDoorH;
+            r.doorX = bx + (kBungalowW - kDoorW) / 2, r.doorY = top + kBungalowH - 30 - kDoorH;
+            r.lightX = bx + kBungalowW - 58, r.lightY = top + 154, r.lightW = 50, r.lightH = 56;
             r.accessX = (bx + kBungalowW / 2) / 10 * 10, r.accessY = 460;
             r.front = kBungalowFront + 3;
             r.door = up ? hex(0x4E9BB0) : hex(0x9C6B3F);
@@ -87,7 +89,7 @@ void onFoot(HotelWriter& h, const std::string& name, const Canvas& c, int footX,
 }
 
 void scenery(HotelWriter& h) {
-    const int palms[][2] = {{648, 400}, {180, 400}, {845, 400}, {990, 735}};
+    const int palms[][2] = {{648, 400}, {185, 400}, {835, 400}, {990, 735}};
     for (int i = 0; i < 4; ++i)
         onFoot(h, "palm_" + std::to_string(i + 1), palm(i), palms[i][0], palms[i][1], 85, 322, 8);
     const int torches[][2] = {{170, 525}, {410, 545}, {615, 545}, {745, 525},
@@ -114,6 +116,66 @@ void scenery(HotelWriter& h) {
     placeDecor(h, "flowers_arch_r", g, 950, 504, 950, 504, 950, 504, 41);
 }
 
+std::string numbered(const std::string& stem, int from, int to) {
+    std::string s;
+    for (int i = from; i <= to; ++i)
+        s += stem + std::to_string(i) + ";";
+    return s;
+}
+
+void shop(HotelWriter& h) {
+    h.shopGroup("lamp_1", {"lamp_1", "lamp_2"});
+    h.shopGroup("tree_left", {"tree_left", "tree_right"});
+    h.shopGroup("palm_1", {"palm_1", "palm_2", "palm_3"});
+    h.shopGroup("stone_1", {"stone_1", "stone_2", "stone_3"});
+    std::vector<std::string> torches;
+    for (int i = 1; i <= 8; ++i)
+        torches.push_back("torch_" + std::to_string(i));
+    h.shopGroup("torch_1", torches);
+    h.shopGroup("flowers_jamb_arch_r",
+                {"flowers_jamb_arch_l", "flowers_jamb_arch_r", "flowers_arch_l", "flowers_arch_r"});
+    h.shopGroup("armchair_left", {"umbrella_1", "armchair_left"});
+    h.shopGroup("armchair_right", {"umbrella_2", "armchair_right"});
+    std::vector<std::string> huts;
+    for (int i = 1; i <= 4; ++i)
+        huts.push_back("bungalo_u_" + std::to_string(i)),
+            huts.push_back("room_u_" + std::to_string(i));
+    h.shopGroup("bungalo_u_1", huts);
+
+    const auto s = [&](const char* n) { return h.sectionName(n); };
+    h.upgrade({"stone_1", s("stone_1"), "", numbered("stone_", 1, 3), "", 80, 0, 3, "Beach stones",
+               "Smooth stones from the@shore line the paths."});
+    h.upgrade({"flowers_jamb_arch_r", s("flowers_arch_l"), "",
+               "flowers_jamb_arch_l;flowers_jamb_arch_r;flowers_arch_l;flowers_arch_r;", "", 90, 0,
+               4, "Garlands", "Flower garlands and pots@welcome every guest."});
+    h.upgrade({"torch_1", s("torch_1"), "", numbered("torch_", 1, 8), "", 110, 0, 5,
+               "Beach torches", "Eight torches light the@boardwalk at dusk."});
+    h.upgrade({"palm_1", s("palm_2"), "", numbered("palm_", 1, 3), "", 130, 0, 6, "Palm trees",
+               "Three more palms give@the resort its shade."});
+    h.upgrade({"armchair_left", s("armchair_left"), "", "armchair_left;umbrella_1;", "", 160, 5, 5,
+               "Armchair and parasol",
+               "Guests sit down for coffee@or the paper and pay a@little more.&+1 guest a day"});
+    h.upgrade({"armchair_right", s("armchair_right"), "", "armchair_right;umbrella_2;", "", 170, 5,
+               5, "Second armchair",
+               "Another seat in the shade@for a waiting guest.&+1 guest a day"});
+    h.upgrade({"news", s("news"), "", "news;", "", 190, 5, 5, "Newspaper rack",
+               "The morning papers on the@desk: a new wish to serve.&+1 guest a day"});
+    h.upgrade({"phone", s("phone"), "", "phone;", "", 220, 5, 5, "Telephone",
+               "Guests call home from the@desk: a new wish to serve.&+1 guest a day"});
+    h.upgrade({"tree_left", s("tree_left"), "", "tree_left;tree_right;", "", 240, 0, 8,
+               "Flowering bushes", "Hibiscus in pots. The maid@must water them, or they@wither."});
+    h.upgrade({"lamp_1", s("lamp_1_on"), "", "lamp_1;lamp_2;", "", 260, 0, 8, "Tiki lanterns",
+               "In the evening guests want@the lanterns lit before@they sit down."});
+    h.upgrade(
+        {"coffee_u", s("coffee_u"), "coffee", "coffee_u;", "coffee", 420, 5, 10, "Cocktail bar",
+         "Fresh cocktails instead of@coffee: guests wait longer@and pay more.&+1 guest a day"});
+    h.upgrade({"bungalo_u_1", s("bungalo_u_1"), "bungalo_1",
+               numbered("bungalo_u_", 1, 4) + numbered("room_u_", 1, 4),
+               numbered("bungalo_", 1, 4) + numbered("room_", 1, 4), 650, 10, 15,
+               "Painted bungalows",
+               "Shutters, flower boxes and@new doors for every hut.&+2 guests a day"});
+}
+
 void makeEpisode1(Pack& pack) {
     HotelWriter h(pack, 1);
     sky(h);
@@ -122,6 +184,7 @@ void makeEpisode1(Pack& pack) {
     desk(h);
     terrace(h);
     scenery(h);
+    shop(h);
     h.finish();
 }
 

@@ -171,7 +171,7 @@ Canvas boardwalk() {
 Canvas bungalow(int variant, bool upgraded) {
     Canvas c(kBungalowW, kBungalowH);
     cairo_t* cr = c.cr();
-    const double w = kBungalowW;
+    const double w = kBungalowW, roof = 135, wallTop = 128, wallFoot = kBungalowH - 30;
     const Rgb walls[] = {hex(0xD9B98A), hex(0xCFAE80), hex(0xDCC096), hex(0xD2B283)};
     const Rgb wall = upgraded ? hex(0xE8D7B4) : walls[variant % 4];
     floorShadow(cr, w / 2, kBungalowH - 8, w / 2, 10);
@@ -182,48 +182,49 @@ Canvas bungalow(int variant, bool upgraded) {
     }
     box2(cr, 6, kBungalowH - 14, w - 12, 40, 16, hex(0x9C6B3F), hex(0xB98A5A));
     // Walls of woven bamboo.
-    cairo_rectangle(cr, 16, 110, w - 32, kBungalowH - 140);
+    cairo_rectangle(cr, 14, wallTop, w - 28, wallFoot - wallTop);
     fill(cr, wall);
-    for (double y = 118; y < kBungalowH - 34; y += 10) {
-        cairo_move_to(cr, 18, y);
-        cairo_line_to(cr, w - 18, y);
+    for (double y = wallTop + 8; y < wallFoot - 4; y += 10) {
+        cairo_move_to(cr, 16, y);
+        cairo_line_to(cr, w - 16, y);
     }
     chars::inkLine(cr, 1.0, 0.25);
     // Window to the right of the door.
-    rrect(cr, w - 52, 128, 34, 34, 3);
+    const double wx = w - 50, wy = wallTop + 34;
+    rrect(cr, wx, wy, 34, 40, 3);
     fill(cr, hex(0x3E3446), 1.6, 0);
-    cairo_move_to(cr, w - 35, 128), cairo_line_to(cr, w - 35, 162);
-    cairo_move_to(cr, w - 52, 145), cairo_line_to(cr, w - 18, 145);
+    cairo_move_to(cr, wx + 17, wy), cairo_line_to(cr, wx + 17, wy + 40);
+    cairo_move_to(cr, wx, wy + 20), cairo_line_to(cr, wx + 34, wy + 20);
     chars::inkLine(cr, 1.6);
     if (upgraded) { // shutters and a flower box
-        cairo_rectangle(cr, w - 60, 126, 8, 38);
-        cairo_rectangle(cr, w - 18, 126, 8, 38);
+        cairo_rectangle(cr, wx - 8, wy - 2, 8, 44);
+        cairo_rectangle(cr, wx + 34, wy - 2, 8, 44);
         fill(cr, hex(0x4E9BB0), 1.4, 0.4);
-        cairo_rectangle(cr, w - 56, 164, 42, 8);
+        cairo_rectangle(cr, wx - 4, wy + 40, 42, 8);
         fill(cr, hex(0x9C6B3F), 1.4, 0.3);
         for (int i = 0; i < 5; ++i) {
-            ellipsePath(cr, {w - 50.0 + i * 8, 162}, 3.5, 3.5);
+            ellipsePath(cr, {wx + 2.0 + i * 8, wy + 38}, 3.5, 3.5);
             fill(cr, i % 2 ? hex(0xF27D9B) : hex(0xF6D25A), 1.0, 0);
         }
     }
     // Thatched roof: a big triangle with layered fringes.
     const Rgb thatch = upgraded ? hex(0xC99A4E) : hex(0xB88A45);
     cairo_move_to(cr, w / 2, 4);
-    cairo_line_to(cr, w + 0, 118);
-    cairo_line_to(cr, 0, 118);
+    cairo_line_to(cr, w, roof);
+    cairo_line_to(cr, 0, roof);
     cairo_close_path(cr);
     fill(cr, thatch);
     for (int row = 0; row < 3; ++row) {
-        const double y = 50.0 + row * 24, half = (y - 4) / 114 * w / 2;
+        const double y = 52.0 + row * 27, half = (y - 4) / (roof - 4) * w / 2;
         cairo_move_to(cr, w / 2 - half, y);
         for (double x = w / 2 - half; x < w / 2 + half; x += 10)
             cairo_line_to(cr, x + 5, y + 6);
         chars::inkLine(cr, 1.2, 0.5);
     }
-    cairo_move_to(cr, 0, 118);
+    cairo_move_to(cr, 0, roof);
     for (double x = 0; x < w; x += 10) {
-        cairo_line_to(cr, x + 5, 126);
-        cairo_line_to(cr, x + 10, 118);
+        cairo_line_to(cr, x + 5, roof + 8);
+        cairo_line_to(cr, x + 10, roof);
     }
     cairo_close_path(cr);
     fill(cr, shade(thatch, -0.1), 1.4, 0.3);

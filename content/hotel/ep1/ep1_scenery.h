@@ -9,7 +9,8 @@ namespace content::hotel::ep1 {
 inline constexpr int kHorizonY = 300; // the sky tiles end here
 inline constexpr int kSkyTileW = 96;  // drawn 11 times side by side
 inline constexpr int kSkyStages = 5;  // afternoon .. dusk
-inline constexpr int kBungalowW = 170, kBungalowH = 240;
+inline constexpr int kBungalowW = 180, kBungalowH = 300;
+inline constexpr int kDoorW = 56, kDoorH = 124;  // standing on the walls' foot (kBungalowH - 30)
 inline constexpr int kPalmW = 170, kPalmH = 330; // trunk foot at (85, 322)
 
 Canvas background();

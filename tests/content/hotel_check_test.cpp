@@ -1,0 +1,138 @@
+// The hotel checks of the validator catch what would strand a character or break the
+// shop: an object's floor area over another object's access point, a repair point no
+// path reaches, an upgrade that adds an object the building lacks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "app/check_data/check_registry.h"
+#include "app/check_data/hotel_checks.h"
+#include "app/check_data/hotel_layout.h"
+#include "game/actors/walk_grid.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Sets a key of one section of an INI file written by the generator (CR LF lines).
+void setKey(const fs::path& p, const std::string& section, const std::string& key,
+            const std::string& value) {
+    std::string text = readAll(p);
+    const std::size_t s = text.find("[" + section + "]\r\n");
+    ASSERT_NE(s, std::string::npos) << section;
+    const std::size_t k = text.find("\r\n" + key + "=", s);
+    const std::size_t next = text.find("\r\n[", s + 1);
+    ASSERT_TRUE(k != std::string::npos && (next == std::string::npos || k < next)) << key;
+    const std::size_t end = text.find("\r\n", k + 2);
+    text.replace(k + 2, end - (k + 2), key + "=" + value);
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+}
+
+struct HotelBreakage {
+    const char* name;
+    std::function<void(const fs::path&)> breakIt;
+    const char* expected; // part of an error line
+};
+
+class BrokenHotels : public testing::TestWithParam<HotelBreakage> {};
+
+TEST_P(BrokenHotels, AreReported) {
+    const HotelBreakage& b = GetParam();
+    const fs::path dir = fs::path(HOTEL_TEST_TMP) / (std::string("hotel_") + b.name);
+    const fs::path pack(HOTEL_PACK);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    fs::copy(pack / "game.ini", dir / "game.ini");
+    for (const char* f : {"sprites.ini", "translation.ini", "balance.ini",
+                          "balance_hotel_upgrade_1.ini", "balance_personal_upgrade.ini"})
+        fs::copy(pack / "data" / f, dir / "data" / f);
+    for (const char* d : {"objects", "OBJECTS", "SHOP"})
+        fs::copy(pack / "data" / d, dir / "data" / d, fs::copy_options::recursive);
+    // The characters only have to be there (objects name their animations).
+    fs::create_directory_symlink(pack / "data/CHARACTERS", dir / "data/CHARACTERS");
+    const CheckReport clean = checkDataReport(dir.c_str());
+    for (const std::string& l : clean.lines())
+        EXPECT_EQ(l.find("epizode1"), std::string::npos) << "before the breakage: " << l;
+    b.breakIt(dir);
+    const CheckReport report = checkDataReport(dir.c_str());
+    std::string lines;
+    for (const std::string& l : report.lines())
+        if (l.find("epizode1") != std::string::npos || l.find("EP1") != std::string::npos)
+            lines += l + "\n";
+    EXPECT_NE(lines.find(b.expected), std::string::npos) << lines;
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, BrokenHotels,
+    testing::Values(
+        HotelBreakage{"area_over_access",
+                      [](const fs::path& d) {
+                          // The desk's left piece grows back over the news rack's access.
+                          setKey(d / "data/objects/epizode1.ini", "reception_left", "AreaY1",
+                                 "-100");
+                      },
+                      "news access point (400, 420) lies on a blocked cell (the area of "
+                      "reception_left)"},
+        HotelBreakage{"access_in_own_area",
+                      [](const fs::path& d) {
+                          setKey(d / "data/objects/epizode1.ini", "coffee", "AccessYS", "90");
+                      },
+                      "lies on a blocked cell (the area of coffee)"},
+        HotelBreakage{"upgrade_adds_missing_object",
+                      [](const fs::path& d) {
+                          setKey(d / "data/SHOP/EP1/upgrades.ini", "lamp_1", "add",
+                                 "lamp_1;lamp_9;");
+                      },
+                      "add names lamp_9, which is no object of data/objects/epizode1.ini"},
+        HotelBreakage{"sprite_section_missing",
+                      [](const fs::path& d) {
+                          setKey(d / "data/objects/epizode1.ini", "phone", "TaskSprite",
+                                 "task_nothing");
+                      },
+                      "TaskSprite names [task_nothing]"}),
+    [](const testing::TestParamInfo<HotelBreakage>& i) { return std::string(i.param.name); });
+
+// A repair point on a free cell that a ring of blocked cells cuts off from the entrance.
+TEST(HotelLayoutCheck, ReportsAnUnreachableRepairPoint) {
+    ResetWalkGrid();
+    SetWalkGridExtent(103, 77);
+    BlockArea(40, 40, 50, 40);
+    BlockArea(40, 50, 50, 50);
+    BlockArea(40, 40, 40, 50);
+    BlockArea(50, 40, 50, 50);
+    HotelLayout l;
+    l.episode = 1;
+    l.objectFile = "data/objects/epizode1.ini";
+    l.maxGridX = 103;
+    l.start = {"entrance", 1020, 580};
+    HotelObject phone;
+    phone.name = "phone";
+    phone.hasRepair = true;
+    phone.repairX = 450, phone.repairY = 450;
+    phone.hasAccess = true;
+    phone.accessX = 600, phone.accessY = 600;
+    l.objects.push_back(phone);
+    l.rooms = 1;
+    HotelObject desk;
+    desk.name = "reception";
+    l.objects.push_back(desk);
+    CheckReport report;
+    checkHotelLayout(report, l, "test");
+    ASSERT_EQ(report.errors(), 1);
+    EXPECT_NE(report.lines()[0].find("phone repair point (450, 450) cannot be reached"),
+              std::string::npos)
+        << report.lines()[0];
+    ResetWalkGrid();
+}
+
+} // namespace
