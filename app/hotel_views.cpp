@@ -9,6 +9,7 @@
 
 #include "app/check_data/hotel_layout.h"
 #include "app/screenshot.h"
+#include "base/key_codes.h"
 #include "files/ini.h"
 #include "game/actors/walk_grid.h"
 #include "game/level/ini_sprite.h"
@@ -187,7 +188,7 @@ void drawHotel(const HotelLayout& l, bool lively) {
                      [](const Item& a, const Item& b) { return a.depth < b.depth; });
     for (const Item& it : items) {
         if (it.person) {
-            DrawIniSpriteShaded(it.body, 0, 255, PackPoint(it.x, it.y), it.footX, it.footY, 0);
+            DrawIniSpriteShaded(it.body, 0, 255, packPoint(it.x, it.y), it.footX, it.footY, 0);
             continue;
         }
         for (const cIniSprite& s : it.sprites)
