@@ -66,7 +66,7 @@ void cHero::Update(int ms) {
         if (SkillSparkles(CurrentAnim->name.data()))
             SpawnStarSparks(static_cast<int>(x), static_cast<int>(y) - kSparkRise);
         animClock += CurrentAnim->forward ? ms : -ms;
-        const int length = AnimLength(CurrentAnim->name.data()) * CurrentAnim->loops;
+        const int length = CurrentAnim->cycle() * CurrentAnim->loops;
         if (animClock < 0 || animClock >= length) CurrentAnim = nullptr;
     }
 

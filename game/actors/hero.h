@@ -92,6 +92,9 @@ struct sExtraAnim {
     uint8_t mirror = 0;                           // set by each PlayAnim
 
     bool isFree() const { return name[0] == '\0'; }
+    // One cycle in ms: the sprite's animation period, or the descriptor's cycle when
+    // it has no sprite; never 0, so it can divide.
+    int cycle() const;
 };
 
 struct sHandBlock {

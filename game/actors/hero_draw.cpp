@@ -242,10 +242,10 @@ bool cHero::HitTest(int32_t point) {
         hover = place->HitTest(point) ? 1 : 0;
     } else {
         const cIniSprite& stay = standard[kAnimStay];
-        const int w = FrameWidth(stay), h = FrameHeight(stay);
-        hover = x - static_cast<float>(w) / 2 < static_cast<float>(px) &&
-                static_cast<float>(px) < x + static_cast<float>(w) / 2 &&
-                y - static_cast<float>(h) < static_cast<float>(py) && static_cast<float>(py) < y;
+        const int half = FrameWidth(stay) / 2, h = FrameHeight(stay);
+        const float fx = static_cast<float>(px), fy = static_cast<float>(py);
+        hover = x - static_cast<float>(half) < fx && fx < x + static_cast<float>(half) &&
+                y - static_cast<float>(h) < fy && fy < y;
     }
     return hover != 0;
 }

@@ -49,13 +49,6 @@ template <std::size_t N> void CopyName(std::array<char, N>& out, const char* tex
     out[N - 1] = '\0';
 }
 
-// One cycle of an extra animation in ms: the sprite's animation period, or the
-// descriptor's cycle when it has no sprite. Never 0, so it can divide.
-int Cycle(const sExtraAnim& slot) {
-    const int period = slot.sprite.sprite ? grPeriod(slot.sprite.sprite) : slot.sprite.time;
-    return std::max(1, period);
-}
-
 } // namespace
 
 void LoadLook(const char* name, cHero& c) {
@@ -133,6 +126,11 @@ void CopyLook(const cHero& p, cHero& c) {
     c.animClock = 0;
 }
 
+int sExtraAnim::cycle() const {
+    const int period = sprite.sprite ? grPeriod(sprite.sprite) : sprite.time;
+    return std::max(1, period);
+}
+
 int cHero::FindAnim(std::string_view wanted) const {
     for (int i = 0; i < kExtraAnimSlots; ++i) {
         const sExtraAnim& a = anims[i];
@@ -145,7 +143,7 @@ int cHero::FindAnim(std::string_view wanted) const {
 
 int cHero::AnimLength(const char* animName) const {
     const int i = FindAnim(animName ? animName : "");
-    return i < 0 ? 0 : Cycle(anims[i]);
+    return i < 0 ? 0 : anims[i].cycle();
 }
 
 void cHero::PlayAnim(int duration, const char* animName, int hold, int mirror) {
@@ -169,7 +167,7 @@ void cHero::PlayAnim(int duration, const char* animName, int hold, int mirror) {
         grSetAnim(d.sprite, duration, frames);
         if (!d.sprite) d.time = static_cast<int16_t>(std::max(1, duration));
     }
-    const int length = Cycle(slot) * slot.loops;
+    const int length = slot.cycle() * slot.loops;
     if (hold) {
         InsertWait(std::max(0, length - kHoldEarlyMs));
         commandClock = 0;
