@@ -155,16 +155,16 @@ public:
     sCommand& Current() { return commands[0]; }
 
     // --- Fields ----------------------------------------------------------------
-    // 1-2. Extra animations and their clock.
+    // Extra animations and their clock.
     std::array<sExtraAnim, kExtraAnimSlots> anims{};
     int32_t animClock = 0;
     sExtraAnim* CurrentAnim = nullptr;
-    // 3. The heroine's idle chooser.
+    // The heroine's idle chooser.
     int32_t idleState = -1;
-    // 4. The point inside a body frame that stands on the position.
+    // The point inside a body frame that stands on the position.
     int16_t footX = 0;
     int16_t footY = 0;
-    // 5. Cloud set.
+    // Cloud set.
     cIniSprite avatarSmile;
     cIniSprite avatarNorm;
     cIniSprite avatarAngry;
@@ -173,18 +173,18 @@ public:
     sSprite* cloudSprite = nullptr;
     cIniSprite wishesStroke;
     cIniSprite taskCloudOutline;
-    // 6. Cloud swell, ms.
+    // Cloud swell, ms.
     int32_t pulse = 0;
-    // 7. Shared by all characters.
+    // Shared by all characters.
     sSprite* shadow = nullptr;
-    // 8. Standard animations.
+    // Standard animations.
     std::array<cIniSprite, kStandardAnimCount> standard{};
-    // 9. Clocks the stand animation and the timed commands; 0 when a command ends.
+    // Clocks the stand animation and the timed commands; 0 when a command ends.
     uint16_t commandClock = 0;
-    // 10. Annex points of the second hotel.
+    // Annex points of the second hotel.
     sPoint16 leftAnnex{};
     sPoint16 rightAnnex{};
-    // 11. Service state.
+    // Service state.
     cCommandTarget* wished = nullptr;
     cCommandTarget* target = nullptr;
     cCommandTarget* place = nullptr;
@@ -192,16 +192,16 @@ public:
     int32_t patienceElapsed = 0;
     int32_t patienceTotal = 0;
     int32_t patienceExtra = 0;
-    // 12. Command queue.
+    // Command queue.
     uint16_t commandCount = 0;
     std::array<sCommand, kCommandCapacity> commands{};
-    // 13. Presence.
+    // Presence.
     float alpha = 0.0f;  // 0..255
     uint8_t present = 0; // 1 fades in, 0 fades out
     uint8_t inRoom = 0;  // a guest inside its room
     uint8_t hover = 0;   // set by HitTest
     uint8_t luggage = 0; // arrived with a suitcase not yet handed over
-    // 14. Movement.
+    // Movement.
     int32_t direction = kDirStand;
     uint8_t moving = 0;
     float x = 0.0f; // world pixels
@@ -213,7 +213,7 @@ public:
     int16_t speed = kHeroStartSpeed; // pixels per second
     int16_t speedFactor = 1;
     int32_t walkClock = 0;
-    // 15-16. Hands now and as planned.
+    // Hands now and as planned.
     sHandBlock leftHand{};
     sHandBlock rightHand{};
     sHandBlock plannedLeft{};
