@@ -209,6 +209,30 @@ TEST_F(HeroDrawTest, CloudOutlineTurnsGreenWhenTheKeyCanBeHanded) {
     EXPECT_TRUE(cupHolder.calls.empty());
 }
 
+TEST_F(HeroDrawTest, HoveredVisitorShowsItsOutlineGreenWhenTheKeyCanBeHanded) {
+    hero.standard[kAnimStayOutline] = Descriptor(Solid(4, 4, 0xFFFF), 39, 169);
+    const int ox = 200 - 39, oy = 300 - 169; // the outline's corner: position - feet
+    DrawFacing(kDirStand);
+    EXPECT_EQ(At(ox + 1, oy + 1), kBody);
+    hero.hover = 1;
+    DrawFacing(kDirStand);
+    EXPECT_EQ(At(ox + 1, oy + 1), kBody); // hovered, but no visit in progress
+    hero.QueueVisit(cupHolder);
+    DrawFacing(kDirStand);
+    const uint16_t yellow = At(ox + 1, oy + 1);
+    EXPECT_NE(yellow, kBody);
+    EXPECT_EQ(At(ox + 4, oy + 1), kBody);
+
+    cHero heroine;
+    ActorContext().heroine = &heroine;
+    std::strcpy(cupHolder.name.data(), "reception");
+    hero.wished = &cupHolder;
+    heroine.QueueUse(cupHolder);
+    DrawFacing(kDirStand);
+    EXPECT_NE(At(ox + 1, oy + 1), yellow);
+    EXPECT_NE(At(ox + 1, oy + 1), kBody);
+}
+
 TEST_F(HeroDrawTest, HitTestByCloudPlaceOrStandingFrame) {
     // No wish, no place: strictly inside the standing frame above the feet.
     EXPECT_TRUE(hero.HitTest(packPoint(200, 200)));
