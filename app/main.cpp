@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/check_data/check_data.h"
+#include "app/dev_map.h"
 #include "app/hotel_views.h"
 #include "app/startup.h"
 
@@ -48,7 +49,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> shots;
     cli.add_option("--screenshot", shots,
                    "STEP:FILE.png, the picture after that step (repeatable)");
+    std::string mapSpec;
+    cli.add_option("--map", mapSpec,
+                   "EPISODE[:LEVEL[:SCORE]], developer: the episode map for a throwaway player");
     CLI11_PARSE(cli, argc, argv);
+    if (!mapSpec.empty() &&
+        !appParseMapSpec(mapSpec, &options.mapEpisode, &options.mapLevel, &options.mapScore))
+        return 2;
 
     for (const std::string& shot : shots) {
         const size_t colon = shot.find(':');

@@ -1,5 +1,6 @@
 #include "app/screen_makers.h"
 
+#include "game/map/map_screens.h"
 #include "menus/exit_menu.h"
 #include "menus/first_menu.h"
 #include "menus/level_end.h"
@@ -22,4 +23,5 @@ void appRegisterScreens() {
     navRegister(kNavLevelEnd, [](const NavArgs& a) -> UIWnd* {
         return new cLevelEndMenu(a.values[0], a.values[1], a.values[2]);
     });
+    RegisterMapScreens();
 }

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/dev_map.h"
 #include "app/engines.h"
 #include "app/input_script.h"
 #include "app/instance_lock.h"
@@ -221,6 +222,8 @@ int appRun(const AppOptions& options) {
     auto root = std::make_unique<UIWnd>();
     appSetRootWindow(root.get());
     root->AddChild(navMake(kNavFirstMenu)); // fills its bar before the loop starts
+    if (options.mapEpisode > 0)
+        appOpenMapForTesting(options.mapEpisode, options.mapLevel, options.mapScore);
 
     messageLoop(s, extras);
 

@@ -14,6 +14,8 @@ struct AppOptions {
     std::string scriptFile; // input events keyed to step numbers (app/input_script.h)
     std::string recordFile; // writes the run's input as such a script
     std::vector<std::pair<uint64_t, std::string>> screenshots; // after step N: PNG file
+    int mapEpisode = 0; // --map: open the episode map for a throwaway player (0 = off)
+    int mapLevel = 1, mapScore = 0;
 };
 
 // Runs the game in the current folder (game.ini, data/ and gerr.log are relative to
