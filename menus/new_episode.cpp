@@ -1,7 +1,8 @@
 #include "menus/new_episode.h"
 
-// The episode map does not exist in this build yet, so there is no flight to switch;
-// the dialog only closes.
+#include "game/map/map.h"
+
+// The map beneath the dialog flies on (or holds its flight).
 bool SwitchMapFlight() {
-    return false;
+    return MapSwitchFlight();
 }
