@@ -214,7 +214,15 @@ void calendarPanel(Pack& pack) {
 void balancePanel(Pack& pack) {
     Canvas c(kPanelW, kBalanceH);
     cairo_t* cr = c.cr();
-    board(cr, kPanelW, kBalanceH, 0x5EA85A, 0x3E7A3E);
+    board(cr, kPanelW, kBalanceH, 0xFFF6DC, 0xF2E2B8);
+    // Two ruled lines under the money and the score.
+    for (int y : {55, 91}) {
+        cairo_move_to(cr, 24, y);
+        cairo_line_to(cr, kPanelW - 36, y);
+    }
+    setColor(cr, 0xC8A878);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
     writeTgaWithMask(pack, "data/MAP/balance.tga", c);
 }
 
