@@ -53,6 +53,18 @@ void replaceInFile(const fs::path& p, const std::string& from, const std::string
     std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
 }
 
+// A 32-bit TGA with 8 alpha bits, all pixels clear.
+void writeTga32(const fs::path& p, int w, int h) {
+    std::string bytes(18, '\0');
+    bytes[2] = 2;
+    bytes[12] = char(w & 255), bytes[13] = char(w >> 8);
+    bytes[14] = char(h & 255), bytes[15] = char(h >> 8);
+    bytes[16] = 32;
+    bytes[17] = 0x28; // 8 alpha bits, rows top to bottom
+    bytes.append(std::size_t(w) * std::size_t(h) * 4, '\0');
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 class BrokenPack : public testing::TestWithParam<Breakage> {};
 
 TEST_P(BrokenPack, IsReported) {
@@ -99,6 +111,21 @@ INSTANTIATE_TEST_SUITE_P(
                                    fs::copy_options::overwrite_existing);
                  },
                  "_center.tga: mask is"},
+        Breakage{"turned_plane_without_alpha",
+                 [](const fs::path& d) {
+                     fs::copy_file(d / "data/MAP/date_a.tga", d / "data/MAP/boeing.tga",
+                                   fs::copy_options::overwrite_existing);
+                 },
+                 "boeing.tga: is drawn turned: it must be a 32-bit TGA"},
+        Breakage{"turned_plane_of_odd_size",
+                 [](const fs::path& d) { writeTga32(d / "data/MAP/boeing.tga", 48, 32); },
+                 "boeing.tga: is drawn turned: its sides must be powers of two, not 48x32"},
+        Breakage{"route_leg_without_keys",
+                 [](const fs::path& d) {
+                     replaceInFile(d / "data/MAP/global_map.ini",
+                                   "[ep2-ep3]\r\nsx=", "[ep2-ep3]\r\nstart_x=");
+                 },
+                 "[ep2-ep3] lacks \"sx\""},
         Breakage{"no_game_name",
                  [](const fs::path& d) { replaceInFile(d / "game.ini", "name=", "title="); },
                  "game.ini: [main] name is missing"}),
