@@ -1,6 +1,7 @@
 #include "content/hotel/services.h"
 
 #include "content/core/core.h"
+#include "content/hotel/hall_pieces.h"
 
 namespace content::hotel {
 
@@ -44,7 +45,7 @@ void placeNewsAndPhone(HotelWriter& h, const Palette& p, int x, int front, bool 
         .key("ReturningState", 1)
         .key("ActivateSound", "take_newspaper")
         .key("ClientAnimName", "read")
-        .shop({h.sectionName("reception" + suffix + "_left"), n.section});
+        .shop({n.section});
     const Canvas tel = telephone(p, upgraded);
     const Placed t = h.image("phone" + suffix, tel, x + kDeskW + 3, front - 112);
     h.object("phone" + suffix)
@@ -58,7 +59,7 @@ void placeNewsAndPhone(HotelWriter& h, const Palette& p, int x, int front, bool 
         .key("ActivateSound", "take_phone")
         .key("isBreakAble", 1)
         .key("smoke", "smoke")
-        .shop({h.sectionName("reception" + suffix + "_right"), t.section});
+        .shop({t.section});
 }
 
 void placeCoffee(HotelWriter& h, const Palette& p, const std::string& name, int x, int front,
@@ -194,6 +195,97 @@ void placeRoomService(HotelWriter& h, const std::string& name) {
                                                     : "task_pillow";
     const std::string type = name.substr(0, name.size() - (name.ends_with("_u") ? 2 : 0));
     h.object(name).key("TaskSprite", icon).key("ReturningType", type);
+}
+
+void placeTable(HotelWriter& h, const Palette& p, const std::string& name, int x, int y,
+                bool upgraded) {
+    const Canvas table = diningTable(p, upgraded);
+    const Placed t = h.image(name, table, x, y);
+    // The chair stands right of the table, under the seated guest's hips.
+    const Placed chair = h.offsetImage(name + "_chair", diningChair(p, upgraded), 80, -3);
+    h.object(name)
+        .sprite(t, h.stroke(t, table))
+        .front(y + 80)
+        .area(x + 10, y + 50, x + 136, y + 79)
+        .access(x + 150, y + 90)
+        .key("chair", chair.section)
+        .key("backoffsetx", 108 - 55)
+        .key("backoffsety", 53 - 40)
+        .key("ClientJoyAnimName", "joySitTable")
+        .key("ClientAngAnimName", "angSitTable")
+        .shop({h.sectionName(name + "_chair_shop"), t.section});
+    h.image(name + "_chair_shop", diningChair(p, upgraded), x + 80, y - 3);
+}
+
+void placeKitchen(HotelWriter& h, const Palette& p, const std::string& name, int x, int y,
+                  bool upgraded) {
+    const Canvas k = kitchenCounter(p, upgraded);
+    const Placed s = h.image(name, k, x, y);
+    h.object(name)
+        .sprite(s, h.stroke(s, k))
+        .area(x + 3, y + kKitchenH - 40, x + kKitchenW - 4, y + kKitchenH - 5)
+        .access(x + kKitchenW / 2, y + kKitchenH + 15)
+        .repair(x + kKitchenW + 15, y + kKitchenH)
+        .key("TaskSprite", "task_food")
+        .key("ReturningObj", "hand_plate")
+        .key("ReturningState", 1)
+        .key("ActivateSound", "take_food")
+        .key("ClientAnimName", "eat")
+        .key("isBreakAble", 1)
+        .key("smoke", "smoke")
+        .shop({s.section});
+}
+
+void placeFountain(HotelWriter& h, const std::string& name, int x, int y, Rgb stone,
+                   bool upgraded) {
+    const Placed whole = h.image(name, fountainWhole(stone, upgraded), x, y);
+    const Placed basin = h.offsetImage(name + "_basin", fountainBasin(upgraded), 0, 0);
+    const Placed ripples =
+        h.offsetImage(name + "_ripples", fountainRipples(), 0, 0, kRippleFrames, 900);
+    const Placed top = h.offsetImage(name + "_top", fountainTop(stone, upgraded), 0, 0);
+    const Placed water = h.offsetImage(name + "_water", fountainWater(), 0, 0, kWaterFrames, 1600);
+    h.object(name)
+        .sprite(whole)
+        .front(y + kFountainH - 20)
+        .area(x + 14, y + kFountainH - 60, x + kFountainW - 15, y + kFountainH - 16)
+        .noClick()
+        .key("part_up", top.section)
+        .key("basis_up", basin.section)
+        .key("anim", water.section)
+        .key("wave", ripples.section)
+        .shop({whole.section});
+}
+
+void placeStatue(HotelWriter& h, const std::string& name, const Canvas& c, int x, int y,
+                 bool shop) {
+    const Placed s = h.image(name, c, x, y);
+    ObjectSection& o = h.object(name);
+    o.sprite(s, h.stroke(s, c))
+        .area(x + 8, y + c.height() - 36, x + c.width() - 9, y + c.height() - 5);
+    if (shop)
+        o.access(x + c.width() / 2 + 30, y + c.height() + 15)
+            .additional(x + c.width() / 2 - 40, y + c.height() + 25)
+            .key("TaskSprite", "task_shop")
+            .key("ReturningType", "shop");
+    else
+        o.access(x + c.width() + 30, y + c.height() - 10)
+            .additional(x - 20, y + c.height() + 10)
+            .key("TaskSprite", "task_photo")
+            .key("ReturningType", "photo");
+    o.key("isBreakAble", 1).key("smoke", "smoke").shop({s.section});
+}
+
+void placeSuitcase(HotelWriter& h, int x, int y) {
+    const Placed s = h.image("suitcase", suitcasePicture(), x, y);
+    h.object("suitcase")
+        .sprite(s)
+        .noClick()
+        .key("TaskSprite", "task_suitcase")
+        .key("ReturningObj", "hand_suitcase")
+        .key("ReturningType", "suitcase")
+        .key("ReturningState", 1)
+        .key("ActivateSound", "take_suitcase")
+        .shop({s.section});
 }
 
 void placeDecor(HotelWriter& h, const std::string& name, const Canvas& c, int x, int y, int areaX1,

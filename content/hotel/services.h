@@ -53,6 +53,17 @@ void placeRoom(HotelWriter& h, const RoomSpec& r);
 // cleaning and fresh pillows.
 void placeRoomService(HotelWriter& h, const std::string& name);
 
+// The dining table with its chair at (x, y) (table picture 110 x 80, the chair to its
+// right, the guest seated facing left towards the plate), and the kitchen counter.
+void placeTable(HotelWriter& h, const Palette& p, const std::string& name, int x, int y,
+                bool upgraded);
+void placeKitchen(HotelWriter& h, const Palette& p, const std::string& name, int x, int y,
+                  bool upgraded);
+void placeFountain(HotelWriter& h, const std::string& name, int x, int y, Rgb stone, bool upgraded);
+// A statue guests pose with (the doorman takes the photo) or the gift shop window.
+void placeStatue(HotelWriter& h, const std::string& name, const Canvas& c, int x, int y, bool shop);
+void placeSuitcase(HotelWriter& h, int x, int y);
+
 // A decoration: a picture at (x, y) whose floor footprint is blocked.
 void placeDecor(HotelWriter& h, const std::string& name, const Canvas& c, int x, int y, int areaX1,
                 int areaY1, int areaX2, int areaY2, int yPriority = 0);

@@ -1,0 +1,176 @@
+// Episode 2: a castle inn. The hall's middle wall holds three rooms; two more rooms lie
+// on galleries in the upper corners, reached by ladders from the hall's lower corners
+// (the characters climb out of sight and come out on the gallery). A fountain, a knight
+// in armour guests pose with, armchairs and a dining table fill the hall.
+#include <string>
+#include <vector>
+
+#include "content/core/core.h"
+#include "content/hotel/ep2/ep2_scenery.h"
+#include "content/hotel/hall_pieces.h"
+#include "content/hotel/services.h"
+
+namespace content::hotel::ep2 {
+namespace {
+
+const Palette kPalette{hex(0x7A4E2E), hex(0x3F5FA8), hex(0xA8323A), hex(0x8E9AA6), hex(0xD9C7A0)};
+const Rgb kStone = hex(0xB9AE9C);
+
+void hall(HotelWriter& h) {
+    h.jpeg("background", background(), 0, 0);
+    for (bool up : {false, true}) {
+        const Placed f = h.image(up ? "floor_u" : "floor", flagstones(up), 0, kFloorY);
+        // Nothing walks above the galleries' floors.
+        h.object(up ? "floor_u" : "floor")
+            .sprite(f)
+            .area(0, 0, 1039, kGalleryFloor - 1)
+            .noClick()
+            .key("yPriority", -2000)
+            .shop({h.sectionName("background"), f.section});
+    }
+    const Placed old = h.image("walls_u_old", tapestries(), kGalleryW, 40);
+    h.object("walls_u_old").sprite(old).noClick().key("yPriority", -1000).shop({old.section});
+    const Placed panels = h.image("walls_u", panelling(), kGalleryW, 40);
+    h.object("walls_u").sprite(panels).noClick().key("yPriority", -1000).shop({panels.section});
+}
+
+// The galleries: a balcony front over each upper corner with the top of its ladder, and
+// the ladder's foot in the hall's lower corner.
+void galleries(HotelWriter& h) {
+    const Canvas front = balcony(kGalleryW, hex(0x8A5A36));
+    const Placed l = h.image("ladder_top_left", front, 0, 240);
+    h.object("ladder_top_left").sprite(l).area(0, 310, kGalleryW - 1, 419).noClick();
+    const Placed r = h.image("ladder_top_right", front, 1024 - kGalleryW, 240);
+    h.object("ladder_top_right").sprite(r).area(830, 310, 1039, 419).noClick();
+    const Canvas steps = ladder(340);
+    for (const auto& [name, x] :
+         {std::pair{"ladder_bottom_left", 6}, {"ladder_bottom_right", 962}}) {
+        const Placed p = h.image(name, steps, x, 356);
+        // Behind everyone in the hall: the ladder stands against the wall.
+        h.object(name).sprite(p).noClick().key("yPriority", 420 - (356 + 340));
+    }
+    const Canvas jamb = doorFrame(64, 140, hex(0x9A8E7C));
+    for (const auto& [name, x] : {std::pair{"door_jamb_left", 0}, {"door_jamb_right", 960}}) {
+        const Placed p = h.image(name, jamb, x, 312);
+        h.object(name).sprite(p).noClick().key("yPriority", 430 - 452);
+    }
+}
+
+void rooms(HotelWriter& h) {
+    struct Door {
+        int x, bottom, accessX, accessY;
+    };
+    // Room 1 on the left gallery, 2-4 on the middle wall, 5 on the right gallery.
+    const Door doors[] = {{72, kGalleryFloor, 100, 290},
+                          {282, kBackWallFoot - 4, 310, 370},
+                          {484, kBackWallFoot - 4, 510, 370},
+                          {686, kBackWallFoot - 4, 710, 370},
+                          {896, kGalleryFloor, 920, 290}};
+    for (int i = 0; i < 5; ++i) {
+        const Door& d = doors[i];
+        RoomSpec r;
+        r.name = "room_" + std::to_string(i + 1);
+        r.doorW = 56, r.doorH = 124;
+        r.doorX = d.x, r.doorY = d.bottom - r.doorH;
+        r.lightX = d.x - 22, r.lightY = d.bottom - 14, r.lightW = 100, r.lightH = 40;
+        r.accessX = d.accessX, r.accessY = d.accessY;
+        r.front = d.bottom + 4;
+        r.door = hex(0x7A4E2E), r.frame = hex(0x8E8270);
+        r.upgraded = false;
+        placeRoom(h, r);
+    }
+    // The middle room's door also walls off the hall's back: its floor area is the strip
+    // between the galleries under the middle wall.
+    if (ObjectSection* mid = h.find("room_3"))
+        mid->area(kGalleryW, kGalleryFloor, 1024 - kGalleryW - 1, kBackWallFoot - 1);
+    placeDecor(h, "arch_1", wallArch(88, 150, hex(0x9A8E7C), true), 56, 124, 56, 124, 56, 124);
+}
+
+void furniture(HotelWriter& h) {
+    for (bool up : {false, true}) {
+        placeReception(h, kPalette, 430, 530, up);
+        placeNewsAndPhone(h, kPalette, 430, 530, up);
+        placeTable(h, kPalette, up ? "table_for_eat_u" : "table_for_eat", 440, 600, up);
+        placeFountain(h, up ? "fountain_u" : "fountain", 200, 480, kStone, up);
+        placeStatue(h, up ? "knight_u" : "knight", knightStatue(up), 700, 300, false);
+    }
+    placeCoffee(h, kPalette, "coffee", 60, 560, false, false, true);
+    placeCoffee(h, kPalette, "coffee_u", 60, 560, true, false, true);
+    placeArmchair(h, kPalette, "armchair_left", 640, 690, false, false);
+    placeArmchair(h, kPalette, "armchair_right", 860, 690, true, false);
+    placeTree(h, kPalette, "tree_left", 210, 420, hex(0xF6D25A), false);
+    placeTree(h, kPalette, "tree_right", 750, 420, hex(0xF27D9B), true);
+    placeRoomService(h, "vacuum_cleaner");
+    placeDecor(h, "armor_left", armourStand(), 205, 170, 205, 170, 205, 170);
+    placeDecor(h, "armor_right", armourStand(), 749, 170, 749, 170, 749, 170);
+    const Canvas s1 = shield(hex(0x3F5FA8), hex(0xE8B83A)),
+                 s2 = shield(hex(0xA8323A), hex(0xE8B83A));
+    placeDecor(h, "shield_left", s1, 300, 110, 300, 110, 300, 110, -1000);
+    placeDecor(h, "shield_right", s2, 664, 110, 664, 110, 664, 110, -1000);
+    placeDecor(h, "lamp_left_u", sconce(true), 344, 200, 344, 200, 344, 200, -1000);
+    placeDecor(h, "lamp_right_u", sconce(true), 640, 200, 640, 200, 640, 200, -1000);
+}
+
+void shop(HotelWriter& h) {
+    h.shopGroup("armor_left", {"armor_left", "armor_right"});
+    h.shopGroup("shield_left", {"shield_left", "shield_right"});
+    h.shopGroup("lamp_left_u", {"lamp_left_u", "lamp_right_u"});
+    h.shopGroup("tree_left", {"tree_left", "tree_right"});
+    const auto s = [&](const char* n) { return h.sectionName(n); };
+    h.upgrade({"shield_left", s("shield_left"), "", "shield_left;shield_right;", "", 150, 0, 4,
+               "Coats of arms", "Two painted shields@for the great wall."});
+    h.upgrade({"lamp_left_u", s("lamp_left_u"), "", "lamp_left_u;lamp_right_u;", "", 180, 0, 5,
+               "Brass sconces", "Warm light on the@middle wall."});
+    h.upgrade({"arch_1", s("arch_1"), "", "arch_1;", "", 200, 0, 5, "Flower arch",
+               "Roses round the door@of the left gallery."});
+    h.upgrade({"walls_u_old", s("walls_u_old"), "", "walls_u_old;", "", 260, 0, 7, "Tapestries",
+               "Three woven tapestries@warm the stone hall."});
+    h.upgrade({"armor_left", s("armor_left"), "", "armor_left;armor_right;", "", 280, 0, 7,
+               "Suits of armour", "Two old suits of armour@guard the hall."});
+    h.upgrade({"armchair_right", s("armchair_right"), "", "armchair_right;", "", 300, 5, 5,
+               "Second armchair",
+               "Another seat for a guest@with a coffee or a paper.&+1 guest a day"});
+    h.upgrade({"tree_left", s("tree_left"), "", "tree_left;tree_right;", "", 340, 0, 8,
+               "Flowering bushes", "Two bushes in pots. The@maid must water them."});
+    h.upgrade({"phone", s("phone"), "", "phone;", "", 360, 5, 5, "Telephone",
+               "Guests call home from the@desk: a new wish to serve.&+1 guest a day"});
+    h.upgrade({"table_for_eat", s("table_for_eat"), "", "table_for_eat;", "", 380, 5, 5,
+               "Dining table", "A table by the fountain@for a quiet meal.&+1 guest a day"});
+    h.upgrade({"knight", s("knight"), "", "knight;", "", 450, 5, 8, "Knight in armour",
+               "Guests want a photo with@him: the doorman takes it.&+1 guest a day"});
+    h.upgrade({"news_u", s("news_u"), "news", "news_u;", "news", 480, 5, 8, "Magazine rack",
+               "Glossy magazines: guests@wait longer and pay more.&+1 guest a day"});
+    h.upgrade({"coffee_u", s("coffee_u"), "coffee", "coffee_u;", "coffee", 520, 5, 8,
+               "Espresso bar", "Better coffee: guests@wait longer and pay more.&+1 guest a day"});
+    h.upgrade({"phone_u", s("phone_u"), "phone", "phone_u;", "phone", 540, 5, 8, "New telephone",
+               "A telephone with a@cushion: calls pay more.&+1 guest a day"});
+    h.upgrade({"table_for_eat_u", s("table_for_eat_u"), "table_for_eat", "table_for_eat_u;",
+               "table_for_eat", 560, 5, 8, "Laid table",
+               "A cloth and a candle:@meals pay more.&+1 guest a day"});
+    h.upgrade({"fountain_u", s("fountain_u"), "fountain", "fountain_u;", "fountain", 620, 5, 12,
+               "Golden fountain", "A gilded fish spouts@water for good luck.&+1 guest a day"});
+    h.upgrade({"floor_u", s("floor_u"), "floor", "floor_u;walls_u;", "floor", 700, 5, 12,
+               "Carpet and panels",
+               "A red runner on polished@stone, panelled walls.&+1 guest a day"});
+    h.upgrade({"knight_u", s("knight_u"), "knight", "knight_u;", "knight", 760, 5, 12,
+               "Golden knight", "Photos with a golden@knight cost more.&+1 guest a day"});
+    h.upgrade({"reception_u", s("reception_u"), "reception", "reception_u;", "reception", 900, 10,
+               15, "Grand desk",
+               "A carved desk with flowers:@guests wait longer to@check in.&+2 guests a day"});
+}
+
+void makeEpisode2(Pack& pack) {
+    HotelWriter h(pack, 2);
+    hall(h);
+    galleries(h);
+    rooms(h);
+    furniture(h);
+    shop(h);
+    h.finish();
+}
+
+} // namespace
+
+HOTEL_CONTENT_STEP("hotel/ep2", makeEpisode2);
+
+} // namespace content::hotel::ep2
