@@ -1,0 +1,129 @@
+// Episode 3: a city hotel with a restaurant. Five rooms along the back wall, the
+// kitchen between them, a dining table, the desk in the middle of the lobby, luggage by
+// the door (the doorman carries it), a marble statue guests pose with.
+#include <string>
+#include <vector>
+
+#include "content/core/core.h"
+#include "content/hotel/ep3/ep3_scenery.h"
+#include "content/hotel/hall_pieces.h"
+#include "content/hotel/services.h"
+
+namespace content::hotel::ep3 {
+namespace {
+
+const Palette kPalette{hex(0x8A5A3C), hex(0xC8423A), hex(0x3F6FA8), hex(0xA7AEB8), hex(0xEDE4D2)};
+
+void lobby(HotelWriter& h) {
+    h.jpeg("background", background(), 0, 0);
+    for (bool up : {false, true}) {
+        const Placed f = h.image(up ? "floor_u" : "floor", floorTiles(up), 0, kFloorY);
+        h.object(up ? "floor_u" : "floor")
+            .sprite(f)
+            .area(0, 0, 1039, kWallFoot - 1)
+            .noClick()
+            .key("yPriority", -2000)
+            .shop({h.sectionName("background"), f.section});
+    }
+    const Placed paper = h.image("walls_u", wallpaper(), 0, 78);
+    h.object("walls_u").sprite(paper).noClick().key("yPriority", -1000).shop({paper.section});
+}
+
+void rooms(HotelWriter& h) {
+    const int doorX[] = {40, 190, 330, 770, 910};
+    for (int i = 0; i < 5; ++i) {
+        RoomSpec r;
+        r.name = "room_" + std::to_string(i + 1);
+        r.doorW = 56, r.doorH = 124;
+        r.doorX = doorX[i], r.doorY = kWallFoot - 4 - r.doorH;
+        r.lightX = doorX[i] - 22, r.lightY = kWallFoot - 18, r.lightW = 100, r.lightH = 40;
+        r.accessX = (doorX[i] + 28) / 10 * 10, r.accessY = kWallFoot + 30;
+        r.front = kWallFoot;
+        r.door = hex(0xF1ECE2), r.frame = hex(0x6B4A32);
+        r.upgraded = false;
+        placeRoom(h, r);
+    }
+}
+
+void restaurant(HotelWriter& h) {
+    for (bool up : {false, true}) {
+        const std::string u = up ? "_u" : "";
+        placeReception(h, kPalette, 520, 600, up);
+        placeNewsAndPhone(h, kPalette, 520, 600, up);
+        placeKitchen(h, kPalette, "kitchen" + u, 470, kWallFoot - 100, up);
+        placeTable(h, kPalette, "table_for_eat" + u, 120, 560, up);
+        placeStatue(h, "knight" + u, marbleStatue(up), 880, 470, false);
+    }
+    placeCoffee(h, kPalette, "coffee", 300, 640, false, false, true);
+    placeCoffee(h, kPalette, "coffee_u", 300, 640, true, false, true);
+    placeArmchair(h, kPalette, "armchair_left", 30, 700, false, false);
+    placeArmchair(h, kPalette, "armchair_right", 700, 700, true, false);
+    placeTree(h, kPalette, "tree_left", 400, 440, hex(0xF27D9B), false);
+    placeTree(h, kPalette, "tree_right", 650, 440, hex(0xF6D25A), true);
+    placeSuitcase(h, 950, 436);
+    placeRoomService(h, "vacuum_cleaner");
+    placeRoomService(h, "dry_clean");
+    placeDecor(h, "lamp_left", floorLamp(false), 725, 250, 735, 430, 764, 439);
+    const int planters[][2] = {{220, 700}, {440, 690}, {980, 300}};
+    const char* names[] = {"stone_1", "stone_9", "stone_10"};
+    for (int i = 0; i < 3; ++i) {
+        const int x = planters[i][0], y = planters[i][1];
+        placeDecor(h, names[i], planter(i, hex(0x9A958C)), x - 35, y - 106, x - 20, y - 10, x + 19,
+                   y - 1);
+    }
+}
+
+void shop(HotelWriter& h) {
+    h.shopGroup("tree_left", {"tree_left", "tree_right"});
+    const auto s = [&](const char* n) { return h.sectionName(n); };
+    h.upgrade({"stone_1", s("stone_1"), "", "stone_1;", "", 180, 0, 4, "Palm in a planter",
+               "A green corner by the@coffee counter."});
+    h.upgrade({"stone_9", s("stone_9"), "", "stone_9;", "", 190, 0, 4, "Fern in a planter",
+               "Green for the lobby."});
+    h.upgrade({"stone_10", s("stone_10"), "", "stone_10;", "", 200, 0, 4, "Entrance planter",
+               "A plant by the stairs."});
+    h.upgrade({"lamp_left", s("lamp_left"), "", "lamp_left;", "", 240, 0, 6, "Standard lamp",
+               "A tall lamp with a silk@shade by the window."});
+    h.upgrade({"tree_left", s("tree_left"), "", "tree_left;tree_right;", "", 420, 0, 8,
+               "Flowering bushes", "Two bushes in pots. The@maid must water them."});
+    h.upgrade({"armchair_left", s("armchair_left"), "", "armchair_left;", "", 480, 5, 6, "Armchair",
+               "Guests sit down for coffee@or the paper.&+1 guest a day"});
+    h.upgrade({"armchair_right", s("armchair_right"), "", "armchair_right;", "", 500, 5, 6,
+               "Second armchair", "Another seat by the@window.&+1 guest a day"});
+    h.upgrade({"knight", s("knight"), "", "knight;", "", 620, 5, 8, "Marble dancer",
+               "Guests want a photo with@the statue: the doorman@takes it.&+1 guest a day"});
+    h.upgrade({"news_u", s("news_u"), "news", "news_u;", "news", 640, 5, 8, "Magazine rack",
+               "Glossy magazines: guests@wait longer and pay more.&+1 guest a day"});
+    h.upgrade({"phone_u", s("phone_u"), "phone", "phone_u;", "phone", 660, 5, 8, "New telephone",
+               "Calls pay more.&+1 guest a day"});
+    h.upgrade({"coffee_u", s("coffee_u"), "coffee", "coffee_u;", "coffee", 700, 5, 10,
+               "Espresso bar", "Better coffee: guests@wait longer and pay more.&+1 guest a day"});
+    h.upgrade({"table_for_eat_u", s("table_for_eat_u"), "table_for_eat", "table_for_eat_u;",
+               "table_for_eat", 740, 5, 10, "Laid table",
+               "A cloth and a candle:@meals pay more.&+1 guest a day"});
+    h.upgrade({"floor_u", s("floor_u"), "floor", "floor_u;walls_u;", "floor", 820, 5, 14,
+               "Parquet and wallpaper",
+               "Oak parquet, a blue rug@and green wallpaper.&+1 guest a day"});
+    h.upgrade({"kitchen_u", s("kitchen_u"), "kitchen", "kitchen_u;", "kitchen", 900, 10, 14,
+               "Chef's kitchen", "A shining new kitchen:@meals pay more.&+2 guests a day"});
+    h.upgrade({"knight_u", s("knight_u"), "knight", "knight_u;", "knight", 960, 5, 14,
+               "Bronze dancer", "Photos with a bronze@statue cost more.&+1 guest a day"});
+    h.upgrade({"reception_u", s("reception_u"), "reception", "reception_u;", "reception", 1100, 10,
+               18, "Grand desk",
+               "A carved desk with flowers:@guests wait longer to@check in.&+2 guests a day"});
+}
+
+void makeEpisode3(Pack& pack) {
+    HotelWriter h(pack, 3);
+    lobby(h);
+    rooms(h);
+    restaurant(h);
+    shop(h);
+    h.finish();
+}
+
+} // namespace
+
+HOTEL_CONTENT_STEP("hotel/ep3", makeEpisode3);
+
+} // namespace content::hotel::ep3
