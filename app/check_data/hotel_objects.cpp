@@ -173,8 +173,7 @@ void checkHotels(CheckReport& report) {
     for (int e = 1; e <= 4; ++e) {
         const std::string file = "data/objects/epizode" + std::to_string(e) + ".ini";
         if (iniSectionList(file.c_str()).empty()) {
-            // Episodes whose building is not in the pack yet are reported, not failed.
-            report.warning(file, "missing or without sections");
+            report.error(file, "missing or without sections: the episode has no building");
             continue;
         }
         checkHotelEpisode(report, e);

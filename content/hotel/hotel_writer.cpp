@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/characters/pack_writer.h"
 #include "content/core/core.h"
 #include "content/hotel/draw_kit.h"
 
@@ -100,8 +101,9 @@ void HotelWriter::section(std::string_view s, std::string_view f, int x, int y, 
 
 Placed HotelWriter::image(std::string_view name, const Canvas& c, int x, int y, int frames,
                           int time, bool flip) {
-    const std::string path = file(name) + ".tga";
-    writeTgaWithMask(pack_, path, c, frames);
+    // 32-bit with the alpha inside, compressed: flat cartoon colours pack tightly.
+    const std::string path = file(name) + ".tgaz";
+    chars::writeStrip(pack_, path, c, frames);
     keep(sectionName(name), frames > 1 ? crop(c, 0, (frames - 1) * (c.height() / frames), c.width(),
                                               c.height() / frames)
                                        : crop(c, 0, 0, c.width(), c.height()));
@@ -127,8 +129,8 @@ Placed HotelWriter::alias(std::string_view name, const Placed& of, int x, int y,
 std::string HotelWriter::stroke(const Placed& p, const Canvas& picture) {
     const std::string name = p.section.substr(p.section.find('_') + 1) + "_a";
     const Canvas ring = outlineOf(picture, kStrokePad);
-    const std::string path = file(name) + ".tga";
-    writeTgaWithMask(pack_, path, ring);
+    const std::string path = file(name) + ".tgaz";
+    chars::writeStrip(pack_, path, ring, 1);
     const std::string s = sectionName(name);
     section(s, path, -kStrokePad, -kStrokePad);
     return s;
@@ -200,13 +202,13 @@ void HotelWriter::finish() {
     const std::string e = std::to_string(episode_);
     IniBuilder shop, prices;
     for (const Upgrade& u : upgrades_) {
-        const std::string cell = "data/SHOP/EP" + e + "/" + u.name + ".tga";
+        const std::string cell = "data/SHOP/EP" + e + "/" + u.name + ".tgaz";
         const auto pic = pictures_.find(u.picture);
         if (pic == pictures_.end()) {
             pack_.error("hotel: upgrade " + u.name + " shows an unknown picture " + u.picture);
             continue;
         }
-        writeTgaWithMask(pack_, cell, cellPicture(pic->second));
+        chars::writeStrip(pack_, cell, cellPicture(pic->second), 1);
         const std::string about = "#SHOP_EP" + e + "_" + u.name;
         pack_.addIni("data/translation.ini", "", about, u.title + "@" + u.text);
         shop.section(u.name).key("sprite", cell).key("about", about);

@@ -1,5 +1,6 @@
 #pragma once
-// Writing one hotel building: its pictures (data/OBJECTS/EP<e>/), their sections in
+// Writing one hotel building: its pictures (data/OBJECTS/EP<e>/, 32-bit TGA with the
+// alpha inside, compressed as .tgaz), their sections in
 // data/sprites.ini (named "ep<e>_<name>") and the object file data/objects/epizode<e>.ini.
 //
 // Object sections are laid out in world pixels: the builder turns areas, click boxes and
@@ -84,7 +85,7 @@ public:
     // "ep<e>_<name>"
     std::string sectionName(std::string_view name) const;
 
-    // Writes the picture (TGA with mask, `frames` stacked) and its section.
+    // Writes the picture (`frames` stacked) and its section.
     Placed image(std::string_view name, const Canvas& c, int x, int y, int frames = 1, int time = 0,
                  bool flip = false);
     // An opaque picture as JPEG, no mask (backgrounds).

@@ -240,10 +240,12 @@ void placeFountain(HotelWriter& h, const std::string& name, int x, int y, Rgb st
                    bool upgraded) {
     const Placed whole = h.image(name, fountainWhole(stone, upgraded), x, y);
     const Placed basin = h.offsetImage(name + "_basin", fountainBasin(upgraded), 0, 0);
-    const Placed ripples =
-        h.offsetImage(name + "_ripples", fountainRipples(), 0, 0, kRippleFrames, 900);
+    // The moving water is the same for both looks: written once, with the base look.
+    if (!upgraded) {
+        h.offsetImage("fountain_ripples", fountainRipples(), 0, 0, kRippleFrames, 900);
+        h.offsetImage("fountain_water", fountainWater(), 0, 0, kWaterFrames, 1600);
+    }
     const Placed top = h.offsetImage(name + "_top", fountainTop(stone, upgraded), 0, 0);
-    const Placed water = h.offsetImage(name + "_water", fountainWater(), 0, 0, kWaterFrames, 1600);
     h.object(name)
         .sprite(whole)
         .front(y + kFountainH - 20)
@@ -251,8 +253,8 @@ void placeFountain(HotelWriter& h, const std::string& name, int x, int y, Rgb st
         .noClick()
         .key("part_up", top.section)
         .key("basis_up", basin.section)
-        .key("anim", water.section)
-        .key("wave", ripples.section)
+        .key("anim", h.sectionName("fountain_water"))
+        .key("wave", h.sectionName("fountain_ripples"))
         .shop({whole.section});
 }
 

@@ -1,0 +1,146 @@
+// Episode 4: a grand hotel by the sea, wider than the screen (the view scrolls). Six
+// rooms along the back wall, the kitchen and a dining table on the left, the desk in the
+// middle, a fountain, armchairs, and by the entrance a gift shop window.
+#include <string>
+#include <vector>
+
+#include "content/core/core.h"
+#include "content/hotel/ep4/ep4_scenery.h"
+#include "content/hotel/hall_pieces.h"
+#include "content/hotel/services.h"
+
+namespace content::hotel::ep4 {
+namespace {
+
+const Palette kPalette{hex(0x6E4A6A), hex(0x4BAE9A), hex(0xE8B83A), hex(0xB8C0CC), hex(0xF4EEE4)};
+constexpr int kDoorX[] = {40, 200, 360, 960, 1110, 1260};
+
+void lobby(HotelWriter& h) {
+    h.jpeg("background", background(), 0, 0);
+    for (bool up : {false, true}) {
+        const Placed f = h.image(up ? "floor_u" : "floor", floorMarble(up), 0, kFloorY);
+        h.object(up ? "floor_u" : "floor")
+            .sprite(f)
+            .area(0, 0, 1429, kWallFoot - 1)
+            .noClick()
+            .key("yPriority", -2000)
+            .shop({h.sectionName("background"), f.section});
+    }
+    const Placed paper = h.image("walls_u", stripes(), 0, 30);
+    h.object("walls_u").sprite(paper).noClick().key("yPriority", -1000).shop({paper.section});
+    const Canvas jamb = doorFrame(64, 140, hex(0xB8A8C8));
+    for (const auto& [name, x] : {std::pair{"door_jamb_left", 0}, {"door_jamb_right", 1352}}) {
+        const Placed p = h.image(name, jamb, x, 270);
+        h.object(name).sprite(p).noClick().key("yPriority", 390 - 410);
+    }
+}
+
+void rooms(HotelWriter& h) {
+    for (int i = 0; i < 6; ++i) {
+        RoomSpec r;
+        r.name = "room_" + std::to_string(i + 1);
+        r.doorW = 56, r.doorH = 124;
+        r.doorX = kDoorX[i], r.doorY = kWallFoot - 4 - r.doorH;
+        r.lightX = kDoorX[i] - 22, r.lightY = kWallFoot - 18, r.lightW = 100, r.lightH = 40;
+        r.accessX = (kDoorX[i] + 28) / 10 * 10, r.accessY = kWallFoot + 30;
+        r.front = kWallFoot;
+        r.door = hex(0x4BAE9A), r.frame = hex(0xF4F1E8);
+        r.upgraded = false;
+        placeRoom(h, r);
+    }
+    // An arch of flowers round the first room's door, drawn just behind the door.
+    const Placed a = h.image("arch_1", wallArch(88, 150, hex(0xF4F1E8), true), kDoorX[0] - 16,
+                             kWallFoot - 4 - 150);
+    h.object("arch_1").sprite(a).noClick().shop({a.section});
+    for (int i = 0; i < 4; ++i) {
+        const int x = kWindowX[i < 2 ? i : i + 1];
+        placeDecor(h, "curtains_" + std::to_string(i + 1),
+                   curtains(kWindowW + 20, kWindowH + 20, hex(0xB8323A)), x - 10, kWindowY - 12,
+                   x - 10, kWindowY - 12, x - 10, kWindowY - 12, -1000);
+    }
+}
+
+void lobbyFurniture(HotelWriter& h) {
+    for (bool up : {false, true}) {
+        const std::string u = up ? "_u" : "";
+        placeReception(h, kPalette, 700, 500, up);
+        placeNewsAndPhone(h, kPalette, 700, 500, up);
+        placeKitchen(h, kPalette, "kitchen" + u, 470, kWallFoot - 100, up);
+        placeTable(h, kPalette, "table_for_eat" + u, 300, 470, up);
+        placeFountain(h, "fountain" + u, 420, 480, hex(0xE6E0D4), up);
+        placeStatue(h, "knight" + u, knightStatue(up), 880, 470, false);
+        placeArmchair(h, kPalette, "armchair_left" + u, 80, 640, false, up);
+        placeArmchair(h, kPalette, "armchair_right" + u, 1000, 690, true, up);
+    }
+    placeCoffee(h, kPalette, "coffee", 1080, 540, false, false, true);
+    placeStatue(h, "shopwindow", shopWindow(), 1200, 470, true);
+    placeTree(h, kPalette, "tree_left", 0, 470, hex(0xF27D9B), false);
+    placeTree(h, kPalette, "tree_right", 1320, 380, hex(0xF6D25A), true);
+    placeSuitcase(h, 1330, 350);
+    for (const char* s : {"vacuum_cleaner", "dry_clean", "pillow"})
+        placeRoomService(h, s);
+    placeDecor(h, "lamp_left", floorLamp(true), 630, 190, 640, 370, 669, 379);
+    placeDecor(h, "stone_1", planter(3, hex(0xB8A8C8)), 920, 274, 935, 370, 974, 379);
+}
+
+void shop(HotelWriter& h) {
+    std::vector<std::string> drapes;
+    for (int i = 1; i <= 4; ++i)
+        drapes.push_back("curtains_" + std::to_string(i));
+    h.shopGroup("curtains_1", drapes);
+    h.shopGroup("tree_left", {"tree_left", "tree_right"});
+    const auto s = [&](const char* n) { return h.sectionName(n); };
+    h.upgrade({"stone_1", s("stone_1"), "", "stone_1;", "", 260, 0, 5, "Palm in a planter",
+               "Green by the desk."});
+    h.upgrade({"arch_1", s("arch_1"), "", "arch_1;", "", 300, 0, 6, "Flower arch",
+               "Roses round the first@room's door."});
+    h.upgrade({"curtains_1", s("curtains_1"), "", "curtains_1;curtains_2;curtains_3;curtains_4;",
+               "", 360, 0, 8, "Velvet curtains", "Red curtains for the@sea windows."});
+    h.upgrade({"lamp_left", s("lamp_left"), "", "lamp_left;", "", 380, 0, 8, "Standard lamp",
+               "A golden lamp by the@kitchen."});
+    h.upgrade({"tree_left", s("tree_left"), "", "tree_left;tree_right;", "", 560, 0, 10,
+               "Flowering bushes", "Two bushes in pots. The@maid must water them."});
+    h.upgrade({"walls_u", s("walls_u"), "", "walls_u;", "", 640, 0, 12, "Striped wallpaper",
+               "Fresh green stripes for@the whole lobby."});
+    h.upgrade({"knight", s("knight"), "", "knight;", "", 760, 5, 10, "Knight in armour",
+               "Guests want a photo with@him: the doorman takes it.&+1 guest a day"});
+    h.upgrade({"news_u", s("news_u"), "news", "news_u;", "news", 800, 5, 10, "Magazine rack",
+               "Glossy magazines: guests@wait longer and pay more.&+1 guest a day"});
+    h.upgrade({"phone_u", s("phone_u"), "phone", "phone_u;", "phone", 820, 5, 10, "New telephone",
+               "Calls pay more.&+1 guest a day"});
+    h.upgrade({"armchair_left_u", s("armchair_left_u"), "armchair_left", "armchair_left_u;",
+               "armchair_left", 880, 5, 12, "Buttoned armchair",
+               "A deeper seat: guests@wait longer and pay more.&+1 guest a day"});
+    h.upgrade({"table_for_eat_u", s("table_for_eat_u"), "table_for_eat", "table_for_eat_u;",
+               "table_for_eat", 920, 5, 12, "Laid table",
+               "A cloth and a candle:@meals pay more.&+1 guest a day"});
+    h.upgrade({"shopwindow", s("shopwindow"), "", "shopwindow;", "", 1000, 10, 14,
+               "Gift shop window",
+               "Souvenirs for the guests:@the doorman sells them.&+2 guests a day"});
+    h.upgrade({"fountain_u", s("fountain_u"), "fountain", "fountain_u;", "fountain", 1080, 5, 16,
+               "Golden fountain", "A gilded fish spouts@water for good luck.&+1 guest a day"});
+    h.upgrade({"kitchen_u", s("kitchen_u"), "kitchen", "kitchen_u;", "kitchen", 1150, 10, 16,
+               "Chef's kitchen", "A shining new kitchen:@meals pay more.&+2 guests a day"});
+    h.upgrade({"knight_u", s("knight_u"), "knight", "knight_u;", "knight", 1200, 5, 16,
+               "Golden knight", "Photos with a golden@knight cost more.&+1 guest a day"});
+    h.upgrade({"floor_u", s("floor_u"), "floor", "floor_u;", "floor", 1300, 5, 18, "Grand carpet",
+               "A plum carpet with gold@stars before the desk.&+1 guest a day"});
+    h.upgrade({"reception_u", s("reception_u"), "reception", "reception_u;", "reception", 1500, 10,
+               20, "Grand desk",
+               "A carved desk with flowers:@guests wait longer to@check in.&+2 guests a day"});
+}
+
+void makeEpisode4(Pack& pack) {
+    HotelWriter h(pack, 4);
+    lobby(h);
+    rooms(h);
+    lobbyFurniture(h);
+    shop(h);
+    h.finish();
+}
+
+} // namespace
+
+HOTEL_CONTENT_STEP("hotel/ep4", makeEpisode4);
+
+} // namespace content::hotel::ep4

@@ -1,0 +1,18 @@
+#pragma once
+// The seaside grand hotel's own pictures: a lobby wider than the screen (it scrolls),
+// tall windows on the sea, marble floor (or a patterned carpet), striped wallpaper.
+#include "content/core/canvas.h"
+
+namespace content::hotel::ep4 {
+
+inline constexpr int kWidth = 1416;   // the door point is (1410, 400)
+inline constexpr int kWallFoot = 330; // the back wall meets the floor
+inline constexpr int kFloorY = 310;   // the floor picture's top
+inline constexpr int kWindowX[] = {118, 278, 590, 1038, 1188};
+inline constexpr int kWindowY = 90, kWindowW = 64, kWindowH = 150;
+
+Canvas background();
+Canvas floorMarble(bool carpet);
+Canvas stripes();
+
+} // namespace content::hotel::ep4
