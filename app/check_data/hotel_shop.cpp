@@ -51,6 +51,9 @@ void checkEpisodeShop(CheckReport& report, int episode) {
             report.error(shop, "the upgrade " + u + " a new episode offers has no section");
             continue;
         }
+        if (!isSection(objects, u))
+            report.error(where, "the shop's miniature has no picture of it: " + objects +
+                                    " holds no section [" + u + "]");
         const std::string sprite = iniGetString(shop.c_str(), u.c_str(), "sprite");
         if (sprite.empty())
             report.error(where, "no cell picture (sprite)");

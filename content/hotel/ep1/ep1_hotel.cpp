@@ -68,6 +68,7 @@ void desk(HotelWriter& h) {
     placeCoffee(h, kPalette, "coffee", 250, 545, false, false, false);
     placeCoffee(h, kPalette, "coffee_u", 250, 545, true, true, false);
     placeRoomService(h, "vacuum_cleaner");
+    placeRoomService(h, "vacuum_cleaner_u");
 }
 
 void terrace(HotelWriter& h) {

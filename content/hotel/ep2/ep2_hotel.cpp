@@ -101,6 +101,7 @@ void furniture(HotelWriter& h) {
     placeTree(h, kPalette, "tree_left", 210, 420, hex(0xF6D25A), false);
     placeTree(h, kPalette, "tree_right", 750, 420, hex(0xF27D9B), true);
     placeRoomService(h, "vacuum_cleaner");
+    placeRoomService(h, "vacuum_cleaner_u");
     placeDecor(h, "armor_left", armourStand(), 205, 170, 205, 170, 205, 170);
     placeDecor(h, "armor_right", armourStand(), 749, 170, 749, 170, 749, 170);
     const Canvas s1 = shield(hex(0x3F5FA8), hex(0xE8B83A)),

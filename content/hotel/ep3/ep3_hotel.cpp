@@ -62,7 +62,9 @@ void restaurant(HotelWriter& h) {
     placeTree(h, kPalette, "tree_right", 650, 440, hex(0xF6D25A), true);
     placeSuitcase(h, 950, 436);
     placeRoomService(h, "vacuum_cleaner");
+    placeRoomService(h, "vacuum_cleaner_u");
     placeRoomService(h, "dry_clean");
+    placeRoomService(h, "dry_clean_u");
     placeDecor(h, "lamp_left", floorLamp(false), 725, 250, 735, 430, 764, 439);
     const int planters[][2] = {{220, 700}, {440, 690}, {980, 300}};
     const char* names[] = {"stone_1", "stone_9", "stone_10"};

@@ -77,8 +77,10 @@ void lobbyFurniture(HotelWriter& h) {
     placeTree(h, kPalette, "tree_left", 0, 470, hex(0xF27D9B), false);
     placeTree(h, kPalette, "tree_right", 1320, 380, hex(0xF6D25A), true);
     placeSuitcase(h, 1330, 350);
-    for (const char* s : {"vacuum_cleaner", "dry_clean", "pillow"})
+    for (const char* s : {"vacuum_cleaner", "dry_clean", "pillow"}) {
         placeRoomService(h, s);
+        placeRoomService(h, std::string(s) + "_u");
+    }
     placeDecor(h, "lamp_left", floorLamp(true), 630, 190, 640, 370, 669, 379);
     placeDecor(h, "stone_1", planter(3, hex(0xB8A8C8)), 920, 274, 935, 370, 974, 379);
 }
