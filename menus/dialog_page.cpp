@@ -1,0 +1,60 @@
+#include "menus/dialog_page.h"
+
+#include <strings.h>
+
+#include "files/ini.h"
+#include "menus/page_links.h"
+#include "ui/layout.h"
+#include "ui/screens.h"
+
+namespace {
+constexpr const char* kBeneath[] = {"main_menu", "options"};
+constexpr int kSlideNudge = 50;
+} // namespace
+
+bool SameName(const char* a, const char* b) {
+    return a && b && strcasecmp(a, b) == 0;
+}
+
+cDialogPage::cDialogPage(const char* layoutFile) : layout(layoutFile) {
+    const char* keys[] = {"x", "y", "xs", "ys"};
+    for (int i = 0; i < 4; ++i)
+        frame[i] = iniGetInt(layoutFile, "frame", keys[i]);
+}
+
+UIWnd* cDialogPage::MenuBeneath(const char* identifier) {
+    UIWnd* root = uiRootWindow();
+    return root ? root->FindChild(identifier) : nullptr;
+}
+
+void cDialogPage::UpdateMenusBeneath(int ms) {
+    for (const char* name : kBeneath)
+        if (UIWnd* menu = MenuBeneath(name)) menu->Update(ms);
+}
+
+int cDialogPage::UpdateOverMenus(int ms) {
+    time += ms;
+    UpdateMenusBeneath(ms);
+    UIWnd::Update(ms);
+    return 1;
+}
+
+void cDialogPage::DrawMenusBeneath() {
+    for (const char* name : kBeneath)
+        if (UIWnd* menu = MenuBeneath(name)) menu->Draw();
+}
+
+void cDialogPage::DrawFrame() {
+    DrawPageFrame(frame[0], frame[1], frame[2], frame[3]);
+}
+
+int cDialogPage::Close() {
+    for (const char* name : kBeneath)
+        if (UIWnd* menu = MenuBeneath(name))
+            if (UIWnd* start = menu->FindChild("start")) start->Move(kSlideNudge, 0);
+    return PopScreen(this);
+}
+
+UIWnd* cDialogPage::AddControl(const char* section) {
+    return AddIniControl(section, layout, this, kStateNormal);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The base of the pages that open over the main menu in the dialog frame: the
+// player, options and score pages. They draw (and keep animating) the menu beneath
+// them, and closing one lets the menu's buttons slide in again.
+#include "ui/base_menu.h"
+
+class cDialogPage : public UIBaseMenu {
+public:
+    // Reads the frame rectangle: "x", "y", "xs", "ys" of section "frame" of the layout.
+    explicit cDialogPage(const char* layoutFile);
+
+protected:
+    // The screen "main_menu" and the in-level menu "options", where present.
+    static UIWnd* MenuBeneath(const char* identifier);
+    void UpdateMenusBeneath(int ms);
+    void DrawMenusBeneath();
+    // The update of the options and score pages: the page's clock, the menus beneath,
+    // then the window update, which counts the time again, so the page's time runs at
+    // twice the real rate. Returns 1.
+    int UpdateOverMenus(int ms);
+    void DrawFrame();
+    // Moves the "start" buttons of the menus beneath 50 pixels right, which starts
+    // their buttons sliding in, and takes this page off the root window. Returns 1;
+    // the page must not touch its fields afterwards.
+    int Close();
+    // Adds the control of the layout section with its "type", normal; none when the
+    // section names no known type.
+    UIWnd* AddControl(const char* section);
+
+    const char* layout;
+    int frame[4] = {}; // x, y, width, height
+};
+
+// ASCII letters compared without their case.
+bool SameName(const char* a, const char* b);

@@ -1,0 +1,86 @@
+#include "menus/options_menu.h"
+
+#include "app/services/app_services.h"
+#include "game/progress/progress.h"
+#include "gfx/display.h"
+#include "menus/page_links.h"
+#include "sound/sound.h"
+#include "ui/layout.h"
+
+namespace {
+constexpr const char* kControls[] = {"OK",    "strsound",    "sound",    "strmusic",
+                                     "music", "window_mode", "tips_mode"};
+
+// A switch shows the item its focus index names.
+void selectItem(UIWnd* sw, int item) {
+    if (sw && item < sw->ChildCount()) sw->focus = static_cast<int8_t>(item);
+}
+
+} // namespace
+
+cOptionsMenu::cOptionsMenu() : cDialogPage(kOptionsLayout) {
+    SetIdentifier("opt");
+    for (const char* section : kControls)
+        AddControl(section);
+    SetFocus(ChildIndex("OK"), 0);
+    LoadIniSprite(mirra, "mirra", kMainMenuSprites);
+    LoadIniSprite(hand1, "hand1", kMainMenuSprites);
+    LoadIniSprite(hand2, "hand2", kMainMenuSprites);
+    if (UIWnd* bar = FindChild("sound")) bar->SetValue(Progress().soundVolume);
+    if (UIWnd* bar = FindChild("music")) bar->SetValue(Progress().musicVolume);
+    selectItem(FindChild("window_mode"), appIsFullScreen() == 0 ? 1 : 0);
+    selectItem(FindChild("tips_mode"), Progress().tips[0] != '0' ? 1 : 0);
+}
+
+void cOptionsMenu::ApplyStoredVolumes() {
+    sndSetTypeVolume(Progress().soundVolume, SNDTYPE_SOUND);
+    sndSetTypeVolume(Progress().musicVolume, SNDTYPE_MUSIC);
+}
+
+int cOptionsMenu::Command(UIWnd* sender) {
+    if (!sender) return 0;
+    const char* id = sender->Identifier();
+    UIWnd* sound = FindChild("sound");
+    UIWnd* music = FindChild("music");
+    if (SameName(id, "ok") || SameName(id, "escape")) {
+        if (time <= kDialogPageGuardMs) return 0;
+        if (SameName(id, "ok")) {
+            if (sound) Progress().soundVolume = sound->GetValue();
+            if (music) Progress().musicVolume = music->GetValue();
+            SaveProgress();
+        } else {
+            if (sound) sound->SetValue(Progress().soundVolume);
+            if (music) music->SetValue(Progress().musicVolume);
+            // Leaving without "ok" also takes back what dragging the bars let you hear.
+            ApplyStoredVolumes();
+        }
+        return Close();
+    }
+    if (SameName(id, "window_mode")) {
+        grInit(1024, 768, 32, appIsFullScreen() ^ kDisplayFullScreen);
+    } else if (SameName(id, "tips_mode")) {
+        Progress().tips[0] = Progress().tips[0] == '0' ? '1' : '0';
+        SaveProgress();
+    } else if (sender == sound) {
+        sndSetTypeVolume(sound->GetValue(), SNDTYPE_SOUND);
+    } else if (sender == music) {
+        sndSetTypeVolume(music->GetValue(), SNDTYPE_MUSIC);
+    }
+    return 0;
+}
+
+int cOptionsMenu::Update(int ms) {
+    return UpdateOverMenus(ms);
+}
+
+int cOptionsMenu::Draw() {
+    DrawMenusBeneath();
+    DrawFrame();
+    DrawIniSprite(mirra);
+    DrawIniSprite(hand1);
+    DrawPageLogo();
+    for (const char* name : {"OK", "window_mode", "tips_mode"})
+        DrawButtonSkin(FindChild(name), 1.0f, -1);
+    UIWndSprite::Draw();
+    return 1;
+}

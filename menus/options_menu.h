@@ -1,0 +1,26 @@
+#pragma once
+// The options page: effects and music volumes (applied while the bars are dragged),
+// window or full screen, and whether tips are shown. It lies over the main menu (or
+// the in-level menu) in the dialog frame; the heroine stands beside it.
+#include "game/level/ini_sprite.h"
+#include "menus/dialog_page.h"
+
+inline constexpr const char* kOptionsLayout = "data/options_menu.ini";
+inline constexpr const char* kMainMenuSprites = "data/MENU/MAIN/sprites.ini";
+// The page ignores "ok" and Escape until its time passes this (the time runs at
+// twice the real rate, so about half a second).
+inline constexpr int kDialogPageGuardMs = 999;
+
+class cOptionsMenu : public cDialogPage {
+public:
+    cOptionsMenu();
+
+    int Command(UIWnd* sender) override;
+    int Update(int ms) override;
+    int Draw() override;
+
+    cIniSprite mirra, hand1, hand2;
+
+private:
+    void ApplyStoredVolumes();
+};

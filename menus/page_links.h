@@ -1,0 +1,13 @@
+#pragma once
+// What the pages need from the screens around them: the main menu and the loading
+// screen they lead on to, the dialog frame and the menu logo they draw.
+class UIWnd;
+
+// A new main menu (not in-level), or none when no maker is registered.
+UIWnd* NewMainMenuScreen();
+// A new loading screen of the next level, or none when no maker is registered.
+UIWnd* NewLoadingScreen();
+// The shared dialog frame around the page's rectangle, without a veil.
+void DrawPageFrame(int x, int y, int width, int height);
+// The menu logo at its place above the page frames.
+void DrawPageLogo();

@@ -1,0 +1,67 @@
+#include "menus/scores.h"
+
+#include <string>
+
+#include "gfx/font.h"
+#include "menus/options_menu.h"
+#include "menus/page_links.h"
+#include "ui/layout.h"
+
+namespace {
+constexpr int kFirstRowY = 250, kRowStep = 35;
+constexpr int kRankRightX = 350, kNameLeftX = 400, kScoreRightX = 700;
+constexpr int kNameGap = 12; // a long name stops this far before its score
+
+// The longest start of the name that fits `width` pixels.
+std::string fitted(const sFont* font, const std::string& name, int width) {
+    int n = static_cast<int>(name.size());
+    while (n > 0 && grTextWidth(font, name.c_str(), n) > width)
+        --n;
+    return name.substr(0, static_cast<std::size_t>(n));
+}
+} // namespace
+
+cScores::cScores() : cDialogPage(kScoresLayout) {
+    SetIdentifier("scores");
+    tableFont = grLoadFont("data/ifacefont.tga", "data/_ifacefont.tga");
+    AddControl("OK");
+    table = ReadScoreTable();
+    SortScoreTable(table);
+}
+
+cScores::~cScores() {
+    grRelease(tableFont);
+}
+
+int cScores::Command(UIWnd* sender) {
+    if (!sender) return 1;
+    if (SameName(sender->Identifier(), "ok") || SameName(sender->Identifier(), "escape")) {
+        if (time <= kDialogPageGuardMs) return 1;
+        return Close();
+    }
+    return 1;
+}
+
+int cScores::Update(int ms) {
+    return UpdateOverMenus(ms);
+}
+
+int cScores::Draw() {
+    DrawMenusBeneath();
+    DrawFrame();
+    DrawPageLogo();
+    DrawButtonSkin(FindChild("OK"), 1.0f, -1);
+    for (int row = 0; row < kScoreRowsShown && row < static_cast<int>(table.size()); ++row) {
+        const cScoreEntry& e = table[static_cast<std::size_t>(row)];
+        const int y = kFirstRowY + row * kRowStep;
+        const std::string rank = std::to_string(row + 1);
+        const std::string score = std::to_string(e.score);
+        const int nameRoom =
+            kScoreRightX - grTextWidth(tableFont, score.c_str()) - kNameGap - kNameLeftX;
+        grText(tableFont, kRankRightX, y, rank.c_str(), 0, 1, 0);
+        grText(tableFont, kNameLeftX, y, fitted(tableFont, e.name, nameRoom).c_str(), 0, -1, 0);
+        grText(tableFont, kScoreRightX, y, score.c_str(), 0, 1, 0);
+    }
+    UIWndSprite::Draw();
+    return 1;
+}
