@@ -1,7 +1,5 @@
 #include "menus/dialog_page.h"
 
-#include <strings.h>
-
 #include "files/ini.h"
 #include "menus/page_links.h"
 #include "ui/layout.h"
@@ -11,10 +9,6 @@ namespace {
 constexpr const char* kBeneath[] = {"main_menu", "options"};
 constexpr int kSlideNudge = 50;
 } // namespace
-
-bool SameName(const char* a, const char* b) {
-    return a && b && strcasecmp(a, b) == 0;
-}
 
 cDialogPage::cDialogPage(const char* layoutFile) : layout(layoutFile) {
     const char* keys[] = {"x", "y", "xs", "ys"};

@@ -2,6 +2,7 @@
 // The base of the pages that open over the main menu in the dialog frame: the
 // player, options and score pages. They draw (and keep animating) the menu beneath
 // them, and closing one lets the menu's buttons slide in again.
+#include "base/text.h"
 #include "ui/base_menu.h"
 
 class cDialogPage : public UIBaseMenu {
@@ -30,6 +31,3 @@ protected:
     const char* layout;
     int frame[4] = {}; // x, y, width, height
 };
-
-// ASCII letters compared without their case.
-bool SameName(const char* a, const char* b);

@@ -99,10 +99,10 @@ int cHelp::Draw() {
 int cHelp::Command(UIWnd* sender) {
     if (!sender) return 0;
     const char* id = sender->Identifier();
-    if (SameName(id, "back") || SameName(id, "escape")) return PopScreen(this);
-    if (SameName(id, "next") && page < pageCount)
+    if (asciiEqualNoCase(id, "back") || asciiEqualNoCase(id, "escape")) return PopScreen(this);
+    if (asciiEqualNoCase(id, "next") && page < pageCount)
         return SwapScreen(new cHelp(page + 1, kHelpFocusNext), this);
-    if (SameName(id, "last") && page > 1)
+    if (asciiEqualNoCase(id, "last") && page > 1)
         return SwapScreen(new cHelp(page - 1, kHelpFocusLast), this);
     return 0;
 }

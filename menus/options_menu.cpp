@@ -1,6 +1,6 @@
 #include "menus/options_menu.h"
 
-#include "app/services/app_services.h"
+#include "base/app_services.h"
 #include "game/progress/progress.h"
 #include "gfx/display.h"
 #include "menus/page_links.h"
@@ -42,9 +42,9 @@ int cOptionsMenu::Command(UIWnd* sender) {
     const char* id = sender->Identifier();
     UIWnd* sound = FindChild("sound");
     UIWnd* music = FindChild("music");
-    if (SameName(id, "ok") || SameName(id, "escape")) {
+    if (asciiEqualNoCase(id, "ok") || asciiEqualNoCase(id, "escape")) {
         if (time <= kDialogPageGuardMs) return 0;
-        if (SameName(id, "ok")) {
+        if (asciiEqualNoCase(id, "ok")) {
             if (sound) Progress().soundVolume = sound->GetValue();
             if (music) Progress().musicVolume = music->GetValue();
             SaveProgress();
@@ -56,9 +56,9 @@ int cOptionsMenu::Command(UIWnd* sender) {
         }
         return Close();
     }
-    if (SameName(id, "window_mode")) {
+    if (asciiEqualNoCase(id, "window_mode")) {
         grInit(1024, 768, 32, appIsFullScreen() ^ kDisplayFullScreen);
-    } else if (SameName(id, "tips_mode")) {
+    } else if (asciiEqualNoCase(id, "tips_mode")) {
         Progress().tips[0] = Progress().tips[0] == '0' ? '1' : '0';
         SaveProgress();
     } else if (sender == sound) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/key_codes.h"
 #include "files/ini.h"
 #include "files/profile.h"
 #include "game/progress/progress.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kBackspace = 8, kEnter = 13, kDelete = 46;
 constexpr uint32_t kCaretOpaqueBlack = 0xFF000000u;
 constexpr int kOkCentreX = 530;
 constexpr int kButtonGap = 5;
@@ -82,7 +82,7 @@ void cPlayerMenu::FillList() {
     for (int i = 0; i < sectionCount && i < kListedSections && next < kPlayerButtons; ++i) {
         char name[kPrfNameChars + 1] = {};
         prfName(i, name, sizeof name);
-        if (SameName(name, kSettingsSection) || !players[next]) continue;
+        if (asciiEqualNoCase(name, kSettingsSection) || !players[next]) continue;
         players[next]->SetText(name);
         players[next]->hidden = 0;
         players[next]->state = kStateNormal;
@@ -103,14 +103,14 @@ std::string cPlayerMenu::BoxName() const {
 
 bool cPlayerMenu::IsListed(const std::string& name) const {
     for (const UIWnd* b : players)
-        if (b && !b->hidden && SameName(textOf(b).c_str(), name.c_str())) return true;
+        if (b && !b->hidden && asciiEqualNoCase(textOf(b).c_str(), name.c_str())) return true;
     return false;
 }
 
 bool cPlayerMenu::UsableName(const std::string& name) {
     // The settings section's name is taken, and brackets would be changed by the
     // store, so the player could never be found again by the typed name.
-    return !name.empty() && !SameName(name.c_str(), kSettingsSection) &&
+    return !name.empty() && !asciiEqualNoCase(name.c_str(), kSettingsSection) &&
            name.find_first_of("[]") == std::string::npos;
 }
 
@@ -139,12 +139,12 @@ int cPlayerMenu::Update(int ms) {
 
 int cPlayerMenu::KeyUp(uint32_t code, int32_t p) {
     if (time == 0) return 1;
-    if (code == kEnter) return Command(enter);
+    if (code == kVkEnter) return Command(enter);
     return cDialogPage::KeyUp(code, p);
 }
 
 int cPlayerMenu::KeyDown(uint32_t code, int32_t p) {
-    if (time != 0 && nameBox && (code == kBackspace || code == kDelete) &&
+    if (time != 0 && nameBox && (code == kVkBackspace || code == kVkDelete) &&
         FocusedChild() != nameBox)
         return nameBox->KeyDown(code, p);
     return cDialogPage::KeyDown(code, p);
@@ -171,13 +171,13 @@ int cPlayerMenu::OnDelete() {
     const std::string name = BoxName();
     char current[kCurrentNameChars] = {};
     prfGetString("main", "name", current, sizeof current);
-    if (SameName(name.c_str(), current) && sectionCount > 2) {
+    if (asciiEqualNoCase(name.c_str(), current) && sectionCount > 2) {
         // Another player becomes the current one first and is stored as such;
         // otherwise the next save would write the deleted player back.
         for (const UIWnd* b : players) {
             if (!b || b->hidden) continue;
             const std::string other = textOf(b);
-            if (SameName(other.c_str(), name.c_str())) continue;
+            if (asciiEqualNoCase(other.c_str(), name.c_str())) continue;
             LoadProgress(other.c_str());
             SaveProgress();
             break;
@@ -200,7 +200,7 @@ int cPlayerMenu::Command(UIWnd* sender) {
     if (!sender || sender->hidden) return 0;
     if ((sender == ok || sender == enter) && ok && !ok->hidden) return OnOk();
     if (sender == del && del) return deleteDeletes ? OnDelete() : Close();
-    if (SameName(sender->Identifier(), "player") && sender->Caption()[0]) {
+    if (asciiEqualNoCase(sender->Identifier(), "player") && sender->Caption()[0]) {
         if (nameBox) {
             nameBox->SetTextW(sender->Caption());
             nameBox->caret = static_cast<int16_t>(nameBox->Length());

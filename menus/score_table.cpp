@@ -5,7 +5,7 @@
 
 #include "files/profile.h"
 #include "game/progress/progress.h"
-#include "menus/dialog_page.h"
+#include "base/text.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ std::vector<cScoreEntry> ReadScoreTable() {
     for (int i = 0; i < sections && static_cast<int>(table.size()) < kScoreEntries; ++i) {
         char section[kPrfNameChars + 1] = {};
         prfName(i, section, sizeof section);
-        if (SameName(section, kSettingsSection) || !prfSelect(section)) continue;
+        if (asciiEqualNoCase(section, kSettingsSection) || !prfSelect(section)) continue;
         add(table, section, readScore("main", "score") + readScore("main", "totalscore"));
     }
     if (!kept.empty()) prfSelect(kept.c_str());

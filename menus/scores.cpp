@@ -35,7 +35,7 @@ cScores::~cScores() {
 
 int cScores::Command(UIWnd* sender) {
     if (!sender) return 1;
-    if (SameName(sender->Identifier(), "ok") || SameName(sender->Identifier(), "escape")) {
+    if (asciiEqualNoCase(sender->Identifier(), "ok") || asciiEqualNoCase(sender->Identifier(), "escape")) {
         if (time <= kDialogPageGuardMs) return 1;
         return Close();
     }
