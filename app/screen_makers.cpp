@@ -1,10 +1,15 @@
 #include "app/screen_makers.h"
 
 #include "game/map/map_screens.h"
+#include "menus/comics.h"
 #include "menus/exit_menu.h"
 #include "menus/first_menu.h"
+#include "menus/help.h"
 #include "menus/level_end.h"
 #include "menus/main_menu.h"
+#include "menus/options_menu.h"
+#include "menus/player_menu.h"
+#include "menus/scores.h"
 #include "menus/yes_no_dialog.h"
 #include "ui/navigation.h"
 
@@ -24,4 +29,14 @@ void appRegisterScreens() {
         return new cLevelEndMenu(a.values[0], a.values[1], a.values[2]);
     });
     RegisterMapScreens();
+    navRegister(kNavPlayer, [](const NavArgs&) -> UIWnd* { return new cPlayerMenu; });
+    navRegister(kNavOptions, [](const NavArgs&) -> UIWnd* { return new cOptionsMenu; });
+    navRegister(kNavScores, [](const NavArgs&) -> UIWnd* { return new cScores; });
+    // values: the page (1 when 0) and the control that takes the focus ("back" when 0).
+    navRegister(kNavHelp, [](const NavArgs& a) -> UIWnd* {
+        return new cHelp(a.values[0] > 0 ? a.values[0] : 1,
+                         a.values[1] > 0 ? a.values[1] : kHelpFocusBack);
+    });
+    // values: the comic page.
+    navRegister(kNavComic, [](const NavArgs& a) -> UIWnd* { return new cComics(a.values[0]); });
 }

@@ -8,18 +8,12 @@
 #include "gfx/font.h"
 #include "menus/help.h"
 #include "menus/page_links.h"
+#include "menus/screen_fade.h"
 #include "sound/music.h"
 #include "ui/layout.h"
 #include "ui/screens.h"
 
 namespace {
-
-constexpr int kFadeMs = 1000;
-constexpr uint32_t kBlack = 0x000000u;
-
-uint32_t black(int alpha) {
-    return static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24 | kBlack;
-}
 
 std::string blockSection(int page, int block) {
     return "Text_" + std::to_string(page) + "_" + std::to_string(block);
@@ -82,15 +76,14 @@ int cComics::Update(int ms) {
 }
 
 int cComics::Draw() {
-    if (time < kFadeMs) {
+    if (time < kFadeOutMs) {
         // The last picture of the screen before fades to black.
-        grFillRect(0, 0, 1024, 768, black(time * 255 / kFadeMs));
+        DrawBlackVeil(FadeOutAlpha(time));
         return 0;
     }
     if (picture) grDraw(0, 0, picture, 0);
     DrawPlacedLines(textFont, shown, true);
-    if (time < 2 * kFadeMs)
-        grFillRect(0, 0, 1024, 768, black(255 - (time - kFadeMs) * 254 / kFadeMs));
+    DrawBlackVeil(FadeInAlpha(time));
     UIWndSprite::Draw();
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "base/app_services.h"
 #include "game/progress/progress.h"
 #include "gfx/display.h"
+#include "menus/main_menu.h"
 #include "menus/page_links.h"
 #include "sound/sound.h"
 #include "ui/layout.h"

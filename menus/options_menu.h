@@ -6,7 +6,6 @@
 #include "menus/dialog_page.h"
 
 inline constexpr const char* kOptionsLayout = "data/options_menu.ini";
-inline constexpr const char* kMainMenuSprites = "data/MENU/MAIN/sprites.ini";
 // The page ignores "ok" and Escape until its time passes this (the time runs at
 // twice the real rate, so about half a second).
 inline constexpr int kDialogPageGuardMs = 999;

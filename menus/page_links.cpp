@@ -5,8 +5,9 @@
 #include "ui/navigation.h"
 
 namespace {
-constexpr int kLogoX = 100, kLogoY = -100;
-}
+// Where the main menu's logo comes to rest: centred a little right of the middle.
+constexpr int kLogoCentreX = 517, kLogoY = -100;
+} // namespace
 
 UIWnd* NewMainMenuScreen() {
     return navMake(kNavMainMenu);
@@ -21,5 +22,6 @@ void DrawPageFrame(int x, int y, int width, int height) {
 }
 
 void DrawPageLogo() {
-    if (sSprite* logo = MenuLogo()) grDraw(kLogoX, kLogoY, logo, 0);
+    // Drawn exactly over the main menu's own logo, so the two never show side by side.
+    if (sSprite* logo = MenuLogo()) grDraw(kLogoCentreX - logo->width / 2, kLogoY, logo, 0);
 }

@@ -9,5 +9,5 @@ UIWnd* NewMainMenuScreen();
 UIWnd* NewLoadingScreen();
 // The shared dialog frame around the page's rectangle, without a veil.
 void DrawPageFrame(int x, int y, int width, int height);
-// The menu logo at its place above the page frames.
+// The menu logo where the main menu shows it, over the page's frame.
 void DrawPageLogo();

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "base/text.h"
 #include "files/profile.h"
 #include "game/progress/progress.h"
-#include "base/text.h"
 
 namespace {
 

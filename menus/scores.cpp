@@ -35,7 +35,8 @@ cScores::~cScores() {
 
 int cScores::Command(UIWnd* sender) {
     if (!sender) return 1;
-    if (asciiEqualNoCase(sender->Identifier(), "ok") || asciiEqualNoCase(sender->Identifier(), "escape")) {
+    if (asciiEqualNoCase(sender->Identifier(), "ok") ||
+        asciiEqualNoCase(sender->Identifier(), "escape")) {
         if (time <= kDialogPageGuardMs) return 1;
         return Close();
     }

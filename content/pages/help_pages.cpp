@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kDir = "data/help/";
 constexpr int kPages = 5;
-constexpr int kTextX = 90, kTextTop = 200, kLineStep = 30, kParagraphGap = 24;
+constexpr int kTextX = 100, kTextTop = 190, kLineStep = 30, kParagraphGap = 24;
 constexpr int kArrowSize = 64;
 constexpr int kTextColumn = 460; // the text's width left of the pictures
 
@@ -337,7 +337,9 @@ void addPicture(IniBuilder& ini, int page, int index, const Picture& p) {
 void addText(IniBuilder& ini, int page, int block, const std::string& key, int x, int y, int xalign,
              int step) {
     ini.section("Text" + std::to_string(page) + "." + std::to_string(block));
-    ini.key("name", key).key("x", x).key("y", y).key("xs", 0).key("ys", 0);
+    // Left-aligned blocks keep to the text column, whose width the validator checks.
+    ini.key("name", key).key("x", x).key("y", y).key("xs", xalign < 0 ? kTextColumn : 0);
+    ini.key("ys", 0);
     ini.key("xalign", xalign).key("yalign", -1).key("ystep", step);
 }
 
@@ -372,20 +374,22 @@ void makeHelpPages(Pack& pack) {
     writeTgaWithMask(pack, dir + "goal.tga", goalCalendar());
 
     // What each page shows beside its text.
+    // Pictures keep right of the text column (x 90 to 550); a picture listed later
+    // lies over an earlier one (the heroine stands behind her desk).
     const std::vector<std::vector<Picture>> pictures = {
-        {{character("mirra1", "BreatheAndWink"), 600, 300, 8, 2000},
-         {dir + "desk_key.tga", 560, 470, 1, 1},
-         {character("Elegant", "joyStand"), 820, 360, 8, 1600, true}},
-        {{dir + "wishes.tga", 560, 200, 1, 1},
-         {character("Housewife", "joyStand"), 620, 420, 8, 1600},
-         {character("English_Man", "coffee"), 780, 450, 8, 1600}},
-        {{character("MissThick", "joyStand"), 560, 230, 8, 1600},
-         {character("Katrine", "angStand"), 760, 230, 8, 1600},
-         {dir + "coins.tga", 640, 480, 1, 1}},
-        {{character("Maid", "CleanRoom"), 560, 220, 8, 1000},
-         {character("doorman", "repair"), 760, 420, 6, 800}},
-        {{dir + "goal.tga", 640, 230, 1, 1},
-         {character("mirra1", "P1LookToClocks"), 620, 430, 8, 2000}},
+        {{character("mirra1", "BreatheAndWink"), 640, 380, 8, 2000},
+         {dir + "desk_key.tga", 580, 470, 1, 1},
+         {character("Elegant", "joyStand"), 840, 390, 8, 1600, true}},
+        {{dir + "wishes.tga", 580, 190, 1, 1},
+         {character("Housewife", "joyStand"), 640, 420, 8, 1600},
+         {character("Audio_Boy", "joyStand"), 800, 420, 8, 1600, true}},
+        {{character("MissThick", "joyStand"), 620, 220, 8, 1600},
+         {character("Katrine", "angStand"), 800, 220, 8, 1600, true},
+         {dir + "coins.tga", 660, 470, 1, 1}},
+        {{character("Maid", "CleanRoom"), 640, 200, 8, 1000},
+         {character("doorman", "repair"), 800, 420, 6, 800}},
+        {{dir + "goal.tga", 680, 200, 1, 1},
+         {character("mirra1", "P1LookToClocks"), 700, 420, 8, 2000}},
     };
     IniBuilder ini;
     controls(ini);

@@ -76,30 +76,29 @@ constexpr TextEntry kTexts[] = {
     // Help pages.
     {"#HELP_TITLE", "How to play"},
     {"#HELP_PAGE_1_TITLE", "Welcome to the Bellflower Inn"},
-    {"#HELP_PAGE_1_TEXT", "You are Mirra, the heart of the inn.<Guests come in through the main "
+    {"#HELP_PAGE_1_TEXT", "You are Mirra, heart of the inn.<Guests come in by the main "
                           "door<and wait at the reception desk."},
-    {"#HELP_PAGE_1_MORE", "Click the desk: Mirra takes a room key.<Then click the guest to hand it "
-                          "over,<and the guest walks up to the room."},
+    {"#HELP_PAGE_1_MORE",
+     "Click the desk: Mirra takes a key.<Then click the guest to hand<it over, and up they go."},
     {"#HELP_PAGE_2_TITLE", "Wishes"},
-    {"#HELP_PAGE_2_TEXT",
-     "Before long, guests come out with wishes.<A little cloud shows what they would like:<coffee, "
-     "the newspaper, the telephone,<a meal or an umbrella."},
+    {"#HELP_PAGE_2_TEXT", "Soon guests come out with wishes.<A little cloud shows what they<would "
+                          "like: coffee, a paper,<the phone, a meal, an umbrella."},
     {"#HELP_PAGE_2_MORE",
-     "Click the thing they wish for: Mirra fetches it.<Then click the guest to hand it over."},
+     "Click the thing they wish for:<Mirra fetches it. Then click<the guest to hand it over."},
     {"#HELP_PAGE_3_TITLE", "Patience"},
     {"#HELP_PAGE_3_TEXT",
-     "Guests do not like to wait.<Their faces tell you how they feel:<happy, fine or cross."},
-    {"#HELP_PAGE_3_MORE", "Quick service brings money and tips.<A guest who waits too long walks "
-                          "out<without paying. Serve in a row for a bonus!"},
+     "Guests do not like to wait.<Their faces tell you how they<feel: happy, fine or cross."},
+    {"#HELP_PAGE_3_MORE", "Quick service brings money<and tips. A guest who waits<too long walks "
+                          "out unpaid.<Serve in a row for a bonus!"},
     {"#HELP_PAGE_4_TITLE", "Your staff"},
     {"#HELP_PAGE_4_TEXT",
-     "Click the maid, then what needs her:<she cleans rooms and waters the plants."},
-    {"#HELP_PAGE_4_MORE", "Click the doorman, then a task:<he carries suitcases, takes photos<and "
-                          "repairs whatever breaks."},
+     "Click the maid, then a task:<she cleans the rooms<and waters the plants."},
+    {"#HELP_PAGE_4_MORE",
+     "Click the doorman, then a task:<he carries suitcases, takes<photos and repairs what breaks."},
     {"#HELP_PAGE_5_TITLE", "Goals"},
-    {"#HELP_PAGE_5_TEXT", "Each working day has a money goal<and a higher expert goal."},
-    {"#HELP_PAGE_5_MORE", "Between days, buy new things in the shop<and send your staff to "
-                          "school.<Reach the episode's goal<to move on to the next hotel."},
+    {"#HELP_PAGE_5_TEXT", "Each working day has a money<goal and a higher expert goal."},
+    {"#HELP_PAGE_5_MORE", "Between days, shop for new<things and send your staff<to school. Reach "
+                          "the episode's<goal to move on to a new hotel."},
 
     // In-level interface.
     {"#INTERFACE_CLIENTS", "Guests"},

@@ -21,7 +21,7 @@ protected:
         write("data/help.ini", ini);
     }
     cHelp* open(int page, int focus) {
-        PushScreen(new StandInScreen("main_menu"));
+        PushScreen(new PageStandIn("main_menu"));
         auto* help = new cHelp(page, focus);
         PushScreen(help);
         help->Update(25);
@@ -116,8 +116,7 @@ TEST_F(ComicPages, TextTypesOneCharacterEvery50msAndAKeyCompletesIt) {
 
 TEST_F(ComicPages, EachPageLeadsToItsNextScreen) {
     auto* c = open(4);
-    c->Update(25);
-    c->KeyDown(13, 0);
+    c->Update(25); // types the page's one character
     c->KeyDown(13, 0);
     EXPECT_STREQ(top()->Identifier(), "loading");
 

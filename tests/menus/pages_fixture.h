@@ -23,9 +23,9 @@
 
 // A screen standing in for another module's: it knows its identifier and has a
 // "start" button, like the main menu.
-class StandInScreen : public UIBaseMenu {
+class PageStandIn : public UIBaseMenu {
 public:
-    explicit StandInScreen(const char* id) {
+    explicit PageStandIn(const char* id) {
         SetIdentifier(id);
         AddLayoutChild(this, -1, new UIWndSprite, nullptr, "start", kStateNormal);
     }
@@ -68,9 +68,9 @@ protected:
         uiSetRootWindow(root);
         navClear();
         navRegister(kNavMainMenu,
-                    [](const NavArgs&) -> UIWnd* { return new StandInScreen("main_menu"); });
+                    [](const NavArgs&) -> UIWnd* { return new PageStandIn("main_menu"); });
         navRegister(kNavLoading,
-                    [](const NavArgs&) -> UIWnd* { return new StandInScreen("loading"); });
+                    [](const NavArgs&) -> UIWnd* { return new PageStandIn("loading"); });
     }
     void TearDown() override {
         uiSetRootWindow(nullptr);
@@ -94,7 +94,7 @@ protected:
 
     // The main menu stand-in with a page pushed over it; the page has run one step.
     template <class Page> Page* overMainMenu() {
-        PushScreen(new StandInScreen("main_menu"));
+        PushScreen(new PageStandIn("main_menu"));
         auto* page = new Page;
         PushScreen(page);
         page->Update(25);
