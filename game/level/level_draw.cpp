@@ -1,0 +1,123 @@
+// The level's frame: the hotel into the world buffer (background, episode-1 sky,
+// every item by depth with its task marks, sparks and the repair cloud, texts),
+// the visible part onto the screen, the panel and the fade-in.
+#include <algorithm>
+
+#include "game/level/effects.h"
+#include "game/level/interface.h"
+#include "game/level/level.h"
+#include "game/level/level_scroll.h"
+#include "game/level/praise_text.h"
+#include "game/objects/staff_flags.h"
+#include "gfx/display.h"
+#include "gfx/draw.h"
+#include "gfx/sprite.h"
+
+namespace {
+constexpr int kViewWidth = 1024, kViewHeight = 768;
+constexpr int kSkyCopies = 11, kCloudCopies = 15;
+
+// Exchange sort by depth key, in place: stable enough for the frame and cheap for
+// a list that is almost sorted from the last frame.
+void SortByDepth(std::array<cDrawList*, kDrawListCapacity>& list, int count) {
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (list[j]->depthKey < list[i]->depthKey) std::swap(list[i], list[j]);
+}
+
+void DrawAt(const cIniSprite& s, int x, int y, int clock) {
+    if (!s.sprite) return;
+    grDraw(MAT_ALPHA, x, y, s.sprite, static_cast<uint32_t>(clock));
+}
+} // namespace
+
+void cLevel::DrawSky() {
+    if (phase == kPhaseIntro)
+        skyClock = 0;
+    else if (phase == kPhaseDay)
+        skyClock = std::min(4, static_cast<int>(static_cast<float>(dayClock) * 1.7f / 60000.0f));
+    if (sky.sprite)
+        for (int i = 0; i < kSkyCopies; ++i)
+            DrawAt(sky, sky.x + i * sky.sprite->width, sky.y, skyClock);
+    const int drift = dayClock * 30 / 1000;
+    for (int k = 0; k < kCloudCopies; ++k) {
+        const int x = (drift + 250 * k) % 1500 - 300;
+        DrawAt(clouds2, clouds2.x + x, clouds2.y, 0);
+        DrawAt(clouds1, clouds1.x + x - 500, clouds1.y + 50, 0);
+    }
+}
+
+void cLevel::DrawWorld() {
+    CollectTaskMarks();
+    if (news.HasSprite()) {
+        receptionLeft.hover = news.hover;
+        receptionLeft.pending = static_cast<int16_t>(news.pending - news.plannedCount);
+    }
+    if (phone.HasSprite()) {
+        receptionRight.hover = phone.hover;
+        receptionRight.pending = static_cast<int16_t>(phone.pending - phone.plannedCount);
+    }
+    if (phase == kPhaseIntro && time < 1000)
+        grFillRect(0, 0, kViewWidth, kViewHeight,
+                   static_cast<uint32_t>(time * 122 / 1000 + 123) << 24);
+    DrawIniSprite(background);
+    floor.Draw();
+    walls.Draw();
+    if (episode == 1) DrawSky();
+
+    SortByDepth(drawList, drawCount);
+    const uint32_t repairColour = StaffSelection().doorman ? 0xFF00FF00u : 0xFFFFFF00u;
+    for (int i = 0; i < drawCount; ++i) {
+        cDrawList* item = drawList[i];
+        item->Draw();
+        if (item == &heroine || item == &maid || item == &doorman) {
+            const cHero* h = static_cast<const cHero*>(item);
+            DrawStarSparksNear(static_cast<int>(h->x), static_cast<int>(h->y));
+        }
+        if (breakCandidate && item == breakCandidate && !breakCandidate->working)
+            breakCandidate->DrawRepairCloud(repairSprite, repairColour);
+        DrawTaskMarks(item);
+    }
+    if (episode == 1 && dark.sprite)
+        for (int i = 0; i < kSkyCopies; ++i)
+            DrawAt(dark, dark.x + i * dark.sprite->width, dark.y, skyClock);
+    for (int i = 0; i < markCount; ++i)
+        marks[i]->plannedCount = 0;
+    markCount = 0;
+
+    switch (phase) {
+    case kPhaseIntro:
+        readyText.Draw();
+        goText.Draw();
+        break;
+    case kPhaseDay:
+        DrawFlyingPops();
+        DrawFloatingNumbers();
+        goalText.Draw();
+        DrawPraise();
+        break;
+    case kPhaseClosing:
+        DrawFloatingNumbers();
+        finalText.Draw();
+        break;
+    default:
+        break;
+    }
+}
+
+int cLevel::Draw() {
+    if (!world) return 1;
+    grSetTarget(world);
+    DrawWorld();
+    grSetTarget(backBuffer);
+    const int scroll = static_cast<int>(LevelScrollX());
+    grDraw(MAT_COPY, 0, 0, kViewWidth, kViewHeight, world, scroll, 0, kViewWidth, kViewHeight,
+           0xFFFFFFFFu, 0);
+    iface->DrawPanel(guestsShown, score.goal, balance.guestsToday);
+    if (phase == kPhaseIntro && time < 2000) {
+        const int alpha = time < 1000 ? 255 : 255 - (time - 1000) * 254 / 1000;
+        grFillRect(0, 0, kViewWidth, kViewHeight,
+                   static_cast<uint32_t>(std::min(alpha, 255)) << 24);
+    }
+    return 1;
+}

@@ -1,0 +1,45 @@
+#include "game/level/level_end.h"
+
+#include <cstdio>
+
+#include "game/level/level.h"
+#include "ui/screens.h"
+
+namespace {
+sDayOutcome& Outcome() {
+    static sDayOutcome outcome;
+    return outcome;
+}
+bool& SingleDay() {
+    static bool single = false;
+    return single;
+}
+} // namespace
+
+const sDayOutcome& LastDayOutcome() {
+    return Outcome();
+}
+
+void ResetDayOutcome() {
+    Outcome() = {};
+}
+
+void SetSingleDayRun(bool on) {
+    SingleDay() = on;
+}
+
+void OnLevelFinished(cLevel& level) {
+    sDayOutcome& o = Outcome();
+    o.episode = level.episode;
+    o.level = level.levelNumber;
+    o.money = level.score.money;
+    o.goal = level.score.goal;
+    o.expert = level.score.expertGoal;
+    o.result = level.Result();
+    std::printf("day %d %d money %d goal %d expert %d result %d\n", static_cast<int>(o.episode),
+                static_cast<int>(o.level), static_cast<int>(o.money), static_cast<int>(o.goal),
+                static_cast<int>(o.expert), static_cast<int>(o.result));
+    std::fflush(stdout);
+    // The level-end screen is not part of the game yet: the day's level closes.
+    if (SingleDay() || true) ReplaceAllScreens(nullptr);
+}

@@ -1,0 +1,531 @@
+// The player's orders: a click becomes work for the heroine, the maid or the
+// doorman, tested against the hotel's targets in a fixed order; the hover under
+// the mouse; the check marks that count the orders queued for each item.
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "game/level/cursor.h"
+#include "game/level/interface.h"
+#include "game/level/level.h"
+#include "game/level/level_events.h"
+#include "game/level/level_scroll.h"
+#include "game/level/sound_at.h"
+#include "game/objects/staff_flags.h"
+#include "game/progress/progress.h"
+
+namespace {
+
+constexpr uint32_t kLeft = 1, kRight = 2, kEscape = 27;
+constexpr int kPulseMs = 500;
+constexpr uint32_t kKeyPhase = 0;
+
+bool KeyCursor() {
+    const cCursor* c = GetCursor();
+    return c && c->kind == kCursorKey;
+}
+
+bool Hit(cCommandTarget& o, int wx, int wy) {
+    return o.HitTest(PackPoint(wx, wy)) != 0;
+}
+
+bool Loaded(const cObject& o) {
+    return o.name[0] != '\0';
+}
+
+// The planned hand a new pick-up goes into: the right when empty, else the left.
+sHandBlock* FreePlannedHand(cHero& h) {
+    if (!h.plannedRight.thing) return &h.plannedRight;
+    if (!h.plannedLeft.thing) return &h.plannedLeft;
+    return nullptr;
+}
+
+bool SameThing(const sInHandThing* a, const sInHandThing& b) {
+    return a && (a == &b || (a->type[0] && strcasecmp(a->type.data(), b.type.data()) == 0));
+}
+
+void Queue(cHero& h, int kind, cCommandTarget* object, uint32_t phase = 0, cHero* other = nullptr) {
+    sCommand c;
+    c.kind = kind;
+    c.object = object;
+    c.phase = phase;
+    c.other = other;
+    h.Append(c);
+}
+
+} // namespace
+
+bool HasCommand(const cHero& h, int kind, const cCommandTarget* object, uint32_t phase) {
+    for (int i = 0; i < h.commandCount; ++i) {
+        const sCommand& c = h.commands[i];
+        if (c.kind == kind && c.object == object && (phase == ~0u || c.phase == phase)) return true;
+    }
+    return false;
+}
+
+int CountCommands(const cHero& h, int kind, const cCommandTarget* object) {
+    int n = 0;
+    for (int i = 0; i < h.commandCount; ++i)
+        n += h.commands[i].kind == kind && h.commands[i].object == object;
+    return n;
+}
+
+const sCommand* LastCommand(const cHero& h) {
+    return h.commandCount > 0 ? &h.commands[h.commandCount - 1] : nullptr;
+}
+
+namespace {
+bool HasHandOverFor(const cHero& h, const cHero& client) {
+    for (int i = 0; i < h.commandCount; ++i)
+        if (h.commands[i].kind == kCmdHandOver && h.commands[i].other == &client) return true;
+    return false;
+}
+} // namespace
+
+void cLevel::Accept(int wx) {
+    PlaySoundAt("event_accepted", wx);
+    LogEvent(steps, "order accepted");
+}
+
+void cLevel::Deny(int wx) {
+    PlaySoundAt("key_denied", wx);
+    LogEvent(steps, "order denied");
+}
+
+void cLevel::PulseRule(cObject& o) {
+    if (!o.working && o.breakProgress >= Progress().broke_interval && !iface->porterSelected)
+        o.pulse = kPulseMs;
+}
+
+bool cLevel::InCashBox(int wx, int wy) const {
+    int coins = 0;
+    for (int32_t s : reception.pile.stacks)
+        coins = std::max(coins, static_cast<int>(s));
+    if (coins <= 0 && reception.pile.amount <= 0) return false;
+    const int px = reception.sprite.x + reception.pileOffsetX;
+    const int py = reception.sprite.y + reception.pileOffsetY;
+    const int dx = wx - px, dy = wy - py;
+    return dx >= -20 && dx <= 37 && dy >= -(2 * coins + 10) && dy <= 16;
+}
+
+int cLevel::KeyDown(uint32_t code, int32_t p) {
+    bool planning = false;
+    for (int i = 0; i < heroine.commandCount; ++i)
+        planning |=
+            heroine.commands[i].kind == kCmdTakeItem || heroine.commands[i].kind == kCmdHandOver;
+    if (!planning) {
+        heroine.plannedLeft.thing = heroine.leftHand.thing;
+        heroine.plannedRight.thing = heroine.rightHand.thing;
+    }
+    const sPoint16 home{reception.accessX, reception.accessY};
+    const bool idle = heroine.commandCount == 1 && heroine.Current().kind == kCmdGoTo &&
+                      heroine.Current().points[0] == home;
+    if (code == kRight && heroine.commandCount > 0 && heroine.Current().kind != kCmdGoToFacing &&
+        heroine.Current().kind != kCmdPassage)
+        heroine.CancelPlans(nullptr);
+    if (iface->maidHovered || iface->porterHovered) {
+        iface->KeyDown(code, p);
+    } else if (code == kLeft && time > 0) {
+        if (ClickInHotel(PointX(p) + static_cast<int>(LevelScrollX()), PointY(p))) return 1;
+    }
+    if (idle && heroine.commandCount > 1) heroine.StopWalk();
+    StaffSelection().maid = iface->maidSelected;
+    StaffSelection().doorman = iface->porterSelected;
+    if (time == 0) return 1;
+    if (code == kEscape) escapePressed = 1;
+    iface->KeyDown(code, p);
+    StaffSelection().maid = iface->maidSelected;
+    StaffSelection().doorman = iface->porterSelected;
+    return 1;
+}
+
+bool cLevel::ClickInHotel(int wx, int wy) {
+    if (cCursor* c = GetCursor()) c->pulseOn = 1;
+    if (ClickDeskGuest(wx, wy)) return false;
+    if (const int r = ClickRoomsToClean(wx, wy)) return r > 0;
+    if (const int r = ClickBroken(wx, wy)) return r > 0;
+    if (const int r = ClickGuests(wx, wy)) return r > 0;
+    const sCommand* last = LastCommand(heroine);
+    if (KeyCursor() || (last && last->kind == kCmdUseObject && last->object == &reception &&
+                        last->phase == kKeyPhase))
+        return false;
+    if (ClickLampsAndUmbrellas(wx, wy)) return false;
+    if (ClickServices(wx, wy)) return false;
+    if (ClickReception(wx, wy)) return false;
+    return ClickTrees(wx, wy);
+}
+
+bool cLevel::ClickDeskGuest(int wx, int wy) {
+    cHero* d = reception.deskGuest;
+    if (!d) return false;
+    const int first = std::min<int>(heroine.commandCount, heroine.commandCount > 1 ? 2 : 1);
+    for (int i = 0; i < first; ++i)
+        if (heroine.commands[i].kind == kCmdHandKey) return false;
+    if (Hit(reception, wx, wy) || !d->HitTest(PackPoint(wx, wy)) || d->moving) return false;
+    const sCommand* last = LastCommand(heroine);
+    const bool fetching = last && last->kind == kCmdUseObject && last->object == &reception &&
+                          last->phase == kKeyPhase;
+    if (KeyCursor() || fetching) {
+        if (!d->target && chosenRoom >= 0) {
+            d->target = &rooms[chosenRoom];
+            chosenRoom = -1;
+        }
+        heroine.GiveKey(*d, reception);
+        Accept(wx);
+        return true;
+    }
+    d->pulse = kPulseMs;
+    return false;
+}
+
+int cLevel::ClickRoomsToClean(int wx, int wy) {
+    if (!Loaded(vacuum)) return 0;
+    for (int i = 0; i < roomCount && i < kRoomPlaces; ++i) {
+        cRoom& room = rooms[i];
+        if (room.clean || room.occupant || !Hit(room, wx, wy)) continue;
+        if (iface->maidSelected && !HasCommand(maid, kCmdUseObject, &room)) {
+            Accept(wx);
+            maid.GoToFacing(room.accessX, room.accessY);
+            Queue(maid, kCmdUseObject, &room, kRoomCleanPhase);
+            return 1;
+        }
+        room.pulse = kPulseMs;
+        Deny(wx);
+        return -1;
+    }
+    return 0;
+}
+
+int cLevel::ClickBroken(int wx, int wy) {
+    cObject* b = breakCandidate;
+    if (!b || b->working || b->pending < 0 || !Hit(*b, wx, wy)) return 0;
+    PulseRule(*b);
+    if (!iface->porterSelected) return 0;
+    if (HasCommand(doorman, kCmdRepair, b)) {
+        Deny(wx);
+        return 0;
+    }
+    Accept(wx);
+    doorman.GoTo(b->repairX, b->repairY);
+    Queue(doorman, kCmdRepair, b);
+    return 1;
+}
+
+int cLevel::ClickGuests(int wx, int wy) {
+    for (int place = 0; place < guestsArrived; ++place) {
+        cHero& g = guests[place];
+        if (!g.wished || !g.place || !g.HitTest(PackPoint(wx, wy))) continue;
+        cCommandTarget* w = g.wished;
+        if ((w == &vacuum && Loaded(vacuum)) || (w == &dryClean && Loaded(dryClean)) ||
+            (w == &pillow && Loaded(pillow))) {
+            if (!iface->maidSelected || !g.target || HasCommand(maid, kCmdUseObject, g.target)) {
+                g.pulse = kPulseMs;
+                Deny(wx);
+                return -1;
+            }
+            Accept(wx);
+            maid.GoToFacing(g.target->accessX, g.target->accessY);
+            Queue(maid, kCmdUseObject, g.target, kRoomCleanPhase);
+            return 1;
+        }
+        if ((w == &knight || w == &shopWindow) && static_cast<cObject*>(w)->working) {
+            if (!iface->porterSelected) {
+                g.pulse = kPulseMs;
+                Deny(wx);
+                return -1;
+            }
+            if (!HasCommand(doorman, kCmdUseObject, w)) {
+                Accept(wx);
+                doorman.GoToFacing(w->accessX, w->accessY);
+                Queue(doorman, kCmdUseObject, w);
+                return 1;
+            }
+        } else if (w == &suitcase && iface->porterSelected) {
+            if (HasHandOverFor(doorman, g)) {
+                g.pulse = kPulseMs;
+                Deny(wx);
+                return -1;
+            }
+            sHandBlock* hand = FreePlannedHand(doorman);
+            if (!hand || suitcase.pending <= 0) return -1;
+            if (CountCommands(doorman, kCmdTakeItem, &suitcase) < suitcase.pending) {
+                Accept(wx);
+                hand->thing = &suitcase.inHand;
+                doorman.GoTo(suitcase.accessX, suitcase.accessY);
+                Queue(doorman, kCmdTakeItem, &suitcase);
+                doorman.Give(g);
+                hand->thing = nullptr;
+            } else {
+                Deny(wx);
+            }
+            return -1;
+        }
+        if (ClickHeroineWish(g)) return -1;
+    }
+    return 0;
+}
+
+// A guest's wish the heroine serves: hand over what she will carry, or plan the
+// pick-up when she is about to serve another guest with the same wish.
+bool cLevel::ClickHeroineWish(cHero& g) {
+    cCommandTarget& w = *g.wished;
+    const int wx = static_cast<int>(g.x);
+    const bool holds = SameThing(heroine.plannedLeft.thing, w.inHand) ||
+                       SameThing(heroine.plannedRight.thing, w.inHand);
+    if (!holds) {
+        const sCommand* last = LastCommand(heroine);
+        sHandBlock* hand = FreePlannedHand(heroine);
+        const bool sameWish =
+            last && last->kind == kCmdHandOver && last->other && last->other->wished == &w;
+        if (!sameWish || !hand) {
+            g.pulse = kPulseMs;
+            return false;
+        }
+        hand->thing = &w.inHand;
+        heroine.GoTo(w.accessX, w.accessY);
+        Queue(heroine, kCmdTakeItem, &w);
+        // The walk just queued ends at once: she takes the thing where she stands.
+        if (heroine.commandCount >= 2) heroine.commands[heroine.commandCount - 2].kind = kCmdFree;
+    }
+    const sCommand* last = LastCommand(heroine);
+    if (KeyCursor() || (last && last->kind == kCmdUseObject && last->object == &reception &&
+                        last->phase == kKeyPhase))
+        return true;
+    if (HasHandOverFor(heroine, g)) {
+        g.pulse = kPulseMs;
+        Deny(wx);
+        return true;
+    }
+    Accept(wx);
+    heroine.Give(g);
+    if (SameThing(heroine.plannedLeft.thing, w.inHand))
+        heroine.plannedLeft.thing = nullptr;
+    else if (SameThing(heroine.plannedRight.thing, w.inHand))
+        heroine.plannedRight.thing = nullptr;
+    return true;
+}
+
+bool cLevel::ClickLampsAndUmbrellas(int wx, int wy) {
+    if (episode != 1) return false;
+    for (cLamp& lamp : lamps) {
+        if (!lamp.HasSprite() || lamp.pending < 0 || !Hit(lamp, wx, wy)) continue;
+        PulseRule(lamp);
+        if (lamp.pending >= 1 && !lamp.IsOn()) {
+            Accept(wx);
+            heroine.GoTo(lamp.accessX, lamp.accessY);
+            Queue(heroine, kCmdUseObject, &lamp);
+        }
+        return true;
+    }
+    for (int i = 0; i < 2; ++i) {
+        cUmbrella& u = umbrellas[i];
+        if (!u.HasSprite() || u.pending < 1) continue;
+        cObject* hit = Hit(u, wx, wy) ? static_cast<cObject*>(&u)
+                       : (armchairs[i].pending >= 0 && Hit(armchairs[i], wx, wy)) ? &armchairs[i]
+                                                                                  : nullptr;
+        if (!hit) continue;
+        PulseRule(*hit);
+        if (!HasCommand(heroine, kCmdUseObject, &u)) {
+            Accept(wx);
+            heroine.GoTo(u.accessX, u.accessY);
+            Queue(heroine, kCmdUseObject, &u);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool cLevel::ClickServices(int wx, int wy) {
+    for (int i = 0; i < serviceCount; ++i) {
+        cObject& o = *services[i];
+        if (o.pending < 0 || !Hit(o, wx, wy)) continue;
+        PulseRule(o);
+        if (!(o.working || o.breakProgress < Progress().broke_interval)) return true;
+        if (&o == &knight || &o == &shopWindow) return true;
+        sHandBlock* hand = FreePlannedHand(heroine);
+        if (!hand) continue;
+        int stock = 1;
+        if (&o == &coffee) {
+            stock = coffee.cupCount;
+            for (const sHandBlock* h : {&heroine.plannedLeft, &heroine.plannedRight})
+                stock -= SameThing(h->thing, coffee.inHand) ? 1 : 0;
+        }
+        if (o.pending <= 0 || stock <= 0) return true;
+        if (CountCommands(heroine, kCmdTakeItem, &o) >= o.pending) {
+            Deny(wx);
+            return true;
+        }
+        Accept(wx);
+        hand->thing = &o.inHand;
+        heroine.GoTo(o.accessX, o.accessY);
+        Queue(heroine, kCmdTakeItem, &o);
+        return true;
+    }
+    return false;
+}
+
+bool cLevel::ClickCash() {
+    const int wx = reception.accessX;
+    if (HasCommand(heroine, kCmdUseObject, &reception, kCollectMoneyPhase)) {
+        Deny(wx);
+        return true;
+    }
+    Accept(wx);
+    heroine.GoTo(reception.accessX, reception.accessY);
+    Queue(heroine, kCmdUseObject, &reception, kCollectMoneyPhase);
+    return true;
+}
+
+bool cLevel::ClickReception(int wx, int wy) {
+    if (InCashBox(wx, wy)) return ClickCash();
+    if (reception.pending < 0 || !Hit(reception, wx, wy)) return false;
+    PulseRule(reception);
+    if (HasCommand(heroine, kCmdUseObject, &reception, kKeyPhase)) return true;
+    cHero* d = reception.deskGuest;
+    const bool cheering =
+        d && d->CurrentAnim && std::strcmp(d->CurrentAnim->name.data(), "joyStand") == 0;
+    if (!d || cheering) return true;
+    if (chosenRoom < 0) {
+        for (int i = 0; i < roomCount && i < kRoomPlaces; ++i)
+            if (!rooms[i].clean && !rooms[i].occupant) rooms[i].pulse = kPulseMs;
+        Deny(wx);
+        return true;
+    }
+    d->target = &rooms[chosenRoom];
+    chosenRoom = -1;
+    Accept(wx);
+    heroine.GoTo(reception.accessX, reception.accessY);
+    Queue(heroine, kCmdUseObject, &reception, kKeyPhase);
+    return true;
+}
+
+bool cLevel::ClickTrees(int wx, int wy) {
+    for (cTree& t : trees) {
+        if (!t.HasSprite() || t.plannedCount != 0 || !Hit(t, wx, wy)) continue;
+        if (!iface->maidSelected) {
+            Deny(wx);
+            return false;
+        }
+        Accept(wx);
+        maid.GoTo(t.accessX, t.accessY);
+        Queue(maid, kCmdUseObject, &t);
+        return true;
+    }
+    return false;
+}
+
+int cLevel::MouseMove(uint32_t buttons, int32_t p) {
+    mouseX = static_cast<int16_t>(PointX(p));
+    mouseY = static_cast<int16_t>(PointY(p));
+    for (int i = 0; i < serviceCount; ++i)
+        services[i]->hover = 0;
+    for (cCommandTarget* o : std::initializer_list<cCommandTarget*>{
+             &armchairs[0], &armchairs[1], &table, &trees[0], &trees[1], &lamps[0], &lamps[1],
+             &umbrellas[0], &umbrellas[1], &suitcase, &reception})
+        o->hover = 0;
+    for (cRoom& r : rooms)
+        r.hover = 0;
+    for (int i = 0; i < guestsArrived; ++i)
+        guests[i].hover = 0;
+    reception.pile.hover = 0;
+    if (iface->MouseMove(buttons, p)) return 1;
+    HoverAt(mouseX + static_cast<int>(LevelScrollX()), mouseY);
+    return 1;
+}
+
+void cLevel::HoverAt(int wx, int wy) {
+    const int32_t point = PackPoint(wx, wy);
+    const auto hit = [&](cObject& o) {
+        if (!o.HasSprite() || !o.HitTest(point)) return false;
+        o.hover = 1;
+        return true;
+    };
+    if (suitcase.pending > 0 && iface->porterSelected && hit(suitcase)) return;
+    for (int i = 0; i < serviceCount; ++i)
+        if (hit(*services[i])) return;
+    if (InCashBox(wx, wy)) {
+        reception.pile.hover = 1;
+        return;
+    }
+    if (hit(reception) || hit(armchairs[0]) || hit(armchairs[1]) || hit(table)) return;
+    for (int i = 0; i < roomCount && i < kRoomPlaces; ++i)
+        if (hit(rooms[i])) return;
+    for (int i = 0; i < guestsArrived; ++i)
+        if (guests[i].HitTest(point)) return;
+    for (cObject* o : {static_cast<cObject*>(&trees[0]), static_cast<cObject*>(&trees[1]),
+                       static_cast<cObject*>(&lamps[0]), static_cast<cObject*>(&lamps[1]),
+                       static_cast<cObject*>(&umbrellas[0]), static_cast<cObject*>(&umbrellas[1])})
+        if (hit(*o)) return;
+    TrackHover(0, point);
+}
+
+// Each item goes into the frame's mark list once; a full list raises no count
+// that would not be cleared after the frame.
+void cLevel::Mark(cDrawList* item) {
+    if (!item) return;
+    for (int i = 0; i < markCount; ++i) {
+        if (marks[i] == item) {
+            ++item->plannedCount;
+            return;
+        }
+    }
+    if (markCount >= kMarkCapacity) return;
+    marks[markCount++] = item;
+    ++item->plannedCount;
+}
+
+void cLevel::CollectTaskMarks() {
+    for (int i = 0; i < heroine.commandCount; ++i) {
+        const sCommand& c = heroine.commands[i];
+        switch (c.kind) {
+        case kCmdTakeItem:
+            if (i == 0 || heroine.commands[i - 1].kind != kCmdFree) Mark(c.object);
+            break;
+        case kCmdUseObject:
+            Mark(c.object);
+            break;
+        case kCmdHandOver:
+            if (c.other) Mark(c.other->place);
+            break;
+        case kCmdHandKey:
+            if (c.other && c.other == reception.deskGuest) Mark(c.other);
+            break;
+        default:
+            break;
+        }
+    }
+    const auto skipSecond = [](const cHero& h, bool needsWait) {
+        return h.CurrentAnim &&
+               (!needsWait || (h.commandCount > 0 && h.Current().kind == kCmdWait));
+    };
+    for (int i = 1; i < maid.commandCount; ++i) {
+        if (i == 1 && skipSecond(maid, true)) continue;
+        const sCommand& c = maid.commands[i];
+        if (c.kind == kCmdUseObject && c.object && c.object->plannedCount == 0) Mark(c.object);
+    }
+    for (int i = 1; i < doorman.commandCount; ++i) {
+        if (i == 1 && skipSecond(doorman, false)) continue;
+        const sCommand& c = doorman.commands[i];
+        if (c.kind == kCmdHandOver && c.other) Mark(c.other->place);
+        if (c.kind == kCmdUseObject || c.kind == kCmdRepair) Mark(c.object);
+    }
+    for (cLamp& l : lamps)
+        l.plannedCount = std::min<int16_t>(l.plannedCount, 1);
+}
+
+void cLevel::DrawTaskMarks(cDrawList* item) {
+    if (item->plannedCount <= 0 || !checkmark.sprite) return;
+    int dx = 0, dy = 0;
+    if (item == &knight) dy = episode == 3 ? 0 : -3;
+    if (item == &knight && episode == 3) {
+        dx = 100;
+        dy = -85;
+    }
+    if (item == &shopWindow) dy = -10;
+    for (const cRoom& r : rooms)
+        if (item == &r && !r.clean && !r.occupant) dx = dy = -5;
+    for (int k = 0; k < item->plannedCount; ++k)
+        DrawIniSpriteFlipped(checkmark, 255, 0, item->markerX + dx, item->markerY + dy + 10 * k,
+                             checkmark.flip);
+}

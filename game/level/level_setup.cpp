@@ -1,0 +1,369 @@
+// The level's set-up: characters at their episode's places, the hotel objects by
+// their base and upgraded sections, background, rooms with their arches,
+// decorations, the lists, the day's balance, the panel and the music.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/services/random.h"
+#include "files/log.h"
+#include "game/actors/actor_context.h"
+#include "game/actors/hero_prototypes.h"
+#include "game/actors/walk_grid.h"
+#include "game/level/effects.h"
+#include "game/level/interface.h"
+#include "game/level/level.h"
+#include "game/level/level_events.h"
+#include "game/level/level_scroll.h"
+#include "game/level/owned_lists.h"
+#include "game/level/praise_text.h"
+#include "game/objects/staff_flags.h"
+#include "game/progress/progress.h"
+#include "gfx/display.h"
+#include "gfx/sprite.h"
+#include "sound/music.h"
+
+namespace {
+
+constexpr int kGridMaxY = 77;
+constexpr float kWideHotelScroll = 392;
+
+struct sEpisodePlaces {
+    sPoint16 door;     // the doorman's start and the door point
+    sPoint16 home;     // the doorman's first last target
+    sPoint16 maidPost; // the maid's start and post
+    int gridMaxX;
+};
+
+constexpr sEpisodePlaces kPlaces[4] = {
+    {{1020, 580}, {700, 580}, {0, 580}, 103},
+    {{1020, 440}, {1020, 440}, {0, 440}, 103},
+    {{1020, 510}, {1020, 510}, {0, 510}, 103},
+    {{1410, 400}, {1410, 400}, {0, 400}, 142},
+};
+
+void Place(cHero& h, sPoint16 at, sPoint16 lastTarget) {
+    h.x = at.x;
+    h.y = at.y;
+    h.lastTarget = lastTarget;
+    h.depthKey = at.y;
+}
+
+void Copy(cHero& to, std::string_view prototype) {
+    if (const cHero* p = FindPrototype(prototype)) CopyLook(*p, to);
+}
+
+// Loads the base section, then the upgraded one: an owned upgrade wins.
+void LoadPair(cObject& object, int episode, const char* base, cHero* by) {
+    object.Load(episode, base, true, by);
+    object.Load(episode, (std::string(base) + "_u").c_str(), true, by);
+}
+
+bool Loaded(const cObject& object) {
+    return object.name[0] != '\0';
+}
+
+} // namespace
+
+void StartLevelMusic() {
+    char track[40];
+    std::snprintf(track, sizeof track, "data/SOUNDS/music%d.ogg", appRand() % 4 + 1);
+    PlayMusic(track, false);
+}
+
+cLevel::cLevel() {
+    const cProgress& progress = Progress();
+    episode = progress.epizode;
+    levelNumber = progress.level;
+    // Step 1: the defaults the balance rule replaces live in sDayBalance.
+    LoadStarSparks();
+    LoadPraiseFonts();
+    SetLevelScrollX(0);
+    if (episode == 1) {
+        LoadIniSprite(sky, "ep1_sky");
+        LoadIniSprite(clouds1, "ep1_clouds_1");
+        LoadIniSprite(clouds2, "ep1_clouds_2");
+        LoadIniSprite(dark, "ep1_dark");
+    } else if (episode == 4) {
+        SetLevelScrollX(kWideHotelScroll);
+    }
+    SetIdentifier("level");
+    LoadFlyingPops();
+    LoadFloatingNumbers();
+    StaffSelection() = {};
+    Progress().moneyToday = 0;
+    LoadIniSprite(checkmark, "task_checkmark");
+    repairSprite = grLoadSprite("data/CHARACTERS/Task/repair.tga");
+    const bool known = episode >= 1 && episode <= 4;
+    SetWalkGridExtent(known && episode == 4 ? 142 : 103, kGridMaxY);
+    ActorContext().episode = episode;
+    ActorContext().heroine = &heroine;
+
+    SetUpCharacters();
+    LoadObjects();
+    LoadBackground();
+    LoadRooms();
+    LoadDecorations();
+    RegisterLists();
+    if (episode == 2) {
+        for (cHero* h : {&heroine, &doorman, &maid}) {
+            h->leftAnnex = {rooms[0].accessX, rooms[0].accessY};
+            h->rightAnnex = {rooms[4].accessX, rooms[4].accessY};
+        }
+    }
+    const sPoint16 home{reception.accessX, reception.accessY};
+    Place(heroine, home, home);
+    ApplyBalance();
+
+    iface = Add(std::make_unique<cInterface>(score.goal, score.expertGoal));
+    StartLevelMusic();
+    backBuffer = grGetTarget();
+    world = grCreateSprite(kWorldWidth, kWorldHeight, nullptr);
+    LogEvent(0, "level episode %d day %d guests %d goal %d expert %d", episode, levelNumber,
+             static_cast<int>(balance.guestsToday), static_cast<int>(score.goal),
+             static_cast<int>(score.expertGoal));
+}
+
+cLevel::~cLevel() {
+    grRelease(world);
+    grRelease(repairSprite);
+    for (cIniSprite* d : {&sky, &clouds1, &clouds2, &dark, &checkmark, &background})
+        grRelease(d->sprite);
+    if (ActorContext().heroine == &heroine) ResetActorContext();
+}
+
+void cLevel::SetUpCharacters() {
+    if (!PrototypesLoaded()) LoadCharacterPrototypes([](float) {});
+    const cProgress& progress = Progress();
+    Copy(heroine, kHeroineName);
+    heroine.speed = static_cast<int16_t>(progress.MirraSpeed);
+    Copy(doorman, kDoormanName);
+    Copy(maid, kMaidName);
+    doorman.present = 0;
+    maid.present = 0;
+    if (episode < 1 || episode > 4) return;
+    const sEpisodePlaces& at = kPlaces[episode - 1];
+    Place(doorman, at.door, at.home);
+    doorman.speed = static_cast<int16_t>(progress.doormanSpeed);
+    Place(maid, at.maidPost, at.maidPost);
+    maid.speed = static_cast<int16_t>(progress.maidSpeed);
+    doorPoint = at.door;
+    maidPost = at.maidPost;
+}
+
+void cLevel::LoadObjects() {
+    const int e = episode;
+    LoadPair(reception, e, "reception", &heroine);
+    LoadPair(coffee, e, "coffee", &heroine);
+    LoadPair(news, e, "news", &heroine);
+    news.depthKey = static_cast<int16_t>(reception.depthKey + 2);
+    LoadPair(phone, e, "phone", &heroine);
+    phone.depthKey = static_cast<int16_t>(reception.depthKey + 2);
+    LoadPair(armchairs[0], e, "armchair_left", &heroine);
+    LoadPair(armchairs[1], e, "armchair_right", &heroine);
+    umbrellas[0].Load(e, "umbrella_1", true, &heroine);
+    umbrellas[1].Load(e, "umbrella_2", true, &heroine);
+    umbrellas[1].depthKey = static_cast<int16_t>(armchairs[1].depthKey - 1);
+    umbrellas[0].depthKey = static_cast<int16_t>(armchairs[0].depthKey - 1);
+    LoadPair(table, e, "table_for_eat", &heroine);
+    LoadPair(kitchen, e, "kitchen", &heroine);
+    if (kitchen.HasSprite()) {
+        kitchen.price += table.price;
+        kitchen.waitTime += table.waitTime;
+        kitchen.markerX = static_cast<int16_t>(kitchen.markerX - 10);
+        kitchen.markerY = static_cast<int16_t>(kitchen.markerY - 30);
+    }
+    if (Loaded(kitchen)) kitchen.waitTime = table.waitTime;
+
+    const bool withNews = IsObjectOwned("news") || IsObjectOwned("news_u");
+    const bool withPhone = IsObjectOwned("phone") || IsObjectOwned("phone_u");
+    const char* left = nullptr;
+    const char* right = nullptr;
+    if (IsObjectOwned("reception")) {
+        left = "reception_left";
+        right = "reception_right";
+    } else if (IsObjectOwned("reception_u")) {
+        left = "reception_u_left";
+        right = "reception_u_right";
+    }
+    if (left && withNews) receptionLeft.Load(e, left, true, &heroine);
+    if (right && withPhone) receptionRight.Load(e, right, true, &heroine);
+    receptionLeft.depthKey = receptionRight.depthKey = static_cast<int16_t>(reception.depthKey + 1);
+
+    LoadPair(fountain, e, "fountain", nullptr);
+    if (e == 1) {
+        lamps[0].Load(1, "lamp_1", true, &maid);
+        lamps[1].Load(e, "lamp_2", true, &maid);
+    }
+    trees[0].Load(e, "tree_left", true, &maid);
+    trees[1].Load(e, "tree_right", true, &maid);
+    LoadPair(vacuum, e, "vacuum_cleaner", &maid);
+    LoadPair(dryClean, e, "dry_clean", &maid);
+    LoadPair(pillow, e, "pillow", &maid);
+    LoadPair(knight, e, "knight", &doorman);
+    shopWindow.Load(e, "shopwindow", true, &doorman);
+    suitcase.Load(e, "suitcase", true, &doorman);
+    suitcase.accessX = static_cast<int16_t>(doorman.x);
+    suitcase.accessY = static_cast<int16_t>(doorman.y);
+}
+
+void cLevel::LoadBackground() {
+    char section[32];
+    std::snprintf(section, sizeof section, "ep%d_background", episode);
+    LoadIniSprite(background, section);
+    const int e = episode;
+    doorJambLeft.Load(e, "door_jamb_left", true, nullptr);
+    ladderBottomLeft.Load(e, "ladder_bottom_left", true, nullptr);
+    ladderTopLeft.Load(e, "ladder_top_left", true, nullptr);
+    doorJambRight.Load(e, "door_jamb_right", true, nullptr);
+    ladderBottomRight.Load(e, "ladder_bottom_right", true, nullptr);
+    ladderTopRight.Load(e, "ladder_top_right", true, nullptr);
+    if (e == 2)
+        walls.Load(e, IsObjectOwned("floor_u") ? "walls_u" : "walls_u_old", true, nullptr);
+    else
+        walls.Load(e, "walls_u", true, nullptr);
+    floor.Load(e, "floor", true, nullptr);
+    floor.Load(e, "floor_u", true, nullptr);
+    if (e == 2 && floor.sprite.sprite)
+        floor.sprite.y = static_cast<int16_t>(768 - floor.sprite.sprite->height);
+}
+
+void cLevel::LoadRooms() {
+    for (int i = 1;; ++i) {
+        if (i > kRoomPlaces) {
+            char next[16];
+            std::snprintf(next, sizeof next, "room_%d", i);
+            if (IsObjectOwned(next))
+                errPrint("level: more rooms than the %d room places; room_%d and later left out\n",
+                         kRoomPlaces, i);
+            break;
+        }
+        cRoom& room = rooms[i - 1];
+        char base[16], upgraded[16];
+        std::snprintf(base, sizeof base, "room_%d", i);
+        std::snprintf(upgraded, sizeof upgraded, "room_u_%d", i);
+        if (room.Load(episode, base, true, &heroine) == 0) ++roomCount;
+        if (room.Load(episode, upgraded, true, &heroine) == 0) ++roomCount;
+        if (roomCount < i) break;
+        room.sprite.clock = rooms[0].sprite.time - 1;
+        RegisterDraw(&room);
+        std::snprintf(base, sizeof base, "bungalo_%d", i);
+        std::snprintf(upgraded, sizeof upgraded, "bungalo_u_%d", i);
+        LoadDecoration(base);
+        LoadDecoration(upgraded);
+        char arch[16];
+        std::snprintf(arch, sizeof arch, "arch_%d", i);
+        cObject& a = arches[i - 1];
+        a.Load(episode, arch, true, nullptr);
+        a.depthKey = static_cast<int16_t>(episode == 4 ? room.depthKey - 1 : 1);
+        if (Loaded(a)) RegisterDraw(&a);
+    }
+}
+
+void cLevel::LoadDecoration(const char* name) {
+    if (!IsObjectOwned(name)) return;
+    if (decorationCount >= kDecorationPlaces) {
+        errPrint("level: DecorObjCount<%d: decoration %s left out\n", kDecorationPlaces, name);
+        return;
+    }
+    cObject& d = decorations[decorationCount++];
+    if (d.Load(episode, name, true, &heroine) == 0 && Loaded(d)) RegisterDraw(&d);
+}
+
+void cLevel::LoadDecorations() {
+    for (const char* name : {"arch_l", "arch_r", "jamb_arch_l", "jamb_arch_r", "flowers_arch_l",
+                             "flowers_arch_r", "flowers_jamb_arch_l", "flowers_jamb_arch_r"})
+        LoadDecoration(name);
+    char name[32];
+    const bool palms = IsObjectOwned("palm_1");
+    for (int j = 1; j <= 8; ++j) {
+        for (const char* kind : {"flowers", "torch", "stone", "palm", "curtains"}) {
+            if (std::strcmp(kind, "palm") == 0 && !palms) continue;
+            std::snprintf(name, sizeof name, "%s_%d", kind, j);
+            LoadDecoration(name);
+        }
+    }
+    for (int j = 9; j <= 11; ++j) {
+        std::snprintf(name, sizeof name, "stone_%d", j);
+        LoadDecoration(name);
+    }
+    for (const char* n :
+         {"armor_left", "armor_left_u", "armor_right", "armor_right_u", "shield_left",
+          "shield_right", "lamp_left", "lamp_left_u", "lamp_right", "lamp_right_u", "magazine"})
+        LoadDecoration(n);
+    if (decorationCount > 0) {
+        cObject& last = decorations[decorationCount - 1];
+        if (strcasecmp(last.name.data(), "magazine") == 0) {
+            last.depthKey = static_cast<int16_t>(reception.depthKey + 1);
+            reception.waitTime += last.waitTime;
+        }
+    }
+}
+
+void cLevel::RegisterLists() {
+    cDrawList* const drawn[] = {
+        &suitcase,      &knight,           &shopWindow,    &trees[0],       &trees[1],
+        &lamps[0],      &lamps[1],         &umbrellas[0],  &umbrellas[1],   &coffee,
+        &phone,         &kitchen,          &news,          &armchairs[0],   &armchairs[1],
+        &table,         &reception,        &receptionLeft, &receptionRight, &fountain,
+        &doorJambLeft,  &ladderBottomLeft, &ladderTopLeft, &doorJambRight,  &ladderBottomRight,
+        &ladderTopRight};
+    for (cDrawList* item : drawn)
+        if (item->name[0] != '\0') RegisterDraw(item);
+    for (cHero* h : {&heroine, &maid, &doorman})
+        RegisterDraw(h);
+    cObject* const served[] = {&coffee,   &kitchen, &phone,  &news,      &vacuum,
+                               &dryClean, &pillow,  &knight, &shopWindow};
+    for (cObject* o : served) {
+        if (!Loaded(*o)) continue;
+        RegisterService(o);
+        if (o->breakable) RegisterBreakable(o);
+    }
+}
+
+void cLevel::ApplyBalance() {
+    const cProgress& progress = Progress();
+    sBalanceInputs in;
+    in.popularity = progress.popularity;
+    in.serviceCount = serviceCount;
+    for (int i = 0; i < serviceCount; ++i)
+        in.servicePriceSum += static_cast<float>(services[i]->price);
+    in.servicePriceSum += static_cast<float>(reception.price);
+    in.chairsWithImage = (armchairs[0].HasSprite() ? 1 : 0) + (armchairs[1].HasSprite() ? 1 : 0);
+    in.score = progress.score;
+    in.episodeGoal = progress.EpizodeGoal;
+    balance = ComputeDayBalance(ReadBalanceKeys(episode), in);
+    visitTimer = balance.visitDelay;
+    score.goal = balance.goal;
+    score.expertGoal = balance.expertGoal;
+    score.barPriceFraction = balance.barPriceFraction;
+    score.barFull = 0;
+    Progress().tipStep = balance.tipStep;
+    Progress().untipStep = balance.untipStep;
+    Progress().guestsPerDay = balance.guestsToday;
+}
+
+namespace {
+template <class T, std::size_t N>
+bool Append(std::array<T*, N>& list, int32_t& count, T* item, const char* limit) {
+    if (count >= static_cast<int32_t>(N)) {
+        errPrint("level: %s: registration refused\n", limit);
+        return false;
+    }
+    list[count++] = item;
+    return true;
+}
+} // namespace
+
+void cLevel::RegisterDraw(cDrawList* item) {
+    Append(drawList, drawCount, item, "AllObjectsCount<100");
+}
+void cLevel::RegisterService(cObject* object) {
+    Append(services, serviceCount, object, "ServiceObjectsCount<15");
+}
+void cLevel::RegisterBreakable(cObject* object) {
+    Append(breakables, breakableCount, object, "BreakAbleObjectsCount<100");
+}
+void cLevel::RegisterCharacter(cHero* character) {
+    Append(characters, characterCount, character, "CharactersCount<30+5");
+}

@@ -1,0 +1,233 @@
+// The level's step: effects, the phases of the day, the accounting of service
+// outcomes, the mood-bar conversion and the closing that ends the day.
+#include <algorithm>
+
+#include "app/services/typed.h"
+#include "game/actors/hero_prototypes.h"
+#include "game/level/effects.h"
+#include "game/level/interface.h"
+#include "game/level/level.h"
+#include "game/level/level_events.h"
+#include "game/level/level_scroll.h"
+#include "game/level/praise_text.h"
+#include "game/progress/progress.h"
+#include "gfx/sprite.h"
+#include "sound/music.h"
+#include "sound/sound.h"
+
+void StartLevelMusic();
+void OnLevelFinished(cLevel& level);
+
+namespace {
+
+constexpr int kScrollEdge = 100;
+constexpr int kScrollBelowY = 580;
+
+sPostedOutcome TakeOutcome(cObject& o) {
+    sPostedOutcome out;
+    out.popularity = o.outcomePopularity;
+    out.money = o.outcomeMoney;
+    if (o.outcomeClient) {
+        out.hasClient = true;
+        out.clientX = static_cast<int>(o.outcomeClient->x);
+        out.clientY = static_cast<int>(o.outcomeClient->y);
+    }
+    out.imageX = o.sprite.x;
+    out.imageY = o.sprite.y;
+    out.imageW = o.Width();
+    out.imageH = o.Height();
+    o.outcomePopularity = 0;
+    o.outcomeMoney = 0;
+    o.outcomeClient = nullptr;
+    return out;
+}
+
+const char* PhaseName(int phase) {
+    switch (phase) {
+    case kPhaseIntro:
+        return "intro";
+    case kPhaseDay:
+        return "day";
+    case kPhaseClosing:
+        return "closing";
+    default:
+        return "finished";
+    }
+}
+
+} // namespace
+
+void cLevel::SetPhase(int newPhase) {
+    if (phase == newPhase) return;
+    phase = newPhase;
+    LogEvent(steps, "phase %s", PhaseName(newPhase));
+}
+
+void cLevel::Accounting() {
+    std::array<sPostedOutcome, kServiceCapacity> posted{};
+    sStepOutcomes out;
+    // The reception posts check-in moods; its money comes as collected cash.
+    const int32_t cash = reception.outcomeMoney;
+    reception.outcomeMoney = 0;
+    out.reception = TakeOutcome(reception);
+    for (int i = 0; i < serviceCount; ++i) {
+        posted[i] = TakeOutcome(*services[i]);
+        if (posted[i].money != 0 || posted[i].popularity != 0)
+            LogEvent(steps, "outcome %s money %d mood %.3f", services[i]->name.data(),
+                     static_cast<int>(posted[i].money), static_cast<double>(posted[i].popularity));
+    }
+    out.services = std::span<const sPostedOutcome>(posted.data(), serviceCount);
+    std::array<sPostedOutcome, 2> treeOutcomes{};
+    int treesShown = 0;
+    for (cTree& t : trees) {
+        if (!t.HasSprite()) break;
+        treeOutcomes[treesShown++] = TakeOutcome(t);
+    }
+    out.trees = std::span<const sPostedOutcome>(treeOutcomes.data(), treesShown);
+    out.cash = cash;
+    out.cashX = reception.sprite.x + reception.Width() / 2;
+    out.cashY = reception.sprite.y;
+    if (out.reception.popularity != 0)
+        LogEvent(steps, "outcome reception mood %.3f",
+                 static_cast<double>(out.reception.popularity));
+    if (cash != 0) LogEvent(steps, "cash collected %d", static_cast<int>(cash));
+    AccountStep(score, iface->moodBar, &iface->barEnd, out);
+    Progress().moneyToday = score.money;
+    iface->money = score.money;
+}
+
+void cLevel::ConversionStep(int ms) {
+    const int32_t bonus = ::ConversionStep(score, iface->moodBar, iface->displayedMoney, ms);
+    if (bonus > 0) {
+        sndPlay("money", 0);
+        AddFloatingNumber(bonus, static_cast<int>(iface->barEnd.x + LevelScrollX()),
+                          static_cast<int>(iface->barEnd.y), kFloatingLife, kFloatingRate);
+        LogEvent(steps, "mood bonus %d", static_cast<int>(bonus));
+    }
+    iface->money = score.money;
+}
+
+void cLevel::Closing(int ms) {
+    const int32_t withCash = score.money + reception.pile.amount;
+    if (withCash >= score.goal && !goalText.Started()) goalText.Start(kFallGoal, episode);
+    ConversionStep(ms);
+    Accounting();
+    if (!finalText.Started()) {
+        if (goalText.Ended())
+            finalText.Start(kFallLevelUp, episode);
+        else if (score.money + reception.pile.amount < score.goal)
+            finalText.Start(kFallLose, episode);
+    }
+    if (finalText.Ended() && score.conversion == kConversionDone) {
+        score.money += reception.pile.amount;
+        iface->money = score.money;
+        Progress().moneyToday = score.money;
+        if (score.money >= score.goal && finalText.voice) sndStop(finalText.voice);
+        SetPhase(kPhaseFinished);
+        LogEvent(steps, "day over money %d goal %d expert %d result %d",
+                 static_cast<int>(score.money), static_cast<int>(score.goal),
+                 static_cast<int>(score.expertGoal), Result());
+        OnLevelFinished(*this);
+    }
+}
+
+int cLevel::Update(int ms) {
+    ++steps;
+    UpdateStarSparks(ms);
+    UpdatePraise(ms);
+    floor.Update(ms);
+    walls.Update(ms);
+    int bags = 0;
+    for (int i = 0; i < guestsArrived; ++i)
+        bags += guests[i].luggage;
+    bags -= (doorman.leftHand.thing ? 1 : 0) + (doorman.rightHand.thing ? 1 : 0);
+    suitcase.count = std::max(0, bags);
+
+    if (episode == 4 && mouseY > kScrollBelowY) {
+        float scroll = LevelScrollX();
+        if (mouseX < kScrollEdge)
+            scroll -= static_cast<float>((kScrollEdge - mouseX) * ms * 4 / 1000);
+        if (mouseX > 1024 - kScrollEdge)
+            scroll += static_cast<float>(ms * (mouseX - (1024 - kScrollEdge)) * 4 / 1000);
+        const int width = background.sprite ? background.sprite->width : 1024;
+        SetLevelScrollX(std::clamp(scroll, 0.0f, static_cast<float>(std::max(0, width - 1024))));
+    }
+
+    UIWnd::Update(ms); // the children; the panel ends the walk
+    for (cFallingText* t : {&goalText, &readyText, &goText, &finalText})
+        t->Update(ms);
+    UpdateFloatingNumbers(ms);
+    iface->Update(ms);
+
+    const auto updateAll = [&] {
+        for (int i = 0; i < drawCount; ++i)
+            drawList[i]->Update(ms);
+    };
+    switch (phase) {
+    case kPhaseIntro:
+        StaffMovement(ms);
+        updateAll();
+        if (dayClock == 0 && !readyText.Started()) readyText.Start(kFallGetReady, episode);
+        if (readyText.Ended() && !goText.Started()) goText.Start(kFallGo, episode);
+        dayClock += ms;
+        if (readyText.Ended() && goText.Ended()) {
+            dayClock = 0;
+            SetPhase(kPhaseDay);
+        }
+        break;
+    case kPhaseDay:
+        if (!MusicIsPlaying()) StartLevelMusic();
+        dayClock += ms;
+        if (freeRooms - (reception.arrivingGuest ? 1 : 0) - (reception.deskGuest ? 1 : 0) > 0)
+            visitTimer += ms;
+        updateAll();
+        Accounting();
+        Breakdowns(ms);
+        StaffMovement(ms);
+        GuestSpacing();
+        ScheduleGuests(ms);
+        UpdateFlyingPops(ms);
+        if (score.money >= score.goal && !goalText.Started()) goalText.Start(kFallGoal, episode);
+        break;
+    case kPhaseClosing:
+        updateAll();
+        Closing(ms);
+        break;
+    default:
+        StaffMovement(ms);
+        heroine.Update(ms);
+        maid.Update(ms);
+        doorman.Update(ms);
+        ConversionStep(ms);
+        break;
+    }
+    const sPoint16 home{reception.accessX, reception.accessY};
+    if (heroine.commandCount == 0) RunIdleChooser(heroine, home);
+    if (lamps[0].HasSprite()) {
+        const int32_t lit = std::max(lamps[0].useCount, lamps[1].useCount);
+        lamps[0].useCount = lamps[1].useCount = lit;
+        if (lit == 1) lamps[0].pending = lamps[1].pending = 0;
+    }
+    return 1;
+}
+
+int cLevel::KeyUp(uint32_t code, int32_t p) {
+    if (iface) iface->KeyUp(code, p);
+    return UIBaseMenu::KeyUp(code, p);
+}
+
+int cLevel::Char(uint32_t c, int32_t) {
+    appTypeChar(static_cast<char>(c));
+    int32_t cash = reception.pile.amount;
+    if (ApplyTypedWords({score, phase, finalText, cash})) {
+        if (cash != reception.pile.amount) AddMoney(reception.pile, cash - reception.pile.amount);
+        iface->money = score.money;
+        LogEvent(steps, "typed word: phase %s money %d", PhaseName(phase),
+                 static_cast<int>(score.money));
+    }
+    return 1;
+}
+
+int cLevel::Command(UIWnd*) {
+    return 0;
+}
