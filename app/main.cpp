@@ -52,6 +52,11 @@ int main(int argc, char** argv) {
     std::string mapSpec;
     cli.add_option("--map", mapSpec,
                    "EPISODE[:LEVEL[:SCORE]], developer: the episode map for a throwaway player");
+    cli.add_option("--level", options.levelRun.episode,
+                   "play one day of EPISODE with a throwaway player (developer option)");
+    cli.add_option("--day", options.levelRun.day, "the day (level number) of --level");
+    cli.add_option("--events", options.levelRun.eventsFile, "write the day's events to FILE");
+    cli.add_flag("--autoplay", options.levelRun.autoplay, "the bot plays the day");
     CLI11_PARSE(cli, argc, argv);
     if (!mapSpec.empty() &&
         !appParseMapSpec(mapSpec, &options.mapEpisode, &options.mapLevel, &options.mapScore))
@@ -80,6 +85,7 @@ int main(int argc, char** argv) {
     };
     absolute(options.scriptFile);
     absolute(options.recordFile);
+    absolute(options.levelRun.eventsFile);
     for (auto& shot : options.screenshots)
         absolute(shot.second);
 

@@ -118,6 +118,7 @@ void messageLoop(const AppShellState& s, RunExtras& extras) {
             if (s.quitPosted) continue;
         }
         g_joystick.Poll();
+        appAutoplayStep();
         if (extras.simulatedTime) g_simulatedMs += kLogicStepMs;
         if (appFrame()) appCloseWindow();
         extras.TakeDueScreenshots(s.stepsRun);
@@ -221,11 +222,16 @@ int appRun(const AppOptions& options) {
     appRegisterScreens();
     auto root = std::make_unique<UIWnd>();
     appSetRootWindow(root.get());
-    root->AddChild(navMake(kNavFirstMenu)); // fills its bar before the loop starts
-    if (options.mapEpisode > 0)
-        appOpenMapForTesting(options.mapEpisode, options.mapLevel, options.mapScore);
+    if (options.levelRun.episode != 0) { // a developer's single day instead of the menus
+        if (!appStartLevelRun(options.levelRun)) s.quitPosted = true;
+    } else {
+        root->AddChild(navMake(kNavFirstMenu)); // fills its bar before the loop starts
+        if (options.mapEpisode > 0)
+            appOpenMapForTesting(options.mapEpisode, options.mapLevel, options.mapScore);
+    }
 
-    messageLoop(s, extras);
+    if (!s.quitPosted) messageLoop(s, extras);
+    appEndLevelRun();
 
     // appDone: the windows release their images and sounds before the engines close.
     appSetRootWindow(nullptr);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/level_run.h"
+
 struct AppOptions {
     int windowMode = -1; // -1 as saved/configured, 0 windowed, 1 full screen
     bool seedGiven = false;
@@ -16,6 +18,7 @@ struct AppOptions {
     std::vector<std::pair<uint64_t, std::string>> screenshots; // after step N: PNG file
     int mapEpisode = 0; // --map: open the episode map for a throwaway player (0 = off)
     int mapLevel = 1, mapScore = 0;
+    LevelRunOptions levelRun; // --level, --day, --events, --autoplay
 };
 
 // Runs the game in the current folder (game.ini, data/ and gerr.log are relative to

@@ -201,8 +201,6 @@ int cLevel::Update(int ms) {
         ConversionStep(ms);
         break;
     }
-    const sPoint16 home{reception.accessX, reception.accessY};
-    if (heroine.commandCount == 0) RunIdleChooser(heroine, home);
     if (lamps[0].HasSprite()) {
         const int32_t lit = std::max(lamps[0].useCount, lamps[1].useCount);
         lamps[0].useCount = lamps[1].useCount = lit;

@@ -87,3 +87,6 @@ void NewEpisode(const char* name, int episode);
 // offer; null outside 1..4. The data validator builds each hotel from them.
 const char* NewEpisodeObjects(int episode);
 const char* NewEpisodeUpgrades(int episode);
+// The record of a player starting episode e afresh, without touching the profile
+// (NewEpisode's numbers and lists; developer runs of a single day use it alone).
+void SetNewEpisodeRecord(int episode);

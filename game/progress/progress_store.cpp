@@ -205,18 +205,7 @@ void SaveProgress() {
     WriteProgress();
 }
 
-void NewEpisode(const char* name, int episode) {
-    ProfileBatch batch;
-    SetProgressText(record.player, name ? name : "");
-    if (record.player[0] == '\0') return;
-    int32_t total = 0;
-    prfSelect(record.player.data());
-    prfGetInt("main", "totalscore", &total, kStoredMin, kStoredMax, 0);
-    prfDelete(record.player.data());
-    prfSelect(record.player.data());
-    total = episode == 1 ? 0 : total + record.score;
-    prfSetInt("main", "totalscore", total);
-
+void SetNewEpisodeRecord(int episode) {
     char section[16];
     std::snprintf(section, sizeof section, "%d", episode);
     record.epizode = episode;
@@ -241,6 +230,21 @@ void NewEpisode(const char* name, int episode) {
         sndSetTypeVolume(record.soundVolume, SNDTYPE_SOUND);
         sndSetTypeVolume(record.musicVolume, SNDTYPE_MUSIC);
     }
+}
+
+void NewEpisode(const char* name, int episode) {
+    ProfileBatch batch;
+    SetProgressText(record.player, name ? name : "");
+    if (record.player[0] == '\0') return;
+    int32_t total = 0;
+    prfSelect(record.player.data());
+    prfGetInt("main", "totalscore", &total, kStoredMin, kStoredMax, 0);
+    prfDelete(record.player.data());
+    prfSelect(record.player.data());
+    total = episode == 1 ? 0 : total + record.score;
+    prfSetInt("main", "totalscore", total);
+
+    SetNewEpisodeRecord(episode);
     WriteProgress();
 }
 

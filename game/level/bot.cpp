@@ -1,0 +1,158 @@
+#include "game/level/bot.h"
+
+#include <algorithm>
+
+#include "game/level/cursor.h"
+#include "game/level/interface.h"
+#include "game/level/level.h"
+#include "game/level/level_scroll.h"
+#include "gfx/sprite.h"
+
+namespace {
+
+constexpr int kStepsBetweenClicks = 6; // a brisk player: four clicks a second
+constexpr int kBusyQueue = 6;          // the heroine has enough to do for now
+constexpr int kViewWidth = 1024;
+constexpr int kScrollMargin = 140;
+
+enum class eWho { Heroine, Maid, Doorman };
+
+struct sAction {
+    int wx = 0, wy = 0; // world pixels
+    eWho who = eWho::Heroine;
+    bool valid = false;
+};
+
+sAction At(int wx, int wy, eWho who) {
+    return {wx, wy, who, true};
+}
+
+sAction AtObject(const cObject& o, eWho who) {
+    const int x = (o.click.x1 + o.click.x2) / 2, y = (o.click.y1 + o.click.y2) / 2;
+    return At(x, y, who);
+}
+
+sAction AtGuest(const cHero& g, eWho who) {
+    return At(static_cast<int>(g.x), static_cast<int>(g.y) - 60, who);
+}
+
+bool Holds(const cHero& h, const cCommandTarget& o) {
+    for (const sHandBlock* hand : {&h.plannedLeft, &h.plannedRight, &h.leftHand, &h.rightHand})
+        if (hand->thing == &o.inHand) return true;
+    return false;
+}
+
+bool GuestServedSoon(const cLevel& l, const cHero& g) {
+    for (const cHero* h : {&l.heroine, &l.maid, &l.doorman})
+        for (int i = 0; i < h->commandCount; ++i) {
+            const sCommand& c = h->commands[i];
+            if (c.kind == kCmdHandOver && c.other == &g) return true;
+            if (c.kind == kCmdUseObject && g.target && c.object == g.target && h != &l.heroine)
+                return true;
+            if (c.kind == kCmdUseObject && c.object == g.wished && h == &l.doorman) return true;
+        }
+    return false;
+}
+
+sAction WishWork(cLevel& l) {
+    for (int i = 0; i < l.guestsArrived; ++i) {
+        cHero& g = l.guests[i];
+        if (!g.wished || !g.place || GuestServedSoon(l, g)) continue;
+        const cCommandTarget* w = g.wished;
+        if (w == &l.vacuum || w == &l.dryClean || w == &l.pillow) return AtGuest(g, eWho::Maid);
+        if (w == &l.knight || w == &l.shopWindow || w == &l.suitcase)
+            return AtGuest(g, eWho::Doorman);
+        const cObject* o = nullptr;
+        for (int s = 0; s < l.serviceCount; ++s)
+            if (l.services[s] == w) o = l.services[s];
+        if (!o) continue;
+        if (Holds(l.heroine, *o)) return AtGuest(g, eWho::Heroine);
+        if (!l.heroine.plannedLeft.thing || !l.heroine.plannedRight.thing)
+            return AtObject(*o, eWho::Heroine);
+    }
+    return {};
+}
+
+sAction DeskWork(cLevel& l) {
+    cHero* d = l.reception.deskGuest;
+    if (!d || d->moving) return {};
+    const cCursor* c = GetCursor();
+    if ((c && c->kind == kCursorKey)) return AtGuest(*d, eWho::Heroine);
+    if (HasCommand(l.heroine, kCmdUseObject, &l.reception, 0) ||
+        HasCommand(l.heroine, kCmdHandKey, &l.reception))
+        return {};
+    if (l.chosenRoom < 0) return {};
+    return AtObject(l.reception, eWho::Heroine);
+}
+
+sAction StaffWork(cLevel& l) {
+    if (l.breakCandidate && !l.breakCandidate->working &&
+        !HasCommand(l.doorman, kCmdRepair, l.breakCandidate))
+        return AtObject(*l.breakCandidate, eWho::Doorman);
+    if (l.vacuum.name[0])
+        for (int i = 0; i < l.roomCount && i < kRoomPlaces; ++i) {
+            cRoom& r = l.rooms[i];
+            if (!r.clean && !r.occupant && !HasCommand(l.maid, kCmdUseObject, &r))
+                return AtObject(r, eWho::Maid);
+        }
+    for (cTree& t : l.trees)
+        if (t.HasSprite() && t.State() > kTreeFresh && !HasCommand(l.maid, kCmdUseObject, &t))
+            return AtObject(t, eWho::Maid);
+    return {};
+}
+
+sAction CashWork(cLevel& l) {
+    if (l.reception.pile.amount <= 0 || HasCommand(l.heroine, kCmdUseObject, &l.reception, 20))
+        return {};
+    return At(l.reception.sprite.x + l.reception.pileOffsetX + 5,
+              l.reception.sprite.y + l.reception.pileOffsetY, eWho::Heroine);
+}
+
+} // namespace
+
+int cBot::Next(cLevel& l, int& x, int& y) {
+    if (l.phase != kPhaseDay || !l.iface) return kBotNothing;
+    if (wait > 0) {
+        --wait;
+        return kBotNothing;
+    }
+    sAction a = DeskWork(l);
+    if (!a.valid) a = StaffWork(l);
+    if (!a.valid && l.heroine.commandCount < kBusyQueue) a = WishWork(l);
+    if (!a.valid && l.heroine.commandCount < 2) a = CashWork(l);
+    if (!a.valid) return kBotNothing;
+    wait = kStepsBetweenClicks;
+
+    // The staff member takes the order only while selected on the panel.
+    const cInterface& ui = *l.iface;
+    if (a.who == eWho::Maid && !ui.maidSelected) {
+        x = 40;
+        y = 735;
+        ++clicks;
+        return kBotClick;
+    }
+    if (a.who == eWho::Doorman && !ui.porterSelected) {
+        x = 984;
+        y = 735;
+        ++clicks;
+        return kBotClick;
+    }
+    const int scroll = static_cast<int>(LevelScrollX());
+    x = a.wx - scroll;
+    y = a.wy;
+    if (x < kScrollMargin && scroll > 0) { // scroll the wide hotel first
+        x = 20;
+        y = 600;
+        wait = 0;
+        return kBotMove;
+    }
+    if (x > kViewWidth - kScrollMargin && l.background.sprite &&
+        scroll < l.background.sprite->width - kViewWidth) {
+        x = kViewWidth - 20;
+        y = 600;
+        wait = 0;
+        return kBotMove;
+    }
+    ++clicks;
+    return kBotClick;
+}
