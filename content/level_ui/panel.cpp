@@ -62,14 +62,16 @@ void tray(Canvas& c, double inset) {
     cairo_stroke(cr);
 }
 
-void addSprite(Pack& pack, const char* section, const std::string& file, int x, int y,
-               int flip = 0) {
-    pack.addIni(kIni, section, "name", file);
-    pack.addIni(kIni, section, "x", std::to_string(x));
-    pack.addIni(kIni, section, "y", std::to_string(y));
-    pack.addIni(kIni, section, "lenght", "1");
-    pack.addIni(kIni, section, "time", "1");
-    if (flip) pack.addIni(kIni, section, "Flip", "1");
+// The two layout files belong to this step alone: written whole at its end.
+IniBuilder& interfaceIni() {
+    thread_local IniBuilder ini;
+    return ini;
+}
+
+void addSprite(Pack&, const char* section, const std::string& file, int x, int y, int flip = 0) {
+    IniBuilder& ini = interfaceIni();
+    ini.section(section).key("name", file).key("x", x).key("y", y).key("lenght", 1).key("time", 1);
+    if (flip) ini.key("Flip", 1);
 }
 
 void writeSprite(Pack& pack, const char* section, const Canvas& c, int x, int y, int flip = 0) {
@@ -291,7 +293,9 @@ void makeCorners(Pack& pack) {
 
 // The menu button: a small wooden plaque; the engine writes "Menu" over it.
 void makeMenuButton(Pack& pack) {
-    const char* menuIni = "data/INTERFACE/menu.ini";
+    IniBuilder menu;
+    menu.section("menu_but").key("type", "sprite").key("x", 734).key("y", 710).key("xs", 112);
+    menu.key("ys", 34).key("sndNormalActive", "menu_over").key("sndActivePress", "menu_click");
     const char* states[] = {"normal", "active", "press"};
     const uint32_t tops[] = {0xFFE9A8, 0xFFF6D0, 0xE8C070};
     const uint32_t bottoms[] = {0xE0A840, 0xF0C060, 0xB88028};
@@ -304,23 +308,19 @@ void makeMenuButton(Pack& pack) {
         inkStroke(cr, 2);
         const std::string file = std::string(kDir) + "menu_" + states[s] + ".tga";
         writeTgaWithMask(pack, file, c);
-        pack.addIni(menuIni, "menu_but", states[s], file);
+        menu.key(states[s], file);
     }
-    pack.addIni(menuIni, "menu_but", "type", "sprite");
-    pack.addIni(menuIni, "menu_but", "x", "734");
-    pack.addIni(menuIni, "menu_but", "y", "710");
-    pack.addIni(menuIni, "menu_but", "xs", "112");
-    pack.addIni(menuIni, "menu_but", "ys", "34");
-    pack.addIni(menuIni, "menu_but", "sndNormalActive", "menu_over");
-    pack.addIni(menuIni, "menu_but", "sndActivePress", "menu_click");
+    pack.writeText("data/INTERFACE/menu.ini", menu.text());
 }
 
 void makePanel(Pack& pack) {
+    interfaceIni() = IniBuilder{};
     makeCash(pack);
     makeClients(pack);
     makeBar(pack);
     makeCorners(pack);
     makeMenuButton(pack);
+    pack.writeText(kIni, interfaceIni().text());
 }
 
 } // namespace

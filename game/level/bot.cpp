@@ -77,7 +77,9 @@ sAction DeskWork(cLevel& l) {
     cHero* d = l.reception.deskGuest;
     if (!d || d->moving) return {};
     const cCursor* c = GetCursor();
-    if ((c && c->kind == kCursorKey)) return AtGuest(*d, eWho::Heroine);
+    // The head: the body overlaps the desk, and a click on the desk fetches a key.
+    if (c && c->kind == kCursorKey)
+        return At(static_cast<int>(d->x), static_cast<int>(d->y) - 140, eWho::Heroine);
     if (HasCommand(l.heroine, kCmdUseObject, &l.reception, 0) ||
         HasCommand(l.heroine, kCmdHandKey, &l.reception))
         return {};

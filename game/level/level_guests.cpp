@@ -70,6 +70,9 @@ void cLevel::CountFreeRooms() {
 }
 
 void cLevel::ScheduleGuests(int ms) {
+    // The desk takes its request back a second time when the guest leaves it: an
+    // empty desk never owes a key.
+    if (reception.pending < 0) reception.pending = 0;
     CountFreeRooms();
     const int waiting = (reception.arrivingGuest ? 1 : 0) + (reception.deskGuest ? 1 : 0);
     const int early = guestsArrived == 1 ? kSecondGuestEarlier : 0;
@@ -108,6 +111,7 @@ void cLevel::GuestArrives() {
     }
     if (episode >= 3) g.luggage = appRand() % 100 <= 32 ? 1 : 0;
     g.QueueVisit(reception);
+    ++reception.pending; // the check-in is an open request at the desk until the key is taken
     g.patienceTotal = g.patienceExtra = balance.patience;
     if (g.name[0]) RegisterDraw(&g);
     RegisterCharacter(&g);

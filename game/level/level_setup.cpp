@@ -136,6 +136,8 @@ void cLevel::SetUpCharacters() {
     if (!PrototypesLoaded()) LoadCharacterPrototypes([](float) {});
     const cProgress& progress = Progress();
     Copy(heroine, kHeroineName);
+    heroine.present = 1;
+    heroine.alpha = 255;
     heroine.speed = static_cast<int16_t>(progress.MirraSpeed);
     Copy(doorman, kDoormanName);
     Copy(maid, kMaidName);
