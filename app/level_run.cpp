@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/shell.h"
+#include "base/key_codes.h"
 #include "game/actors/hero_prototypes.h"
 #include "game/level/bot.h"
 #include "game/level/level.h"
@@ -56,7 +57,7 @@ void appAutoplayStep() {
     int x = 0, y = 0;
     const int kind = g_bot.Next(*level, x, y);
     if (kind == kBotNothing) return;
-    const int32_t p = platPackPosition(x, y);
+    const int32_t p = packPoint(x, y);
     appWindowProc({PlatMsg::MouseMove, 0, p});
     if (kind == kBotMove) return;
     appWindowProc({PlatMsg::LButtonDown, kMkLButton, p});

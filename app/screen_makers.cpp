@@ -1,5 +1,6 @@
 #include "app/screen_makers.h"
 
+#include "game/level/level.h"
 #include "game/map/map_screens.h"
 #include "menus/comics.h"
 #include "menus/exit_menu.h"
@@ -24,6 +25,8 @@ void appRegisterScreens() {
     navRegister(kNavYesNo, [](const NavArgs& a) -> UIWnd* {
         return new cAbortDlg(a.owner ? a.owner->Identifier() : "", a.text ? a.text : "");
     });
+    // A working day from the player's progress.
+    navRegister(kNavLevel, [](const NavArgs&) -> UIWnd* { return new cLevel(); });
     // values: the day's profit, goal and expert goal.
     navRegister(kNavLevelEnd, [](const NavArgs& a) -> UIWnd* {
         return new cLevelEndMenu(a.values[0], a.values[1], a.values[2]);

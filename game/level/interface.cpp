@@ -1,4 +1,5 @@
 #include "game/level/interface.h"
+#include "base/key_codes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "game/level/text_narrow.h"
 #include "gfx/font.h"
 #include "ui/control_factory.h"
+#include "ui/navigation.h"
 
 namespace {
 
@@ -43,8 +45,10 @@ bool IconOwned(int icon) {
 }
 
 // The in-level menu over the level.
-int OpenLevelMenu() {
-    return 0;
+int OpenLevelMenu(UIWnd* level) {
+    NavArgs args;
+    args.owner = level;
+    return navPush(kNavLevelMenu, args);
 }
 
 int SquaredDistance(int x, int y, int cx, int cy) {
@@ -184,7 +188,7 @@ int cInterface::Command(UIWnd* sender) {
     if (sender && (std::strcmp(sender->Identifier(), "menu_but") == 0 ||
                    std::strcmp(sender->Identifier(), "escape") == 0)) {
         ++menuRequests;
-        return OpenLevelMenu();
+        return OpenLevelMenu(Parent());
     }
     return UIBaseMenu::Command(sender);
 }

@@ -79,7 +79,7 @@ public:
     int levelNumber = 1;
     cInterface* iface = nullptr;
     bool Finished() const { return phase == kPhaseFinished; }
-    int Result() const { return DayResult(score.money, score.goal, score.expertGoal); }
+    int Result() const { return GoalResult(score.money, score.goal, score.expertGoal); }
     int32_t UncollectedCash() const { return reception.pile.amount; }
     int FreeRooms() const;
 

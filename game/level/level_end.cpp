@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/level/level.h"
+#include "ui/navigation.h"
 #include "ui/screens.h"
 
 namespace {
@@ -40,6 +41,14 @@ void OnLevelFinished(cLevel& level) {
                 static_cast<int>(o.level), static_cast<int>(o.money), static_cast<int>(o.goal),
                 static_cast<int>(o.expert), static_cast<int>(o.result));
     std::fflush(stdout);
-    // The level-end screen is not part of the game yet: the day's level closes.
-    if (SingleDay() || true) ReplaceAllScreens(nullptr);
+    if (SingleDay()) {
+        ReplaceAllScreens(nullptr); // the developer's day ends the run
+        return;
+    }
+    NavArgs args;
+    args.values[0] = o.money;
+    args.values[1] = o.goal;
+    args.values[2] = o.expert;
+    args.owner = &level;
+    navPush(kNavLevelEnd, args);
 }

@@ -3,7 +3,7 @@
 // the tutorial hints.
 #include <cmath>
 
-#include "app/services/random.h"
+#include "base/random.h"
 #include "game/actors/hero_prototypes.h"
 #include "game/level/cursor.h"
 #include "game/level/interface.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/key_codes.h"
 #include "game/level/cursor.h"
 #include "game/level/interface.h"
 #include "game/level/level.h"
@@ -27,7 +28,7 @@ bool KeyCursor() {
 }
 
 bool Hit(cCommandTarget& o, int wx, int wy) {
-    return o.HitTest(PackPoint(wx, wy)) != 0;
+    return o.HitTest(packPoint(wx, wy)) != 0;
 }
 
 bool Loaded(const cObject& o) {
@@ -127,7 +128,7 @@ int cLevel::KeyDown(uint32_t code, int32_t p) {
     if (iface->maidHovered || iface->porterHovered) {
         iface->KeyDown(code, p);
     } else if (code == kLeft && time > 0) {
-        if (ClickInHotel(PointX(p) + static_cast<int>(LevelScrollX()), PointY(p))) return 1;
+        if (ClickInHotel(pointX(p) + static_cast<int>(LevelScrollX()), pointY(p))) return 1;
     }
     if (idle && heroine.commandCount > 1) heroine.StopWalk();
     StaffSelection().maid = iface->maidSelected;
@@ -162,7 +163,7 @@ bool cLevel::ClickDeskGuest(int wx, int wy) {
     const int first = std::min<int>(heroine.commandCount, heroine.commandCount > 1 ? 2 : 1);
     for (int i = 0; i < first; ++i)
         if (heroine.commands[i].kind == kCmdHandKey) return false;
-    if (Hit(reception, wx, wy) || !d->HitTest(PackPoint(wx, wy)) || d->moving) return false;
+    if (Hit(reception, wx, wy) || !d->HitTest(packPoint(wx, wy)) || d->moving) return false;
     const sCommand* last = LastCommand(heroine);
     const bool fetching = last && last->kind == kCmdUseObject && last->object == &reception &&
                           last->phase == kKeyPhase;
@@ -215,7 +216,7 @@ int cLevel::ClickBroken(int wx, int wy) {
 int cLevel::ClickGuests(int wx, int wy) {
     for (int place = 0; place < guestsArrived; ++place) {
         cHero& g = guests[place];
-        if (!g.wished || !g.place || !g.HitTest(PackPoint(wx, wy))) continue;
+        if (!g.wished || !g.place || !g.HitTest(packPoint(wx, wy))) continue;
         cCommandTarget* w = g.wished;
         if ((w == &vacuum && Loaded(vacuum)) || (w == &dryClean && Loaded(dryClean)) ||
             (w == &pillow && Loaded(pillow))) {
@@ -416,8 +417,8 @@ bool cLevel::ClickTrees(int wx, int wy) {
 }
 
 int cLevel::MouseMove(uint32_t buttons, int32_t p) {
-    mouseX = static_cast<int16_t>(PointX(p));
-    mouseY = static_cast<int16_t>(PointY(p));
+    mouseX = static_cast<int16_t>(pointX(p));
+    mouseY = static_cast<int16_t>(pointY(p));
     for (int i = 0; i < serviceCount; ++i)
         services[i]->hover = 0;
     for (cCommandTarget* o : std::initializer_list<cCommandTarget*>{
@@ -435,7 +436,7 @@ int cLevel::MouseMove(uint32_t buttons, int32_t p) {
 }
 
 void cLevel::HoverAt(int wx, int wy) {
-    const int32_t point = PackPoint(wx, wy);
+    const int32_t point = packPoint(wx, wy);
     const auto hit = [&](cObject& o) {
         if (!o.HasSprite() || !o.HitTest(point)) return false;
         o.hover = 1;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/services/random.h"
+#include "base/random.h"
 #include "files/log.h"
 #include "game/actors/actor_context.h"
 #include "game/actors/hero_prototypes.h"

@@ -2,7 +2,7 @@
 // outcomes, the mood-bar conversion and the closing that ends the day.
 #include <algorithm>
 
-#include "app/services/typed.h"
+#include "base/typed.h"
 #include "game/actors/hero_prototypes.h"
 #include "game/level/effects.h"
 #include "game/level/interface.h"

@@ -15,7 +15,7 @@ constexpr float kMarkStep = 0.1f;
 constexpr int kMarks = 10;
 } // namespace
 
-int DayResult(int32_t money, int32_t goal, int32_t expertGoal) {
+int GoalResult(int32_t money, int32_t goal, int32_t expertGoal) {
     if (money >= expertGoal) return kResultExpert;
     if (money >= goal) return kResultGoal;
     return kResultLost;

@@ -33,7 +33,7 @@ struct sDayScore {
 inline constexpr int kResultLost = 0;
 inline constexpr int kResultGoal = 1;
 inline constexpr int kResultExpert = 2;
-int DayResult(int32_t money, int32_t goal, int32_t expertGoal);
+int GoalResult(int32_t money, int32_t goal, int32_t expertGoal);
 
 // The praise text key for a streak: 4, 6, 8, and 10 or more have one; any other
 // streak has none (null).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/key_codes.h"
 #include "base/trig.h"
 #include "game/level/ini_sprite.h"
 #include "gfx/draw.h"

@@ -1,3 +1,4 @@
+#include "base/key_codes.h"
 #include "game/level/interface.h"
 
 #include <gtest/gtest.h>

@@ -174,7 +174,7 @@ TEST_F(ScoreTest, ResultsAtTheirExactBoundaries) {
     const Case cases[] = {{0, kResultLost},   {499, kResultLost},    {500, kResultGoal},
                           {999, kResultGoal}, {1000, kResultExpert}, {40000, kResultExpert}};
     for (const Case& c : cases)
-        EXPECT_EQ(DayResult(c.money, 500, 1000), c.result) << c.money;
+        EXPECT_EQ(GoalResult(c.money, 500, 1000), c.result) << c.money;
 }
 
 TEST_F(ScoreTest, TypedWordsShortenTheDay) {
