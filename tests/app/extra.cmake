@@ -6,3 +6,12 @@ if(TARGET hotel)
   set_tests_properties(app_headless_run PROPERTIES LABELS app TIMEOUT 120
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
+
+# The bot plays the first day of the first hotel headless and reaches the goal.
+if(TARGET hotel)
+  add_test(NAME app_bot_day_episode_1
+    COMMAND hotel --data ${HOTEL_RUN_DIR} --headless --level 1 --autoplay --seed 7)
+  set_tests_properties(app_bot_day_episode_1 PROPERTIES LABELS app TIMEOUT 120
+    PASS_REGULAR_EXPRESSION "day 1 1 money [0-9]+ goal [0-9]+ expert [0-9]+ result [12]"
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/bot_day_home")
+endif()
