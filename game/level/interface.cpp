@@ -127,6 +127,13 @@ cInterface::cInterface(int32_t goal, int32_t expertGoal) {
 
 cInterface::~cInterface() {
     grRelease(ifaceFont);
+    for (cIniSprite* d : {&cash, &menuClients, &barFilled, &barFullSprite, &barIndex, &leftPart,
+                          &rightPart, &maid, &maidActive, &porter, &porterActive})
+        grRelease(d->sprite);
+    for (int i = 0; i < kSkillIcons; ++i) {
+        grRelease(strokes[i].sprite);
+        grRelease(icons[i].sprite);
+    }
 }
 
 bool cInterface::IconFrame(int icon, int& x, int& y, int& w, int& h) const {
