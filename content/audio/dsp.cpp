@@ -203,6 +203,74 @@ void finish(Buffer& b, double peak) {
     }
 }
 
+void removeDc(Buffer& b) {
+    if (b.empty()) return;
+    const double r = std::exp(-2 * M_PI * 20.0 / kRate);
+    double prevIn = 0, prevOut = 0;
+    for (float& v : b) {
+        const double y = v - prevIn + r * prevOut;
+        prevIn = v;
+        prevOut = y;
+        v = float(y);
+    }
+    const float mean = float(dcOffset(b));
+    for (float& v : b)
+        v -= mean;
+}
+
+double dcOffset(const Buffer& b) {
+    double sum = 0;
+    for (float v : b)
+        sum += v;
+    return b.empty() ? 0.0 : sum / double(b.size());
+}
+
+double loudnessDb(const Buffer& b) {
+    if (b.empty()) return -120.0;
+    const std::size_t window = std::min(b.size(), index(0.4));
+    double sum = 0;
+    for (std::size_t i = 0; i < window; ++i)
+        sum += double(b[i]) * b[i];
+    double best = sum;
+    for (std::size_t i = window; i < b.size(); ++i) {
+        sum += double(b[i]) * b[i] - double(b[i - window]) * b[i - window];
+        best = std::max(best, sum);
+    }
+    return 10 * std::log10(std::max(best / double(window), 1e-12));
+}
+
+namespace {
+
+// Gain per sample that keeps |x| within `peak`; it falls ahead of a peak and recovers after
+// it with a 5 ms time constant, so the limiting is heard as level, not as distortion.
+void limitPeaks(Buffer& b, double peak) {
+    std::vector<float> gain(b.size());
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const float a = std::abs(b[i]);
+        gain[i] = a > peak ? float(peak / a) : 1.0f;
+    }
+    const float k = float(1 - std::exp(-1.0 / (0.005 * kRate)));
+    for (std::size_t i = 1; i < gain.size(); ++i)
+        gain[i] = std::min(gain[i], gain[i - 1] + (1 - gain[i - 1]) * k);
+    for (std::size_t i = gain.size(); i-- > 1;)
+        gain[i - 1] = std::min(gain[i - 1], gain[i] + (1 - gain[i]) * k);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        b[i] = std::clamp(b[i] * gain[i], float(-peak), float(peak));
+}
+
+} // namespace
+
+void setLoudness(Buffer& b, double targetDb, double peak) {
+    for (int pass = 0; pass < 6; ++pass) {
+        const double error = targetDb - loudnessDb(b);
+        if (pass > 0 && std::abs(error) < 0.1) break;
+        const float g = float(std::pow(10.0, error / 20));
+        for (float& v : b)
+            v *= g;
+        limitPeaks(b, peak);
+    }
+}
+
 Buffer silence(double seconds) {
     return Buffer(index(seconds), 0.0f);
 }

@@ -61,6 +61,18 @@ void addSyllable(Buffer& out, const Syllable& s);
 
 // Peak-normalises to `peak` (0..1) and applies tiny fades at both ends.
 void finish(Buffer& b, double peak);
+// Removes the DC offset: a gentle high-pass (about 20 Hz) takes out slow drifts such as a
+// pulse train's offset under its envelope, then the remaining mean is subtracted.
+void removeDc(Buffer& b);
+// Mean sample value.
+double dcOffset(const Buffer& b);
+// Loudness in dB of full scale: the RMS of the loudest 400 ms window (of the whole sound
+// when it is shorter), so a long decaying tail does not make a bell count as quiet.
+double loudnessDb(const Buffer& b);
+// Scales the sound to `targetDb` loudness while keeping every sample within `peak`: peaks
+// the gain would push over are held down by a smooth limiter, and the gain is corrected
+// again until the loudness settles.
+void setLoudness(Buffer& b, double targetDb, double peak);
 // A buffer of `seconds` of silence.
 Buffer silence(double seconds);
 

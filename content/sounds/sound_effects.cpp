@@ -80,9 +80,30 @@ void chord(Buffer& b, double start, double dur, std::initializer_list<double> no
     }
 }
 
+// Effects are levelled by group, so the game sounds even: a click never drowns a greeting
+// and no take sound is lost under the music. Alerts sit a little above the rest, interface
+// clicks a little below; the whole set spans 4 dB.
+enum class Group { Interface, Voice, Service, Reward, Alert };
+
+double groupLoudnessDb(Group g) {
+    switch (g) {
+    case Group::Interface:
+        return -18;
+    case Group::Voice:
+        return -16;
+    case Group::Service:
+        return -16;
+    case Group::Reward:
+        return -15;
+    case Group::Alert:
+        return -14;
+    }
+    return -16;
+}
+
 struct SoundDef {
     const char* name;
-    double volume; // "maxvolume" of the section
+    Group group;
     std::function<Buffer(Rng&)> make;
 };
 
@@ -111,41 +132,41 @@ Buffer greeting(double pitch, double lift, double formantShift) {
 const std::vector<SoundDef>& soundDefs() {
     static const std::vector<SoundDef> defs = {
         // Interface.
-        {"menu_over", 0.45,
+        {"menu_over", Group::Interface,
          [](Rng&) {
              Buffer b;
              addTone(b, tone(0, 0.07, 1250, Wave::Sine, 0.6, 0.025, 1650));
              return b;
          }},
-        {"menu_click", 0.7,
+        {"menu_click", Group::Interface,
          [](Rng& r) {
              Buffer b;
              addTone(b, tone(0, 0.09, 820, Wave::Triangle, 0.6, 0.03, 520));
              addNoise(b, noise(0, 0.02, 2000, 9000, 0.3, 0.005), r);
              return b;
          }},
-        {"game_menu_click", 0.6,
+        {"game_menu_click", Group::Interface,
          [](Rng& r) {
              Buffer b;
              addNoise(b, noise(0, 0.05, 600, 3000, 0.5, 0.012), r);
              addTone(b, tone(0, 0.08, 980, Wave::Sine, 0.4, 0.02));
              return b;
          }},
-        {"event_accepted", 0.6,
+        {"event_accepted", Group::Interface,
          [](Rng&) {
              Buffer b;
              addFm(b, fm(0, 0.25, midi(76), 2, 1.2, 0.5, 0.08));
              addFm(b, fm(0.07, 0.3, midi(81), 2, 1.2, 0.5, 0.1));
              return b;
          }},
-        {"key_denied", 0.55,
+        {"key_denied", Group::Interface,
          [](Rng&) {
              Buffer b;
              addTone(b, tone(0, 0.11, 196, Wave::Square, 0.5, 0.08));
              addTone(b, tone(0.13, 0.14, 185, Wave::Square, 0.5, 0.08));
              return b;
          }},
-        {"shop_buy", 0.8,
+        {"shop_buy", Group::Reward,
          [](Rng& r) {
              Buffer b;
              addNoise(b, noise(0, 0.04, 1500, 8000, 0.5, 0.01), r);
@@ -154,7 +175,7 @@ const std::vector<SoundDef>& soundDefs() {
              addBell(b, 0.16, 2637, 0.4, 0.3);
              return b;
          }},
-        {"object_appear", 0.7,
+        {"object_appear", Group::Reward,
          [](Rng& r) {
              Buffer b;
              for (int i = 0; i < 10; ++i)
@@ -163,20 +184,20 @@ const std::vector<SoundDef>& soundDefs() {
              return b;
          }},
         // Day events.
-        {"door_main_bell", 0.8,
+        {"door_main_bell", Group::Alert,
          [](Rng&) {
              Buffer b;
              addBell(b, 0, 1568, 0.6, 0.5);
              return b;
          }},
-        {"money_1", 0.7,
+        {"money_1", Group::Reward,
          [](Rng&) {
              Buffer b;
              addBell(b, 0, 2349, 0.4, 0.12);
              addBell(b, 0.07, 3136, 0.4, 0.15);
              return b;
          }},
-        {"money_2", 0.7,
+        {"money_2", Group::Reward,
          [](Rng&) {
              Buffer b;
              addBell(b, 0, 2637, 0.4, 0.1);
@@ -184,27 +205,27 @@ const std::vector<SoundDef>& soundDefs() {
              addBell(b, 0.11, 3520, 0.4, 0.15);
              return b;
          }},
-        {"money_3", 0.7,
+        {"money_3", Group::Reward,
          [](Rng&) {
              Buffer b;
              addBell(b, 0, 2793, 0.45, 0.14);
              addBell(b, 0.09, 3729, 0.35, 0.16);
              return b;
          }},
-        {"plus", 0.6,
+        {"plus", Group::Reward,
          [](Rng&) {
              Buffer b;
              arpeggio(b, 0, {84, 88, 91}, 0.055, 0.45, 0.06, 2, 1);
              return b;
          }},
-        {"minus", 0.6,
+        {"minus", Group::Alert,
          [](Rng&) {
              Buffer b;
              addTone(b, tone(0, 0.12, midi(70), Wave::Square, 0.35, 0.08));
              addTone(b, tone(0.11, 0.2, midi(65), Wave::Square, 0.35, 0.1, midi(63)));
              return b;
          }},
-        {"broke", 0.8,
+        {"broke", Group::Alert,
          [](Rng& r) {
              Buffer b;
              addTone(b, tone(0, 0.25, 120, Wave::Sine, 0.7, 0.08, 60));
@@ -215,14 +236,14 @@ const std::vector<SoundDef>& soundDefs() {
              addTone(b, boing);
              return b;
          }},
-        {"get_ready", 0.75,
+        {"get_ready", Group::Alert,
          [](Rng&) {
              Buffer b;
              arpeggio(b, 0, {67, 72, 76}, 0.16, 0.4, 0.12, 1, 2.5);
              chord(b, 0.48, 0.5, {72, 76, 79, 84}, 0.18);
              return b;
          }},
-        {"goal", 0.8,
+        {"goal", Group::Reward,
          [](Rng& r) {
              Buffer b;
              arpeggio(b, 0, {72, 76, 79, 84}, 0.1, 0.4, 0.1, 1, 2.5);
@@ -230,7 +251,7 @@ const std::vector<SoundDef>& soundDefs() {
              addNoise(b, noise(0.4, 0.8, 6000, 15000, 0.08, 0.3), r);
              return b;
          }},
-        {"levelup", 0.85,
+        {"levelup", Group::Reward,
          [](Rng& r) {
              Buffer b;
              const double seq[][2] = {{67, 0.15}, {72, 0.15}, {76, 0.15},
@@ -250,7 +271,7 @@ const std::vector<SoundDef>& soundDefs() {
              addNoise(b, noise(1.5, 1.5, 6000, 15000, 0.06, 0.6), r);
              return b;
          }},
-        {"leveldefeat", 0.75,
+        {"leveldefeat", Group::Alert,
          [](Rng&) {
              Buffer b;
              const double notes[] = {67, 66, 65, 64};
@@ -263,7 +284,7 @@ const std::vector<SoundDef>& soundDefs() {
              }
              return b;
          }},
-        {"mirra_win", 0.8,
+        {"mirra_win", Group::Reward,
          [](Rng&) {
              Buffer b;
              arpeggio(b, 0, {72, 76, 79, 84, 79, 84, 88}, 0.09, 0.35, 0.12, 3, 1.2);
@@ -272,13 +293,13 @@ const std::vector<SoundDef>& soundDefs() {
                  addBell(b, 0.6 + i * 0.1, midi(96 - i * 2), 0.12, 0.2);
              return b;
          }},
-        {"patience_off", 0.45,
+        {"patience_off", Group::Alert,
          [](Rng&) {
              Buffer b;
              addTone(b, tone(0, 0.16, 440, Wave::Triangle, 0.5, 0.08, 392));
              return b;
          }},
-        {"call", 0.6,
+        {"call", Group::Service,
          [](Rng&) {
              Buffer b;
              addBell(b, 0, 2217, 0.35, 0.12);
@@ -286,13 +307,13 @@ const std::vector<SoundDef>& soundDefs() {
              addBell(b, 0.18, 2217, 0.25, 0.15);
              return b;
          }},
-        {"service_accepted", 0.6,
+        {"service_accepted", Group::Service,
          [](Rng&) {
              Buffer b;
              arpeggio(b, 0, {79, 83, 86}, 0.06, 0.35, 0.08, 2, 0.8);
              return b;
          }},
-        {"action_phone2", 0.6,
+        {"action_phone2", Group::Service,
          [](Rng&) {
              Buffer b;
              for (int burst = 0; burst < 2; ++burst)
@@ -302,7 +323,7 @@ const std::vector<SoundDef>& soundDefs() {
                  }
              return b;
          }},
-        {"action_repair", 0.7,
+        {"action_repair", Group::Service,
          [](Rng& r) {
              Buffer b;
              for (int i = 0; i < 3; ++i) {
@@ -311,13 +332,13 @@ const std::vector<SoundDef>& soundDefs() {
              }
              return b;
          }},
-        {"hello_male_1", 0.7, [](Rng&) { return greeting(118, 0.3, 0.95); }},
-        {"hello_male_2", 0.7, [](Rng&) { return greeting(132, -0.25, 1.0); }},
-        {"hello_male_3", 0.7, [](Rng&) { return greeting(105, 0.5, 0.92); }},
-        {"hello_female_1", 0.7, [](Rng&) { return greeting(230, 0.35, 1.15); }},
-        {"hello_female_2", 0.7, [](Rng&) { return greeting(255, -0.2, 1.2); }},
-        {"hello_female_3", 0.7, [](Rng&) { return greeting(210, 0.6, 1.12); }},
-        {"key_set", 0.6,
+        {"hello_male_1", Group::Voice, [](Rng&) { return greeting(118, 0.3, 0.95); }},
+        {"hello_male_2", Group::Voice, [](Rng&) { return greeting(132, -0.25, 1.0); }},
+        {"hello_male_3", Group::Voice, [](Rng&) { return greeting(105, 0.5, 0.92); }},
+        {"hello_female_1", Group::Voice, [](Rng&) { return greeting(230, 0.35, 1.15); }},
+        {"hello_female_2", Group::Voice, [](Rng&) { return greeting(255, -0.2, 1.2); }},
+        {"hello_female_3", Group::Voice, [](Rng&) { return greeting(210, 0.6, 1.12); }},
+        {"key_set", Group::Service,
          [](Rng& r) {
              Buffer b;
              addNoise(b, noise(0, 0.06, 3000, 12000, 0.4, 0.02), r);
@@ -325,7 +346,7 @@ const std::vector<SoundDef>& soundDefs() {
              addBell(b, 0.08, 4186, 0.18, 0.05);
              return b;
          }},
-        {"pickup_key", 0.6,
+        {"pickup_key", Group::Service,
          [](Rng& r) {
              Buffer b;
              for (int i = 0; i < 3; ++i)
@@ -333,7 +354,7 @@ const std::vector<SoundDef>& soundDefs() {
              addNoise(b, noise(0, 0.15, 4000, 12000, 0.2, 0.05), r);
              return b;
          }},
-        {"checkout", 0.7,
+        {"checkout", Group::Service,
          [](Rng& r) {
              Buffer b;
              addNoise(b, noise(0, 0.05, 1000, 7000, 0.4, 0.015), r);
@@ -341,7 +362,7 @@ const std::vector<SoundDef>& soundDefs() {
              addBell(b, 0.18, 2637, 0.3, 0.12);
              return b;
          }},
-        {"pickup_money", 0.7,
+        {"pickup_money", Group::Reward,
          [](Rng& r) {
              Buffer b;
              const double f[] = {2637, 3136, 2349, 3520, 2960};
@@ -349,7 +370,7 @@ const std::vector<SoundDef>& soundDefs() {
                  addBell(b, i * 0.045 + r.between(0, 0.01), f[i], 0.25, 0.08);
              return b;
          }},
-        {"door_open", 0.6,
+        {"door_open", Group::Service,
          [](Rng& r) {
              Buffer b;
              addNoise(b, noise(0, 0.06, 800, 5000, 0.5, 0.015), r);
@@ -361,7 +382,7 @@ const std::vector<SoundDef>& soundDefs() {
              addNoise(b, noise(0.05, 0.4, 300, 1500, 0.15, 0.2), r);
              return b;
          }},
-        {"door_close", 0.65,
+        {"door_close", Group::Service,
          [](Rng& r) {
              Buffer b;
              addTone(b, tone(0, 0.18, 95, Wave::Sine, 0.7, 0.05, 70));
@@ -369,7 +390,7 @@ const std::vector<SoundDef>& soundDefs() {
              addNoise(b, noise(0.12, 0.04, 2000, 8000, 0.3, 0.01), r);
              return b;
          }},
-        {"cleaning", 0.55,
+        {"cleaning", Group::Service,
          [](Rng& r) {
              Buffer b;
              for (int i = 0; i < 5; ++i) {
@@ -379,7 +400,7 @@ const std::vector<SoundDef>& soundDefs() {
              }
              return b;
          }},
-        {"action_suit", 0.5,
+        {"action_suit", Group::Service,
          [](Rng& r) {
              Buffer b;
              for (int i = 0; i < 3; ++i) {
@@ -389,7 +410,7 @@ const std::vector<SoundDef>& soundDefs() {
              }
              return b;
          }},
-        {"action_pillow", 0.6,
+        {"action_pillow", Group::Service,
          [](Rng& r) {
              Buffer b;
              for (int i = 0; i < 2; ++i) {
@@ -398,7 +419,7 @@ const std::vector<SoundDef>& soundDefs() {
              }
              return b;
          }},
-        {"action_photo", 0.65,
+        {"action_photo", Group::Service,
          [](Rng& r) {
              Buffer b;
              addNoise(b, noise(0, 0.03, 2000, 12000, 0.6, 0.008), r);
@@ -408,7 +429,7 @@ const std::vector<SoundDef>& soundDefs() {
              addTone(b, whine);
              return b;
          }},
-        {"action_gift", 0.6,
+        {"action_gift", Group::Service,
          [](Rng& r) {
              Buffer b;
              for (int i = 0; i < 4; ++i)
@@ -416,7 +437,7 @@ const std::vector<SoundDef>& soundDefs() {
              arpeggio(b, 0.22, {84, 91}, 0.08, 0.3, 0.12, 3, 1);
              return b;
          }},
-        {"action_flowers1", 0.55,
+        {"action_flowers1", Group::Service,
          [](Rng&) {
              Buffer b;
              Tone t = tone(0, 0.6, 880, Wave::Triangle, 0.4, 0.3, 330);
@@ -425,7 +446,7 @@ const std::vector<SoundDef>& soundDefs() {
              addTone(b, t);
              return b;
          }},
-        {"action_flowers2", 0.55,
+        {"action_flowers2", Group::Service,
          [](Rng& r) {
              Buffer b;
              addNoise(b, noise(0, 0.9, 400, 3000, 0.25, 0), r);
@@ -436,35 +457,35 @@ const std::vector<SoundDef>& soundDefs() {
              return b;
          }},
         // Take sounds for the objects.
-        {"take_coffee", 0.6,
+        {"take_coffee", Group::Service,
          [](Rng& r) {
              Buffer b;
              addNoise(b, noise(0, 0.35, 500, 2500, 0.25, 0.2, 1.5), r);
              addBell(b, 0.35, 2800, 0.2, 0.06);
              return b;
          }},
-        {"take_newspaper", 0.55,
+        {"take_newspaper", Group::Service,
          [](Rng& r) {
              Buffer b;
              for (int i = 0; i < 3; ++i)
                  addNoise(b, noise(i * 0.07, 0.09, 1500, 10000, 0.35, 0.04, 0.7), r);
              return b;
          }},
-        {"take_phone", 0.6,
+        {"take_phone", Group::Service,
          [](Rng& r) {
              Buffer b;
              addNoise(b, noise(0, 0.05, 500, 5000, 0.5, 0.015), r);
              addTone(b, tone(0.06, 0.25, 425, Wave::Sine, 0.15, 0.15));
              return b;
          }},
-        {"take_food", 0.6,
+        {"take_food", Group::Service,
          [](Rng&) {
              Buffer b;
              addBell(b, 0, 2400, 0.3, 0.08);
              addBell(b, 0.08, 1900, 0.25, 0.08);
              return b;
          }},
-        {"take_umbrella", 0.55,
+        {"take_umbrella", Group::Service,
          [](Rng& r) {
              Buffer b;
              Noise n = noise(0, 0.3, 300, 3000, 0.5, 0, 3);
@@ -473,20 +494,20 @@ const std::vector<SoundDef>& soundDefs() {
              addNoise(b, noise(0.3, 0.05, 800, 5000, 0.4, 0.015), r);
              return b;
          }},
-        {"take_suitcase", 0.6,
+        {"take_suitcase", Group::Service,
          [](Rng& r) {
              Buffer b;
              addTone(b, tone(0, 0.15, 140, Wave::Sine, 0.6, 0.05, 100));
              addNoise(b, noise(0.02, 0.12, 300, 2000, 0.3, 0.04), r);
              return b;
          }},
-        {"take_item", 0.55,
+        {"take_item", Group::Service,
          [](Rng&) {
              Buffer b;
              addTone(b, tone(0, 0.09, 520, Wave::Sine, 0.5, 0.03, 900));
              return b;
          }},
-        {"lamp_on", 0.5,
+        {"lamp_on", Group::Service,
          [](Rng& r) {
              Buffer b;
              addNoise(b, noise(0, 0.03, 1500, 9000, 0.5, 0.008), r);
@@ -524,7 +545,9 @@ void makeSounds(Pack& pack, int part, int parts) {
     for (std::size_t i = part; i < defs.size(); i += parts) {
         Rng rng(std::string("sound/") + defs[i].name);
         Buffer b = defs[i].make(rng);
+        removeDc(b);
         finish(b, 0.89);
+        setLoudness(b, groupLoudnessDb(defs[i].group), 0.89);
         pack.write(std::string("data/sounds/") + defs[i].name + ".wav", encodeWav(b));
     }
 }
@@ -534,12 +557,9 @@ void makeSoundScript(Pack& pack) {
     pack.addIni(kScript, "main", "once", "0");
     pack.addIni(kScript, "main", "pan", "1");
     pack.addIni(kScript, "main", "maxvolume", "0.8");
-    char vol[16];
-    for (const SoundDef& d : soundDefs()) {
+    // The files carry their levels, so every effect plays at the script's one volume.
+    for (const SoundDef& d : soundDefs())
         pack.addIni(kScript, d.name, "name", std::string("data/sounds/") + d.name + ".wav");
-        std::snprintf(vol, sizeof vol, "%.2f", d.volume);
-        pack.addIni(kScript, d.name, "maxvolume", vol);
-    }
     for (const EventDef& e : eventDefs())
         for (std::size_t i = 0; i < e.variants.size(); ++i)
             pack.addIni(kScript, e.name, "name" + std::to_string(i), e.variants[i]);
