@@ -1,0 +1,68 @@
+#pragma once
+// The school: three columns of staff trainings (maid, heroine, doorman), each offer
+// a button with its picture and price tag. Buying one raises the staff member's
+// parameters, takes the training off the open list and saves the progress. The
+// screen grows out of the map's school button and shrinks back into it.
+#include <array>
+#include <cstdint>
+#include <deque>
+
+#include "game/map/held_sprite.h"
+#include "game/upgrades/column_scroll.h"
+#include "game/upgrades/training_offer.h"
+#include "ui/base_menu.h"
+
+inline constexpr const char* kSchoolFile = "data/school/main.ini";
+inline constexpr int kSchoolColumns = 3;
+inline constexpr int kSchoolRowStep = 113;
+
+struct sSchoolColumn {
+    const char* name; // "maid", "mirra", "doorman"
+    Staff staff;
+    int rowX, firstRowY;
+    std::array<const char*, 3> about; // description controls, one per visible row
+    const char* up;
+    const char* down;
+    sColumnView view;
+    std::deque<sTrainingOffer> offers;
+};
+
+class cSchool : public UIBaseMenu {
+public:
+    // (originX, originY): the map point the screen grows out of.
+    cSchool(int originX, int originY);
+    ~cSchool() override;
+
+    int KeyDown(uint32_t code, int32_t p) override;
+    int MouseMove(uint32_t buttons, int32_t p) override;
+    int Command(UIWnd* sender) override;
+    int Update(int ms) override;
+    int Draw() override;
+
+    const sSchoolColumn& Column(int i) const { return columns[i]; }
+    int SelectedColumn() const { return selectedColumn; }
+    int SelectedRow() const { return selectedRow; }
+    int Slide() const { return slide; }
+
+private:
+    void BuildColumns();
+    void SetTexts();
+    // The column and visible row under the point; false when none.
+    bool RowAt(int px, int py, int& column, int& row) const;
+    const sTrainingOffer* Selected() const;
+    void Buy();
+    void DrawColumn(int c);
+
+    std::array<sSchoolColumn, kSchoolColumns> columns;
+    cHeldSprite buttonNormal, buttonActive, priceTag;
+    cHeldIniSprite back, maid, mirra, doorman;
+    cHeldFont cashFont, textFont;
+    int hoverColumn = -1, hoverRow = -1;
+    int selectedColumn = -1, selectedRow = -1;
+    int32_t originX = 0, originY = 0;
+    int32_t slide = 0; // percent grown, 0..100
+    bool closing = false;
+};
+
+// Registers the "school" screen maker (values[0], values[1]: the origin).
+void RegisterSchoolScreen();

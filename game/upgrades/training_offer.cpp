@@ -1,0 +1,48 @@
+#include "game/upgrades/training_offer.h"
+
+#include <algorithm>
+
+#include "files/ini.h"
+#include "game/level/owned_lists.h"
+#include "game/progress/progress.h"
+#include "gfx/sprite.h"
+
+namespace {
+
+std::string Key(const std::string& section, const char* key) {
+    return iniGetString(kSchoolUpgradesFile, section.c_str(), key);
+}
+
+// The translated text narrowed to 8-bit characters (low byte of each).
+std::string NarrowText(const std::string& section, const char* key) {
+    const char16_t* text = iniGetText(kSchoolUpgradesFile, section.c_str(), key);
+    std::string out;
+    for (std::size_t i = 0; text && text[i] != 0 && i < 1023; ++i)
+        out += static_cast<char>(text[i] & 0xFF);
+    return out;
+}
+
+} // namespace
+
+void LoadTrainingOffers(std::string_view list, std::deque<sTrainingOffer>& offers) {
+    offers.clear();
+    std::size_t pos = 0;
+    while (pos < list.size() && offers.size() < kSchoolMaxOffers) {
+        const std::size_t begin = list.find_first_not_of(" ;", pos);
+        if (begin == std::string_view::npos) break;
+        std::size_t end = list.find_first_of(" ;", begin);
+        if (end == std::string_view::npos) end = list.size();
+        pos = end;
+        const std::string name(list.substr(begin, std::min<std::size_t>(end - begin, 63)));
+        const std::string requare = Key(name, "requare");
+        if (!requare.empty() && !IsObjectOwned(requare.c_str())) continue;
+
+        sTrainingOffer& offer = offers.emplace_back();
+        offer.edit = {name, Key(name, "add"), Key(name, "del")};
+        offer.requare = requare;
+        offer.about = NarrowText(name, "about");
+        offer.price = iniGetInt(kPersonalUpgradeFile, name.c_str(), "price");
+        const std::string sprite = Key(name, "sprite");
+        if (!sprite.empty()) offer.image.Reset(grLoadSprite(sprite.c_str()));
+    }
+}
