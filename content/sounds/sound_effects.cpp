@@ -166,6 +166,12 @@ const std::vector<SoundDef>& soundDefs() {
              addTone(b, tone(0.13, 0.14, 185, Wave::Square, 0.5, 0.08));
              return b;
          }},
+        {"shop_click", Group::Interface,
+         [](Rng&) {
+             Buffer b;
+             addBell(b, 0, 1568, 0.35, 0.08);
+             return b;
+         }},
         {"shop_buy", Group::Reward,
          [](Rng& r) {
              Buffer b;

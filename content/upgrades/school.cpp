@@ -193,7 +193,7 @@ void makeSchool(Pack& pack) {
         ini.section(s.section).key("name", file).key("x", s.x).key("y", s.y);
     }
     button(ini, "back", "#SCHOOL_BACK", 36);
-    button(ini, "buy", "#SCHOOL_BUY", 788);
+    button(ini, "buy", "#SCHOOL_TRAIN", 788);
     ini.section("txt_cash").key("type", "sprite").key("name", "#SCHOOL_CASH");
     ini.key("font", "data/ifacefont.tga").key("x", 330).key("y", 700).key("xs", 150);
     ini.key("ys", 30).key("xalign", 1).key("select", 3);
@@ -233,8 +233,6 @@ void makeSchool(Pack& pack) {
             pack.addIni(kBalance, name, k.key, std::to_string(k.amount));
         }
     pack.writeText(kOffers, offers.text());
-    pack.addIni("data/translation.ini", "", "#SCHOOL_BACK", "Map");
-    pack.addIni("data/translation.ini", "", "#SCHOOL_BUY", "Train");
     pack.addIni("data/translation.ini", "", "#SCHOOL_CASH", "Money:");
 }
 

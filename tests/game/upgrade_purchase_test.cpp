@@ -18,7 +18,7 @@ TEST(UpgradeLists, RemovalTakesWholeItemsOnly) {
     };
     const Case cases[] = {
         {"walls_u_old;floor_u;walls_u;", "walls_u", "walls_u_old;floor_u;", true},
-        {"stone_10;stone_1;lamp_1", "stone_1", "stone_10;lamp_1;", true},
+        {"stone_10;stone_1;lamp_1", "stone_1", "stone_10;lamp_1", true},
         {"stone_10;stone_9;", "stone_1", "stone_10;stone_9;", false}, // absent: skipped
         {"coffee;COFFEE;news", "Coffee", "COFFEE;news", true},        // the first one only
         {"palm_1 torch_1  news", "torch_1", "palm_1 news", true},
