@@ -78,7 +78,8 @@ Buffer readWav(const fs::path& file) {
 const std::map<std::string, std::vector<std::string>>& groups() {
     static const std::map<std::string, std::vector<std::string>> g = {
         {"interface",
-         {"menu_over", "menu_click", "game_menu_click", "event_accepted", "key_denied"}},
+         {"menu_over", "menu_click", "game_menu_click", "event_accepted", "key_denied",
+          "shop_click"}},
         {"voices",
          {"hello_male_1", "hello_male_2", "hello_male_3", "hello_female_1", "hello_female_2",
           "hello_female_3"}},
