@@ -70,8 +70,7 @@ void cLevel::CountFreeRooms() {
 }
 
 void cLevel::ScheduleGuests(int ms) {
-    // The desk takes its request back a second time when the guest leaves it: an
-    // empty desk never owes a key.
+    // An empty desk never owes a key, whatever a guest who gave up left behind.
     if (reception.pending < 0) reception.pending = 0;
     CountFreeRooms();
     const int waiting = (reception.arrivingGuest ? 1 : 0) + (reception.deskGuest ? 1 : 0);
@@ -110,8 +109,9 @@ void cLevel::GuestArrives() {
         g.rightAnnex = {rooms[4].accessX, rooms[4].accessY};
     }
     if (episode >= 3) g.luggage = appRand() % 100 <= 32 ? 1 : 0;
+    // The check-in's key request is counted by the desk itself when the guest's visit
+    // starts (cReception::Visit), so arriving adds nothing here.
     g.QueueVisit(reception);
-    ++reception.pending; // the check-in is an open request at the desk until the key is taken
     g.patienceTotal = g.patienceExtra = balance.patience;
     if (g.name[0]) RegisterDraw(&g);
     RegisterCharacter(&g);
