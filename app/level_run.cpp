@@ -40,7 +40,8 @@ bool appStartLevelRun(const LevelRunOptions& o) {
     SetProgressText(Progress().player, "");
     SetNewEpisodeRecord(o.episode);
     Progress().level = o.day > 0 ? o.day : 1;
-    SetProgressText(Progress().tips, "0"); // no tutorial windows in a developer's day
+    // Tutorial windows only when asked for: every tip is then still to show.
+    SetProgressText(Progress().tips, o.tips ? "1" : "0");
     LoadCharacterPrototypes([](float) {});
     uiLoadMenuResources();
     SetSingleDayRun(true);

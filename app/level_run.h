@@ -10,6 +10,7 @@ struct LevelRunOptions {
     int day = 1;
     std::string eventsFile;
     bool autoplay = false;
+    bool tips = false; // the tutorial tips show as for a new player
 };
 
 // Prepares the record and shows the level; false (with a message on stderr) when

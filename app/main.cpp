@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     cli.add_option("--day", options.levelRun.day, "the day (level number) of --level");
     cli.add_option("--events", options.levelRun.eventsFile, "write the day's events to FILE");
     cli.add_flag("--autoplay", options.levelRun.autoplay, "the bot plays the day");
+    cli.add_flag("--tips", options.levelRun.tips, "show the tutorial tips in a --level day");
     CLI11_PARSE(cli, argc, argv);
     if (!mapSpec.empty() &&
         !appParseMapSpec(mapSpec, &options.mapEpisode, &options.mapLevel, &options.mapScore))

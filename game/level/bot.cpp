@@ -6,6 +6,7 @@
 #include "game/level/interface.h"
 #include "game/level/level.h"
 #include "game/level/level_scroll.h"
+#include "game/tips/tip_window.h"
 #include "gfx/sprite.h"
 
 namespace {
@@ -113,11 +114,20 @@ sAction CashWork(cLevel& l) {
 } // namespace
 
 int cBot::Next(cLevel& l, int& x, int& y) {
-    if (l.phase != kPhaseDay || !l.iface) return kBotNothing;
     if (wait > 0) {
         --wait;
         return kBotNothing;
     }
+    // A tip holds the day until it is read: click what it points at.
+    if (TipIsOpen()) {
+        const cTipWindow& tip = TipWindow();
+        x = (tip.x1 + tip.x2) / 2;
+        y = (tip.y1 + tip.y2) / 2;
+        wait = kStepsBetweenClicks;
+        ++clicks;
+        return kBotClick;
+    }
+    if (l.phase != kPhaseDay || !l.iface) return kBotNothing;
     sAction a = DeskWork(l);
     if (!a.valid) a = StaffWork(l);
     if (!a.valid && l.heroine.commandCount < kBusyQueue) a = WishWork(l);

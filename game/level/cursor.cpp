@@ -47,6 +47,11 @@ void CursorPulseStep(cCursor* cursor) {
     cursor->arrow.clock += cursor->pulse;
 }
 
+bool CursorIsKey() {
+    const cCursor* c = GetCursor();
+    return c && c->kind == kCursorKey;
+}
+
 void DrawCursor(const cCursor* cursor) {
     if (!cursor) return;
     const cIniSprite& shown = cursor->kind == kCursorKey ? cursor->key : cursor->arrow;

@@ -34,6 +34,8 @@ cCursor* CreateCursor();
 void DestroyCursor();
 // The cursor, or null before CreateCursor.
 cCursor* GetCursor();
+// True while the cursor is the key (the heroine holds a room key).
+bool CursorIsKey();
 
 void CursorSetPosition(int x, int y);
 // One 25 ms logic step of the pulse (acts on the given cursor; the shell passes

@@ -176,6 +176,12 @@ private:
     void GuestSpacing();
     void StaffMovement(int ms);
 
+    // Tutorial hints (level_hints.cpp).
+    void TutorialHints();
+    // Opens tip n over the rectangle when `shown` holds; true when it opened.
+    bool ShowHint(int n, bool shown, int x1, int y1, int x2, int y2, int side, bool inWorld);
+    const cHero* FirstGuestWishing(const cCommandTarget& object) const;
+
     // Scoring (level_score.cpp).
     void Accounting();
     void ConversionStep(int ms);

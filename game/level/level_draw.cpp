@@ -9,6 +9,7 @@
 #include "game/level/level_scroll.h"
 #include "game/level/praise_text.h"
 #include "game/objects/staff_flags.h"
+#include "game/tips/tip_window.h"
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
@@ -119,5 +120,6 @@ int cLevel::Draw() {
         grFillRect(0, 0, kViewWidth, kViewHeight,
                    static_cast<uint32_t>(std::min(alpha, 255)) << 24);
     }
+    DrawTip();
     return 1;
 }

@@ -15,17 +15,13 @@
 #include "game/level/sound_at.h"
 #include "game/objects/staff_flags.h"
 #include "game/progress/progress.h"
+#include "game/tips/tip_window.h"
 
 namespace {
 
 constexpr uint32_t kLeft = 1, kRight = 2, kEscape = 27;
 constexpr int kPulseMs = 500;
 constexpr uint32_t kKeyPhase = 0;
-
-bool KeyCursor() {
-    const cCursor* c = GetCursor();
-    return c && c->kind == kCursorKey;
-}
 
 bool Hit(cCommandTarget& o, int wx, int wy) {
     return o.HitTest(packPoint(wx, wy)) != 0;
@@ -119,6 +115,10 @@ int cLevel::KeyDown(uint32_t code, int32_t p) {
         heroine.plannedLeft.thing = heroine.leftHand.thing;
         heroine.plannedRight.thing = heroine.rightHand.thing;
     }
+    // An open tip takes every click: one beside its target (or on its check box)
+    // goes no further, one on the target closes it and acts as usual.
+    const bool button = code == kLeft || code == kRight;
+    if (button && !TipClick(pointY(p), pointX(p))) return 1;
     const sPoint16 home{reception.accessX, reception.accessY};
     const bool idle = heroine.commandCount == 1 && heroine.Current().kind == kCmdGoTo &&
                       heroine.Current().points[0] == home;
@@ -148,8 +148,8 @@ bool cLevel::ClickInHotel(int wx, int wy) {
     if (const int r = ClickBroken(wx, wy)) return r > 0;
     if (const int r = ClickGuests(wx, wy)) return r > 0;
     const sCommand* last = LastCommand(heroine);
-    if (KeyCursor() || (last && last->kind == kCmdUseObject && last->object == &reception &&
-                        last->phase == kKeyPhase))
+    if (CursorIsKey() || (last && last->kind == kCmdUseObject && last->object == &reception &&
+                          last->phase == kKeyPhase))
         return false;
     if (ClickLampsAndUmbrellas(wx, wy)) return false;
     if (ClickServices(wx, wy)) return false;
@@ -167,7 +167,7 @@ bool cLevel::ClickDeskGuest(int wx, int wy) {
     const sCommand* last = LastCommand(heroine);
     const bool fetching = last && last->kind == kCmdUseObject && last->object == &reception &&
                           last->phase == kKeyPhase;
-    if (KeyCursor() || fetching) {
+    if (CursorIsKey() || fetching) {
         if (!d->target && chosenRoom >= 0) {
             d->target = &rooms[chosenRoom];
             chosenRoom = -1;
@@ -290,8 +290,8 @@ bool cLevel::ClickHeroineWish(cHero& g) {
         if (heroine.commandCount >= 2) heroine.commands[heroine.commandCount - 2].kind = kCmdFree;
     }
     const sCommand* last = LastCommand(heroine);
-    if (KeyCursor() || (last && last->kind == kCmdUseObject && last->object == &reception &&
-                        last->phase == kKeyPhase))
+    if (CursorIsKey() || (last && last->kind == kCmdUseObject && last->object == &reception &&
+                          last->phase == kKeyPhase))
         return true;
     if (HasHandOverFor(heroine, g)) {
         g.pulse = kPulseMs;

@@ -19,6 +19,7 @@
 #include "game/level/praise_text.h"
 #include "game/objects/staff_flags.h"
 #include "game/progress/progress.h"
+#include "game/tips/tip_window.h"
 #include "gfx/display.h"
 #include "gfx/sprite.h"
 #include "sound/music.h"
@@ -78,6 +79,7 @@ cLevel::cLevel() {
     // Step 1: the defaults the balance rule replaces live in sDayBalance.
     LoadStarSparks();
     LoadPraiseFonts();
+    LoadTips();
     SetLevelScrollX(0);
     if (episode == 1) {
         LoadIniSprite(sky, "ep1_sky");
@@ -130,6 +132,7 @@ cLevel::~cLevel() {
     for (cIniSprite* d : {&sky, &clouds1, &clouds2, &dark, &checkmark, &background})
         grRelease(d->sprite);
     if (ActorContext().heroine == &heroine) ResetActorContext();
+    ReleaseTips();
 }
 
 void cLevel::SetUpCharacters() {

@@ -11,6 +11,7 @@
 #include "game/level/level_scroll.h"
 #include "game/level/praise_text.h"
 #include "game/progress/progress.h"
+#include "game/tips/tip_window.h"
 #include "gfx/sprite.h"
 #include "sound/music.h"
 #include "sound/sound.h"
@@ -135,6 +136,12 @@ int cLevel::Update(int ms) {
     ++steps;
     UpdateStarSparks(ms);
     UpdatePraise(ms);
+    // An open tip holds the whole day still until the player has read it.
+    if (TipIsOpen()) {
+        UpdateTip(ms);
+        return 1;
+    }
+    TutorialHints();
     floor.Update(ms);
     walls.Update(ms);
     int bags = 0;
@@ -201,6 +208,7 @@ int cLevel::Update(int ms) {
         ConversionStep(ms);
         break;
     }
+    RunIdleChooser(heroine, {reception.accessX, reception.accessY});
     if (lamps[0].HasSprite()) {
         const int32_t lit = std::max(lamps[0].useCount, lamps[1].useCount);
         lamps[0].useCount = lamps[1].useCount = lit;

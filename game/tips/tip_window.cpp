@@ -36,13 +36,6 @@ sSprite* piece(TipPiece p) {
     return g_tip.pieces[static_cast<std::size_t>(p)];
 }
 
-// Character n of the tips string; past its end the string reads as "1" (not shown).
-char tipChar(int n) {
-    const auto& t = Progress().tips;
-    const std::size_t len = std::find(t.begin(), t.end(), '\0') - t.begin();
-    return static_cast<std::size_t>(n) < len ? t[static_cast<std::size_t>(n)] : '1';
-}
-
 // Writes character n, first filling a short string with "1" up to it, so a profile
 // with a short or missing string still remembers the tip as shown.
 void setTipChar(int n, char c) {
@@ -143,11 +136,11 @@ void LoadTips() {
     if (!g_tip.font) g_tip.font = grLoadFont("data/textfont.jpg");
     g_tip.clock = 0;
     g_tip.open = 0;
-    g_tip.tipsOn = tipChar(0) == '1';
+    g_tip.tipsOn = TipFlag(0) == '1';
 }
 
 void ShowTip(int n, int x1, int y1, int x2, int y2, int side) {
-    if (!validNumber(n) || tipChar(0) == '0' || tipChar(n) == '0') return;
+    if (!validNumber(n) || TipFlag(0) == '0' || TipFlag(n) == '0') return;
     setTipChar(n, '0');
     g_tip.number = n;
     g_tip.x1 = static_cast<int16_t>(x1);
@@ -220,6 +213,12 @@ bool TipClick(int y, int x) {
     if (x <= g_tip.x1 || x >= g_tip.x2 || y <= g_tip.y1 || y >= g_tip.y2) return false;
     g_tip.open = 0;
     return true;
+}
+
+char TipFlag(int n) {
+    const auto& t = Progress().tips;
+    const std::size_t len = std::find(t.begin(), t.end(), '\0') - t.begin();
+    return n >= 0 && static_cast<std::size_t>(n) < len ? t[static_cast<std::size_t>(n)] : '1';
 }
 
 bool TipIsOpen() {

@@ -72,6 +72,8 @@ void DrawTip();
 // the target, or on the check box, which switches all tips on or off).
 bool TipClick(int y, int x);
 bool TipIsOpen();
+// Character n of the player's tips string; past the string's end it reads "1".
+char TipFlag(int n);
 
 // The window's state (tests, the validator).
 const cTipWindow& TipWindow();
