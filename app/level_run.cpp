@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "app/shell.h"
 #include "base/key_codes.h"
@@ -19,11 +20,27 @@
 namespace {
 bool g_autoplay = false;
 cBot g_bot;
+int g_endWait = 0; // steps the bot looks at the level-end screen before "ok"
+constexpr int kEndLookSteps = 40;
 
-cLevel* CurrentLevel() {
+UIWnd* TopScreen() {
     UIWnd* root = appRootWindow();
     if (!root || root->ChildCount() == 0) return nullptr;
-    return dynamic_cast<cLevel*>(root->Child(root->ChildCount() - 1));
+    return root->Child(root->ChildCount() - 1);
+}
+
+void Click(int32_t p) {
+    appWindowProc({PlatMsg::MouseMove, 0, p});
+    appWindowProc({PlatMsg::LButtonDown, kMkLButton, p});
+    appWindowProc({PlatMsg::LButtonUp, 0, p});
+}
+
+// The finished day's level-end screen: a moment to look, then "ok".
+void PressOk(UIWnd& screen) {
+    const UIWnd* ok = screen.FindChild("ok");
+    if (!ok || ++g_endWait < kEndLookSteps) return;
+    g_endWait = 0;
+    Click(packPoint(ok->x + ok->xs / 2, ok->y + ok->ys / 2));
 }
 } // namespace
 
@@ -47,22 +64,26 @@ bool appStartLevelRun(const LevelRunOptions& o) {
     SetSingleDayRun(true);
     g_autoplay = o.autoplay;
     g_bot = cBot{};
+    g_endWait = 0;
     ReplaceAllScreens(new cLevel());
     return true;
 }
 
 void appAutoplayStep() {
     if (!g_autoplay) return;
-    cLevel* level = CurrentLevel();
+    UIWnd* top = TopScreen();
+    if (!top) return;
+    if (std::string_view(top->Identifier()) == "levelend") return PressOk(*top);
+    cLevel* level = dynamic_cast<cLevel*>(top);
     if (!level) return;
     int x = 0, y = 0;
     const int kind = g_bot.Next(*level, x, y);
     if (kind == kBotNothing) return;
     const int32_t p = packPoint(x, y);
-    appWindowProc({PlatMsg::MouseMove, 0, p});
-    if (kind == kBotMove) return;
-    appWindowProc({PlatMsg::LButtonDown, kMkLButton, p});
-    appWindowProc({PlatMsg::LButtonUp, 0, p});
+    if (kind == kBotMove)
+        appWindowProc({PlatMsg::MouseMove, 0, p});
+    else
+        Click(p);
 }
 
 void appEndLevelRun() {

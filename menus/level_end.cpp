@@ -6,6 +6,7 @@
 
 #include "files/ini.h"
 #include "files/profile.h"
+#include "game/level/level_end.h"
 #include "game/progress/progress.h"
 #include "gfx/font.h"
 #include "gfx/sprite.h"
@@ -137,6 +138,10 @@ void cLevelEndMenu::DrawNumbers() {
 int cLevelEndMenu::Command(UIWnd* sender) {
     const char* id = sender ? sender->Identifier() : "";
     if (std::string_view(id) == "ok") {
+        if (SingleDayRun()) { // a developer's throwaway day: nothing to bank, the run ends
+            ReplaceAllScreens(nullptr);
+            return 1;
+        }
         // Without a map to go on to, the day stays unbanked (so a second "ok" cannot
         // bank it twice); the missing screen is logged.
         if (!navKnows(kNavMap)) return navReplaceAll(kNavMap);

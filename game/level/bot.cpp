@@ -105,7 +105,8 @@ sAction StaffWork(cLevel& l) {
 }
 
 sAction CashWork(cLevel& l) {
-    if (l.reception.pile.amount <= 0 || HasCommand(l.heroine, kCmdUseObject, &l.reception, 20))
+    if (l.reception.pile.amount <= 0 ||
+        HasCommand(l.heroine, kCmdUseObject, &l.reception, kCollectMoneyPhase))
         return {};
     return At(l.reception.sprite.x + l.reception.pileOffsetX + 5,
               l.reception.sprite.y + l.reception.pileOffsetY, eWho::Heroine);

@@ -4,7 +4,6 @@
 
 #include "game/level/level.h"
 #include "ui/navigation.h"
-#include "ui/screens.h"
 
 namespace {
 sDayOutcome& Outcome() {
@@ -29,6 +28,10 @@ void SetSingleDayRun(bool on) {
     SingleDay() = on;
 }
 
+bool SingleDayRun() {
+    return SingleDay();
+}
+
 void OnLevelFinished(cLevel& level) {
     sDayOutcome& o = Outcome();
     o.episode = level.episode;
@@ -41,10 +44,6 @@ void OnLevelFinished(cLevel& level) {
                 static_cast<int>(o.level), static_cast<int>(o.money), static_cast<int>(o.goal),
                 static_cast<int>(o.expert), static_cast<int>(o.result));
     std::fflush(stdout);
-    if (SingleDay()) {
-        ReplaceAllScreens(nullptr); // the developer's day ends the run
-        return;
-    }
     NavArgs args;
     args.values[0] = o.money;
     args.values[1] = o.goal;

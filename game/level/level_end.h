@@ -14,7 +14,8 @@ struct sDayOutcome {
 
 const sDayOutcome& LastDayOutcome();
 void ResetDayOutcome();
-// Whether a finished day closes the level and leaves no screen (the developer's
-// single-day runs) instead of showing the level-end screen.
+// A developer's single-day run: the level-end screen shows as usual, but its "ok"
+// ends the run instead of banking the day and going on to the map.
 void SetSingleDayRun(bool on);
+bool SingleDayRun();
 void OnLevelFinished(cLevel& level);

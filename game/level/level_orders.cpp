@@ -515,6 +515,17 @@ void cLevel::CollectTaskMarks() {
         l.plannedCount = std::min<int16_t>(l.plannedCount, 1);
 }
 
+namespace {
+// A command of the kind for the object queued behind the current one.
+bool QueuedBehind(const cHero& h, int kind, const cCommandTarget* object, uint32_t phase) {
+    for (int i = 1; i < h.commandCount; ++i) {
+        const sCommand& c = h.commands[i];
+        if (c.kind == kind && c.object == object && (phase == ~0u || c.phase == phase)) return true;
+    }
+    return false;
+}
+} // namespace
+
 void cLevel::DrawTaskMarks(cDrawList* item) {
     if (item->plannedCount <= 0 || !checkmark.sprite) return;
     int dx = 0, dy = 0;
@@ -526,7 +537,26 @@ void cLevel::DrawTaskMarks(cDrawList* item) {
     if (item == &shopWindow) dy = -10;
     for (const cRoom& r : rooms)
         if (item == &r && !r.clean && !r.occupant) dx = dy = -5;
-    for (int k = 0; k < item->plannedCount; ++k)
-        DrawIniSpriteFlipped(checkmark, 255, 0, item->markerX + dx, item->markerY + dy + 10 * k,
-                             checkmark.flip);
+    // The first mark can sit apart from the column: over the repair spot of an
+    // object the doorman will mend, over the cash the heroine will collect.
+    bool firstApart = false;
+    int firstX = 0, firstY = 0;
+    for (cObject* o : {static_cast<cObject*>(&knight), static_cast<cObject*>(&shopWindow),
+                       static_cast<cObject*>(&coffee), &phone})
+        if (item == o && QueuedBehind(doorman, kCmdRepair, o, ~0u)) {
+            firstApart = true;
+            firstX = o->sprite.x + 30 + (o == &shopWindow ? 8 : 0);
+            firstY = o->sprite.y + 30 + (o == &shopWindow ? 43 : 0);
+        }
+    if (item == &reception &&
+        QueuedBehind(heroine, kCmdUseObject, &reception, kCollectMoneyPhase)) {
+        firstApart = true;
+        firstX = item->markerX + 20;
+        firstY = item->markerY - 65;
+    }
+    for (int k = 0; k < item->plannedCount; ++k) {
+        const bool apart = k == 0 && firstApart;
+        DrawIniSpriteFlipped(checkmark, 255, 0, apart ? firstX : item->markerX + dx,
+                             apart ? firstY : item->markerY + dy + 10 * k, checkmark.flip);
+    }
 }
