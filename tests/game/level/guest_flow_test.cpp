@@ -1,0 +1,235 @@
+// The working day's scheduler on the generated hotels: arrivals and their timing,
+// rooms, luggage, wishes, the evening lamp, the end of the day, breakdowns and the
+// wide hotel's scrolling.
+#include <algorithm>
+#include <set>
+
+#include "level_fixture.h"
+
+namespace {
+
+class GuestFlow : public LevelTest {
+protected:
+    // Makes the guest ready for its next wish at the next step: idle in its room.
+    void ReadyForWish(cHero& g) {
+        g.ClearQueue();
+        g.present = 1;
+        g.inRoom = 1;
+        g.commandClock = static_cast<uint16_t>(level->balance.wishDelay);
+    }
+    int ArrivalsLogged() const {
+        const auto e = Events();
+        return static_cast<int>(std::count_if(e.begin(), e.end(), [](const std::string& l) {
+            return l.find("arrives") != std::string::npos;
+        }));
+    }
+};
+
+TEST_F(GuestFlow, FirstGuestComesAtOnceAndTheSecondEightSecondsEarly) {
+    Start(1);
+    ReachDay();
+    Steps(1);
+    EXPECT_EQ(level->guestsArrived, 1);
+    EXPECT_EQ(level->reception.arrivingGuest, &level->guests[0]);
+    int steps = 0;
+    ASSERT_TRUE(StepUntil([&] { return ++steps, level->guestsArrived == 2; }));
+    // The visit timer runs from 0 after the first arrival; the second guest is due
+    // 8000 ms before the visit delay.
+    EXPECT_EQ((steps - 1) * kStep, std::max(0, level->balance.visitDelay - 8000));
+}
+
+TEST_F(GuestFlow, NoArrivalWhileNoRoomIsLeftForANewGuest) {
+    struct Case {
+        const char* what;
+        int freeRooms;      // rooms left without an occupant
+        bool arrivingGuest; // one of them is counted away by a guest at the door
+    };
+    const Case cases[] = {{"every room let", 0, false},
+                          {"the last room's guest at the door", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(1);
+        ReachDay();
+        cHero stranger;
+        for (int i = c.freeRooms; i < level->roomCount; ++i)
+            level->rooms[i].occupant = &stranger;
+        if (c.arrivingGuest) {
+            Steps(1); // the first guest comes and stays at the door
+            level->guests[0].ClearQueue();
+            level->guests[0].present = 1;
+        }
+        const int before = level->guestsArrived;
+        const int32_t timer = level->visitTimer;
+        Steps(40 * 30); // half a minute
+        EXPECT_EQ(level->guestsArrived, before);
+        EXPECT_EQ(level->visitTimer, timer);
+        for (cRoom& r : level->rooms)
+            r.occupant = nullptr;
+        TearDown();
+    }
+}
+
+TEST_F(GuestFlow, AHotelWithoutRoomsEndsTheDayAtOnce) {
+    Start(1);
+    level->roomCount = 0;
+    ReachDay();
+    Steps(1);
+    EXPECT_EQ(level->guestsArrived, 0);
+    EXPECT_EQ(level->phase, kPhaseClosing);
+}
+
+TEST_F(GuestFlow, TheDayEndsWithPlannedGuestsNotYetCome) {
+    Start(1);
+    ReachDay();
+    Steps(1);
+    ASSERT_EQ(level->guestsArrived, 1);
+    ASSERT_LT(level->guestsArrived, level->balance.guestsToday);
+    // The guest has left: gone, out of its room, nothing queued.
+    cHero& g = level->guests[0];
+    g.ClearQueue();
+    g.present = 0;
+    g.inRoom = 0;
+    level->reception.arrivingGuest = nullptr;
+    level->visitTimer = 0;
+    Steps(1);
+    EXPECT_EQ(level->phase, kPhaseClosing);
+    EXPECT_EQ(level->guestsArrived, 1);
+}
+
+TEST_F(GuestFlow, AGuestWithLuggageFirstWaitsForTheSuitcase) {
+    Start(3);
+    ReachDay();
+    Steps(1);
+    cHero& g = level->guests[0];
+    ReadyForWish(g);
+    g.commandClock = 0; // luggage is planned at once, without the wish delay
+    g.luggage = 1;
+    Steps(1);
+    ASSERT_EQ(g.commandCount, 1);
+    EXPECT_EQ(g.Current().kind, kCmdVisit);
+    EXPECT_EQ(g.Current().object, &level->suitcase);
+    EXPECT_EQ(level->wishes[0].made, 0);
+}
+
+TEST_F(GuestFlow, AGuestNeverWishesForTheSameServiceTwice) {
+    // Every service of the first hotel owned, so that the draws collide often.
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        Start(1, 1, "coffee;news;phone;kitchen;table_for_eat;vacuum_cleaner;dry_clean;pillow",
+              seed);
+        ReachDay();
+        Steps(1);
+        cHero& g = level->guests[0];
+        g.target = &level->rooms[0];
+        level->rooms[0].occupant = &g;
+        const sWishRecord& w = level->wishes[0];
+        for (int i = 0;
+             i < 2 * level->balance.wishesPerGuest && w.made < level->balance.wishesPerGuest; ++i) {
+            ReadyForWish(g);
+            level->table.isFree = 1;
+            Steps(1);
+        }
+        ASSERT_EQ(w.made, level->balance.wishesPerGuest);
+        const std::set<int> distinct(w.list.begin(), w.list.begin() + w.made);
+        EXPECT_EQ(static_cast<int>(distinct.size()), static_cast<int>(w.made));
+        TearDown();
+    }
+}
+
+TEST_F(GuestFlow, InTheEveningACoffeeGuestFirstWantsTheLampLit) {
+    struct Case {
+        int skyClock;
+        int lampLit;
+        bool wantsLamp;
+    };
+    const Case cases[] = {{3, 0, false}, {4, 0, true}, {4, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sky " << c.skyClock << " lit " << c.lampLit);
+        // Coffee is the only service, so it is every wish.
+        SetProgressText(Progress().objects, "");
+        Start(1, 1, "armchair_left;lamp_1;lamp_2");
+        ASSERT_TRUE(level->lamps[0].HasSprite());
+        ASSERT_TRUE(level->armchairs[0].HasSprite());
+        ReachDay();
+        Steps(1);
+        // Only the coffee may be wished for: the others leave the service list.
+        level->serviceCount = 1;
+        level->services[0] = &level->coffee;
+        cHero& g = level->guests[0];
+        g.target = &level->rooms[0];
+        level->rooms[0].occupant = &g;
+        level->skyClock = c.skyClock;
+        level->lamps[0].useCount = level->lamps[1].useCount = c.lampLit;
+        ReadyForWish(g);
+        Steps(1);
+        bool lampVisit = false, coffeeVisit = false, lampFirst = false;
+        for (int i = 0; i < g.commandCount; ++i) {
+            const sCommand& cmd = g.commands[i];
+            if (cmd.kind != kCmdVisit) continue;
+            if (cmd.object == &level->lamps[0]) lampFirst = lampVisit = !coffeeVisit;
+            if (cmd.object == &level->coffee) coffeeVisit = true;
+        }
+        EXPECT_TRUE(coffeeVisit);
+        EXPECT_EQ(lampVisit, c.wantsLamp);
+        EXPECT_EQ(lampFirst, c.wantsLamp);
+        EXPECT_EQ(level->lamps[0].pending, c.wantsLamp ? 1 : 0);
+        TearDown();
+    }
+}
+
+TEST_F(GuestFlow, ABrokenObjectStaysBrokenAndTheNextBreakdownWaitsForTheRepair) {
+    Start(1);
+    ReachDay();
+    Steps(1);
+    ASSERT_GT(level->breakableCount, 0);
+    cObject* candidate = level->breakCandidate;
+    ASSERT_NE(candidate, nullptr);
+    // 30 to 90 whole seconds, counted from the planning step.
+    const int32_t planned = level->breakdownTimer + kStep;
+    EXPECT_GE(planned, 30000);
+    EXPECT_LE(planned, 90000);
+    EXPECT_EQ(planned % 1000, 0);
+    int steps = 1;
+    ASSERT_TRUE(StepUntil([&] { return !candidate->working || (++steps, false); }, 4000));
+    EXPECT_EQ(steps * kStep, planned);
+    EXPECT_EQ(level->broken, 1);
+    Steps(40 * 100); // unrepaired, it stays the one broken object
+    EXPECT_EQ(level->breakCandidate, candidate);
+    EXPECT_EQ(candidate->working, 0);
+    candidate->working = 1; // repaired: the next breakdown is planned only now
+    Steps(1);
+    EXPECT_EQ(level->broken, 0);
+    ASSERT_NE(level->breakCandidate, nullptr);
+    EXPECT_EQ(level->breakCandidate->working, 1);
+    EXPECT_GE(level->breakdownTimer + kStep, 30000);
+    EXPECT_LE(level->breakdownTimer + kStep, 90000);
+}
+
+TEST_F(GuestFlow, TheWideHotelScrollsAtItsEdgesWithinItsLimits) {
+    Start(4);
+    ASSERT_NE(level->background.sprite, nullptr);
+    const float right = static_cast<float>(level->background.sprite->width - 1024);
+    EXPECT_EQ(LevelScrollX(), 392.0f);
+    struct Case {
+        int x, y, steps;
+        float from, to;
+    };
+    const Case cases[] = {
+        {0, 600, 20, 392, 192},       // the left edge: 400 pixels a second
+        {0, 600, 40, 392, 0},         // ... never below 0
+        {50, 600, 40, 392, 192},      // half way into the margin: half the speed
+        {0, 580, 40, 392, 392},       // above the panel's line: no scrolling
+        {1023, 600, 20, 100, 280},    // the right edge: 99 * 25 * 4 / 1000 = 9 a step
+        {1023, 600, 400, 100, right}, // ... never past the background's end {512, 700, 40, 392,
+                                      // 392}, // the middle: nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        SetLevelScrollX(c.from);
+        Move(c.x, c.y);
+        Steps(c.steps);
+        EXPECT_EQ(LevelScrollX(), c.to);
+    }
+}
+
+} // namespace

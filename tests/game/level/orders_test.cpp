@@ -1,0 +1,243 @@
+// The player's clicks in the first hotel turned into orders: the key at the desk,
+// refusals with their pulse, the coffee stock, full hands, the staff's selection,
+// the right-button cancel; and the tutorial tips holding the day.
+#include "level_fixture.h"
+
+namespace {
+
+class Orders : public LevelTest {
+protected:
+    // The first guest standing at the desk, waiting for its key.
+    cHero& GuestAtDesk() {
+        Start(1);
+        ReachDay();
+        EXPECT_TRUE(StepUntil([&] {
+            const cHero* d = level->reception.deskGuest;
+            return d && !d->moving && d->commandCount == 1;
+        }));
+        return *level->reception.deskGuest;
+    }
+    // The guest's head: its body overlaps the desk, where a click fetches a key.
+    void ClickHead(const cHero& g) {
+        ClickWorld(static_cast<int>(g.x), static_cast<int>(g.y) - 140);
+    }
+    int Count(int kind, const cCommandTarget* object) const {
+        return CountCommands(level->heroine, kind, object);
+    }
+};
+
+TEST_F(Orders, TheKeyGoesToTheDeskGuestWhileTheHeroineStillFetchesIt) {
+    cHero& guest = GuestAtDesk();
+    ClickCentre(level->reception);
+    ASSERT_TRUE(HasCommand(level->heroine, kCmdUseObject, &level->reception, 0));
+    ASSERT_NE(guest.target, nullptr);
+    ClickHead(guest);
+    EXPECT_EQ(LastEvent(), "order accepted");
+    const sCommand* last = LastCommand(level->heroine);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->kind, kCmdHandKey);
+    EXPECT_EQ(last->other, &guest);
+}
+
+TEST_F(Orders, WithoutAFreeCleanRoomTheDeskRefusesAndTheDirtyRoomsPulse) {
+    GuestAtDesk();
+    for (int i = 0; i < level->roomCount; ++i)
+        level->rooms[i].clean = i % 2; // rooms 1 and 3 dirty, 2 and 4 clean ...
+    cHero other;
+    for (int i = 1; i < level->roomCount; i += 2)
+        level->rooms[i].occupant = &other; // ... and let
+    level->chosenRoom = -1;
+    ClickCentre(level->reception);
+    EXPECT_EQ(LastEvent(), "order denied");
+    EXPECT_FALSE(HasCommand(level->heroine, kCmdUseObject, &level->reception, 0));
+    for (int i = 0; i < level->roomCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(level->rooms[i].pulse, i % 2 == 0 ? 500 : 0);
+    }
+}
+
+class CoffeeOrders : public Orders {
+protected:
+    // The first guest in its room, waiting for a coffee there.
+    cHero& CoffeeGuest() {
+        cHero& g = GuestAtDesk();
+        level->serviceCount = 1;
+        level->services[0] = &level->coffee;
+        for (cSofa& a : level->armchairs)
+            a.isFree = 0; // no seat: the coffee is served in the room
+        g.ClearQueue();
+        g.target = &level->rooms[0];
+        level->rooms[0].occupant = &g;
+        level->reception.deskGuest = nullptr;
+        level->reception.arrivingGuest = nullptr;
+        g.present = 1;
+        g.inRoom = 1;
+        g.place = &level->rooms[0];
+        g.x = level->rooms[0].accessX;
+        g.y = level->rooms[0].accessY;
+        g.commandClock = static_cast<uint16_t>(level->balance.wishDelay);
+        EXPECT_TRUE(StepUntil([&] { return g.wished == &level->coffee; }, 400));
+        return g;
+    }
+};
+
+TEST_F(CoffeeOrders, ASecondClickOnAGuestAlreadyToBeServedIsRefused) {
+    cHero& g = CoffeeGuest();
+    ClickCentre(level->coffee);
+    ASSERT_EQ(Count(kCmdTakeItem, &level->coffee), 1);
+    ClickCentre(level->rooms[0]);
+    EXPECT_EQ(LastEvent(), "order accepted");
+    EXPECT_EQ(Count(kCmdHandOver, nullptr), 1);
+    g.pulse = 0;
+    ClickCentre(level->rooms[0]);
+    EXPECT_EQ(LastEvent(), "order denied");
+    EXPECT_EQ(g.pulse, 500);
+    EXPECT_EQ(Count(kCmdHandOver, nullptr), 1);
+}
+
+TEST_F(CoffeeOrders, CoffeeIsNotPlannedBeyondTheCupsLeft) {
+    struct Case {
+        int cups, pending, taken;
+    };
+    const Case cases[] = {{1, 2, 1}, {2, 2, 2}, {2, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cups << " cups, " << c.pending << " wanted");
+        CoffeeGuest();
+        level->coffee.cupCount = c.cups;
+        level->coffee.pending = static_cast<int16_t>(c.pending);
+        ClickCentre(level->coffee);
+        ClickCentre(level->coffee);
+        EXPECT_EQ(Count(kCmdTakeItem, &level->coffee), c.taken);
+        TearDown();
+    }
+}
+
+TEST_F(CoffeeOrders, WithBothHandsFullAServiceClickDoesNothing) {
+    CoffeeGuest();
+    cHero& h = level->heroine;
+    h.leftHand.thing = h.rightHand.thing = &level->news.inHand;
+    const size_t events = Events().size();
+    ClickCentre(level->coffee);
+    EXPECT_EQ(Count(kCmdTakeItem, &level->coffee), 0);
+    EXPECT_EQ(Events().size(), events);
+}
+
+TEST_F(Orders, TheMaidAndTheDoormanTakeOrdersOnlyWhenSelected) {
+    struct Case {
+        const char* what;
+        bool maid, doorman;
+        bool maidCleans, doormanRepairs;
+    };
+    const Case cases[] = {
+        {"nobody selected", false, false, false, false},
+        {"the maid", true, false, true, false},
+        {"the doorman", false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(1);
+        ReachDay();
+        cRoom& room = level->rooms[1];
+        room.clean = 0;
+        room.occupant = nullptr;
+        cObject& broken = level->coffee;
+        level->breakCandidate = &broken;
+        broken.working = 0;
+        // A click that orders nothing also ends the staff's selection: select again.
+        Select(c.maid, c.doorman);
+        ClickCentre(room);
+        Select(c.maid, c.doorman);
+        ClickCentre(broken);
+        EXPECT_EQ(HasCommand(level->maid, kCmdUseObject, &room, 10), c.maidCleans);
+        EXPECT_EQ(HasCommand(level->doorman, kCmdRepair, &broken), c.doormanRepairs);
+        EXPECT_EQ(room.pulse, c.maid ? 0 : 500);
+        TearDown();
+    }
+}
+
+TEST_F(Orders, ARightClickCancelsTheHeroinesPlansButNotAWalkToAFacingPoint) {
+    struct Case {
+        bool facing;
+        int left;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 3}}) {
+        SCOPED_TRACE(c.facing);
+        Start(1);
+        ReachDay();
+        cHero& h = level->heroine;
+        if (c.facing)
+            h.GoToFacing(h.x + 100, h.y);
+        else
+            h.GoTo(h.x + 100, h.y);
+        h.GoTo(h.x - 100, h.y);
+        h.GoTo(h.x, h.y);
+        ASSERT_EQ(h.commandCount, 3);
+        Click(5, 5, kRightButton);
+        EXPECT_EQ(h.commandCount, c.left);
+        TearDown();
+    }
+}
+
+class Tips : public LevelTest {
+protected:
+    void StartWithTips(int day, const char* tips, const std::string& extra = "") {
+        Start(1, day, extra);
+        SetProgressText(Progress().tips, tips);
+        LoadTips();
+    }
+};
+
+TEST_F(Tips, TheFirstGuestsTipHoldsTheDayUntilItsTargetIsClicked) {
+    StartWithTips(1, "1111111111");
+    ReachDay();
+    ASSERT_TRUE(StepUntil([] { return TipIsOpen(); }));
+    EXPECT_EQ(TipWindow().number, 1);
+    EXPECT_EQ(Progress().tips[1], '0'); // shown once only
+    const cHero& guest = level->guests[0];
+    const int32_t clock = level->dayClock;
+    const float x = guest.x;
+    Steps(200);
+    EXPECT_EQ(level->dayClock, clock);
+    EXPECT_EQ(guest.x, x);
+    // Beside the target: swallowed, nothing ordered, the tip stays.
+    const cTipWindow& tip = TipWindow();
+    Click(tip.x1 - 30, tip.y2 + 30);
+    EXPECT_TRUE(TipIsOpen());
+    EXPECT_EQ(level->heroine.commandCount, 0);
+    // On the target: the tip closes and the click fetches the key.
+    ClickCentre(level->reception);
+    EXPECT_FALSE(TipIsOpen());
+    EXPECT_TRUE(HasCommand(level->heroine, kCmdUseObject, &level->reception, 0));
+    Steps(1);
+    EXPECT_EQ(level->dayClock, clock + kStep);
+}
+
+TEST_F(Tips, TheTreeTipsFollowOneAnother) {
+    struct Case {
+        const char* tips;
+        bool maid;
+        int32_t dayClock;
+        int opens; // 0: none
+    };
+    const Case cases[] = {
+        {"1111111111", false, 15000, 0}, // not yet a quarter of a minute into the day
+        {"1111111111", false, 15025, 7},
+        {"1111111011", false, 20000, 0}, // 7 shown: 8 waits for the maid
+        {"1111111011", true, 20000, 8},
+        {"1111111001", true, 20000, 9},
+        {"1111111000", true, 20000, 0},
+        {"0111111111", true, 20000, 0}, // every tip off
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tips << (c.maid ? " maid" : ""));
+        StartWithTips(2, c.tips, "tree_left;tree_right");
+        ReachDay();
+        Select(c.maid, false);
+        level->dayClock = c.dayClock;
+        Steps(1);
+        EXPECT_EQ(TipIsOpen() ? TipWindow().number : 0, c.opens);
+        TearDown();
+    }
+}
+
+} // namespace
