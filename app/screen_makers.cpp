@@ -3,6 +3,7 @@
 #include "game/level/level.h"
 #include "game/map/map_screens.h"
 #include "game/upgrades/school.h"
+#include "game/upgrades/shop.h"
 #include "menus/comics.h"
 #include "menus/exit_menu.h"
 #include "menus/first_menu.h"
@@ -44,4 +45,5 @@ void appRegisterScreens() {
     // values: the comic page.
     navRegister(kNavComic, [](const NavArgs& a) -> UIWnd* { return new cComics(a.values[0]); });
     RegisterSchoolScreen();
+    RegisterShopScreen();
 }

@@ -8,6 +8,19 @@
 
 #include "game/progress/progress.h"
 
+// Calls f with every item of the list (split at blanks and semicolons), in order.
+template <class F> void ForEachListItem(std::string_view list, F f) {
+    std::size_t pos = 0;
+    while (pos < list.size()) {
+        const std::size_t begin = list.find_first_not_of(" ;", pos);
+        if (begin == std::string_view::npos) return;
+        std::size_t end = list.find_first_of(" ;", begin);
+        if (end == std::string_view::npos) end = list.size();
+        f(list.substr(begin, end - begin));
+        pos = end;
+    }
+}
+
 // The list's text up to its terminator.
 std::string ListText(const ProgressList& list);
 

@@ -5,21 +5,13 @@
 #include "files/ini.h"
 #include "game/level/owned_lists.h"
 #include "game/progress/progress.h"
+#include "game/upgrades/about_text.h"
 #include "gfx/sprite.h"
 
 namespace {
 
 std::string Key(const std::string& section, const char* key) {
     return iniGetString(kSchoolUpgradesFile, section.c_str(), key);
-}
-
-// The translated text narrowed to 8-bit characters (low byte of each).
-std::string NarrowText(const std::string& section, const char* key) {
-    const char16_t* text = iniGetText(kSchoolUpgradesFile, section.c_str(), key);
-    std::string out;
-    for (std::size_t i = 0; text && text[i] != 0 && i < 1023; ++i)
-        out += static_cast<char>(text[i] & 0xFF);
-    return out;
 }
 
 } // namespace
@@ -40,7 +32,7 @@ void LoadTrainingOffers(std::string_view list, std::deque<sTrainingOffer>& offer
         sTrainingOffer& offer = offers.emplace_back();
         offer.edit = {name, Key(name, "add"), Key(name, "del")};
         offer.requare = requare;
-        offer.about = NarrowText(name, "about");
+        offer.about = NarrowIniText(kSchoolUpgradesFile, name.c_str(), "about");
         offer.price = iniGetInt(kPersonalUpgradeFile, name.c_str(), "price");
         const std::string sprite = Key(name, "sprite");
         if (!sprite.empty()) offer.image.Reset(grLoadSprite(sprite.c_str()));

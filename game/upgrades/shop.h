@@ -1,0 +1,96 @@
+#pragma once
+// The shop: hotel upgrades on a conveyor of five cells, cheapest first, above them a
+// miniature of the hotel with the upgrade under consideration pulsing in place, and a
+// side panel with the money, the popularity, the guests a day and the upgrade's
+// description. Buying spends the money, raises the popularity and rewrites the owned
+// objects, so the next day is built with the new ones. The screen grows out of the
+// map's shop button and shrinks back into it.
+#include <array>
+#include <cstdint>
+
+#include "game/map/held_sprite.h"
+#include "game/upgrades/conveyor.h"
+#include "game/upgrades/miniature.h"
+#include "game/upgrades/upgrade_offer.h"
+#include "ui/base_menu.h"
+
+inline constexpr const char* kShopSpritesFile = "data/SHOP/CUT/sprites.ini";
+inline constexpr const char* kShopMenuFile = "data/SHOP/menu.ini";
+inline constexpr int kShopScrollMax = 392; // how far the fourth, wider hotel scrolls
+inline constexpr int kShopDecorations = 37;
+
+// The decoration descriptors of kShopSpritesFile, by their first index.
+enum ShopDecoration {
+    kDecoBack = 0,
+    kDecoArrows = 1,   // arrow_left_a, arrow_left_p, arrow_right_a, arrow_right_p
+    kDecoBorders = 5,  // conveyor_border_1..6
+    kDecoCells = 11,   // cell_1..5: the cells' rectangles
+    kDecoCellAdd = 16, // cell_a_add_1..5: highlights
+    kDecoCellPrice = 21,
+    kDecoEyes = 26,
+    kDecoDivision = 27,
+    kDecoFrame = 28, // the nine screenframe_ pieces around the miniature
+};
+
+class cShop : public UIBaseMenu {
+public:
+    // firstItem is not used (the window starts at the cheapest upgrade); (originX,
+    // originY) is the map point the shop grows out of; startSlide is 0 from the map and
+    // 100 when a purchase rebuilds the shop.
+    cShop(int firstItem, int originX, int originY, int startSlide);
+    ~cShop() override;
+
+    int KeyDown(uint32_t code, int32_t p) override;
+    int MouseMove(uint32_t buttons, int32_t p) override;
+    int Command(UIWnd* sender) override;
+    int Update(int ms) override;
+    int Draw() override;
+
+    const sConveyor& Conveyor() const { return conveyor; }
+    const UpgradeOffers& Offers() const { return offers; }
+    const cMiniature& Miniature() const { return miniature; }
+    int Slide() const { return slide; }
+    int PulseAlpha() const { return pulseAlpha; }
+    float Scroll() const { return scroll; }
+    // The cell's rectangle (its descriptor's position and frame size).
+    bool CellRect(int cell, int& x, int& y, int& w, int& h) const;
+
+private:
+    int CellAt(int px, int py) const;
+    const sUpgradeOffer* Offer(int item) const;
+    const sUpgradeOffer* Selected() const { return Offer(conveyor.selected); }
+    const sUpgradeOffer* Hovered() const { return Offer(conveyor.HoveredItem()); }
+    // What the panel and the miniature describe: the selection, else the hovered cell.
+    const sUpgradeOffer* Shown() const { return Selected() ? Selected() : Hovered(); }
+    void Buy();
+    void Close();
+    void StepScroll(int ms);
+    void StepArrows(int ms);
+
+    void DrawFrame() const;
+    void DrawMiniature();
+    void DrawCells() const;
+    void DrawPrices() const;
+    void DrawStats() const;
+    void DrawAbout() const;
+    void DrawMarkers() const;
+
+    std::array<cHeldIniSprite, kShopDecorations> decorations;
+    cHeldSprite canvas, marker;
+    cHeldFont cashFont, menuFont, textFont;
+    cMiniature miniature;
+    UpgradeOffers offers;
+    sConveyor conveyor;
+    cArrowRepeat leftRepeat, rightRepeat;
+    float scroll = 0;
+    int32_t pulseClock = 0, pulseAlpha = 255;
+    int32_t bob = 0; // offset of the bobbing corner markers
+    int32_t originX = 0, originY = 0;
+    int32_t slide = 0; // percent grown, 0..100
+    int32_t openTime = 0;
+    bool closing = false;
+};
+
+// Registers the "shop" screen maker (values[0], values[1]: the origin; values[2]: the
+// start slide percent).
+void RegisterShopScreen();
