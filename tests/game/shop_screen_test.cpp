@@ -1,0 +1,202 @@
+// The shop screen on the generated pack, driven through the root window as the frame
+// loop drives it: it grows in, a click selects a cell, the arrows scroll and repeat
+// while held, "buy" spends the money and rebuilds the shop, "back" slides it out
+// over the map.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/key_codes.h"
+#include "files/profile.h"
+#include "game/level/owned_lists.h"
+#include "game/progress/progress.h"
+#include "game/upgrades/list_edit.h"
+#include "game/upgrades/shop.h"
+#include "objects/pack_folder.h"
+#include "ui/menu_resources.h"
+#include "ui/navigation.h"
+#include "ui/screens.h"
+#include "ui/wnd.h"
+
+namespace {
+
+int g_mapsMade = 0;
+
+class ShopScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto user = std::filesystem::path(HOTEL_TEST_TMP) / "shop_screen_user";
+        std::filesystem::remove_all(user);
+        prfReset();
+        prfInitAt(user.c_str());
+        ResetProgress();
+        NewEpisode("Shopper", 1);
+        Progress().money = 500;
+        root = std::make_unique<UIWnd>();
+        uiSetRootWindow(root.get());
+        navClear();
+        RegisterShopScreen();
+        g_mapsMade = 0;
+        navRegister(kNavMap, [](const NavArgs&) -> UIWnd* {
+            ++g_mapsMade;
+            return new UIBaseMenu;
+        });
+        root->AddChild(new cShop(0, 400, 500, 0));
+    }
+    void TearDown() override {
+        { UIDispatchScope scope; }
+        uiSetRootWindow(nullptr);
+        root.reset();
+        navClear();
+        ResetProgress();
+        prfReset();
+    }
+
+    cShop* Shop() const { return dynamic_cast<cShop*>(root->FindChild("shop")); }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            UIDispatchScope scope;
+            root->Update(25);
+        }
+    }
+    void Move(int x, int y) {
+        UIDispatchScope scope;
+        root->MouseMove(0, packPoint(x, y));
+    }
+    void Press(int x, int y) {
+        Move(x, y);
+        UIDispatchScope scope;
+        root->KeyDown(kVkMouseLeft, packPoint(x, y));
+    }
+    void Release(int x, int y) {
+        UIDispatchScope scope;
+        root->KeyUp(kVkMouseLeft, packPoint(x, y));
+    }
+    void Click(int x, int y) {
+        Press(x, y);
+        Release(x, y);
+    }
+    void ClickControl(const char* name) {
+        const UIWnd* c = Shop()->FindChild(name);
+        ASSERT_NE(c, nullptr) << name;
+        Click(c->x + c->xs / 2, c->y + c->ys / 2);
+    }
+    void ClickCell(int cell) {
+        int x, y, w, h;
+        ASSERT_TRUE(Shop()->CellRect(cell, x, y, w, h));
+        Click(x + w / 2, y + h / 2);
+    }
+
+    PackFolder pack;
+    std::unique_ptr<UIWnd> root;
+};
+
+TEST_F(ShopScreen, GrowsInWithTheCheapestAffordableUpgradeSelected) {
+    cShop* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->Slide(), 0);
+    const UpgradeOffers& offers = shop->Offers();
+    ASSERT_GT(offers.size(), 5u);
+    for (std::size_t i = 1; i < offers.size(); ++i)
+        EXPECT_LE(offers[i - 1]->cost.price, offers[i]->cost.price);
+    EXPECT_EQ(shop->Conveyor().selected, 0);
+    Steps(20);
+    EXPECT_EQ(shop->Slide(), 100);
+    EXPECT_GT(shop->Miniature().Pieces().size(), 10u);
+}
+
+TEST_F(ShopScreen, TooPoorForTheCheapestMeansNoSelectionAndNoBuy) {
+    root.reset();
+    root = std::make_unique<UIWnd>();
+    uiSetRootWindow(root.get());
+    Progress().money = 10;
+    root->AddChild(new cShop(0, 400, 500, 100));
+    EXPECT_EQ(Shop()->Conveyor().selected, -1);
+    EXPECT_EQ(Shop()->FindChild("buy")->state, kStateIgnore);
+    Steps(2);
+    // With nothing selected the mouse chooses what the panel and the miniature show.
+    int x, y, w, h;
+    ASSERT_TRUE(Shop()->CellRect(3, x, y, w, h));
+    Move(x + 5, y + 5);
+    EXPECT_EQ(Shop()->Conveyor().hovered, 3);
+    Move(x, y); // on the edge: not strictly inside
+    EXPECT_EQ(Shop()->Conveyor().hovered, -1);
+}
+
+TEST_F(ShopScreen, ArrowsScrollKeepingTheSelectionAndRepeatWhileHeld) {
+    Steps(20);
+    ClickCell(2);
+    EXPECT_EQ(Shop()->Conveyor().selected, 2);
+    ClickControl("right_arrow");
+    EXPECT_EQ(Shop()->Conveyor().first, 1);
+    EXPECT_EQ(Shop()->Conveyor().selected, 2); // the same upgrade, now in cell 1
+    EXPECT_EQ(Shop()->Conveyor().SelectedCell(), 1);
+
+    const UIWnd* right = Shop()->FindChild("right_arrow");
+    const int rx = right->x + right->xs / 2, ry = right->y + right->ys / 2;
+    Press(rx, ry);
+    Steps(20); // half a second held: one more step
+    EXPECT_EQ(Shop()->Conveyor().first, 2);
+    Steps(200); // held on: it stops at the last five
+    const int last = static_cast<int>(Shop()->Offers().size()) - kConveyorCells;
+    EXPECT_EQ(Shop()->Conveyor().first, last);
+    Release(rx, ry);
+    EXPECT_EQ(Shop()->Conveyor().first, last);
+    EXPECT_EQ(Shop()->Conveyor().SelectedCell(), -1); // item 2 scrolled away
+    EXPECT_EQ(Shop()->Conveyor().selected, 2);
+}
+
+TEST_F(ShopScreen, BuyingSpendsTheMoneyEditsTheListsSavesAndRebuilds) {
+    Steps(20);
+    ClickCell(1);
+    const std::size_t offered = Shop()->Offers().size();
+    const sUpgradeOffer& offer = *Shop()->Offers()[1];
+    const std::string name = offer.edit.name;
+    const sUpgradeCost cost = offer.cost;
+    const int popularity = Progress().popularity, fake = Progress().fake_popularity;
+    ASSERT_FALSE(IsObjectOwned(name.c_str()));
+    ClickControl("buy");
+
+    EXPECT_EQ(Progress().money, 500 - cost.price);
+    EXPECT_EQ(Progress().popularity, popularity + cost.pop);
+    EXPECT_EQ(Progress().fake_popularity, fake + cost.fakePop);
+    EXPECT_TRUE(IsObjectOwned(name.c_str()));
+    EXPECT_TRUE(IsObjectNew(name.c_str()));
+    EXPECT_FALSE(IsUpgradeOwned(name.c_str()));
+    // A new shop, already grown, offers one upgrade less.
+    cShop* again = Shop();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(root->ChildCount(), 1);
+    EXPECT_EQ(again->Slide(), 100);
+    EXPECT_EQ(again->Offers().size(), offered - 1);
+    // The purchase is in the profile: loading the player again finds it.
+    ResetProgress();
+    LoadProgress("Shopper");
+    EXPECT_EQ(Progress().money, 500 - cost.price);
+    EXPECT_TRUE(IsObjectOwned(name.c_str()));
+}
+
+TEST_F(ShopScreen, BackSlidesOutOverANewMapAndThenLeaves) {
+    Steps(20);
+    ClickControl("back");
+    EXPECT_EQ(g_mapsMade, 1);
+    EXPECT_EQ(root->ChildCount(), 2);
+    cShop* shop = Shop();
+    {
+        UIDispatchScope scope;
+        shop->Update(25); // the map updates the shop sliding over it
+    }
+    EXPECT_EQ(shop->Slide(), 95);
+    ClickControl("back"); // ignored while sliding out
+    EXPECT_EQ(g_mapsMade, 1);
+    for (int i = 0; i < 20 && Shop(); ++i) {
+        UIDispatchScope scope;
+        shop->Update(25);
+    }
+    EXPECT_EQ(Shop(), nullptr);
+    EXPECT_EQ(root->ChildCount(), 1);
+}
+
+} // namespace
