@@ -35,8 +35,11 @@ const char* emptyValue() {
     return iniResult().value;
 }
 
+} // namespace
+
 // atoi without its undefined overflow: the result saturates at the 32-bit limits.
-int32_t parseInt(const char* s) {
+int32_t iniParseInt(const char* s) {
+    if (!s) return 0;
     while (std::isspace(static_cast<unsigned char>(*s)))
         ++s;
     bool negative = *s == '-';
@@ -53,7 +56,8 @@ int32_t parseInt(const char* s) {
 
 // atof for plain decimal numbers (sign, digits, point, exponent), whatever the
 // locale; anything else gives 0.
-float parseFloat(const char* s) {
+float iniParseFloat(const char* s) {
+    if (!s) return 0.0f;
     while (std::isspace(static_cast<unsigned char>(*s)))
         ++s;
     const char* begin = s;
@@ -85,8 +89,6 @@ float parseFloat(const char* s) {
     return static_cast<float>(negative && value > 0 ? -value : value);
 }
 
-} // namespace
-
 const char* iniGetString(const char* file, const char* section, const char* key) {
     const IniEntry* entry = iniGetEntry(file, iniDebugMode());
     if (!entry) return emptyValue();
@@ -99,11 +101,11 @@ const char* iniGetString(const char* file, const char* section, const char* key)
 }
 
 int32_t iniGetInt(const char* file, const char* section, const char* key) {
-    return parseInt(iniGetString(file, section, key));
+    return iniParseInt(iniGetString(file, section, key));
 }
 
 float iniGetFloat(const char* file, const char* section, const char* key) {
-    return parseFloat(iniGetString(file, section, key));
+    return iniParseFloat(iniGetString(file, section, key));
 }
 
 void iniSetString(const char* file, const char* section, const char* key, const char* value) {

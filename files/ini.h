@@ -27,6 +27,13 @@ const char* iniGetString(const char* file, const char* section, const char* key)
 int32_t iniGetInt(const char* file, const char* section, const char* key);
 float iniGetFloat(const char* file, const char* section, const char* key);
 
+// The number rules of those reads, for other stores of text values. Integers: blanks,
+// an optional sign, then the digits up to the first non-digit (0 when there are none);
+// saturates at the 32-bit limits. Floats: the same for sign, digits, point and
+// exponent, whatever the locale; too large gives infinity.
+int32_t iniParseInt(const char* text);
+float iniParseFloat(const char* text);
+
 // Set a key and write the file back at once (atomically).
 void iniSetString(const char* file, const char* section, const char* key, const char* value);
 void iniSetInt(const char* file, const char* section, const char* key, int32_t value);

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,32 +70,6 @@ std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
         s.remove_suffix(1);
     return s;
-}
-
-// A whole decimal integer (sign allowed); anything else is damage.
-std::optional<int64_t> parseWholeInt(std::string_view s) {
-    s = trimmed(s);
-    bool negative = !s.empty() && s.front() == '-';
-    if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
-    if (s.empty() || s.size() > 18) return std::nullopt;
-    int64_t value = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
-}
-
-// A whole decimal number (sign, digits, fraction, exponent), whatever the locale.
-std::optional<double> parseWholeFloat(std::string_view s) {
-    s = trimmed(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty() || s.find_first_not_of("-.0123456789eE") != std::string_view::npos)
-        return std::nullopt;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return value;
 }
 
 // Writes one stored key of the current section, then saves unless a batch holds it.
@@ -176,19 +149,27 @@ int prfSelect(const char* section) {
 void prfGetInt(const char* group, const char* key, int32_t* out, int32_t minimum, int32_t maximum,
                int32_t defaultValue) {
     if (!out || profileStore().section.empty()) return;
+    // The integer rule of the INI reads: "12abc" is 12, "abc" is 0; only a missing or
+    // empty key, or a value outside the range, gives the default.
     const auto text = storedValue(group, key);
-    const auto value = text ? parseWholeInt(*text) : std::nullopt;
-    *out = value && *value >= minimum && *value <= maximum ? static_cast<int32_t>(*value)
-                                                           : defaultValue;
+    if (!text || trimmed(*text).empty()) {
+        *out = defaultValue;
+        return;
+    }
+    const int32_t value = iniParseInt(text->c_str());
+    *out = value >= minimum && value <= maximum ? value : defaultValue;
 }
 
 void prfGetFloat(const char* group, const char* key, float* out, float minimum, float maximum,
                  float defaultValue) {
     if (!out || profileStore().section.empty()) return;
     const auto text = storedValue(group, key);
-    const auto value = text ? parseWholeFloat(*text) : std::nullopt;
-    *out =
-        value && *value >= minimum && *value <= maximum ? static_cast<float>(*value) : defaultValue;
+    if (!text || trimmed(*text).empty()) {
+        *out = defaultValue;
+        return;
+    }
+    const float value = iniParseFloat(text->c_str());
+    *out = value >= minimum && value <= maximum ? value : defaultValue;
 }
 
 void prfGetString(const char* group, const char* key, char* buffer, std::size_t size) {

@@ -48,14 +48,18 @@ TEST_F(Profile, ReadsBeforeSelectLeaveOutputsUnchanged) {
     EXPECT_EQ(profileText(), "[p]\r\nmain_level=7\r\n");
 }
 
-TEST_F(Profile, IntegerReadsTakeTheDefaultWhenMissingDamagedOrOutOfRange) {
+// Stored values follow the integer rule of the INI reads (digits up to the first
+// non-digit, 0 without digits); only a missing or empty key or a value out of the
+// range gives the default.
+TEST_F(Profile, IntegerReadsTakeTheDefaultWhenMissingEmptyOrOutOfRange) {
     restart(std::string(
         "[p]\r\nmain_a=7\r\nmain_b=2000000\r\nmain_c=-1048575\r\nmain_d=12x\r\nmain_e=\r\n"
-        "main_f=abc\r\nmain_g= 5 \r\nmain_h=99999999999999999999\r\n"));
+        "main_f=abc\r\nmain_g= 5 \r\nmain_h=99999999999999999999\r\nmain_i=  \r\n"
+        "main_j=-12abc\r\nmain_k=+3\r\n"));
     prfSelect("p");
     const std::pair<const char*, int32_t> cases[] = {
-        {"a", 7},  {"b", -9}, {"c", -1048575}, {"d", -9},       {"e", -9},
-        {"f", -9}, {"g", 5},  {"h", -9},       {"missing", -9},
+        {"a", 7}, {"b", -9}, {"c", -1048575}, {"d", 12},       {"e", -9},  {"f", 0},
+        {"g", 5}, {"h", -9}, {"i", -9},       {"missing", -9}, {"j", -12}, {"k", 3},
     };
     for (const auto& [key, expected] : cases) {
         int32_t value = 0;
@@ -65,10 +69,12 @@ TEST_F(Profile, IntegerReadsTakeTheDefaultWhenMissingDamagedOrOutOfRange) {
 }
 
 TEST_F(Profile, FloatReads) {
-    restart(std::string("[p]\r\nv_a=0.500000\r\nv_b=2.5\r\nv_c=1e999\r\nv_d=x\r\nv_e=-0.25\r\n"));
+    restart(std::string("[p]\r\nv_a=0.500000\r\nv_b=2.5\r\nv_c=1e999\r\nv_d=x\r\nv_e=-0.25\r\n"
+                        "v_f=0.75kg\r\nv_g=\r\n"));
     prfSelect("p");
     const std::pair<const char*, float> cases[] = {{"a", 0.5f}, {"b", 9.0f},   {"c", 9.0f},
-                                                   {"d", 9.0f}, {"e", -0.25f}, {"none", 9.0f}};
+                                                   {"d", 0.0f}, {"e", -0.25f}, {"f", 0.75f},
+                                                   {"g", 9.0f}, {"none", 9.0f}};
     for (const auto& [key, expected] : cases) {
         float value = 0;
         prfGetFloat("v", key, &value, -1.0f, 1.0f, 9.0f);
@@ -83,9 +89,11 @@ TEST_F(Profile, StringsAreCutToTheBuffer) {
     prfGetString("main", "list", small, sizeof small);
     EXPECT_STREQ(small, "bed;");
     char big[32] = "old";
+    prfGetString("main", "list", big, 0); // no room: untouched
+    EXPECT_STREQ(big, "old");
+    prfGetString("main", "list", nullptr, 8); // no buffer: nothing happens
     prfGetString("main", "none", big, sizeof big);
     EXPECT_STREQ(big, "");
-    prfGetString("main", "list", big, 0); // no room: untouched
 }
 
 TEST_F(Profile, WritesReachTheDiskAtOnce) {
