@@ -46,6 +46,8 @@ struct SoundEngine {
 };
 
 SoundEngine& sndState();
+// Holds the engine's lock for a scope.
+using SndGuard = std::lock_guard<std::recursive_mutex>;
 
 // Opens the mixer without an output device (rendered by audioRender) so sounds get
 // buffers; with startThread the real sound thread services them, otherwise the

@@ -4,6 +4,12 @@
 #include <climits>
 #include <cstdio>
 
+namespace {
+// Vorbis needs some bits per sample; a file whose length claims more than this many
+// PCM bytes per byte of file has a wrong end position.
+constexpr uint64_t kMostBytesPerFileByte = 1024;
+} // namespace
+
 // vorbisfile reads through these, over the reader's byte source.
 struct OggCallbacks {
     static size_t Read(void* ptr, size_t size, size_t count, void* self) {
@@ -62,11 +68,25 @@ int CFileOGG::OpenDecoder() {
     format.blockAlign = static_cast<uint16_t>(2 * info->channels);
     format.avgBytesPerSec = format.blockAlign * format.samplesPerSec;
     format.extraSize = 0;
-    const auto bytes = static_cast<uint64_t>(samples) * format.blockAlign;
-    length = static_cast<uint32_t>(
-        std::min<uint64_t>(bytes, UINT32_MAX - UINT32_MAX % format.blockAlign));
+    const uint32_t longest = UINT32_MAX - UINT32_MAX % format.blockAlign;
+    const uint64_t claimed = static_cast<uint64_t>(samples) <= longest / format.blockAlign
+                                 ? static_cast<uint64_t>(samples) * format.blockAlign
+                                 : uint64_t{longest} + 1;
+    // The length comes from the last page's granule position. A file that claims far
+    // more than its size could hold has a wrong one: count what really decodes.
+    const bool plausible = claimed <= longest && claimed / kMostBytesPerFileByte <= source_.Size();
+    length = static_cast<uint32_t>(std::min<uint64_t>(claimed, longest));
     Rewind();
+    if (!plausible) CountDecodedLength();
     return 0;
+}
+
+void CFileOGG::CountDecodedLength() {
+    uint8_t piece[4096];
+    while (ReadSome(piece, sizeof piece) > 0) {
+    }
+    length = position; // ReadSome has cut it already when the data ended early
+    Rewind();
 }
 
 void CFileOGG::Rewind() {
@@ -81,15 +101,19 @@ uint32_t CFileOGG::Read(void* buffer, uint32_t length_, bool loop) {
 
 // One piece from the decoder. A hole, a bad link, a read error or a later link in
 // another format ends the data, as does reaching the length of the first stream.
+// When the data ends before the length the header gave, the length becomes what was
+// decoded, so that a sound made from the file ends where its data does.
 uint32_t CFileOGG::ReadSome(uint8_t* buffer, uint32_t count) {
     if (!decoderOpen_ || broken_ || position >= length) return 0;
     count = std::min({count, length - position, static_cast<uint32_t>(INT_MAX)});
     int link = 0;
     long got =
         ov_read(&vf_, reinterpret_cast<char*>(buffer), static_cast<int>(count), 0, 2, 1, &link);
-    if (got <= 0) return 0;
-    const vorbis_info* info = ov_info(&vf_, link);
-    if (!info || info->channels != format.channels) return 0;
+    const vorbis_info* info = got > 0 ? ov_info(&vf_, link) : nullptr;
+    if (!info || info->channels != format.channels) {
+        length = position;
+        return 0;
+    }
     position += static_cast<uint32_t>(got);
     return static_cast<uint32_t>(got);
 }

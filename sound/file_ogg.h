@@ -1,6 +1,8 @@
 #pragma once
 // Ogg Vorbis reader on vorbisfile: decodes the first logical stream to signed
-// 16-bit little-endian PCM. Truncated files and decoder errors end the data.
+// 16-bit little-endian PCM. Truncated files and decoder errors end the data; a
+// length the file cannot hold (a wrong last granule position) is replaced by the
+// length of what decodes, and any data that ends early cuts the length to it.
 #include <vorbis/vorbisfile.h>
 
 #include "sound/byte_source.h"
@@ -25,6 +27,7 @@ protected:
 
 private:
     int OpenDecoder();
+    void CountDecodedLength();
 
     ByteSource source_;
     uint64_t cursor_ = 0; // the decoder's read position in the source

@@ -4,8 +4,6 @@
 #include "sound/engine_state.h"
 #include "sound/file_snd.h"
 
-using Guard = std::lock_guard<std::recursive_mutex>;
-
 namespace {
 
 // Steps the variant generator and maps it onto 0..count-1.
@@ -51,7 +49,7 @@ CSound* InstantiateDX(CSoundDX* src) {
 
 CSound* sndInstantiate(CSound* sound) {
     if (!sound) return nullptr;
-    Guard g(sndState().lock);
+    SndGuard g(sndState().lock);
     if (auto* ev = dynamic_cast<CSoundEvent*>(sound)) return InstantiateEvent(ev);
     if (auto* dx = dynamic_cast<CSoundDX*>(sound)) return InstantiateDX(dx);
     return nullptr;
@@ -59,7 +57,7 @@ CSound* sndInstantiate(CSound* sound) {
 
 CSound* sndInstance(const char* name, int type) {
     if (!name || !*name) return nullptr;
-    Guard g(sndState().lock);
+    SndGuard g(sndState().lock);
     if (CSound* s = sndFind(name)) return sndInstantiate(s);
     return CreateSoundDX(name, type);
 }
@@ -67,7 +65,7 @@ CSound* sndInstance(const char* name, int type) {
 CSound* sndPlay(const char* name, int type) {
     sndCollect();
     SoundEngine& e = sndState();
-    Guard g(e.lock);
+    SndGuard g(e.lock);
     if (!name || !*name || e.typeVolume[type & 1] < 0.01f)
         return nullptr; // a muted type starts nothing
     CSound* s = sndFind(name);

@@ -9,8 +9,6 @@
 #include "files/ini.h"
 #include "sound/engine_state.h"
 
-using Guard = std::lock_guard<std::recursive_mutex>;
-
 namespace {
 
 struct Loaded {
@@ -65,13 +63,13 @@ void EndOfFade() {
 } // namespace
 
 CSound* LoadMusic(const char* name) {
-    Guard g(sndState().lock);
+    SndGuard g(sndState().lock);
     return Load(name).sound;
 }
 
 void PlayMusic(const char* name, bool loop) {
     SoundEngine& e = sndState();
-    Guard g(e.lock);
+    SndGuard g(e.lock);
     const bool noName = !name || !*name;
     const bool playing = e.music && sndIsPlaying(e.music);
     if (!e.music || (!playing && !noName && !IsCurrentName(name))) {
@@ -104,11 +102,11 @@ void PlayMusic(const char* name, bool loop) {
 }
 
 void StopMusic() {
-    Guard g(sndState().lock);
+    SndGuard g(sndState().lock);
     sndStop(sndState().music);
 }
 
 bool MusicIsPlaying() {
-    Guard g(sndState().lock);
+    SndGuard g(sndState().lock);
     return sndIsPlaying(sndState().music);
 }

@@ -5,8 +5,6 @@
 #include "sound/engine_state.h"
 #include "sound/file_snd.h"
 
-using Guard = std::lock_guard<std::recursive_mutex>;
-
 namespace {
 
 CSoundDX* AsDX(CSound* s) {
@@ -21,7 +19,7 @@ float TypeVolume(const CSound* s) {
 
 void sndStart(CSound* sound, int loop) {
     if (!sound) return;
-    Guard g(sndState().lock);
+    SndGuard g(sndState().lock);
     if (loop != -1) sound->Set(sndflag::kLoop, loop != 0);
     CSoundDX* s = AsDX(sound);
     if (!s || !s->buffer) return;
@@ -38,7 +36,7 @@ void sndStart(CSound* sound, int loop) {
 
 void sndStop(CSound* sound) {
     if (!sound) return;
-    Guard g(sndState().lock);
+    SndGuard g(sndState().lock);
     sound->Set(sndflag::kQuant, false);
     CSoundDX* s = AsDX(sound);
     if (!s || !s->buffer) return;
@@ -50,7 +48,7 @@ void sndStop(CSound* sound) {
 
 void sndPause(CSound* sound) {
     if (!sound) return;
-    Guard g(sndState().lock);
+    SndGuard g(sndState().lock);
     sound->Set(sndflag::kQuant, false);
     CSoundDX* s = AsDX(sound);
     if (s && s->buffer) audioStop(s->buffer);
@@ -59,7 +57,7 @@ void sndPause(CSound* sound) {
 
 bool sndIsPlaying(CSound* sound) {
     if (!sound) return false;
-    Guard g(sndState().lock);
+    SndGuard g(sndState().lock);
     if (auto* ev = dynamic_cast<CSoundEvent*>(sound)) {
         for (int i = 0; i < ev->VariantCount(); ++i) {
             CSound* v = ev->variants[static_cast<size_t>(i)];
@@ -77,7 +75,7 @@ bool sndIsPlaying(CSound* sound) {
 void sndSetVolume(CSound* sound, float volume) {
     CSoundDX* s = AsDX(sound);
     if (!s) return;
-    Guard g(sndState().lock);
+    SndGuard g(sndState().lock);
     s->volume = volume;
     if (s->buffer) audioSetVolume(s->buffer, Vol(volume * TypeVolume(s)));
 }
@@ -85,13 +83,13 @@ void sndSetVolume(CSound* sound, float volume) {
 void sndSetPan(CSound* sound, float position) {
     CSoundDX* s = AsDX(sound);
     if (!s) return;
-    Guard g(sndState().lock);
+    SndGuard g(sndState().lock);
     if (s->buffer) audioSetPan(s->buffer, Pan(std::clamp(s->pan * position, -1.0f, 1.0f)));
 }
 
 void sndSetTypeVolume(float volume, int type) {
     SoundEngine& e = sndState();
-    Guard g(e.lock);
+    SndGuard g(e.lock);
     e.typeVolume[type & 1] = volume;
     for (size_t i = e.list.size(); i-- > 0;) {
         if (CSound* s = e.list[i].get()) sndSetVolume(s, s->volume);
@@ -99,14 +97,14 @@ void sndSetTypeVolume(float volume, int type) {
 }
 
 float sndGetTypeVolume(int type) {
-    Guard g(sndState().lock);
+    SndGuard g(sndState().lock);
     return sndState().typeVolume[type & 1];
 }
 
 void sndFade(CSound* sound, int mode, SndCallback endCallback) {
     CSoundDX* s = AsDX(sound);
     if (!s) return;
-    Guard g(sndState().lock);
+    SndGuard g(sndState().lock);
     s->SetFadeMode(mode);
     s->Set(sndflag::kQuant, true);
     s->fadeTimer = kSndFadeMs;
@@ -116,7 +114,7 @@ void sndFade(CSound* sound, int mode, SndCallback endCallback) {
 
 void sndActivate(bool active) {
     SoundEngine& e = sndState();
-    Guard g(e.lock);
+    SndGuard g(e.lock);
     for (size_t i = e.list.size(); i-- > 0;) {
         CSound* s = e.list[i].get();
         if (!s || dynamic_cast<CSoundEvent*>(s)) continue;

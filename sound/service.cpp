@@ -8,8 +8,6 @@
 #include "sound/engine_state.h"
 #include "sound/file_snd.h"
 
-using Guard = std::lock_guard<std::recursive_mutex>;
-
 namespace {
 
 // Ends a running fade at once: restores the sound's own volume (a stopped sound
@@ -42,7 +40,8 @@ void StepFade(CSoundDX* s) {
 
 // Refills the ring behind the play cursor. Returns false when the cursor has not
 // moved (nothing to do this pass, fade included), and stops a stream that does
-// not loop once the cursor has played all of its data: the bytes it played are
+// not loop once the cursor has played all of its data (up to the length, or to
+// where the reader's data ended): the bytes it played are
 // counted from the cursor's moves, so the stop comes no later than one pass after
 // the last real sample, while the ring behind the data holds silence.
 bool StepStream(CSoundDX* s) {
@@ -56,7 +55,10 @@ bool StepStream(CSoundDX* s) {
     const uint32_t span = w <= cursor ? cursor - w : cursor - w + R;
     if (span == 0) return false;
     sndFill(s, w, span);
-    if (!loop && s->played >= s->stream->length) {
+    // The data ends where the reader said it ended, even when the file's header
+    // promised more (an Ogg stream with a wrong last granule claims hours).
+    const uint32_t end = s->dataEnded ? s->written : s->stream->length;
+    if (!loop && s->played >= end) {
         sndStop(s);
         if (s->FadeMode() != 0) EndFade(s); // a fade-out waiting on its end finishes now
         return false;
@@ -81,14 +83,14 @@ void ThreadMain() {
 
 void sndService(CSoundDX* s) {
     if (!s) return;
-    Guard g(sndState().lock);
+    SndGuard g(sndState().lock);
     if (s->stream && s->buffer && !StepStream(s)) return;
     StepFade(s);
 }
 
 void sndServicePass() {
     SoundEngine& e = sndState();
-    Guard g(e.lock);
+    SndGuard g(e.lock);
     for (size_t i = 0; i < e.list.size(); ++i) {
         CSound* s = e.list[i].get();
         if (s && s->Has(sndflag::kQuant)) sndService(dynamic_cast<CSoundDX*>(s));

@@ -91,6 +91,9 @@ public:
     // seen by the last service pass and the bytes played since the start.
     uint32_t lastCursor = 0;
     uint64_t played = 0;
+    // A read without loop got less data than asked: the reader's data has ended, and
+    // `written` is its true length (whatever the file's header claimed).
+    bool dataEnded = false;
     // The ring holds the data from the start, filled with this loop flag, and has
     // not been played yet (a start with another loop flag fills it again).
     bool primed = false;

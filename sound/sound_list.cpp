@@ -5,8 +5,6 @@
 #include "platform/audio.h"
 #include "sound/engine_state.h"
 
-using Guard = std::lock_guard<std::recursive_mutex>;
-
 SoundEngine& sndState() {
     static SoundEngine engine;
     return engine;
@@ -17,7 +15,7 @@ namespace {
 void StartEngine(AudioOutput output, bool startThread) {
     SoundEngine& e = sndState();
     {
-        Guard g(e.lock);
+        SndGuard g(e.lock);
         if (e.list.capacity() == 0) e.list.reserve(kSndListStart);
         e.device = audioOpen(output);
     }
@@ -37,7 +35,7 @@ void sndInitWithoutOutput(bool startThread) {
 void sndDone() {
     SoundEngine& e = sndState();
     sndStopThread(); // the thread is out of sndService before anything is freed
-    Guard g(e.lock);
+    SndGuard g(e.lock);
     for (size_t i = e.list.size(); i-- > 0;) {
         if (i < e.list.size()) sndFree(e.list[i].get());
     }
@@ -51,7 +49,7 @@ void sndDone() {
 void sndResetForTests() {
     sndDone();
     SoundEngine& e = sndState();
-    Guard g(e.lock);
+    SndGuard g(e.lock);
     e.typeVolume[0] = e.typeVolume[1] = 1.0f;
     e.seed = kSndSeedStart;
     e.pendingLoop = false;
@@ -68,7 +66,7 @@ bool sndIsListed(const CSound* sound) {
 // First empty slot, or appended; a full table grows by half its size.
 void sndAdd(std::unique_ptr<CSound> sound) {
     SoundEngine& e = sndState();
-    Guard g(e.lock);
+    SndGuard g(e.lock);
     for (auto& slot : e.list) {
         if (!slot) {
             slot = std::move(sound);
@@ -104,7 +102,7 @@ CSoundEvent* CreateSoundEvent(const char* name, int type) {
 CSound* sndFind(const char* name) {
     if (!name) return nullptr;
     SoundEngine& e = sndState();
-    Guard g(e.lock);
+    SndGuard g(e.lock);
     for (const auto& s : e.list) {
         if (s && strcasecmp(s->name, name) == 0) return s.get();
     }
@@ -114,7 +112,7 @@ CSound* sndFind(const char* name) {
 void sndFree(CSound* sound) {
     if (!sound) return;
     SoundEngine& e = sndState();
-    Guard g(e.lock);
+    SndGuard g(e.lock);
     for (auto& slot : e.list) {
         if (slot.get() != sound) continue;
         std::unique_ptr<CSound> gone = std::move(slot);
@@ -127,7 +125,7 @@ void sndFree(CSound* sound) {
 
 void sndCollect() {
     SoundEngine& e = sndState();
-    Guard g(e.lock);
+    SndGuard g(e.lock);
     for (size_t i = e.list.size(); i-- > 0;) {
         if (i >= e.list.size()) continue;
         CSound* s = e.list[i].get();
@@ -141,7 +139,7 @@ const char* sndName(CSound* sound) {
 
 void sndDBGOut() {
     SoundEngine& e = sndState();
-    Guard g(e.lock);
+    SndGuard g(e.lock);
     errPrint("--------------- sndDBGOut() - START -------------\n");
     for (size_t i = 0; i < e.list.size(); ++i) {
         CSound* s = e.list[i].get();

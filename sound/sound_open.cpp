@@ -6,8 +6,6 @@
 #include "sound/engine_state.h"
 #include "sound/file_snd.h"
 
-using Guard = std::lock_guard<std::recursive_mutex>;
-
 namespace {
 
 AudioFormat ToAudio(const WaveFormat& f) {
@@ -20,7 +18,10 @@ void sndFill(CSoundDX* s, uint32_t offset, uint32_t length) {
     if (!s->stream || !s->buffer || length == 0) return;
     std::vector<uint8_t>& scratch = sndState().scratch;
     if (scratch.size() < length) scratch.resize(length);
-    s->written += s->stream->Read(scratch.data(), length, s->Has(sndflag::kLoop));
+    const bool loop = s->Has(sndflag::kLoop);
+    const uint32_t got = s->stream->Read(scratch.data(), length, loop);
+    s->written += got;
+    if (!loop && got < length) s->dataEnded = true;
     audioWrite(s->buffer, offset, scratch.data(), length);
 }
 
@@ -29,6 +30,7 @@ void sndPrime(CSoundDX* s) {
     s->written = 0;
     s->lastCursor = 0;
     s->played = 0;
+    s->dataEnded = false;
     s->stream->Rewind();
     sndFill(s, 0, kSndRingBytes);
     s->primed = true;
@@ -46,7 +48,7 @@ int sndOpen(CSoundDX* s) {
     const AudioFormat format = ToAudio(reader->format);
     const bool streamed = reader->length > kSndStaticLimit || s->Type() == SNDTYPE_MUSIC;
     if (streamed) {
-        Guard g(sndState().lock); // sndFill's scratch buffer
+        SndGuard g(sndState().lock); // sndFill's scratch buffer
         s->buffer = audioCreateBuffer(format, kSndRingBytes);
         if (s->buffer) {
             s->stream = std::move(reader);

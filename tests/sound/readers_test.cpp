@@ -163,6 +163,40 @@ TEST(SoundReaders, TruncatedOggEndsItsDataCleanly) {
     EXPECT_EQ(looped, got == 0 ? 0u : out.size());
 }
 
+// The length of an Ogg file comes from its last granule position. A claim the file
+// cannot hold is replaced at open by what decodes; a smaller lie is cut to the data
+// once it ends. Either way the data itself is the good file's, and then silence.
+TEST(SoundReaders, OggWithAWrongLastGranuleTakesItsLengthFromTheData) {
+    // Whole pages of a longer file (a file with a single audio page gets its length
+    // another way).
+    const std::vector<uint8_t> good = WholeOggPages(ReadAll(Fixture("ogg_truncated.ogg")));
+    CFileOGG reference;
+    ASSERT_EQ(reference.OpenMemory(good.data(), good.size()), 0);
+    const std::vector<uint8_t> pcm = ReadWhole(reference);
+    const uint64_t frames = pcm.size() / 4;
+    const struct {
+        uint64_t granule;
+        bool knownAtOpen;
+    } cases[] = {{0x7FFFFFFFFFFFFFFFull, true}, {frames * 1000000, true}, {frames * 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.granule);
+        const std::vector<uint8_t> lying = WithLastGranule(good, c.granule);
+        CFileOGG r;
+        ASSERT_EQ(r.OpenMemory(lying.data(), lying.size()), 0);
+        if (c.knownAtOpen) {
+            EXPECT_LE(r.length, pcm.size() + 8192 * 4);
+        }
+        std::vector<uint8_t> out(pcm.size() + 65536, 0xEE);
+        const uint32_t got = r.Read(out.data(), static_cast<uint32_t>(out.size()), false);
+        // A wrong end position may let the last block decode in full (up to 8192 frames).
+        EXPECT_GE(got, pcm.size());
+        EXPECT_LE(got, pcm.size() + 8192 * 4);
+        EXPECT_EQ(r.length, got);
+        EXPECT_TRUE(std::equal(pcm.begin(), pcm.end(), out.begin()));
+        EXPECT_TRUE(std::all_of(out.begin() + got, out.end(), [](uint8_t b) { return b == 0; }));
+    }
+}
+
 // Reading in pieces with loop: the data from the start again right after its end,
 // no silence at the seam; without loop, the real bytes and then zeros.
 TEST(SoundReaders, LoopingReadsContinueFromTheStartWithoutAGap) {

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/log.h"
@@ -98,6 +100,45 @@ inline std::string LocalFixture(const char* name) {
     std::filesystem::copy_file(Fixture(name), TempDir() + "/" + name,
                                std::filesystem::copy_options::overwrite_existing);
     return std::filesystem::relative(TempDir() + "/" + name).string();
+}
+
+// The start of the last complete page of an Ogg file and the end of that page.
+inline std::pair<size_t, size_t> LastWholeOggPage(const std::vector<uint8_t>& ogg) {
+    size_t last = 0, end = 0;
+    for (size_t p = 0; p + 27 <= ogg.size() && std::memcmp(&ogg[p], "OggS", 4) == 0;) {
+        size_t next = p + 27 + ogg[p + 26];
+        for (int k = 0; k < ogg[p + 26] && p + 27 + k < ogg.size(); ++k)
+            next += ogg[p + 27 + k];
+        if (next > ogg.size()) break;
+        last = p;
+        end = p = next;
+    }
+    return {last, end};
+}
+
+// An Ogg file cut after its last complete page.
+inline std::vector<uint8_t> WholeOggPages(std::vector<uint8_t> ogg) {
+    ogg.resize(LastWholeOggPage(ogg).second);
+    return ogg;
+}
+
+// The same file with its last page stating another granule position (the sample
+// count the length is taken from), the page's checksum made right again.
+inline std::vector<uint8_t> WithLastGranule(std::vector<uint8_t> ogg, uint64_t granule) {
+    ogg = WholeOggPages(std::move(ogg));
+    const auto [last, end] = LastWholeOggPage(ogg);
+    for (int b = 0; b < 8; ++b)
+        ogg[last + 6 + b] = static_cast<uint8_t>(granule >> (8 * b));
+    std::memset(&ogg[last + 22], 0, 4);
+    uint32_t crc = 0;
+    for (size_t i = last; i < end; ++i) {
+        crc ^= static_cast<uint32_t>(ogg[i]) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    for (int b = 0; b < 4; ++b)
+        ogg[last + 22 + b] = static_cast<uint8_t>(crc >> (8 * b));
+    return ogg;
 }
 
 // Works in the test's own folder while it lives.

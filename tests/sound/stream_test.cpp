@@ -1,4 +1,5 @@
 // Streamed sounds through the 128 KiB ring, refilled by the service pass.
+#include "sound/file_ogg.h"
 #include "sound/file_snd.h"
 #include "sound/sound.h"
 #include "sound_test_support.h"
@@ -111,4 +112,35 @@ TEST_F(Stream, OggMusicLoopsWithoutSilenceAtTheSeam) {
     ASSERT_GT(left.size(), 3 * frames);
     for (size_t i = 0; i < left.size(); ++i)
         ASSERT_EQ(left[i], pcm[2 * (i % frames)]) << i;
+}
+
+// An Ogg file whose last granule position lies claims a length its data does not
+// have: the sound still ends, as music or as a plain sound, once its data has played.
+TEST_F(Stream, OggWithAWrongLengthEndsWithItsData) {
+    // Whole pages of a longer file (a file with a single audio page gets its length
+    // another way).
+    const std::vector<uint8_t> good = WholeOggPages(ReadAll(Fixture("ogg_truncated.ogg")));
+    CFileOGG reference;
+    ASSERT_EQ(reference.OpenMemory(good.data(), good.size()), 0);
+    const uint32_t frames = reference.length / 4;
+    const struct {
+        uint64_t granule;
+        int type;
+    } cases[] = {{0x7FFFFFFFFFFFFFFFull, SNDTYPE_SOUND},
+                 {0x7FFFFFFFFFFFFFFFull, SNDTYPE_MUSIC},
+                 {uint64_t{frames} * 3, SNDTYPE_MUSIC}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "granule " << c.granule << " type " << c.type);
+        const std::string file = WriteFile("lying.ogg", WithLastGranule(good, c.granule));
+        CSound* s = CreateSoundDX(file.c_str(), c.type);
+        ASSERT_NE(s, nullptr);
+        sndStart(s, 0);
+        std::vector<int16_t> left;
+        const int periods = PlayOut(s, left, 400);
+        EXPECT_LT(periods, 400);
+        // A wrong end position may let the last block decode in full (up to 8192 frames).
+        EXPECT_GE(left.size(), frames);
+        EXPECT_LE(left.size(), frames + 8192 + 2 * 2205);
+        sndFree(s);
+    }
 }
