@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/dev_map.h"
 #include "app/engines.h"
@@ -160,6 +161,57 @@ bool prepareExtras(const AppOptions& o, RunExtras* extras, std::string* problem)
     return true;
 }
 
+// The engines and the root window, once the window exists: the random seed, the
+// display, sound and its script, the cursor, the named screens and the first screen
+// (the main menu, or a developer's single day or map).
+std::unique_ptr<UIWnd> appInit(const AppOptions& options, const WindowSettings& ws) {
+    const uint32_t seed = options.seedGiven ? options.seed : platTicks();
+    appSrand(seed);
+    std::srand(seed); // code that calls the runtime's generator replays as well
+    appSetEngines(appDefaultEngines());
+    appDisplayInit(ws.displayFlags);
+    sndInit();
+    LoadSoundScript("data/sounds/sounds.ini");
+    CreateCursor();
+    appRegisterScreens();
+    auto root = std::make_unique<UIWnd>();
+    appSetRootWindow(root.get());
+    if (options.levelRun.episode != 0) { // a developer's single day instead of the menus
+        if (!appStartLevelRun(options.levelRun)) appState().quitPosted = true;
+    } else {
+        root->AddChild(navMake(kNavFirstMenu)); // fills its bar before the loop starts
+        if (options.mapEpisode > 0)
+            appOpenMapForTesting(options.mapEpisode, options.mapLevel, options.mapScore);
+    }
+    return root;
+}
+
+// Everything appInit and the start-up opened, closed again: the windows release their
+// images and sounds before the engines close; the window settings are saved last.
+void appDone(std::unique_ptr<UIWnd> root, WindowSettings ws) {
+    appSetRootWindow(nullptr);
+    root.reset();
+    uiReleaseMenuResources();
+    ReleaseDialogFrame();
+    ReleaseCharacterPrototypes();
+    DestroyCursor(); // before the display frees every image the cursor still holds
+    sndDone();
+    grDone();
+    appShowCursor(1);
+    g_joystick.Stop();
+    platJoystickCloseAll();
+    if (!platIsHeadless()) {
+        const AppShellState& s = appState();
+        ws.displayFlags = appIsFullScreen();
+        ws.x = s.windowX;
+        ws.y = s.windowY;
+        appSaveWindowSettings(ws);
+    }
+    platQuit();
+    iniRelease();
+    tmUsePlatformCounter();
+}
+
 } // namespace
 
 int appRun(const AppOptions& options) {
@@ -210,49 +262,9 @@ int appRun(const AppOptions& options) {
     }
     g_joystick.Init(&platformJoystickSource(), sendJoystickMessage);
 
-    // appInit
-    const uint32_t seed = options.seedGiven ? options.seed : platTicks();
-    appSrand(seed);
-    std::srand(seed); // code that calls the runtime's generator replays as well
-    appSetEngines(appDefaultEngines());
-    appDisplayInit(ws.displayFlags);
-    sndInit();
-    LoadSoundScript("data/sounds/sounds.ini");
-    CreateCursor();
-    appRegisterScreens();
-    auto root = std::make_unique<UIWnd>();
-    appSetRootWindow(root.get());
-    if (options.levelRun.episode != 0) { // a developer's single day instead of the menus
-        if (!appStartLevelRun(options.levelRun)) s.quitPosted = true;
-    } else {
-        root->AddChild(navMake(kNavFirstMenu)); // fills its bar before the loop starts
-        if (options.mapEpisode > 0)
-            appOpenMapForTesting(options.mapEpisode, options.mapLevel, options.mapScore);
-    }
-
+    auto root = appInit(options, ws);
     if (!s.quitPosted) messageLoop(s, extras);
     appEndLevelRun();
-
-    // appDone: the windows release their images and sounds before the engines close.
-    appSetRootWindow(nullptr);
-    root.reset();
-    uiReleaseMenuResources();
-    ReleaseDialogFrame();
-    ReleaseCharacterPrototypes();
-    DestroyCursor(); // before the display frees every image the cursor still holds
-    sndDone();
-    grDone();
-    appShowCursor(1);
-    g_joystick.Stop();
-    platJoystickCloseAll();
-    if (!platIsHeadless()) {
-        ws.displayFlags = appIsFullScreen();
-        ws.x = s.windowX;
-        ws.y = s.windowY;
-        appSaveWindowSettings(ws);
-    }
-    platQuit();
-    iniRelease();
-    tmUsePlatformCounter();
+    appDone(std::move(root), ws);
     return 0;
 }
