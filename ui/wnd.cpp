@@ -7,6 +7,14 @@
 #include "base/text.h"
 namespace {
 
+// Takes the child in slot i out of a child table: the later ones move up one slot,
+// so the table stays packed from the first entry.
+void closeGap(UIWnd** children, int i) {
+    for (int j = i; j < kMaxChildren; ++j)
+        children[j] = children[j + 1];
+    children[kMaxChildren] = nullptr;
+}
+
 struct Graveyard {
     int depth = 0;
     std::vector<UIWnd*> pending;
@@ -24,9 +32,7 @@ void uiDestroyWindow(UIWnd* w) {
     if (UIWnd* p = w->parent) {
         for (int i = 0; i < kMaxChildren && p->children[i]; ++i) {
             if (p->children[i] != w) continue;
-            for (int j = i; j < kMaxChildren; ++j)
-                p->children[j] = p->children[j + 1];
-            p->children[kMaxChildren] = nullptr;
+            closeGap(p->children, i);
             if (p->focus >= p->ChildCount()) p->focus = static_cast<int8_t>(p->ChildCount() - 1);
             break;
         }
@@ -68,9 +74,7 @@ UIWnd::~UIWnd() {
     // Children die with their parent, from the first; each is detached before it dies
     // so its own destructor never sees a parent that is half gone.
     while (UIWnd* c = children[0]) {
-        for (int j = 0; j < kMaxChildren; ++j)
-            children[j] = children[j + 1];
-        children[kMaxChildren] = nullptr;
+        closeGap(children, 0);
         c->parent = nullptr;
         delete c;
     }
@@ -178,9 +182,7 @@ void UIWnd::RemoveChild(UIWnd* c) {
     UIWnd* focused = FocusedChild();
     for (int i = 0; i < kMaxChildren && children[i]; ++i) {
         if (children[i] != c) continue;
-        for (int j = i; j < kMaxChildren; ++j)
-            children[j] = children[j + 1];
-        children[kMaxChildren] = nullptr;
+        closeGap(children, i);
         c->parent = nullptr;
         const int n = ChildCount();
         if (focus >= n) {

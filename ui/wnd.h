@@ -85,7 +85,9 @@ public:
     void SetFont(sFont* f);
     sFont* Font() const { return font; }
 
-    // Fields, in the order of the original layout.
+    // State shared by every window: its place in the tree (the child table holds
+    // kMaxChildren entries packed from the first, ended by the first null; focus is
+    // a slot in it or -1), texts, geometry, the state and its sprites, and sounds.
     UIWnd* parent = nullptr;
     UIWnd* children[kChildSlots] = {};
     char16_t caption[kCaptionChars] = {};
