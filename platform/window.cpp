@@ -140,8 +140,8 @@ void platScreenSize(int* width, int* height) {
     if (height) *height = mode.h;
 }
 
-void platPresent565(const uint16_t* pixels, int width, int height, int pitchBytes, bool vsync) {
-    if (!g.renderer || !pixels || width <= 0 || height <= 0) return;
+bool platPresent565(const uint16_t* pixels, int width, int height, int pitchBytes, bool vsync) {
+    if (!g.renderer || !pixels || width <= 0 || height <= 0) return false;
     if (g.vsync != static_cast<int>(vsync)) {
         SDL_RenderSetVSync(g.renderer, vsync ? 1 : 0);
         g.vsync = vsync;
@@ -150,13 +150,14 @@ void platPresent565(const uint16_t* pixels, int width, int height, int pitchByte
         destroyTexture();
         g.texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_RGB565,
                                       SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (!g.texture) return;
+        if (!g.texture) return false;
         g.textureWidth = width;
         g.textureHeight = height;
     }
-    SDL_UpdateTexture(g.texture, nullptr, pixels, pitchBytes);
+    if (SDL_UpdateTexture(g.texture, nullptr, pixels, pitchBytes) != 0) return false;
     SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
     SDL_RenderClear(g.renderer);
-    SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr);
+    const bool copied = SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr) == 0;
     SDL_RenderPresent(g.renderer);
+    return copied;
 }

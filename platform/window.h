@@ -31,5 +31,6 @@ void platWindowRestore();
 void platScreenSize(int* width, int* height);
 
 // Copies a width x height RGB565 buffer (pitch in bytes) to the window through a
-// streaming texture and shows it; vsync waits for the display's refresh.
-void platPresent565(const uint16_t* pixels, int width, int height, int pitchBytes, bool vsync);
+// streaming texture and shows it; vsync waits for the display's refresh. False when
+// nothing was shown (no window, no pixels, an empty size, or the renderer refused).
+bool platPresent565(const uint16_t* pixels, int width, int height, int pitchBytes, bool vsync);

@@ -148,11 +148,15 @@ TEST(Packing, PositionsAreSignedSixteenBitHalves) {
     EXPECT_EQ(pointY(packPoint(1023, -5)), -5);
 }
 
-TEST_F(EventPump, PresentAcceptsA565Frame) {
+TEST_F(EventPump, PresentShowsA565FrameAndRefusesNone) {
     std::vector<uint16_t> frame(kScreenWidth * kScreenHeight, 0xF800);
-    platPresent565(frame.data(), kScreenWidth, kScreenHeight, kScreenWidth * 2, false);
-    platPresent565(frame.data(), kScreenWidth, kScreenHeight, kScreenWidth * 2, true);
-    SUCCEED();
+    EXPECT_TRUE(platPresent565(frame.data(), kScreenWidth, kScreenHeight, kScreenWidth * 2, false));
+    EXPECT_TRUE(platPresent565(frame.data(), kScreenWidth, kScreenHeight, kScreenWidth * 2, true));
+    // A smaller frame gets a texture of its own size, and back again.
+    EXPECT_TRUE(platPresent565(frame.data(), 320, 200, 320 * 2, false));
+    EXPECT_TRUE(platPresent565(frame.data(), kScreenWidth, kScreenHeight, kScreenWidth * 2, false));
+    EXPECT_FALSE(platPresent565(nullptr, kScreenWidth, kScreenHeight, kScreenWidth * 2, false));
+    EXPECT_FALSE(platPresent565(frame.data(), 0, kScreenHeight, 0, false));
 }
 
 } // namespace
