@@ -9,6 +9,7 @@
 //  - rows two ahead are prefetched, since rows lie a whole pitch apart.
 #include "gfx/alpha_runs.h"
 #include "gfx/blit_plan.h"
+#include "gfx/material.h"
 #include "gfx/pixel_op_template.h"
 
 #include <cstring>
@@ -337,13 +338,13 @@ template <int Alpha, int Color> void blitRuns(const sBlitPlan& p) {
     map.build(p, true);
     const int n = p.columns();
     const int* cols = map.cols.data();
-    constexpr bool kSimd = Color == 2;
+    constexpr bool kSimd = Color == kColorSource;
     for (int j = 0; j < p.rows(); ++j) {
         const int sy = p.sourceRow(j);
         const RowPointers r = rowPointers(p, j, sy);
         if (kSimd && map.contiguous && p.runs->hasStream()) {
-            alphaRowFromStream<Alpha == 4>(*p.runs, p.frameRow + sy, cols[0], cols[0] + n, r.dst,
-                                           p.mat.tintAlpha);
+            alphaRowFromStream<Alpha == kAlphaPlaneConst>(*p.runs, p.frameRow + sy, cols[0],
+                                                          cols[0] + n, r.dst, p.mat.tintAlpha);
             continue;
         }
         if (j + 2 < p.rows()) prefetchRow(p, j + 2, n);
@@ -351,7 +352,7 @@ template <int Alpha, int Color> void blitRuns(const sBlitPlan& p) {
             *p.runs, p.frameRow + sy,
             map, [&](AlphaRunType type, int ia, int ib) __attribute__((always_inline)) {
                 if (type == AlphaRunType::Transparent) return;
-                const bool copy = type == AlphaRunType::Opaque && Alpha == 2;
+                const bool copy = type == AlphaRunType::Opaque && Alpha == kAlphaPlane;
                 if (copy && map.contiguous && kSimd) {
                     copyPixels(r.dst + ia, r.src + cols[0] + ia, ib - ia);
                 } else if (copy) {
@@ -359,15 +360,15 @@ template <int Alpha, int Color> void blitRuns(const sBlitPlan& p) {
                         r.dst[std::ptrdiff_t(i) * r.dir] =
                             materialColor<Color>(p.mat, r.src[cols[i]]);
                 } else if (kSimd && map.contiguous) {
-                    blendContiguous<Alpha == 4>(r.dst, r.src + cols[0], r.alpha + cols[0], ia, ib,
-                                                n, p.mat.tintAlpha);
+                    blendContiguous<Alpha == kAlphaPlaneConst>(
+                        r.dst, r.src + cols[0], r.alpha + cols[0], ia, ib, n, p.mat.tintAlpha);
                 } else if (kSimd) {
-                    blendGathered<Alpha == 4>(p, r, cols, ia, ib);
+                    blendGathered<Alpha == kAlphaPlaneConst>(p, r, cols, ia, ib);
                 } else {
                     for (int i = ia; i < ib; ++i) {
                         const int c = cols[i];
                         uint16_t& d = r.dst[std::ptrdiff_t(i) * r.dir];
-                        d = pixelOpT<Alpha, Color, 30>(p.mat, r.src[c], r.alpha[c], d);
+                        d = pixelOpT<Alpha, Color, kBlendOver>(p.mat, r.src[c], r.alpha[c], d);
                     }
                 }
             });
@@ -378,35 +379,36 @@ using BlitFn = void (*)(const sBlitPlan&);
 
 template <int Color> BlitFn pickNormal(const sBlitMaterial& m, bool runs) {
     switch (m.alpha) {
-    case 1:
-        return Color == 2 ? blitCopy : blitGeneric<1, Color, 30>;
-    case 2:
-        return runs ? blitRuns<2, Color> : blitGeneric<2, Color, 30>;
-    case 3:
-        return blitGeneric<3, Color, 30>;
+    case kAlphaKey:
+        return Color == kColorSource ? blitCopy : blitGeneric<kAlphaKey, Color, kBlendOver>;
+    case kAlphaPlane:
+        return runs ? blitRuns<kAlphaPlane, Color> : blitGeneric<kAlphaPlane, Color, kBlendOver>;
+    case kAlphaConst:
+        return blitGeneric<kAlphaConst, Color, kBlendOver>;
     default:
-        return runs ? blitRuns<4, Color> : blitGeneric<4, Color, 30>;
+        return runs ? blitRuns<kAlphaPlaneConst, Color>
+                    : blitGeneric<kAlphaPlaneConst, Color, kBlendOver>;
     }
 }
 
 BlitFn pick(const sBlitMaterial& m, bool runs) {
-    if (m.blend == 31) {
+    if (m.blend == kBlendAdd) {
         switch (m.color) {
-        case 4:
-            return blitGeneric<1, 4, 31>;
-        case 7:
-            return blitGeneric<1, 7, 31>;
+        case kColorMultiply:
+            return blitGeneric<kAlphaKey, kColorMultiply, kBlendAdd>;
+        case kColorAdd:
+            return blitGeneric<kAlphaKey, kColorAdd, kBlendAdd>;
         default:
-            return blitGeneric<1, 2, 31>;
+            return blitGeneric<kAlphaKey, kColorSource, kBlendAdd>;
         }
     }
     switch (m.color) {
-    case 4:
-        return pickNormal<4>(m, runs);
-    case 7:
-        return pickNormal<7>(m, runs);
+    case kColorMultiply:
+        return pickNormal<kColorMultiply>(m, runs);
+    case kColorAdd:
+        return pickNormal<kColorAdd>(m, runs);
     default:
-        return pickNormal<2>(m, runs);
+        return pickNormal<kColorSource>(m, runs);
     }
 }
 

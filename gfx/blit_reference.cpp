@@ -1,5 +1,6 @@
 // The reference blitter: one pixel operation per target pixel, no shortcuts.
 #include "gfx/blit_plan.h"
+#include "gfx/material.h"
 #include "gfx/pixel_ops.h"
 
 namespace {
@@ -7,9 +8,9 @@ bool useReference = false;
 
 uint16_t sourceColor(const sBlitMaterial& m, uint16_t s) {
     switch (m.color) {
-    case 4:
+    case kColorMultiply:
         return px::multiply(s, m.tint);
-    case 7:
+    case kColorAdd:
         return px::brighten(s, m.tint);
     default:
         return s;
@@ -25,12 +26,12 @@ bool gfxReferenceBlitterInUse() {
 }
 
 uint16_t gfxPixelOp(const sBlitMaterial& m, uint16_t s, int a, uint16_t d) {
-    if (m.blend == 31) {
+    if (m.blend == kBlendAdd) {
         if (s == 0) return d;
         switch (m.color) {
-        case 4:
+        case kColorMultiply:
             return px::addMultiplied(s, d, m.tint);
-        case 7:
+        case kColorAdd:
             return px::addBrightened(s, d, m.tint);
         default:
             return px::addSaturate(s, d);
@@ -38,14 +39,14 @@ uint16_t gfxPixelOp(const sBlitMaterial& m, uint16_t s, int a, uint16_t d) {
     }
     const uint16_t c = sourceColor(m, s);
     switch (m.alpha) {
-    case 1:
-        if (s == 0 && (m.color != 2 || m.holes)) return d;
+    case kAlphaKey:
+        if (s == 0 && (m.color != kColorSource || m.holes)) return d;
         return c;
-    case 2:
+    case kAlphaPlane:
         if (a <= px::kSkipAlpha) return d;
         if (a >= px::kCopyAlpha) return c;
         return px::blend(d, c, a);
-    case 3:
+    case kAlphaConst:
         if (s == 0) return d;
         return px::blend(d, c, m.tintAlpha);
     default: {

@@ -12,31 +12,32 @@ namespace {
 // Simplifies the material for this colour and sprite; false when nothing is drawn.
 bool simplify(sMaterial& m, uint32_t color, const sSprite* sprite) {
     const int tA = px::colorAlpha(color);
-    if (m.alpha == 3 || m.alpha == 4) {
+    if (m.alpha == kAlphaConst || m.alpha == kAlphaPlaneConst) {
         if (tA <= px::kSkipAlpha) return false;
-        if (tA >= px::kCopyAlpha) m.alpha = m.alpha == 3 ? 1 : 2;
+        if (tA >= px::kCopyAlpha) m.alpha = m.alpha == kAlphaConst ? kAlphaKey : kAlphaPlane;
     }
     const int tR = (color >> 16) & 255, tG = (color >> 8) & 255, tB = color & 255;
-    if (m.color == 4 && tR >= 240 && tG >= 240 && tB >= 240) m.color = 2;
-    if (m.color == 7 && tR <= 15 && tG <= 15 && tB <= 15) m.color = 2;
+    if (m.color == kColorMultiply && tR >= 240 && tG >= 240 && tB >= 240) m.color = kColorSource;
+    if (m.color == kColorAdd && tR <= 15 && tG <= 15 && tB <= 15) m.color = kColorSource;
     if (!sprite->alpha) {
-        if (m.alpha == 4) m.alpha = 3;
-        if (m.alpha == 2) m.alpha = 1;
+        if (m.alpha == kAlphaPlaneConst) m.alpha = kAlphaConst;
+        if (m.alpha == kAlphaPlane) m.alpha = kAlphaKey;
     }
     return true;
 }
 
 bool recognised(sMaterial m) {
-    if (m.arg != 1 || m.alpha < 1 || m.alpha > 4) return false;
-    if (m.blend == 31) return m.color == 2 || m.color == 4 || m.color == 7;
-    if (m.blend != 30) return false;
+    if (m.arg != kArgPlain || m.alpha < kAlphaKey || m.alpha > kAlphaPlaneConst) return false;
+    if (m.blend == kBlendAdd)
+        return m.color == kColorSource || m.color == kColorMultiply || m.color == kColorAdd;
+    if (m.blend != kBlendOver) return false;
     switch (m.color) {
-    case 2:
+    case kColorSource:
         return true;
-    case 4:
+    case kColorMultiply:
         return true;
-    case 7:
-        return m.alpha == 1 || m.alpha == 2;
+    case kColorAdd:
+        return m.alpha == kAlphaKey || m.alpha == kAlphaPlane;
     default:
         return false;
     }
