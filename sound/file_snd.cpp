@@ -10,20 +10,20 @@ int CFileSND::Open(const char* /*name*/) {
     return 1;
 }
 
-uint32_t CFileSND::Read(void* buffer, uint32_t length, bool loop) {
-    return ReadWithEnd(buffer, length, loop);
+uint32_t CFileSND::Read(void* buffer, uint32_t bytes, bool loop) {
+    return ReadWithEnd(buffer, bytes, loop);
 }
 
 uint32_t CFileSND::ReadSome(uint8_t* /*buffer*/, uint32_t /*length*/) {
     return 0;
 }
 
-uint32_t CFileSND::ReadWithEnd(void* buffer, uint32_t length, bool loop) {
+uint32_t CFileSND::ReadWithEnd(void* buffer, uint32_t bytes, bool loop) {
     auto* out = static_cast<uint8_t*>(buffer);
     uint32_t sum = 0;
     bool dataSinceRewind = position > 0;
-    while (sum < length) {
-        uint32_t got = ReadSome(out + sum, length - sum);
+    while (sum < bytes) {
+        uint32_t got = ReadSome(out + sum, bytes - sum);
         if (got > 0) {
             sum += got;
             dataSinceRewind = true;
@@ -36,7 +36,7 @@ uint32_t CFileSND::ReadWithEnd(void* buffer, uint32_t length, bool loop) {
         dataSinceRewind = false;
     }
     // Silence of the format: 8-bit PCM is unsigned, its silence is 128.
-    std::memset(out + sum, format.bitsPerSample == 8 ? 128 : 0, length - sum);
+    std::memset(out + sum, format.bitsPerSample == 8 ? 128 : 0, bytes - sum);
     return sum;
 }
 

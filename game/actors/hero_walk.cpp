@@ -37,9 +37,9 @@ float LegLeft(float distance, sPoint16 from, sPoint16 to) {
 
 } // namespace
 
-bool cHero::PlanPath(sPoint16 target) {
+bool cHero::PlanPath(sPoint16 goal) {
     const int sx = static_cast<int>(x) / kCell, sy = static_cast<int>(y) / kCell;
-    if (!FindPath(sx, sy, target.x / kCell, target.y / kCell)) return false;
+    if (!FindPath(sx, sy, goal.x / kCell, goal.y / kCell)) return false;
     std::array<sGridPoint, kMaxPathPoints> points;
     const int n = std::clamp(PathPoints(points.data()), 0, kHeroPathCapacity);
     if (n == 0) return false;

@@ -136,19 +136,19 @@ cInterface::~cInterface() {
     }
 }
 
-bool cInterface::IconFrame(int icon, int& x, int& y, int& w, int& h) const {
+bool cInterface::IconFrame(int icon, int& ix, int& iy, int& w, int& h) const {
     if (icon < 0 || icon >= kSkillIcons || !icons[icon].sprite) return false;
-    x = icons[icon].x;
-    y = icons[icon].y;
+    ix = icons[icon].x;
+    iy = icons[icon].y;
     w = icons[icon].sprite->width;
     h = icons[icon].sprite->height;
     return true;
 }
 
 bool cInterface::IconInside(int icon, int px, int py) const {
-    int x, y, w, h;
-    if (!IconFrame(icon, x, y, w, h)) return false;
-    return px > x && px < x + w && py > y && py < y + h;
+    int ix, iy, w, h;
+    if (!IconFrame(icon, ix, iy, w, h)) return false;
+    return px > ix && px < ix + w && py > iy && py < iy + h;
 }
 
 int cInterface::MouseMove(uint32_t buttons, int32_t p) {

@@ -132,6 +132,6 @@ void DrawGuestCloud(cHero& guest, int x, int y, uint32_t c) {
         DrawPlainAt(wished->taskIcon, x, y);
 }
 
-void cObject::DrawCloud(cHero& client, int x, int y, uint32_t outline) {
-    DrawGuestCloud(client, x, y, outline);
+void cObject::DrawCloud(cHero& client, int x, int y, uint32_t outlineColour) {
+    DrawGuestCloud(client, x, y, outlineColour);
 }

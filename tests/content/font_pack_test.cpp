@@ -70,8 +70,8 @@ TEST_P(PackFont, EveryPrintableGlyphHasInkInItsCell) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, PackFont, testing::ValuesIn(kFonts), [](const auto& info) {
-    std::string n = info.param.sheet + 5;
+INSTANTIATE_TEST_SUITE_P(Content, PackFont, testing::ValuesIn(kFonts), [](const auto& test) {
+    std::string n = test.param.sheet + 5;
     return n.substr(0, n.find('.'));
 });
 
