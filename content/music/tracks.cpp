@@ -23,7 +23,7 @@ struct Track {
 const Track kTracks[] = {
     // A warm, unhurried welcome: piano over soft pads, loops forever.
     {"menu",
-     "data/SOUNDS/menu.ogg",
+     "data/sounds/menu.ogg",
      0.8,
      {"music/menu",
       96,
@@ -37,7 +37,7 @@ const Track kTracks[] = {
       true}},
     // Busy morning: bouncy marimba.
     {"music1",
-     "data/SOUNDS/music1.ogg",
+     "data/sounds/music1.ogg",
      0.75,
      {"music/level1",
       122,
@@ -51,7 +51,7 @@ const Track kTracks[] = {
       false}},
     // Lazy afternoon: a swinging flute.
     {"music2",
-     "data/SOUNDS/music2.ogg",
+     "data/sounds/music2.ogg",
      0.75,
      {"music/level2",
       108,
@@ -65,7 +65,7 @@ const Track kTracks[] = {
       false}},
     // Rush hour: a minor-key march with a whistle.
     {"music3",
-     "data/SOUNDS/music3.ogg",
+     "data/sounds/music3.ogg",
      0.75,
      {"music/level3",
       128,
@@ -79,7 +79,7 @@ const Track kTracks[] = {
       false}},
     // Evening: piano and gentle drums.
     {"music4",
-     "data/SOUNDS/music4.ogg",
+     "data/sounds/music4.ogg",
      0.75,
      {"music/level4",
       112,
