@@ -31,6 +31,10 @@ struct CharacterBreakage {
     std::function<void(const fs::path&)> breakIt;
     const char* expected; // part of an error line
 };
+// Test names and messages show the case's name, not the struct's bytes.
+void PrintTo(const CharacterBreakage& b, std::ostream* out) {
+    *out << b.name;
+}
 
 class BrokenCharacters : public testing::TestWithParam<CharacterBreakage> {};
 

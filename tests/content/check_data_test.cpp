@@ -30,6 +30,10 @@ struct Breakage {
     std::function<void(const fs::path&)> breakIt;
     const char* expected; // part of an error line
 };
+// Test names and messages show the case's name, not the struct's bytes.
+void PrintTo(const Breakage& b, std::ostream* out) {
+    *out << b.name;
+}
 
 void truncateFile(const fs::path& p, std::size_t keep) {
     std::string bytes;

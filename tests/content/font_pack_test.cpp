@@ -17,6 +17,10 @@ struct FontFiles {
     const char* fh;
     const char* mask;
 };
+// Test names and messages show the sheet, not the struct's bytes.
+void PrintTo(const FontFiles& f, std::ostream* out) {
+    *out << f.sheet;
+}
 
 constexpr FontFiles kFonts[] = {
     {"data/menufont.jpg", "data/menufont.fh", "data/_menufont.tga"},
