@@ -70,8 +70,8 @@ cLevelEndMenu::cLevelEndMenu(int32_t dayProfit, int32_t dayGoal, int32_t dayExpe
     LoadIniSprite(result == kDayFailed ? mirraCries : medal, look.picture, kLevelEndIni);
     LoadIniSprite(title, look.title, kLevelEndIni);
     AddIniControl(look.goalText, kLevelEndIni, this, kStateNormal);
-    for (const char* caption : {"txt_profit", "txt_grand_total", "txt_bank_debt"})
-        AddIniControl(caption, kLevelEndIni, this, kStateNormal);
+    for (const char* label : {"txt_profit", "txt_grand_total", "txt_bank_debt"})
+        AddIniControl(label, kLevelEndIni, this, kStateNormal);
     LoadIniSprite(mirra, "mirra", kLevelEndIni);
     LoadIniSprite(feature, "feature", kLevelEndIni);
     SetFocus(ChildIndex("ok"), 0);
@@ -125,14 +125,14 @@ void cLevelEndMenu::DrawHeroineAndMedal() {
 }
 
 void cLevelEndMenu::DrawNumbers() {
-    UIWnd* caption = FindChild("txt_profit");
-    sFont* font = caption ? caption->Font() : nullptr;
-    if (!font) return;
+    UIWnd* label = FindChild("txt_profit");
+    sFont* numbers = label ? label->Font() : nullptr;
+    if (!numbers) return;
     const cProgress& p = Progress();
-    drawNumber(font, kNumberRows[0], result == kDayExpert ? expert : goal);
-    drawNumber(font, kNumberRows[1], profit);
-    drawNumber(font, kNumberRows[2], profit + p.score);
-    drawNumber(font, kNumberRows[3], p.EpizodeGoal);
+    drawNumber(numbers, kNumberRows[0], result == kDayExpert ? expert : goal);
+    drawNumber(numbers, kNumberRows[1], profit);
+    drawNumber(numbers, kNumberRows[2], profit + p.score);
+    drawNumber(numbers, kNumberRows[3], p.EpizodeGoal);
 }
 
 int cLevelEndMenu::Command(UIWnd* sender) {

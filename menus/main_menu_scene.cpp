@@ -106,8 +106,8 @@ void cMainMenu::DrawLogo() {
     const int w = static_cast<int>(logoScale * logo->width);
     const int h = static_cast<int>(logoScale * logo->height);
     if (w <= 0 || h <= 0) return;
-    const int x = static_cast<int>(512.0f - logoScale * logo->width / 2.0f + 5.0f);
-    grDraw(x, static_cast<int>(logoY), w, h, logo, 0, 0, logo->width, logo->height, 0);
+    const int left = static_cast<int>(512.0f - logoScale * logo->width / 2.0f + 5.0f);
+    grDraw(left, static_cast<int>(logoY), w, h, logo, 0, 0, logo->width, logo->height, 0);
 }
 
 // The water's texture scrolls down in a loop: the rows below the cut are drawn at the

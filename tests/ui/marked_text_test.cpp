@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"MarkersAtTheEnds", "<one<two>", {"one", "two"}},
                       SplitCase{"OnlyMarkers", "<><>", {}}, SplitCase{"Empty", "", {}},
                       SplitCase{"BlanksAreText", "a< >b", {"a", " ", "b"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MarkedText, LinesStopAtTheirCapacityAndLength) {
     std::string many;
