@@ -54,14 +54,14 @@ int cScores::Draw() {
     DrawButtonSkin(FindChild("OK"), 1.0f, -1);
     for (int row = 0; row < kScoreRowsShown && row < static_cast<int>(table.size()); ++row) {
         const cScoreEntry& e = table[static_cast<std::size_t>(row)];
-        const int y = kFirstRowY + row * kRowStep;
+        const int rowY = kFirstRowY + row * kRowStep;
         const std::string rank = std::to_string(row + 1);
         const std::string score = std::to_string(e.score);
         const int nameRoom =
             kScoreRightX - grTextWidth(tableFont, score.c_str()) - kNameGap - kNameLeftX;
-        grText(tableFont, kRankRightX, y, rank.c_str(), 0, 1, 0);
-        grText(tableFont, kNameLeftX, y, fitted(tableFont, e.name, nameRoom).c_str(), 0, -1, 0);
-        grText(tableFont, kScoreRightX, y, score.c_str(), 0, 1, 0);
+        grText(tableFont, kRankRightX, rowY, rank.c_str(), 0, 1, 0);
+        grText(tableFont, kNameLeftX, rowY, fitted(tableFont, e.name, nameRoom).c_str(), 0, -1, 0);
+        grText(tableFont, kScoreRightX, rowY, score.c_str(), 0, 1, 0);
     }
     UIWndSprite::Draw();
     return 1;

@@ -42,9 +42,9 @@ void cLevel::DrawSky() {
             DrawAt(sky, sky.x + i * sky.sprite->width, sky.y, skyClock);
     const int drift = dayClock * 30 / 1000;
     for (int k = 0; k < kCloudCopies; ++k) {
-        const int x = (drift + 250 * k) % 1500 - 300;
-        DrawAt(clouds2, clouds2.x + x, clouds2.y, 0);
-        DrawAt(clouds1, clouds1.x + x - 500, clouds1.y + 50, 0);
+        const int shift = (drift + 250 * k) % 1500 - 300;
+        DrawAt(clouds2, clouds2.x + shift, clouds2.y, 0);
+        DrawAt(clouds1, clouds1.x + shift - 500, clouds1.y + 50, 0);
     }
 }
 

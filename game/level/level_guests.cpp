@@ -92,18 +92,18 @@ void cLevel::GuestArrives() {
     cHero& g = guests[guestsArrived];
     CopyLook(PrototypeAt(3 + kind), g);
     int entranceX = 1020, waitX = 770;
-    int y = episode == 2 ? 440 : episode == 3 ? 510 : episode == 4 ? 400 : 580;
+    int laneY = episode == 2 ? 440 : episode == 3 ? 510 : episode == 4 ? 400 : 580;
     if (episode == 4) {
         const int w = background.sprite ? background.sprite->width : kWorldWidth;
         entranceX = w - w % 10;
         waitX = 1200;
     }
     g.x = static_cast<float>(entranceX);
-    g.y = static_cast<float>(y);
-    g.lastTarget = {static_cast<int16_t>(entranceX), static_cast<int16_t>(y)};
-    g.depthKey = static_cast<int16_t>(y);
+    g.y = static_cast<float>(laneY);
+    g.lastTarget = {static_cast<int16_t>(entranceX), static_cast<int16_t>(laneY)};
+    g.depthKey = static_cast<int16_t>(laneY);
     g.present = 1;
-    if (reception.deskGuest) g.GoToFacing(waitX, y);
+    if (reception.deskGuest) g.GoToFacing(waitX, laneY);
     if (episode == 2) {
         g.leftAnnex = {rooms[0].accessX, rooms[0].accessY};
         g.rightAnnex = {rooms[4].accessX, rooms[4].accessY};

@@ -83,10 +83,10 @@ int cMap::Draw() {
 void cMap::DrawRoute(int32_t view) const {
     const int zoom = 100 - frame.opening;
     const int ax = AnchorX(), ay = anchorY;
-    auto dot = [&](sSprite* s, float x, float y) {
+    auto dot = [&](sSprite* s, float wx, float wy) {
         if (!s) return;
-        const int px = static_cast<int>(x) - view - s->width / 2;
-        const int py = static_cast<int>(y) - s->height / 2;
+        const int px = static_cast<int>(wx) - view - s->width / 2;
+        const int py = static_cast<int>(wy) - s->height / 2;
         DrawSpriteZoomed(ax, ay, px, py, zoom, s->width, s->height, s, -1);
     };
     for (const sRouteMark& m : route.marks) {
@@ -120,8 +120,8 @@ void cMap::DrawFramePieces(int zoom, bool inner) const {
     const int left = inner ? 287 : -2, right = inner ? 1005 : 1026;
     const int top = inner ? 20 : 0, bottom = inner ? 623 : 776;
     const int ax = AnchorX(), ay = anchorY;
-    auto piece = [&](sSprite* s, int x, int y, int w, int h) {
-        if (s) DrawSpriteZoomed(ax, ay, x, y, zoom, w, h, s, -1);
+    auto piece = [&](sSprite* s, int px, int py, int w, int h) {
+        if (s) DrawSpriteZoomed(ax, ay, px, py, zoom, w, h, s, -1);
     };
     if (inner && frame.picture)
         piece(frame.picture, 294, 27, frame.picture->width, frame.picture->height);
@@ -181,8 +181,8 @@ void cMap::DrawCalendar() const {
     if (!calendarFont) return;
     const cProgress& p = Progress();
     const sCalendar c = MakeCalendar(dayScores, p.level);
-    auto text = [&](int x, int y, int32_t value) {
-        grText(calendarFont, x, y, std::to_string(value).c_str(), 0, 0, 0);
+    auto text = [&](int tx, int ty, int32_t value) {
+        grText(calendarFont, tx, ty, std::to_string(value).c_str(), 0, 0, 0);
     };
     // The next day to play is marked behind its number.
     const int nextRow = p.level - CalendarWeekStart(p.level);

@@ -231,14 +231,14 @@ void cSchool::DrawColumn(int c) {
     const int bw = buttonNormal->width, bh = buttonNormal->height;
     for (int r = 0; r < col.view.visible && col.view.first + r < col.view.count; ++r) {
         const sTrainingOffer& offer = col.offers[col.view.first + r];
-        const int x = col.rowX, y = col.firstRowY + kSchoolRowStep * r;
+        const int rx = col.rowX, ry = col.firstRowY + kSchoolRowStep * r;
         const bool lit =
             (c == hoverColumn && r == hoverRow) || (c == selectedColumn && r == selectedRow);
-        grDraw(x, y, lit && buttonActive ? buttonActive.get() : buttonNormal.get(), 0);
+        grDraw(rx, ry, lit && buttonActive ? buttonActive.get() : buttonNormal.get(), 0);
         if (sSprite* image = offer.image)
-            grDraw(x + bw / 2 - image->width / 2, y + bh / 2 - image->height / 2, image, 0);
-        if (priceTag) grDraw(x - 9, y + 71, priceTag, 0);
-        grText(textFont, x + 40, y + 93, std::to_string(offer.price).c_str(), 0, 0, 0);
+            grDraw(rx + bw / 2 - image->width / 2, ry + bh / 2 - image->height / 2, image, 0);
+        if (priceTag) grDraw(rx - 9, ry + 71, priceTag, 0);
+        grText(textFont, rx + 40, ry + 93, std::to_string(offer.price).c_str(), 0, 0, 0);
     }
 }
 
