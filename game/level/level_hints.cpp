@@ -69,9 +69,9 @@ void cLevel::TutorialHints() {
         return ShowHint(n, true, r.x1, r.y1, r.x2, r.y2, kArrowLeft, true);
     };
     const auto icon = [&](int n, bool when, int which) {
-        int x = 0, y = 0, w = 0, h = 0;
-        if (!when || !iface->IconFrame(which, x, y, w, h)) return false;
-        return ShowHint(n, true, x, y, x + w, y + h, kArrowRight, false);
+        int ix = 0, iy = 0, w = 0, h = 0;
+        if (!when || !iface->IconFrame(which, ix, iy, w, h)) return false;
+        return ShowHint(n, true, ix, iy, ix + w, iy + h, kArrowRight, false);
     };
 
     const bool keyCursor = CursorIsKey();
