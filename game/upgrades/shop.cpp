@@ -89,12 +89,12 @@ const sUpgradeOffer* cShop::Offer(int item) const {
     return item >= 0 && item < static_cast<int>(offers.size()) ? offers[item].get() : nullptr;
 }
 
-bool cShop::CellRect(int cell, int& x, int& y, int& w, int& h) const {
+bool cShop::CellRect(int cell, int& cx, int& cy, int& w, int& h) const {
     if (cell < 0 || cell >= kConveyorCells) return false;
     const cIniSprite& d = decorations[kDecoCells + cell].d;
     if (!d.sprite) return false;
-    x = d.x;
-    y = d.y;
+    cx = d.x;
+    cy = d.y;
     w = d.sprite->width;
     h = d.sprite->height;
     return true;
@@ -102,8 +102,9 @@ bool cShop::CellRect(int cell, int& x, int& y, int& w, int& h) const {
 
 int cShop::CellAt(int px, int py) const {
     for (int cell = 0; cell < conveyor.FilledCells(); ++cell) {
-        int x, y, w, h;
-        if (CellRect(cell, x, y, w, h) && px > x && px < x + w && py > y && py < y + h) return cell;
+        int cx, cy, w, h;
+        if (CellRect(cell, cx, cy, w, h) && px > cx && px < cx + w && py > cy && py < cy + h)
+            return cell;
     }
     return -1;
 }

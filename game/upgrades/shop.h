@@ -53,7 +53,7 @@ public:
     int PulseAlpha() const { return pulseAlpha; }
     float Scroll() const { return scroll; }
     // The cell's rectangle (its descriptor's position and frame size).
-    bool CellRect(int cell, int& x, int& y, int& w, int& h) const;
+    bool CellRect(int cell, int& cx, int& cy, int& w, int& h) const;
 
 private:
     int CellAt(int px, int py) const;

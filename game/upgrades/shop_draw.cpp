@@ -64,31 +64,31 @@ void cShop::DrawMiniature() {
     grFillRect(0, 0, kMiniatureWidth, kMiniatureHeight, kBlack);
     const sUpgradeOffer* s = Selected();
     const sUpgradeOffer* h = Hovered();
-    sMiniatureFocus focus;
-    focus.episode = Progress().epizode;
-    if (s) focus.selected = s->edit.name, focus.selectedRequare = s->requare;
-    if (h) focus.hovered = h->edit.name, focus.hoveredRequare = h->requare;
-    miniature.Draw(focus, pulseAlpha);
+    sMiniatureFocus miniFocus;
+    miniFocus.episode = Progress().epizode;
+    if (s) miniFocus.selected = s->edit.name, miniFocus.selectedRequare = s->requare;
+    if (h) miniFocus.hovered = h->edit.name, miniFocus.hoveredRequare = h->requare;
+    miniature.Draw(miniFocus, pulseAlpha);
     grSetTarget(screen);
 
     const int f = slide;
-    const int x = originX + (kMiniatureX - originX) * f / 100;
-    const int y = originY + (kMiniatureY - originY) * f / 100;
+    const int mx = originX + (kMiniatureX - originX) * f / 100;
+    const int my = originY + (kMiniatureY - originY) * f / 100;
     const int w = static_cast<int>(1024 * f / 100 * kMiniatureScale);
     const int hgt = static_cast<int>(768 * f / 100 * kMiniatureScale);
     if (w > 0 && hgt > 0)
-        grDraw(x, y, w, hgt, canvas, static_cast<int>(scroll), 0, 1024, kMiniatureHeight, 0);
+        grDraw(mx, my, w, hgt, canvas, static_cast<int>(scroll), 0, 1024, kMiniatureHeight, 0);
 }
 
 void cShop::DrawCells() const {
     const int filled = conveyor.FilledCells();
     for (int cell = 0; cell < filled; ++cell) {
         const sUpgradeOffer* offer = Offer(conveyor.first + cell);
-        int x, y, w, h;
-        if (!offer || !offer->image || !CellRect(cell, x, y, w, h)) continue;
+        int cx, cy, w, h;
+        if (!offer || !offer->image || !CellRect(cell, cx, cy, w, h)) continue;
         sSprite* image = offer->image;
         // Centred in the cell, so a picture of another size still sits in its frame.
-        const int ix = x + (w - image->width) / 2, iy = y + (h - image->height) / 2;
+        const int ix = cx + (w - image->width) / 2, iy = cy + (h - image->height) / 2;
         if (offer->mirror)
             grDraw(ix, iy, -image->width, image->height, image, 0, 0, 0);
         else
@@ -108,11 +108,11 @@ void cShop::DrawPrices() const {
     const int32_t money = Progress().money;
     for (int cell = 0; cell < conveyor.FilledCells(); ++cell) {
         const sUpgradeOffer* offer = Offer(conveyor.first + cell);
-        int x, y, w, h;
-        if (!offer || !CellRect(cell, x, y, w, h)) continue;
+        int cx, cy, w, h;
+        if (!offer || !CellRect(cell, cx, cy, w, h)) continue;
         const std::string price = std::to_string(offer->cost.price);
         // Added onto the dark letters: red when the player cannot pay, plain otherwise.
-        grTextScaled(MAT_BRIGHT, textFont, x + kPriceDx, y + kPriceDy, 1, 1, price.c_str(),
+        grTextScaled(MAT_BRIGHT, textFont, cx + kPriceDx, cy + kPriceDy, 1, 1, price.c_str(),
                      money < offer->cost.price ? kRed : kBlack, 0, 0, 0);
     }
 }
