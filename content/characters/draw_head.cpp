@@ -460,316 +460,361 @@ void hairBall(const HeadGeo& g, V3 centre, double r, Rgb col) {
     paint(g.c.cr, col, kInkWidth, 1.0);
 }
 
-// Volumes of hair that stand out of the head: behind it (before == true) or over it.
-void drawHairVolumes(const HeadGeo& g, bool before) {
-    const Look& l = g.c.look;
+// An open line through the points (band of a cap or a hat, the headphones' band).
+void linePath(cairo_t* cr, const std::vector<V2>& p) {
+    cairo_new_path(cr);
+    for (size_t i = 0; i < p.size(); ++i)
+        i == 0 ? cairo_move_to(cr, p[i].x, p[i].y) : cairo_line_to(cr, p[i].x, p[i].y);
+}
+
+// Hair volumes that stand out of the head, one painter per style. Each is called twice,
+// for the layer behind the head (before == true) and the one over it.
+
+void bunVolume(const HeadGeo& g, bool before) {
+    const V3 p = g.at(0.55, kPi, 1.05);
+    if ((depthOf(p) < depthOf(g.C)) == before) hairBall(g, p, g.R * 0.42, g.c.look.hair);
+}
+
+void updoVolume(const HeadGeo& g, bool before) {
+    const V3 p = g.at(1.15, kPi, 1.08);
+    if ((depthOf(p) < depthOf(g.C)) != before) return;
+    hairBall(g, p, g.R * 0.5, g.c.look.hair);
+    hairBall(g, g.at(1.35, kPi, 1.3), g.R * 0.3, g.c.look.hair);
+}
+
+void ponytailVolume(const HeadGeo& g, bool before) {
+    const V3 root = g.at(0.3, kPi, 1.0);
+    if ((depthOf(root) < depthOf(g.C)) != before) return;
     cairo_t* cr = g.c.cr;
     const double R = g.R;
-    const Rgb col = l.hair;
-    auto behind = [&](V3 p) { return depthOf(p) < depthOf(g.C); };
-    switch (l.hairStyle) {
-    case Hair::Bun: {
-        const V3 p = g.at(0.55, kPi, 1.05);
-        if (behind(p) == before) hairBall(g, p, R * 0.42, col);
-        break;
+    const double swing = std::sin(g.c.pose.fxPhase * 2 * kPi) * 0.1 * R;
+    const V3 tip = root - g.H.fwd * (R * 0.45) - V3{0, R * 1.25, 0} + g.H.right * swing;
+    const V3 mid = lerp(root, tip, 0.4) - g.H.fwd * (R * 0.2);
+    const V2 a = g.c.P(root), m = g.c.P(mid), b = g.c.P(tip);
+    cairo_move_to(cr, a.x - R * 0.22, a.y);
+    cairo_curve_to(cr, m.x - R * 0.45, m.y, b.x - R * 0.2, b.y - R * 0.2, b.x, b.y);
+    cairo_curve_to(cr, b.x + R * 0.2, b.y - R * 0.2, m.x + R * 0.45, m.y, a.x + R * 0.22, a.y);
+    cairo_close_path(cr);
+    paint(cr, g.c.look.hair, kInkWidth, 1.0);
+    ellipsePath(cr, a, R * 0.16, R * 0.12);
+    paint(cr, g.c.look.accentColor, 1.4, 0.4);
+}
+
+void bobVolume(const HeadGeo& g, bool before) {
+    if (!before) return;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    cairo_save(cr);
+    const V2 cut = g.c.P(g.C - g.H.up * (R * 0.6));
+    cairo_rectangle(cr, cut.x - 4 * R, cut.y - 4 * R, 8 * R, 4 * R);
+    cairo_clip(cr);
+    headDisc(g, 1.14);
+    paint(cr, g.c.look.hair, kInkWidth, 1.0);
+    cairo_restore(cr);
+    cairo_move_to(cr, cut.x - R * 1.1, cut.y);
+    cairo_line_to(cr, cut.x + R * 1.1, cut.y);
+    inkLine(cr, 1.5, 0.0);
+}
+
+void longVolume(const HeadGeo& g, bool before) {
+    if (!before) return;
+    const double R = g.R;
+    const V3 top = g.C - g.H.fwd * (R * 0.35);
+    std::vector<V2> pts;
+    for (int i = 0; i <= 10; ++i) {
+        const double a = kPi * i / 10;
+        pts.push_back(
+            g.c.P(top + g.H.right * (std::cos(a) * R * 1.1) + V3{0, std::sin(a) * R * 0.9, 0}));
     }
-    case Hair::Updo: {
-        const V3 p = g.at(1.15, kPi, 1.08);
-        if (behind(p) == before) {
-            hairBall(g, p, R * 0.5, col);
-            hairBall(g, g.at(1.35, kPi, 1.3), R * 0.3, col);
-        }
-        break;
+    pts.push_back(g.c.P(top + g.H.right * (-R * 1.2) - V3{0, R * 2.0, 0}));
+    pts.push_back(g.c.P(top - V3{0, R * 2.15, 0}));
+    pts.push_back(g.c.P(top + g.H.right * (R * 1.2) - V3{0, R * 2.0, 0}));
+    smoothPath(g.c.cr, pts);
+    paint(g.c.cr, g.c.look.hair, kInkWidth, 1.0);
+}
+
+void afroVolume(const HeadGeo& g, bool before) {
+    if (!before) return;
+    const double R = g.R;
+    const V2 c = g.c.P(g.C + g.H.up * (R * 0.3) - g.H.fwd * (R * 0.15));
+    std::vector<V2> pts;
+    for (int i = 0; i < 28; ++i) {
+        const double a = 2 * kPi * i / 28;
+        const double r = R * (1.5 + 0.07 * ((i % 2) ? 1 : -1));
+        pts.push_back(c + V2{std::cos(a) * r, std::sin(a) * r * 0.92});
     }
-    case Hair::Ponytail: {
-        const V3 root = g.at(0.3, kPi, 1.0);
-        if (behind(root) == before) {
-            const double swing = std::sin(g.c.pose.fxPhase * 2 * kPi) * 0.1 * R;
-            const V3 tip = root - g.H.fwd * (R * 0.45) - V3{0, R * 1.25, 0} + g.H.right * swing;
-            const V3 mid = lerp(root, tip, 0.4) - g.H.fwd * (R * 0.2);
-            const V2 a = g.c.P(root), m = g.c.P(mid), b = g.c.P(tip);
-            cairo_move_to(cr, a.x - R * 0.22, a.y);
-            cairo_curve_to(cr, m.x - R * 0.45, m.y, b.x - R * 0.2, b.y - R * 0.2, b.x, b.y);
-            cairo_curve_to(cr, b.x + R * 0.2, b.y - R * 0.2, m.x + R * 0.45, m.y, a.x + R * 0.22,
-                           a.y);
-            cairo_close_path(cr);
-            paint(cr, col, kInkWidth, 1.0);
-            ellipsePath(cr, a, R * 0.16, R * 0.12);
-            paint(cr, l.accentColor, 1.4, 0.4);
-        }
-        break;
-    }
-    case Hair::Bob:
-        if (before) {
-            cairo_save(cr);
-            const V2 cut = g.c.P(g.C - g.H.up * (R * 0.6));
-            cairo_rectangle(cr, cut.x - 4 * R, cut.y - 4 * R, 8 * R, 4 * R);
-            cairo_clip(cr);
-            headDisc(g, 1.14);
-            paint(cr, col, kInkWidth, 1.0);
-            cairo_restore(cr);
-            const V2 c1 = g.c.P(g.C - g.H.up * (R * 0.6));
-            cairo_move_to(cr, c1.x - R * 1.1, c1.y);
-            cairo_line_to(cr, c1.x + R * 1.1, c1.y);
-            inkLine(cr, 1.5, 0.0);
-        }
-        break;
-    case Hair::Long:
-        if (before) {
-            const V3 top = g.C - g.H.fwd * (R * 0.35);
-            std::vector<V2> pts;
-            for (int i = 0; i <= 10; ++i) {
-                const double a = kPi * i / 10;
-                pts.push_back(g.c.P(top + g.H.right * (std::cos(a) * R * 1.1) +
-                                    V3{0, std::sin(a) * R * 0.9, 0}));
-            }
-            pts.push_back(g.c.P(top + g.H.right * (-R * 1.2) - V3{0, R * 2.0, 0}));
-            pts.push_back(g.c.P(top - V3{0, R * 2.15, 0}));
-            pts.push_back(g.c.P(top + g.H.right * (R * 1.2) - V3{0, R * 2.0, 0}));
-            smoothPath(cr, pts);
-            paint(cr, col, kInkWidth, 1.0);
-        }
-        break;
-    case Hair::Afro:
-        if (before) {
-            const V2 c = g.c.P(g.C + g.H.up * (R * 0.3) - g.H.fwd * (R * 0.15));
-            std::vector<V2> pts;
-            for (int i = 0; i < 28; ++i) {
-                const double a = 2 * kPi * i / 28;
-                const double r = R * (1.5 + 0.07 * ((i % 2) ? 1 : -1));
-                pts.push_back(c + V2{std::cos(a) * r, std::sin(a) * r * 0.92});
-            }
-            smoothPath(cr, pts);
-            paint(cr, col, kInkWidth, 1.0);
-        }
-        break;
-    case Hair::Curly:
-        if (before) {
-            for (int i = 0; i < 9; ++i) {
-                const double lon = -2.2 + 4.4 * i / 8;
-                hairBall(g, g.at(0.45 + 0.35 * std::cos(lon * 0.7), lon, 1.0), R * 0.33, col);
-            }
-        }
-        break;
-    case Hair::Braids:
-        if (!before) break;
-        for (int side = 0; side < 2; ++side) {
-            const double s = side == 0 ? -1 : 1;
-            V3 p = g.C + g.H.right * (s * R * 0.95) - g.H.fwd * (R * 0.2) - V3{0, R * 0.3, 0};
-            for (int k = 0; k < 4; ++k) {
-                hairBall(g, p, R * (0.22 - 0.02 * k), col);
-                p = p - V3{0, R * 0.33, 0} + g.H.right * (s * R * 0.05);
-            }
-            hairBall(g, p, R * 0.1, l.accentColor);
-        }
-        break;
-    case Hair::Pompadour:
-        if (!before) {
-            g.frame(0.95, 0.0, 1.0);
-            ellipsePath(cr, {0, -R * 0.05}, R * 0.62, R * 0.32, 0);
-            cairo_identity_matrix(cr);
-            paint(cr, col, kInkWidth, 1.0);
-            const V2 p = g.P(1.05, -0.2, 1.15);
-            ellipsePath(cr, p, R * 0.2, R * 0.06, -0.3);
-            paintFlat(cr, shade(col, 0.5), 0.7);
-        }
-        break;
-    case Hair::Short:
-        if (!before) {
-            for (int i = 0; i < 5; ++i) {
-                const double lon = -0.8 + 0.4 * i;
-                if (g.vis(1.1, lon) < -0.5) continue;
-                const V2 a = g.P(0.95, lon - 0.18, 1.0), b = g.P(1.25, lon, 1.14),
-                         d = g.P(0.95, lon + 0.18, 1.0);
-                cairo_move_to(cr, a.x, a.y), cairo_line_to(cr, b.x, b.y),
-                    cairo_line_to(cr, d.x, d.y);
-                cairo_close_path(cr);
-                paint(cr, col, 0, 0.6);
-            }
-        }
-        break;
-    default:
-        break;
+    smoothPath(g.c.cr, pts);
+    paint(g.c.cr, g.c.look.hair, kInkWidth, 1.0);
+}
+
+void curlyVolume(const HeadGeo& g, bool before) {
+    if (!before) return;
+    for (int i = 0; i < 9; ++i) {
+        const double lon = -2.2 + 4.4 * i / 8;
+        hairBall(g, g.at(0.45 + 0.35 * std::cos(lon * 0.7), lon, 1.0), g.R * 0.33, g.c.look.hair);
     }
 }
 
-void drawHat(const HeadGeo& g, bool before) {
+void braidsVolume(const HeadGeo& g, bool before) {
+    if (!before) return;
+    const double R = g.R;
+    for (int side = 0; side < 2; ++side) {
+        const double s = side == 0 ? -1 : 1;
+        V3 p = g.C + g.H.right * (s * R * 0.95) - g.H.fwd * (R * 0.2) - V3{0, R * 0.3, 0};
+        for (int k = 0; k < 4; ++k) {
+            hairBall(g, p, R * (0.22 - 0.02 * k), g.c.look.hair);
+            p = p - V3{0, R * 0.33, 0} + g.H.right * (s * R * 0.05);
+        }
+        hairBall(g, p, R * 0.1, g.c.look.accentColor);
+    }
+}
+
+void pompadourVolume(const HeadGeo& g, bool before) {
+    if (before) return;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    g.frame(0.95, 0.0, 1.0);
+    ellipsePath(cr, {0, -R * 0.05}, R * 0.62, R * 0.32, 0);
+    cairo_identity_matrix(cr);
+    paint(cr, g.c.look.hair, kInkWidth, 1.0);
+    const V2 p = g.P(1.05, -0.2, 1.15);
+    ellipsePath(cr, p, R * 0.2, R * 0.06, -0.3);
+    paintFlat(cr, shade(g.c.look.hair, 0.5), 0.7);
+}
+
+void shortVolume(const HeadGeo& g, bool before) {
+    if (before) return;
+    cairo_t* cr = g.c.cr;
+    for (int i = 0; i < 5; ++i) {
+        const double lon = -0.8 + 0.4 * i;
+        if (g.vis(1.1, lon) < -0.5) continue;
+        const V2 a = g.P(0.95, lon - 0.18, 1.0), b = g.P(1.25, lon, 1.14),
+                 d = g.P(0.95, lon + 0.18, 1.0);
+        cairo_move_to(cr, a.x, a.y), cairo_line_to(cr, b.x, b.y), cairo_line_to(cr, d.x, d.y);
+        cairo_close_path(cr);
+        paint(cr, g.c.look.hair, 0, 0.6);
+    }
+}
+
+void drawHairVolumes(const HeadGeo& g, bool before) {
+    switch (g.c.look.hairStyle) {
+    case Hair::Bun:
+        return bunVolume(g, before);
+    case Hair::Updo:
+        return updoVolume(g, before);
+    case Hair::Ponytail:
+        return ponytailVolume(g, before);
+    case Hair::Bob:
+        return bobVolume(g, before);
+    case Hair::Long:
+        return longVolume(g, before);
+    case Hair::Afro:
+        return afroVolume(g, before);
+    case Hair::Curly:
+        return curlyVolume(g, before);
+    case Hair::Braids:
+        return braidsVolume(g, before);
+    case Hair::Pompadour:
+        return pompadourVolume(g, before);
+    case Hair::Short:
+        return shortVolume(g, before);
+    case Hair::Bald:
+    case Hair::Slick:
+        return; // lie flat on the head: the hair cap only
+    }
+}
+
+// Hats, one painter per kind; like the hair volumes, each draws its layer behind the head
+// (before == true) or over it.
+
+void doormanCap(const HeadGeo& g, bool before) {
+    if (before) return;
     const Look& l = g.c.look;
     cairo_t* cr = g.c.cr;
     const double R = g.R;
     const Frame& H = g.H;
-    switch (l.hat) {
-    case Hat::DoormanCap: {
-        if (before) break;
-        const V3 baseC = g.C + H.up * (R * 0.5);
-        const V3 topC = g.C + H.up * (R * 1.02) - H.fwd * (R * 0.04);
-        auto ring = [&](V3 c, double r, int n, double a0, double a1) {
-            std::vector<V2> v;
-            for (int i = 0; i <= n; ++i) {
-                const double a = a0 + (a1 - a0) * i / n;
-                v.push_back(g.c.P(c + H.right * (std::cos(a) * r) + H.fwd * (std::sin(a) * r)));
-            }
-            return v;
-        };
-        // Band and crown as one solid, then the top.
-        std::vector<V2> solid = ring(baseC, R * 0.93, 24, 0, 2 * kPi);
-        std::vector<V2> top = ring(topC, R * 1.08, 24, 0, 2 * kPi);
-        cairo_save(cr);
-        for (int i = 0; i < 24; ++i) {
-            cairo_move_to(cr, solid[i].x, solid[i].y);
-            cairo_line_to(cr, solid[i + 1].x, solid[i + 1].y);
-            cairo_line_to(cr, top[i + 1].x, top[i + 1].y);
-            cairo_line_to(cr, top[i].x, top[i].y);
-            cairo_close_path(cr);
+    const V3 baseC = g.C + H.up * (R * 0.5);
+    const V3 topC = g.C + H.up * (R * 1.02) - H.fwd * (R * 0.04);
+    auto ring = [&](V3 c, double r, int n, double a0, double a1) {
+        std::vector<V2> v;
+        for (int i = 0; i <= n; ++i) {
+            const double a = a0 + (a1 - a0) * i / n;
+            v.push_back(g.c.P(c + H.right * (std::cos(a) * r) + H.fwd * (std::sin(a) * r)));
         }
-        setRgb(cr, l.hatColor);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        // Outline of the side silhouette.
-        polyPath(cr, top);
-        paint(cr, shade(l.hatColor, 0.12), 1.8, 0.8);
-        // The gold band and the visor at the front.
-        const std::vector<V2> band = ring(baseC + H.up * (R * 0.12), R * 0.95, 24, 0, kPi);
-        cairo_new_path(cr);
-        for (size_t i = 0; i < band.size(); ++i)
-            i == 0 ? cairo_move_to(cr, band[i].x, band[i].y)
-                   : cairo_line_to(cr, band[i].x, band[i].y);
-        setRgb(cr, l.hatColor2);
-        cairo_set_line_width(cr, 2.6);
-        cairo_stroke(cr);
-        if (dot(H.fwd, toCamera()) > -0.3) {
-            std::vector<V2> visor = ring(baseC, R * 0.93, 10, 0.15 * kPi, 0.85 * kPi);
-            std::vector<V2> outer =
-                ring(baseC - H.up * (R * 0.08), R * 1.3, 10, 0.2 * kPi, 0.8 * kPi);
-            std::reverse(outer.begin(), outer.end());
-            visor.insert(visor.end(), outer.begin(), outer.end());
-            polyPath(cr, visor);
-            paint(cr, hex(0x1F1B22), 1.5, 0.8);
-        }
-        const V3 badge = baseC + H.fwd * (R * 0.95) + H.up * (R * 0.3);
-        if (dot(H.fwd, toCamera()) > 0.2) {
-            ellipsePath(cr, g.c.P(badge), R * 0.12, R * 0.12);
-            paint(cr, l.hatColor2, 1.1, 0.5);
-        }
-        break;
+        return v;
+    };
+    // Band and crown as one solid, then the top.
+    std::vector<V2> solid = ring(baseC, R * 0.93, 24, 0, 2 * kPi);
+    std::vector<V2> top = ring(topC, R * 1.08, 24, 0, 2 * kPi);
+    cairo_save(cr);
+    for (int i = 0; i < 24; ++i) {
+        cairo_move_to(cr, solid[i].x, solid[i].y);
+        cairo_line_to(cr, solid[i + 1].x, solid[i + 1].y);
+        cairo_line_to(cr, top[i + 1].x, top[i + 1].y);
+        cairo_line_to(cr, top[i].x, top[i].y);
+        cairo_close_path(cr);
     }
+    setRgb(cr, l.hatColor);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // Outline of the side silhouette.
+    polyPath(cr, top);
+    paint(cr, shade(l.hatColor, 0.12), 1.8, 0.8);
+    // The gold band and the visor at the front.
+    linePath(cr, ring(baseC + H.up * (R * 0.12), R * 0.95, 24, 0, kPi));
+    setRgb(cr, l.hatColor2);
+    cairo_set_line_width(cr, 2.6);
+    cairo_stroke(cr);
+    if (dot(H.fwd, toCamera()) > -0.3) {
+        std::vector<V2> visor = ring(baseC, R * 0.93, 10, 0.15 * kPi, 0.85 * kPi);
+        std::vector<V2> outer = ring(baseC - H.up * (R * 0.08), R * 1.3, 10, 0.2 * kPi, 0.8 * kPi);
+        std::reverse(outer.begin(), outer.end());
+        visor.insert(visor.end(), outer.begin(), outer.end());
+        polyPath(cr, visor);
+        paint(cr, hex(0x1F1B22), 1.5, 0.8);
+    }
+    const V3 badge = baseC + H.fwd * (R * 0.95) + H.up * (R * 0.3);
+    if (dot(H.fwd, toCamera()) > 0.2) {
+        ellipsePath(cr, g.c.P(badge), R * 0.12, R * 0.12);
+        paint(cr, l.hatColor2, 1.1, 0.5);
+    }
+}
+
+void bandana(const HeadGeo& g, bool before) {
+    if (!before) return; // the cloth on the head is the hair cap's pattern
+    const V3 knot = g.at(0.05, kPi, 1.05);
+    if (depthOf(knot) >= depthOf(g.C)) return;
+    const double R = g.R;
+    const V2 k = g.c.P(knot);
+    ellipsePath(g.c.cr, k + V2{-R * 0.25, R * 0.35}, R * 0.14, R * 0.3, 0.4);
+    ellipsePath(g.c.cr, k + V2{R * 0.2, R * 0.4}, R * 0.13, R * 0.32, -0.3);
+    paint(g.c.cr, g.c.look.hatColor, 1.6, 0.5);
+}
+
+void bowler(const HeadGeo& g, bool before) {
+    if (before) return;
+    const Look& l = g.c.look;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    const Frame& H = g.H;
+    const V3 baseC = g.C + H.up * (R * 0.45);
+    std::vector<V2> brim;
+    for (int i = 0; i < 32; ++i) {
+        const double a = 2 * kPi * i / 32;
+        brim.push_back(
+            g.c.P(baseC + H.right * (std::cos(a) * R * 1.32) + H.fwd * (std::sin(a) * R * 1.25)));
+    }
+    polyPath(cr, brim);
+    paint(cr, shade(l.hatColor, -0.1), 1.8, 0.6);
+    HeadGeo dome = g;
+    dome.C = baseC - H.up * (R * 0.35);
+    dome.R = R * 1.0;
+    cairo_save(cr);
+    headDisc(dome);
+    cairo_clip(cr);
+    polyPath(cr, capOutline(dome, H.up, deg(68)));
+    paint(cr, l.hatColor, 0, 1.0);
+    cairo_restore(cr);
+    cairo_save(cr);
+    polyPath(cr, capOutline(dome, H.up, deg(68)));
+    cairo_clip(cr);
+    headDisc(dome);
+    inkLine(cr, kInkWidth);
+    cairo_restore(cr);
+    std::vector<V2> band;
+    for (int i = 0; i <= 16; ++i) {
+        const double a = kPi * i / 16;
+        band.push_back(g.c.P(baseC + H.up * (R * 0.1) + H.right * (std::cos(a) * R * 0.96) +
+                             H.fwd * (std::sin(a) * R * 0.96)));
+    }
+    linePath(cr, band);
+    setRgb(cr, l.hatColor2);
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
+}
+
+void beret(const HeadGeo& g, bool before) {
+    if (before) return;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    const V2 c = g.c.P(g.C + g.H.up * (R * 0.82) + g.H.right * (R * 0.18));
+    ellipsePath(cr, c, R * 1.12, R * 0.55, -0.15);
+    paint(cr, g.c.look.hatColor, kInkWidth, 1.0);
+    ellipsePath(cr, c + V2{0, -R * 0.55}, R * 0.1, R * 0.12);
+    paint(cr, g.c.look.hatColor, 1.4, 0.4);
+}
+
+void maidFrill(const HeadGeo& g, bool before) {
+    if (before) return;
+    const double R = g.R;
+    const Frame& H = g.H;
+    const V3 axis = rotate(H.fwd, H.right, deg(-35));
+    std::vector<V2> outer, inner;
+    for (int i = 0; i <= 24; ++i) {
+        const double a = -kPi * 0.5 + kPi * i / 24;
+        const V3 d = H.right * std::sin(a) + rotate(H.up, H.right, deg(-35)) * std::cos(a);
+        const V3 p = g.C + d * (R * 1.03);
+        if (dot(d, toCamera()) < -0.25) continue;
+        inner.push_back(g.c.P(p - axis * (R * 0.05)));
+        outer.push_back(g.c.P(g.C + d * (R * (1.16 + 0.06 * (i % 2))) + axis * (R * 0.06)));
+    }
+    if (inner.size() <= 2) return;
+    std::reverse(inner.begin(), inner.end());
+    outer.insert(outer.end(), inner.begin(), inner.end());
+    smoothPath(g.c.cr, outer);
+    paint(g.c.cr, hex(0xFBFAF6), 1.6, 0.5);
+}
+
+void backCap(const HeadGeo& g, bool before) {
+    if (before) return;
+    const Look& l = g.c.look;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    const Frame& H = g.H;
+    HeadGeo dome = g;
+    dome.R = R * 1.04;
+    const std::vector<V2> capPts = capOutline(dome, rotate(H.up, H.right, deg(10)), deg(62));
+    cairo_save(cr);
+    headDisc(dome);
+    cairo_clip(cr);
+    polyPath(cr, capPts);
+    paint(cr, l.hatColor, 0, 1.0);
+    polyPath(cr, capPts);
+    inkLine(cr, 1.8);
+    cairo_restore(cr);
+    const V3 back = g.C - H.fwd * (R * 0.85) + H.up * (R * 0.35);
+    if (depthOf(back) <= depthOf(g.C) - R * 0.5) return;
+    // The visor turned backwards: its outer edge, then its inner edge back again.
+    std::vector<V2> visor;
+    const auto edge = [&](int i, double r1, double r2) {
+        const double a = kPi * 1.15 + kPi * 0.7 * i / 10;
+        visor.push_back(g.c.P(g.C + H.up * (R * 0.35) + H.right * (std::cos(a) * R * r1) +
+                              H.fwd * (std::sin(a) * R * r2)));
+    };
+    for (int i = 0; i <= 10; ++i)
+        edge(i, 1.3, 1.35);
+    for (int i = 10; i >= 0; --i)
+        edge(i, 0.9, 0.9);
+    polyPath(cr, visor);
+    paint(cr, l.hatColor2, 1.5, 0.6);
+}
+
+void drawHat(const HeadGeo& g, bool before) {
+    switch (g.c.look.hat) {
+    case Hat::DoormanCap:
+        return doormanCap(g, before);
     case Hat::Bandana:
-        if (before) {
-            const V3 knot = g.at(0.05, kPi, 1.05);
-            if (depthOf(knot) < depthOf(g.C)) {
-                const V2 k = g.c.P(knot);
-                ellipsePath(cr, k + V2{-R * 0.25, R * 0.35}, R * 0.14, R * 0.3, 0.4);
-                ellipsePath(cr, k + V2{R * 0.2, R * 0.4}, R * 0.13, R * 0.32, -0.3);
-                paint(cr, l.hatColor, 1.6, 0.5);
-            }
-        }
-        break;
+        return bandana(g, before);
     case Hat::Bowler:
-        if (!before) {
-            const V3 baseC = g.C + H.up * (R * 0.45);
-            std::vector<V2> brim;
-            for (int i = 0; i < 32; ++i) {
-                const double a = 2 * kPi * i / 32;
-                brim.push_back(g.c.P(baseC + H.right * (std::cos(a) * R * 1.32) +
-                                     H.fwd * (std::sin(a) * R * 1.25)));
-            }
-            polyPath(cr, brim);
-            paint(cr, shade(l.hatColor, -0.1), 1.8, 0.6);
-            HeadGeo dome = g;
-            dome.C = baseC - H.up * (R * 0.35);
-            dome.R = R * 1.0;
-            cairo_save(cr);
-            headDisc(dome);
-            cairo_clip(cr);
-            polyPath(cr, capOutline(dome, H.up, deg(68)));
-            paint(cr, l.hatColor, 0, 1.0);
-            cairo_restore(cr);
-            cairo_save(cr);
-            polyPath(cr, capOutline(dome, H.up, deg(68)));
-            cairo_clip(cr);
-            headDisc(dome);
-            inkLine(cr, kInkWidth);
-            cairo_restore(cr);
-            std::vector<V2> band;
-            for (int i = 0; i <= 16; ++i) {
-                const double a = kPi * i / 16;
-                band.push_back(g.c.P(baseC + H.up * (R * 0.1) + H.right * (std::cos(a) * R * 0.96) +
-                                     H.fwd * (std::sin(a) * R * 0.96)));
-            }
-            cairo_new_path(cr);
-            for (size_t i = 0; i < band.size(); ++i)
-                i == 0 ? cairo_move_to(cr, band[i].x, band[i].y)
-                       : cairo_line_to(cr, band[i].x, band[i].y);
-            setRgb(cr, l.hatColor2);
-            cairo_set_line_width(cr, 2.4);
-            cairo_stroke(cr);
-        }
-        break;
+        return bowler(g, before);
     case Hat::Beret:
-        if (!before) {
-            const V2 c = g.c.P(g.C + H.up * (R * 0.82) + H.right * (R * 0.18));
-            ellipsePath(cr, c, R * 1.12, R * 0.55, -0.15);
-            paint(cr, l.hatColor, kInkWidth, 1.0);
-            ellipsePath(cr, c + V2{0, -R * 0.55}, R * 0.1, R * 0.12);
-            paint(cr, l.hatColor, 1.4, 0.4);
-        }
-        break;
+        return beret(g, before);
     case Hat::MaidFrill:
-        if (!before) {
-            const V3 axis = rotate(H.fwd, H.right, deg(-35));
-            std::vector<V2> outer, inner;
-            for (int i = 0; i <= 24; ++i) {
-                const double a = -kPi * 0.5 + kPi * i / 24;
-                const V3 d = H.right * std::sin(a) + rotate(H.up, H.right, deg(-35)) * std::cos(a);
-                const V3 p = g.C + d * (R * 1.03);
-                if (dot(d, toCamera()) < -0.25) continue;
-                inner.push_back(g.c.P(p - axis * (R * 0.05)));
-                outer.push_back(g.c.P(g.C + d * (R * (1.16 + 0.06 * (i % 2))) + axis * (R * 0.06)));
-            }
-            if (inner.size() > 2) {
-                std::reverse(inner.begin(), inner.end());
-                outer.insert(outer.end(), inner.begin(), inner.end());
-                smoothPath(cr, outer);
-                paint(cr, hex(0xFBFAF6), 1.6, 0.5);
-            }
-        }
-        break;
+        return maidFrill(g, before);
     case Hat::BackCap:
-        if (!before) {
-            HeadGeo dome = g;
-            dome.R = R * 1.04;
-            const std::vector<V2> capPts =
-                capOutline(dome, rotate(H.up, H.right, deg(10)), deg(62));
-            cairo_save(cr);
-            headDisc(dome);
-            cairo_clip(cr);
-            polyPath(cr, capPts);
-            paint(cr, l.hatColor, 0, 1.0);
-            polyPath(cr, capPts);
-            inkLine(cr, 1.8);
-            cairo_restore(cr);
-            const V3 back = g.C - H.fwd * (R * 0.85) + H.up * (R * 0.35);
-            if (depthOf(back) > depthOf(g.C) - R * 0.5) {
-                std::vector<V2> visor;
-                for (int i = 0; i <= 10; ++i) {
-                    const double a = kPi * 1.15 + kPi * 0.7 * i / 10;
-                    visor.push_back(g.c.P(g.C + H.up * (R * 0.35) +
-                                          H.right * (std::cos(a) * R * 1.3) +
-                                          H.fwd * (std::sin(a) * R * 1.35)));
-                }
-                for (int i = 10; i >= 0; --i) {
-                    const double a = kPi * 1.15 + kPi * 0.7 * i / 10;
-                    visor.push_back(g.c.P(g.C + H.up * (R * 0.35) +
-                                          H.right * (std::cos(a) * R * 0.9) +
-                                          H.fwd * (std::sin(a) * R * 0.9)));
-                }
-                polyPath(cr, visor);
-                paint(cr, l.hatColor2, 1.5, 0.6);
-            }
-        }
-        break;
+        return backCap(g, before);
     case Hat::None:
-        break;
+        return;
     }
 }
 
@@ -798,10 +843,7 @@ void drawHeadphones(const HeadGeo& g, bool before) {
             const V3 d = g.H.right * std::sin(a) + g.H.up * std::cos(a);
             band.push_back(g.c.P(g.C + d * (R * 1.13)));
         }
-        cairo_new_path(cr);
-        for (size_t i = 0; i < band.size(); ++i)
-            i == 0 ? cairo_move_to(cr, band[i].x, band[i].y)
-                   : cairo_line_to(cr, band[i].x, band[i].y);
+        linePath(cr, band);
         setRgb(cr, kInk);
         cairo_set_line_width(cr, 5.5);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
