@@ -119,26 +119,20 @@ std::vector<AnimSpec> heroine(const Look& l) {
             .foot(1, 0.075, 0, 0.05, 0)
             .head(0, 0, 4);
     };
-    v.push_back({"Breath",
-                 8,
-                 2000,
-                 1,
-                 true,
-                 Seat::Stand,
-                 {{0, p1(0).get(), ex(Face::Smile)},
-                  {0.5, p1(1).get(), ex(Face::Smile)},
-                  {1, p1(0).get(), ex(Face::Smile)}}});
-    v.push_back(
-        {"BreatheAndWink",
-         8,
-         2000,
-         1,
-         true,
-         Seat::Stand,
-         {{0, p1(0).get(), ex(Face::Smile)},
-          {0.4, p1(1).head(0, 0, 6).get(), ex(Face::Wink, Prop::None, Prop::None, Fx::Sparkle)},
-          {0.75, p1(0.6).head(0, 0, 3).get(), ex(Face::Smile)},
-          {1, p1(0).get(), ex(Face::Smile)}}});
+    v.push_back({.name = "Breath",
+                 .frames = 8,
+                 .timeMs = 2000,
+                 .keys = {{0, p1(0).get(), ex(Face::Smile)},
+                          {0.5, p1(1).get(), ex(Face::Smile)},
+                          {1, p1(0).get(), ex(Face::Smile)}}});
+    v.push_back({.name = "BreatheAndWink",
+                 .frames = 8,
+                 .timeMs = 2000,
+                 .keys = {{0, p1(0).get(), ex(Face::Smile)},
+                          {0.4, p1(1).head(0, 0, 6).get(),
+                           ex(Face::Wink, Prop::None, Prop::None, Fx::Sparkle)},
+                          {0.75, p1(0.6).head(0, 0, 3).get(), ex(Face::Smile)},
+                          {1, p1(0).get(), ex(Face::Smile)}}});
     {
         B stretch = p1(1);
         stretch.hand(0, -0.1, 0.98, -0.02)
@@ -146,13 +140,11 @@ std::vector<AnimSpec> heroine(const Look& l) {
             .toMouth(1, 0.02, 0.12)
             .head(0, -12, 5)
             .body(-3);
-        v.push_back({"P1Yawn",
-                     10,
-                     2400,
-                     1,
-                     true,
-                     Seat::Stand,
-                     {{0, p1(0).get(), ex(Face::Neutral)},
+        v.push_back(
+            {.name = "P1Yawn",
+             .frames = 10,
+             .timeMs = 2400,
+             .keys = {{0, p1(0).get(), ex(Face::Neutral)},
                       {0.25, stretch.fx(0).get(), ex(Face::Yawn, Prop::None, Prop::None, Fx::Zzz)},
                       {0.7, B(stretch).fx(0.8).head(0, -14, -4).get(),
                        ex(Face::Yawn, Prop::None, Prop::None, Fx::Zzz)},
@@ -161,13 +153,11 @@ std::vector<AnimSpec> heroine(const Look& l) {
     {
         B brush = p1(0.5);
         brush.hand(1, -0.08, 0.66, 0.07).head(-20, 8, -6).elbows(0.6).grip(0, 0);
-        v.push_back({"P1ShakeOffShoulder",
-                     8,
-                     1800,
-                     1,
-                     true,
-                     Seat::Stand,
-                     {{0, p1(0).get(), ex(Face::Neutral)},
+        v.push_back(
+            {.name = "P1ShakeOffShoulder",
+             .frames = 8,
+             .timeMs = 1800,
+             .keys = {{0, p1(0).get(), ex(Face::Neutral)},
                       {0.3, brush.fx(0).get(), ex(Face::Focus, Prop::None, Prop::None, Fx::Dust)},
                       {0.5, B(brush).hand(1, -0.1, 0.62, 0.08).fx(0.5).get(),
                        ex(Face::Focus, Prop::None, Prop::None, Fx::Dust)},
@@ -177,66 +167,53 @@ std::vector<AnimSpec> heroine(const Look& l) {
     {
         B hair = p1(0.5);
         hair.hand(1, 0.06, 0.9, -0.1).elbows(1).head(0, 10, -4);
-        v.push_back({"P1CorrectHairs",
-                     8,
-                     2000,
-                     1,
-                     true,
-                     Seat::Stand,
-                     {{0, p1(0).get(), ex(Face::Neutral)},
-                      {0.3, hair.get(), ex(Face::Blink)},
-                      {0.55, B(hair).hand(1, 0.05, 0.9, -0.1).head(0, 12, 4).fx(0.5).get(),
-                       ex(Face::Blink)},
-                      {0.8, p1(0.3).get(), ex(Face::Smile)},
-                      {1, p1(0).get(), ex(Face::Smile)}}});
+        v.push_back({.name = "P1CorrectHairs",
+                     .frames = 8,
+                     .timeMs = 2000,
+                     .keys = {{0, p1(0).get(), ex(Face::Neutral)},
+                              {0.3, hair.get(), ex(Face::Blink)},
+                              {0.55, B(hair).hand(1, 0.05, 0.9, -0.1).head(0, 12, 4).fx(0.5).get(),
+                               ex(Face::Blink)},
+                              {0.8, p1(0.3).get(), ex(Face::Smile)},
+                              {1, p1(0).get(), ex(Face::Smile)}}});
     }
     {
         B look = p1(0.4);
         look.hand(0, 0.0, 0.55, 0.15).head(-8, 12, 0);
         look.p.elbowL = 0.25;
-        v.push_back({"P1LookToClocks",
-                     8,
-                     2000,
-                     1,
-                     true,
-                     Seat::Stand,
-                     {{0, p1(0).get(), ex(Face::Neutral)},
-                      {0.3, look.get(), ex(Face::Focus)},
-                      {0.7, B(look).head(-6, 14, 3).get(), ex(Face::Surprise)},
-                      {1, p1(0).get(), ex(Face::Neutral)}}});
+        v.push_back({.name = "P1LookToClocks",
+                     .frames = 8,
+                     .timeMs = 2000,
+                     .keys = {{0, p1(0).get(), ex(Face::Neutral)},
+                              {0.3, look.get(), ex(Face::Focus)},
+                              {0.7, B(look).head(-6, 14, 3).get(), ex(Face::Surprise)},
+                              {1, p1(0).get(), ex(Face::Neutral)}}});
     }
-    v.push_back({"TransP1toP2",
-                 4,
-                 600,
-                 1,
-                 true,
-                 Seat::Stand,
-                 {{0, p1(0).get(), ex(Face::Smile)}, {1, p2().get(), ex(Face::Smile)}}});
-    AnimSpec back{"TransP2toP1", 4, 600, 1, false, Seat::Stand, {}};
-    back.sameImageAs = "TransP1toP2";
-    v.push_back(back);
-    v.push_back({"P2LookAside",
-                 10,
-                 2400,
-                 1,
-                 true,
-                 Seat::Stand,
-                 {{0, p2().get(), ex(Face::Smile)},
-                  {0.25, p2().head(35, 0, 4).get(), ex(Face::Neutral)},
-                  {0.5, p2().head(35, 0, 4).get(), ex(Face::Blink)},
-                  {0.75, p2().head(-30, 0, 2).get(), ex(Face::Neutral)},
-                  {1, p2().get(), ex(Face::Smile)}}});
-    v.push_back({"P2LegTaps",
-                 8,
-                 1600,
-                 1,
-                 true,
-                 Seat::Stand,
-                 {{0, p2().get(), ex(Face::Focus)},
-                  {0.25, p2().foot(1, 0.075, 0.02, 0.08, -25).get(), ex(Face::Focus)},
-                  {0.5, p2().get(), ex(Face::Focus)},
-                  {0.75, p2().foot(1, 0.075, 0.02, 0.08, -25).get(), ex(Face::Focus)},
-                  {1, p2().get(), ex(Face::Focus)}}});
+    v.push_back({.name = "TransP1toP2",
+                 .frames = 4,
+                 .timeMs = 600,
+                 .keys = {{0, p1(0).get(), ex(Face::Smile)}, {1, p2().get(), ex(Face::Smile)}}});
+    v.push_back({.name = "TransP2toP1",
+                 .frames = 4,
+                 .timeMs = 600,
+                 .forward = false,
+                 .sameImageAs = "TransP1toP2"});
+    v.push_back({.name = "P2LookAside",
+                 .frames = 10,
+                 .timeMs = 2400,
+                 .keys = {{0, p2().get(), ex(Face::Smile)},
+                          {0.25, p2().head(35, 0, 4).get(), ex(Face::Neutral)},
+                          {0.5, p2().head(35, 0, 4).get(), ex(Face::Blink)},
+                          {0.75, p2().head(-30, 0, 2).get(), ex(Face::Neutral)},
+                          {1, p2().get(), ex(Face::Smile)}}});
+    v.push_back({.name = "P2LegTaps",
+                 .frames = 8,
+                 .timeMs = 1600,
+                 .keys = {{0, p2().get(), ex(Face::Focus)},
+                          {0.25, p2().foot(1, 0.075, 0.02, 0.08, -25).get(), ex(Face::Focus)},
+                          {0.5, p2().get(), ex(Face::Focus)},
+                          {0.75, p2().foot(1, 0.075, 0.02, 0.08, -25).get(), ex(Face::Focus)},
+                          {1, p2().get(), ex(Face::Focus)}}});
     return v;
 }
 
@@ -251,13 +228,11 @@ std::vector<AnimSpec> doorman(const Look& l) {
         hold.hand(0, -0.08, 0.5, 0.12).hand(1, 0.08, 0.5, 0.12).grip(1, 1).elbows(0.4);
         B offer = hold;
         offer.hand(0, -0.08, 0.55, 0.22).hand(1, 0.08, 0.55, 0.22).body(12).head(0, 8);
-        v.push_back({"shop",
-                     8,
-                     1600,
-                     1,
-                     true,
-                     Seat::Stand,
-                     {{0, hold.get(), ex(Face::Smile, Prop::GiftBox)},
+        v.push_back(
+            {.name = "shop",
+             .frames = 8,
+             .timeMs = 1600,
+             .keys = {{0, hold.get(), ex(Face::Smile, Prop::GiftBox)},
                       {0.45, offer.get(), ex(Face::Smile, Prop::GiftBox, Prop::None, Fx::Sparkle)},
                       {0.75, offer.get(), ex(Face::Joy, Prop::GiftBox, Prop::None, Fx::Sparkle)},
                       {1, hold.get(), ex(Face::Smile, Prop::GiftBox)}}});
@@ -271,18 +246,16 @@ std::vector<AnimSpec> doorman(const Look& l) {
         B low = relaxed(l, yaw);
         low.hand(0, -0.07, 0.55, 0.13).hand(1, 0.07, 0.55, 0.13).grip(1, 1).elbows(0.5);
         v.push_back(
-            {"photo",
-             8,
-             1600,
-             1,
-             true,
-             Seat::Stand,
-             {{0, low.get(), ex(Face::Smile, Prop::Camera)},
-              {0.3, aim.fx(0).get(), ex(Face::Wink, Prop::Camera)},
-              {0.5, B(aim).fx(0.3).get(), ex(Face::Wink, Prop::Camera, Prop::None, Fx::Flash)},
-              {0.65, B(aim).fx(0.7).get(), ex(Face::Wink, Prop::Camera, Prop::None, Fx::Flash)},
-              {0.8, low.get(), ex(Face::Smile, Prop::Camera)},
-              {1, low.get(), ex(Face::Smile, Prop::Camera)}}});
+            {.name = "photo",
+             .frames = 8,
+             .timeMs = 1600,
+             .keys = {
+                 {0, low.get(), ex(Face::Smile, Prop::Camera)},
+                 {0.3, aim.fx(0).get(), ex(Face::Wink, Prop::Camera)},
+                 {0.5, B(aim).fx(0.3).get(), ex(Face::Wink, Prop::Camera, Prop::None, Fx::Flash)},
+                 {0.65, B(aim).fx(0.7).get(), ex(Face::Wink, Prop::Camera, Prop::None, Fx::Flash)},
+                 {0.8, low.get(), ex(Face::Smile, Prop::Camera)},
+                 {1, low.get(), ex(Face::Smile, Prop::Camera)}}});
     }
     {
         const double yaw = 70;
@@ -299,17 +272,15 @@ std::vector<AnimSpec> doorman(const Look& l) {
         B down = crouch;
         down.hand(1, 0.05, 0.22, 0.3);
         v.push_back(
-            {"repair",
-             6,
-             800,
-             1,
-             true,
-             Seat::Stand,
-             {{0, crouch.get(), ex(Face::Focus, Prop::None, Prop::Wrench, Fx::None, Prop::Toolbox)},
-              {0.5, down.get(),
-               ex(Face::Focus, Prop::None, Prop::Wrench, Fx::Sparkle, Prop::Toolbox)},
-              {1, crouch.get(),
-               ex(Face::Focus, Prop::None, Prop::Wrench, Fx::None, Prop::Toolbox)}}});
+            {.name = "repair",
+             .frames = 6,
+             .timeMs = 800,
+             .keys = {{0, crouch.get(),
+                       ex(Face::Focus, Prop::None, Prop::Wrench, Fx::None, Prop::Toolbox)},
+                      {0.5, down.get(),
+                       ex(Face::Focus, Prop::None, Prop::Wrench, Fx::Sparkle, Prop::Toolbox)},
+                      {1, crouch.get(),
+                       ex(Face::Focus, Prop::None, Prop::Wrench, Fx::None, Prop::Toolbox)}}});
     }
     return v;
 }
@@ -325,17 +296,15 @@ std::vector<AnimSpec> maid(const Look& l) {
         B pour = hold;
         pour.hand(1, 0.05, 0.55, 0.24).prop(35).body(8);
         v.push_back(
-            {"Flowers",
-             8,
-             1200,
-             1,
-             true,
-             Seat::Stand,
-             {{0, hold.prop(0).get(), ex(Face::Smile, Prop::None, Prop::WateringCan)},
-              {0.3, pour.fx(0).get(), ex(Face::Smile, Prop::None, Prop::WateringCan, Fx::Water)},
-              {0.7, B(pour).fx(0.6).get(),
-               ex(Face::Smile, Prop::None, Prop::WateringCan, Fx::Water)},
-              {1, hold.get(), ex(Face::Smile, Prop::None, Prop::WateringCan)}}});
+            {.name = "Flowers",
+             .frames = 8,
+             .timeMs = 1200,
+             .keys = {
+                 {0, hold.prop(0).get(), ex(Face::Smile, Prop::None, Prop::WateringCan)},
+                 {0.3, pour.fx(0).get(), ex(Face::Smile, Prop::None, Prop::WateringCan, Fx::Water)},
+                 {0.7, B(pour).fx(0.6).get(),
+                  ex(Face::Smile, Prop::None, Prop::WateringCan, Fx::Water)},
+                 {1, hold.get(), ex(Face::Smile, Prop::None, Prop::WateringCan)}}});
     }
     {
         const double yaw = 30;
@@ -348,15 +317,12 @@ std::vector<AnimSpec> maid(const Look& l) {
             .foot(0, -0.05, 0, 0.08);
         B b = a;
         b.hand(0, 0.04, 0.42, 0.28).prop(1).body(16).rootX(0.01);
-        v.push_back({"CleanRoom",
-                     8,
-                     1000,
-                     1,
-                     true,
-                     Seat::Stand,
-                     {{0, a.get(), ex(Face::Focus, Prop::Vacuum)},
-                      {0.5, b.get(), ex(Face::Focus, Prop::Vacuum)},
-                      {1, a.get(), ex(Face::Focus, Prop::Vacuum)}}});
+        v.push_back({.name = "CleanRoom",
+                     .frames = 8,
+                     .timeMs = 1000,
+                     .keys = {{0, a.get(), ex(Face::Focus, Prop::Vacuum)},
+                              {0.5, b.get(), ex(Face::Focus, Prop::Vacuum)},
+                              {1, a.get(), ex(Face::Focus, Prop::Vacuum)}}});
     }
     {
         const double yaw = 25;
@@ -364,15 +330,12 @@ std::vector<AnimSpec> maid(const Look& l) {
         a.hand(0, -0.1, 0.86, 0.12).grip(1, 1).hand(1, 0.0, 0.6, 0.17).elbows(0.5).head(-8, 5);
         B b = a;
         b.hand(1, -0.04, 0.5, 0.18).head(-8, 10);
-        v.push_back({"cloth",
-                     8,
-                     1000,
-                     1,
-                     true,
-                     Seat::Stand,
-                     {{0, a.get(), ex(Face::Focus, Prop::Hanger, Prop::Brush)},
-                      {0.5, b.get(), ex(Face::Focus, Prop::Hanger, Prop::Brush, Fx::Dust)},
-                      {1, a.get(), ex(Face::Focus, Prop::Hanger, Prop::Brush)}}});
+        v.push_back({.name = "cloth",
+                     .frames = 8,
+                     .timeMs = 1000,
+                     .keys = {{0, a.get(), ex(Face::Focus, Prop::Hanger, Prop::Brush)},
+                              {0.5, b.get(), ex(Face::Focus, Prop::Hanger, Prop::Brush, Fx::Dust)},
+                              {1, a.get(), ex(Face::Focus, Prop::Hanger, Prop::Brush)}}});
     }
     {
         const double yaw = 20;
@@ -380,15 +343,12 @@ std::vector<AnimSpec> maid(const Look& l) {
         a.hand(0, -0.09, 0.55, 0.16).hand(1, 0.09, 0.55, 0.16).grip(0.5, 0.5).elbows(0.5);
         B b = a;
         b.hand(0, -0.05, 0.6, 0.17).hand(1, 0.05, 0.6, 0.17).body(4).fx(0.25);
-        v.push_back({"pillow",
-                     8,
-                     1000,
-                     1,
-                     true,
-                     Seat::Stand,
-                     {{0, a.fx(0).get(), ex(Face::Smile, Prop::Pillow)},
-                      {0.5, b.get(), ex(Face::Smile, Prop::Pillow, Prop::None, Fx::Dust)},
-                      {1, B(a).fx(0.5).get(), ex(Face::Smile, Prop::Pillow)}}});
+        v.push_back({.name = "pillow",
+                     .frames = 8,
+                     .timeMs = 1000,
+                     .keys = {{0, a.fx(0).get(), ex(Face::Smile, Prop::Pillow)},
+                              {0.5, b.get(), ex(Face::Smile, Prop::Pillow, Prop::None, Fx::Dust)},
+                              {1, B(a).fx(0.5).get(), ex(Face::Smile, Prop::Pillow)}}});
     }
     return v;
 }
@@ -413,13 +373,11 @@ std::vector<AnimSpec> guest(const Look& l) {
             .hand(0, -0.12, 0.62, 0.08)
             .hand(1, 0.12, 0.62, 0.08)
             .grip(1, 1);
-        v.push_back({"joyStand",
-                     8,
-                     1000,
-                     1,
-                     true,
-                     Seat::Stand,
-                     {{0, rest.get(), ex(Face::Smile)},
+        v.push_back(
+            {.name = "joyStand",
+             .frames = 8,
+             .timeMs = 1000,
+             .keys = {{0, rest.get(), ex(Face::Smile)},
                       {0.2, crouch.get(), ex(Face::Joy, Prop::None, Prop::None, joy)},
                       {0.5, up.fx(0.3).get(), ex(Face::Joy, Prop::None, Prop::None, joy)},
                       {0.8, crouch.fx(0.7).get(), ex(Face::Joy, Prop::None, Prop::None, joy)},
@@ -431,17 +389,15 @@ std::vector<AnimSpec> guest(const Look& l) {
         B stomp = fists;
         stomp.foot(1, 0.06, 0.05, 0.06, 10).hand(1, 0.15, 0.7, 0.1).head(0, 6, 5);
         v.push_back(
-            {"angStand",
-             8,
-             1200,
-             1,
-             true,
-             Seat::Stand,
-             {{0, fists.fx(0).get(), ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)},
-              {0.35, stomp.fx(0.35).get(), ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)},
-              {0.6, B(fists).fx(0.6).head(0, 4, -5).get(),
-               ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)},
-              {1, B(fists).fx(1).get(), ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)}}});
+            {.name = "angStand",
+             .frames = 8,
+             .timeMs = 1200,
+             .keys = {
+                 {0, fists.fx(0).get(), ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)},
+                 {0.35, stomp.fx(0.35).get(), ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)},
+                 {0.6, B(fists).fx(0.6).head(0, 4, -5).get(),
+                  ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)},
+                 {1, B(fists).fx(1).get(), ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)}}});
     }
     for (int table = 0; table < 2; ++table) {
         const Seat seat = table ? Seat::Table : Seat::Armchair;
@@ -456,16 +412,15 @@ std::vector<AnimSpec> guest(const Look& l) {
         B shake = cross;
         shake.hand(1, 0.1, 0.72, 0.16).head(0, 6, -6);
         v.push_back(
-            {table ? "angSitTable" : "angSit",
-             8,
-             1200,
-             1,
-             true,
-             seat,
-             {{0, cross.fx(0).get(), ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)},
-              {0.4, shake.fx(0.4).get(), ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)},
-              {0.7, B(cross).fx(0.7).get(), ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)},
-              {1, B(cross).fx(1).get(), ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)}}});
+            {.name = table ? "angSitTable" : "angSit",
+             .frames = 8,
+             .timeMs = 1200,
+             .seat = seat,
+             .keys = {
+                 {0, cross.fx(0).get(), ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)},
+                 {0.4, shake.fx(0.4).get(), ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)},
+                 {0.7, B(cross).fx(0.7).get(), ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)},
+                 {1, B(cross).fx(1).get(), ex(Face::Angry, Prop::None, Prop::None, Fx::Steam)}}});
         B up(l, base);
         up.hand(0, -0.16, 0.86, 0.05)
             .hand(1, 0.16, 0.86, 0.05)
@@ -475,13 +430,12 @@ std::vector<AnimSpec> guest(const Look& l) {
             .body(-4);
         B clap(l, base);
         clap.hand(0, -0.02, 0.62, 0.16).hand(1, 0.02, 0.62, 0.16).elbows(0.6).head(0, -4);
-        v.push_back({table ? "joySitTable" : "joySit",
-                     8,
-                     1000,
-                     1,
-                     true,
-                     seat,
-                     {{0, calm.get(), ex(Face::Smile)},
+        v.push_back(
+            {.name = table ? "joySitTable" : "joySit",
+             .frames = 8,
+             .timeMs = 1000,
+             .seat = seat,
+             .keys = {{0, calm.get(), ex(Face::Smile)},
                       {0.25, up.fx(0.2).get(), ex(Face::Joy, Prop::None, Prop::None, joy)},
                       {0.5, clap.fx(0.5).get(), ex(Face::Joy, Prop::None, Prop::None, joy)},
                       {0.75, B(up).fx(0.8).get(), ex(Face::Joy, Prop::None, Prop::None, joy)},
@@ -493,33 +447,31 @@ std::vector<AnimSpec> guest(const Look& l) {
         plate.hand(1, 0.06, 0.5, 0.26).hand(0, -0.08, 0.5, 0.22).grip(0, 1).head(0, 14);
         B mouth(l, base);
         mouth.hand(0, -0.08, 0.5, 0.22).toMouth(1, 0.04, 0.12).grip(0, 1).head(0, 2);
-        v.push_back({"eat",
-                     8,
-                     1600,
-                     3,
-                     true,
-                     Seat::Table,
-                     {{0, plate.fx(0).get(), ex(Face::Focus, Prop::None, Prop::Fork)},
-                      {0.4, mouth.fx(0.2).get(), ex(Face::Chew, Prop::None, Prop::Fork)},
-                      {0.7, B(mouth).fx(0.6).get(), ex(Face::Chew, Prop::None, Prop::Fork)},
-                      {1, B(plate).fx(1).get(), ex(Face::Chew, Prop::None, Prop::Fork)}}});
+        v.push_back({.name = "eat",
+                     .frames = 8,
+                     .timeMs = 1600,
+                     .loops = 3,
+                     .seat = Seat::Table,
+                     .keys = {{0, plate.fx(0).get(), ex(Face::Focus, Prop::None, Prop::Fork)},
+                              {0.4, mouth.fx(0.2).get(), ex(Face::Chew, Prop::None, Prop::Fork)},
+                              {0.7, B(mouth).fx(0.6).get(), ex(Face::Chew, Prop::None, Prop::Fork)},
+                              {1, B(plate).fx(1).get(), ex(Face::Chew, Prop::None, Prop::Fork)}}});
     }
     {
         const Pose base = sitPose(l, false, 0.4);
         B read(l, base);
         read.hand(0, -0.13, 0.66, 0.2).hand(1, 0.13, 0.66, 0.2).grip(1, 1).elbows(0.5).head(0, 14);
-        v.push_back(
-            {"read",
-             8,
-             2400,
-             2,
-             true,
-             Seat::Armchair,
-             {{0, read.get(), ex(Face::Focus, Prop::Newspaper, Prop::Newspaper)},
-              {0.5, B(read).head(8, 16, 3).breath(1).get(),
-               ex(Face::Focus, Prop::Newspaper, Prop::Newspaper)},
-              {0.8, B(read).head(-6, 14).get(), ex(Face::Smile, Prop::Newspaper, Prop::Newspaper)},
-              {1, read.get(), ex(Face::Focus, Prop::Newspaper, Prop::Newspaper)}}});
+        v.push_back({.name = "read",
+                     .frames = 8,
+                     .timeMs = 2400,
+                     .loops = 2,
+                     .seat = Seat::Armchair,
+                     .keys = {{0, read.get(), ex(Face::Focus, Prop::Newspaper, Prop::Newspaper)},
+                              {0.5, B(read).head(8, 16, 3).breath(1).get(),
+                               ex(Face::Focus, Prop::Newspaper, Prop::Newspaper)},
+                              {0.8, B(read).head(-6, 14).get(),
+                               ex(Face::Smile, Prop::Newspaper, Prop::Newspaper)},
+                              {1, read.get(), ex(Face::Focus, Prop::Newspaper, Prop::Newspaper)}}});
     }
     for (int kind = 0; kind < 2; ++kind) {
         const Pose base = sitPose(l, false, 0.4);
@@ -528,16 +480,15 @@ std::vector<AnimSpec> guest(const Look& l) {
         rest.hand(1, 0.07, 0.5, 0.18).grip(0, 1).prop(0);
         B sip(l, base);
         sip.toMouth(1, 0.03, 0.13).grip(0, 1).prop(-35).head(0, -10);
-        v.push_back({kind == 0 ? "coffee" : "cocktail",
-                     8,
-                     2000,
-                     2,
-                     true,
-                     Seat::Armchair,
-                     {{0, rest.get(), ex(Face::Smile, Prop::None, thing)},
-                      {0.35, sip.get(), ex(Face::Sip, Prop::None, thing)},
-                      {0.65, B(sip).prop(-45).get(), ex(Face::Sip, Prop::None, thing)},
-                      {1, rest.get(), ex(Face::Smile, Prop::None, thing)}}});
+        v.push_back({.name = kind == 0 ? "coffee" : "cocktail",
+                     .frames = 8,
+                     .timeMs = 2000,
+                     .loops = 2,
+                     .seat = Seat::Armchair,
+                     .keys = {{0, rest.get(), ex(Face::Smile, Prop::None, thing)},
+                              {0.35, sip.get(), ex(Face::Sip, Prop::None, thing)},
+                              {0.65, B(sip).prop(-45).get(), ex(Face::Sip, Prop::None, thing)},
+                              {1, rest.get(), ex(Face::Smile, Prop::None, thing)}}});
     }
     return v;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The extra animations of every character: key-pose tables played with easing.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "content/characters/look.h"
@@ -12,17 +11,14 @@ namespace content::chars {
 enum class Seat { Stand, Armchair, Table };
 
 struct AnimSpec {
-    AnimSpec(std::string n, int f, int t, int l, bool fw, Seat s, std::vector<Key> k)
-        : name(std::move(n)), frames(f), timeMs(t), loops(l), forward(fw), seat(s),
-          keys(std::move(k)) {}
-    std::string name;
+    std::string name{};
     int frames = 8;
     int timeMs = 1000; // one cycle
     int loops = 1;
     bool forward = true;
     Seat seat = Seat::Stand;
-    std::vector<Key> keys;   // t from 0 to 1; loops end where they start
-    std::string sameImageAs; // plays another animation's strip (e.g. backwards)
+    std::vector<Key> keys{};   // t from 0 to 1; loops end where they start
+    std::string sameImageAs{}; // plays another animation's strip (e.g. backwards)
 };
 
 // The extra animations a prototype adds, in the order the game loads them.
