@@ -170,17 +170,22 @@ std::string fontMetricsText(const FontResult& font) {
     return s;
 }
 
-FontResult buildFont(Pack& pack, const FontSpec& spec) {
-    FontFace primary(spec.fontFile);
-    std::unique_ptr<FontFace> fallback;
-    int pad = 0;
-    for (const GlyphLook& l : spec.variants)
-        pad = std::max(pad, padFor(l));
+namespace {
 
-    // Measure every glyph with the face that has it.
-    Canvas probe(8, 8);
+// The glyphs of one font, measured: each glyph's box and the common baseline and height.
+struct MeasuredGlyphs {
     std::vector<Glyph> glyphs;
-    double maxAscent = 0, maxDescent = 0;
+    double maxAscent = 0;
+    int baseline = 0, height = 0;
+};
+
+// Measures every glyph with the face that has it: the primary face, else a fallback face
+// opened the first time a character is missing (it must outlive the glyphs).
+MeasuredGlyphs measureGlyphs(const FontSpec& spec, const FontFace& primary,
+                             std::unique_ptr<FontFace>& fallback, int pad) {
+    Canvas probe(8, 8);
+    MeasuredGlyphs m;
+    double maxDescent = 0;
     for (int code = 33; code <= 255; ++code) {
         const unsigned cp = codePointFor(code);
         if (!cp) continue;
@@ -197,21 +202,25 @@ FontResult buildFont(Pack& pack, const FontSpec& spec) {
         int inkL = int(std::floor(e.x_bearing)), inkR = int(std::ceil(e.x_bearing + e.width));
         if (e.width <= 0)
             inkL = 0, inkR = std::max(1, advance - 2 * pad); // a blank glyph (no-break space)
-        maxAscent = std::max(maxAscent, -e.y_bearing);
+        m.maxAscent = std::max(m.maxAscent, -e.y_bearing);
         maxDescent = std::max(maxDescent, e.y_bearing + e.height);
         g.pre = std::clamp(inkL - pad, -7, 7);
         g.width = std::min(255, inkR + pad - g.pre);
         g.post = std::clamp(advance - g.pre - g.width, -7, 7);
-        glyphs.push_back(std::move(g));
+        m.glyphs.push_back(std::move(g));
     }
-    const int baseline = pad + int(std::ceil(maxAscent));
-    const int height = baseline + int(std::ceil(maxDescent)) + pad;
+    m.baseline = pad + int(std::ceil(m.maxAscent));
+    m.height = m.baseline + int(std::ceil(maxDescent)) + pad;
+    return m;
+}
 
-    FontResult result;
+// Places the glyphs side by side, one row per variant. A one-variant font wider than the
+// engine's largest image side wraps onto a second or third line: the engine then counts 2
+// or 3 "variants", and styles 0 and 1 (the only ones such fonts are drawn with) still pick
+// the first row. Returns the lines per variant.
+int layOutSheet(Pack& pack, const FontSpec& spec, std::vector<Glyph>& glyphs, int height,
+                FontResult& result) {
     result.glyphHeight = height;
-    // One row per variant. A one-variant font wider than the engine's largest image side
-    // wraps onto a second or third line: the engine then counts 2 or 3 "variants", and
-    // styles 0 and 1 (the only ones such fonts are drawn with) still pick the first row.
     int total = kGap;
     for (const Glyph& g : glyphs)
         total += g.width + kGap;
@@ -230,32 +239,46 @@ FontResult buildFont(Pack& pack, const FontSpec& spec) {
     result.sheetHeight = height * int(spec.variants.size()) * lines;
     if (result.sheetWidth > kMaxSheetWidth)
         pack.error(spec.sheet + ": font sheet too wide for the engine");
+    return lines;
+}
 
-    // The letters' coverage gives the masks; the colour sheet is the same over a background.
+// The letters' coverage of every variant: it gives the masks.
+Canvas renderCoverage(const FontSpec& spec, const MeasuredGlyphs& m, const FontResult& result,
+                      int lines) {
     Canvas coverage(result.sheetWidth, result.sheetHeight);
     for (std::size_t v = 0; v < spec.variants.size(); ++v) {
-        const int rowY = int(v) * height * lines;
-        for (const Glyph& g : glyphs) {
+        const int rowY = int(v) * m.height * lines;
+        for (const Glyph& g : m.glyphs) {
             if (g.text == utf8(0xA0)) continue; // the no-break space stays blank
-            Canvas cell(g.width, height);
-            drawGlyph(cell, g, spec.variants[v], spec.size, -g.pre, baseline, maxAscent);
+            Canvas cell(g.width, m.height);
+            drawGlyph(cell, g, spec.variants[v], spec.size, -g.pre, m.baseline, m.maxAscent);
             coverage.paste(cell, g.x, rowY + g.y);
         }
     }
-    // Straight colour for the edges: the outermost layer's colour behind each row.
-    Canvas sheet(result.sheetWidth, result.sheetHeight);
+    return coverage;
+}
+
+// The colour sheet: the coverage over the outermost layer's colour of each row, so the
+// letters' edges keep a straight colour.
+Canvas colourSheet(const FontSpec& spec, const Canvas& coverage, int rowHeight) {
+    Canvas sheet(coverage.width(), coverage.height());
     sheet.paste(coverage, 0, 0);
     for (std::size_t v = 0; v < spec.variants.size(); ++v) {
         cairo_t* cr = sheet.cr();
         cairo_save(cr);
-        cairo_rectangle(cr, 0, int(v) * height * lines, result.sheetWidth, height * lines);
+        cairo_rectangle(cr, 0, int(v) * rowHeight, coverage.width(), rowHeight);
         cairo_clip(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
         setColor(cr, backColor(spec.variants[v]), 1.0);
         cairo_paint(cr);
         cairo_restore(cr);
     }
+    return sheet;
+}
 
+// The sheet in its format, its mask(s) and the metrics file(s).
+void writeFontFiles(Pack& pack, const FontSpec& spec, const Canvas& sheet, const Canvas& coverage,
+                    const FontResult& result) {
     const std::string& path = spec.sheet;
     const std::string fh = path.substr(0, path.find_last_of('.')) + ".fh";
     const std::string metrics = fontMetricsText(result);
@@ -279,34 +302,55 @@ FontResult buildFont(Pack& pack, const FontSpec& spec) {
             maskPathFor(path).substr(0, maskPathFor(path).size() - 4) + ".fh";
         pack.writeText(glowFh, metrics);
     }
+}
 
-    // Gallery: the glyphs wrapped into readable rows, per variant, over the letters' coverage.
-    if (Gallery* gallery = pack.gallery()) {
-        const int wrap = 1000;
-        int rows = 1, cx = 0;
-        for (const Glyph& g : glyphs) {
-            if (cx + g.width + 4 > wrap) ++rows, cx = 0;
-            cx += g.width + 4;
-        }
-        Canvas view(wrap, rows * (height + 4) * int(spec.variants.size()));
-        for (std::size_t v = 0; v < spec.variants.size(); ++v) {
-            int gx = 0, gy = int(v) * rows * (height + 4);
-            for (const Glyph& g : glyphs) {
-                if (gx + g.width + 4 > wrap) gx = 0, gy += height + 4;
-                Canvas cell(g.width, height);
-                cairo_set_source_surface(cell.cr(), coverage.surface(), -g.x,
-                                         -int(v) * height - g.y);
-                cairo_paint(cell.cr());
-                view.paste(cell, gx, gy);
-                gx += g.width + 4;
-            }
-        }
-        std::string sheetName = "font_" + path.substr(path.find_last_of('/') + 1);
-        sheetName = sheetName.substr(0, sheetName.find_last_of('.'));
-        gallery->add(path + " glyphs", view, 1, sheetName);
-        gallery->add(path + " sample", sampleText(coverage, result, int(spec.variants.size())), 1,
-                     sheetName);
+// Gallery: the glyphs wrapped into readable rows, per variant, over the letters' coverage,
+// and a sample text.
+void addToGallery(Gallery& gallery, const FontSpec& spec, const std::vector<Glyph>& glyphs,
+                  int height, const Canvas& coverage, const FontResult& result) {
+    const std::string& path = spec.sheet;
+    const int wrap = 1000;
+    int rows = 1, cx = 0;
+    for (const Glyph& g : glyphs) {
+        if (cx + g.width + 4 > wrap) ++rows, cx = 0;
+        cx += g.width + 4;
     }
+    Canvas view(wrap, rows * (height + 4) * int(spec.variants.size()));
+    for (std::size_t v = 0; v < spec.variants.size(); ++v) {
+        int gx = 0, gy = int(v) * rows * (height + 4);
+        for (const Glyph& g : glyphs) {
+            if (gx + g.width + 4 > wrap) gx = 0, gy += height + 4;
+            Canvas cell(g.width, height);
+            cairo_set_source_surface(cell.cr(), coverage.surface(), -g.x, -int(v) * height - g.y);
+            cairo_paint(cell.cr());
+            view.paste(cell, gx, gy);
+            gx += g.width + 4;
+        }
+    }
+    std::string sheetName = "font_" + path.substr(path.find_last_of('/') + 1);
+    sheetName = sheetName.substr(0, sheetName.find_last_of('.'));
+    gallery.add(path + " glyphs", view, 1, sheetName);
+    gallery.add(path + " sample", sampleText(coverage, result, int(spec.variants.size())), 1,
+                sheetName);
+}
+
+} // namespace
+
+FontResult buildFont(Pack& pack, const FontSpec& spec) {
+    FontFace primary(spec.fontFile);
+    std::unique_ptr<FontFace> fallback;
+    int pad = 0;
+    for (const GlyphLook& l : spec.variants)
+        pad = std::max(pad, padFor(l));
+
+    MeasuredGlyphs m = measureGlyphs(spec, primary, fallback, pad);
+    FontResult result;
+    const int lines = layOutSheet(pack, spec, m.glyphs, m.height, result);
+    const Canvas coverage = renderCoverage(spec, m, result, lines);
+    const Canvas sheet = colourSheet(spec, coverage, m.height * lines);
+    writeFontFiles(pack, spec, sheet, coverage, result);
+    if (Gallery* gallery = pack.gallery())
+        addToGallery(*gallery, spec, m.glyphs, m.height, coverage, result);
     return result;
 }
 
