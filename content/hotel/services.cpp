@@ -1,5 +1,7 @@
 #include "content/hotel/services.h"
 
+#include <utility>
+
 #include "content/core/core.h"
 #include "content/hotel/hall_pieces.h"
 
@@ -297,6 +299,34 @@ void placeDecor(HotelWriter& h, const std::string& name, const Canvas& c, int x,
     o.sprite(p).area(areaX1, areaY1, areaX2, areaY2).noClick();
     if (yPriority != 0) o.key("yPriority", yPriority);
     o.shop({p.section});
+}
+
+void placeHallFloor(HotelWriter& h, const Canvas& background, Canvas (*floor)(bool upgraded),
+                    int floorY, int areaRight, int wallFoot) {
+    h.jpeg("background", background, 0, 0);
+    for (bool up : {false, true}) {
+        const Placed f = h.image(up ? "floor_u" : "floor", floor(up), 0, floorY);
+        h.object(up ? "floor_u" : "floor")
+            .sprite(f)
+            .area(0, 0, areaRight, wallFoot - 1)
+            .noClick()
+            .key("yPriority", -2000)
+            .shop({h.sectionName("background"), f.section});
+    }
+}
+
+void placeWallCover(HotelWriter& h, const std::string& name, const Canvas& c, int x, int y) {
+    const Placed p = h.image(name, c, x, y);
+    h.object(name).sprite(p).noClick().key("yPriority", -1000).shop({p.section});
+}
+
+void placeDoorJambs(HotelWriter& h, Rgb stone, int leftX, int rightX, int y, int yPriority) {
+    const Canvas jamb = doorFrame(64, 140, stone);
+    for (const auto& [name, x] :
+         {std::pair{"door_jamb_left", leftX}, {"door_jamb_right", rightX}}) {
+        const Placed p = h.image(name, jamb, x, y);
+        h.object(name).sprite(p).noClick().key("yPriority", yPriority);
+    }
 }
 
 } // namespace content::hotel

@@ -64,6 +64,17 @@ void placeFountain(HotelWriter& h, const std::string& name, int x, int y, Rgb st
 void placeStatue(HotelWriter& h, const std::string& name, const Canvas& c, int x, int y, bool shop);
 void placeSuitcase(HotelWriter& h, int x, int y);
 
+// An indoor hall's background and its floor in the base and upgraded looks (the floor
+// painter gets the look), drawn at floorY. The floor objects also keep people off the
+// walls: everything above wallFoot, from x 0 to areaRight, is blocked.
+void placeHallFloor(HotelWriter& h, const Canvas& background, Canvas (*floor)(bool upgraded),
+                    int floorY, int areaRight, int wallFoot);
+// A picture covering a wall (wallpaper, panelling): behind everything, not clickable,
+// sold in the shop as itself.
+void placeWallCover(HotelWriter& h, const std::string& name, const Canvas& c, int x, int y);
+// Stone jambs either side of the entrance, 64 x 140, drawn yPriority from their feet.
+void placeDoorJambs(HotelWriter& h, Rgb stone, int leftX, int rightX, int y, int yPriority);
+
 // A decoration: a picture at (x, y) whose floor footprint is blocked.
 void placeDecor(HotelWriter& h, const std::string& name, const Canvas& c, int x, int y, int areaX1,
                 int areaY1, int areaX2, int areaY2, int yPriority = 0);

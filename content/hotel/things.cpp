@@ -1,6 +1,8 @@
 #include "content/hotel/things.h"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "content/core/core.h"
@@ -213,51 +215,42 @@ void smokePuffs(cairo_t* cr, double cx, double bottom, double phase) {
 
 } // namespace
 
+namespace {
+
+void luggageIcon(cairo_t* cr, double cx, double cy, double k) {
+    suitcase(cr, cx, cy, k, hex(0xB5713A));
+}
+
+// Each icon's painter with the offset of its centre and its size, in icon units (k),
+// so that every picture sits optically centred in the 36 x 36 cell.
+struct IconPainter {
+    void (*paint)(cairo_t* cr, double cx, double cy, double k);
+    double dx, dy, size;
+};
+
+constexpr IconPainter kIcons[] = {
+    {cup, -1, 1, 1.5},         // Coffee
+    {cocktail, 0, 2, 1.3},     // Cocktail
+    {newspaper, 0, 0, 1.35},   // News
+    {phone, 0, 2, 1.3},        // Phone
+    {plate, 0, 2, 1.05},       // Food
+    {key, -1, 0, 1.3},         // Key
+    {vacuum, -2, 2, 1.1},      // Vacuum
+    {hanger, 0, 2, 1.0},       // DryClean
+    {pillow, 0, 0, 1.15},      // Pillow
+    {bulb, 0, 0, 1.05},        // Lamp
+    {umbrella, 0, 1, 1.1},     // Umbrella
+    {camera, 0, 1, 1.1},       // Photo
+    {gift, 0, 1, 1.1},         // Shop
+    {luggageIcon, 0, 2, 1.05}, // Suitcase
+};
+static_assert(std::size(kIcons) == static_cast<std::size_t>(Icon::Suitcase) + 1);
+
+} // namespace
+
 void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double k) {
-    switch (icon) {
-    case Icon::Coffee:
-        cup(cr, cx - 1 * k, cy + 1 * k, 1.5 * k);
-        break;
-    case Icon::Cocktail:
-        cocktail(cr, cx, cy + 2 * k, 1.3 * k);
-        break;
-    case Icon::News:
-        newspaper(cr, cx, cy, 1.35 * k);
-        break;
-    case Icon::Phone:
-        phone(cr, cx, cy + 2 * k, 1.3 * k);
-        break;
-    case Icon::Food:
-        plate(cr, cx, cy + 2 * k, 1.05 * k);
-        break;
-    case Icon::Key:
-        key(cr, cx - 1 * k, cy, 1.3 * k);
-        break;
-    case Icon::Vacuum:
-        vacuum(cr, cx - 2 * k, cy + 2 * k, 1.1 * k);
-        break;
-    case Icon::DryClean:
-        hanger(cr, cx, cy + 2 * k, 1.0 * k);
-        break;
-    case Icon::Pillow:
-        pillow(cr, cx, cy, 1.15 * k);
-        break;
-    case Icon::Lamp:
-        bulb(cr, cx, cy, 1.05 * k);
-        break;
-    case Icon::Umbrella:
-        umbrella(cr, cx, cy + 1 * k, 1.1 * k);
-        break;
-    case Icon::Photo:
-        camera(cr, cx, cy + 1 * k, 1.1 * k);
-        break;
-    case Icon::Shop:
-        gift(cr, cx, cy + 1 * k, 1.1 * k);
-        break;
-    case Icon::Suitcase:
-        suitcase(cr, cx, cy + 2 * k, 1.05 * k, hex(0xB5713A));
-        break;
-    }
+    const IconPainter& p = kIcons[static_cast<std::size_t>(icon)];
+    p.paint(cr, cx + p.dx * k, cy + p.dy * k, p.size * k);
 }
 
 namespace {

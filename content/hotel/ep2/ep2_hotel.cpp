@@ -17,21 +17,10 @@ const Palette kPalette{hex(0x7A4E2E), hex(0x3F5FA8), hex(0xA8323A), hex(0x8E9AA6
 const Rgb kStone = hex(0xB9AE9C);
 
 void hall(HotelWriter& h) {
-    h.jpeg("background", background(), 0, 0);
-    for (bool up : {false, true}) {
-        const Placed f = h.image(up ? "floor_u" : "floor", flagstones(up), 0, kFloorY);
-        // Nothing walks above the galleries' floors.
-        h.object(up ? "floor_u" : "floor")
-            .sprite(f)
-            .area(0, 0, 1039, kGalleryFloor - 1)
-            .noClick()
-            .key("yPriority", -2000)
-            .shop({h.sectionName("background"), f.section});
-    }
-    const Placed old = h.image("walls_u_old", tapestries(), kGalleryW, 40);
-    h.object("walls_u_old").sprite(old).noClick().key("yPriority", -1000).shop({old.section});
-    const Placed panels = h.image("walls_u", panelling(), kGalleryW, 40);
-    h.object("walls_u").sprite(panels).noClick().key("yPriority", -1000).shop({panels.section});
+    // Nothing walks above the galleries' floors.
+    placeHallFloor(h, background(), flagstones, kFloorY, 1039, kGalleryFloor);
+    placeWallCover(h, "walls_u_old", tapestries(), kGalleryW, 40);
+    placeWallCover(h, "walls_u", panelling(), kGalleryW, 40);
 }
 
 // The galleries: a balcony front over each upper corner with the top of its ladder, and
@@ -49,11 +38,7 @@ void galleries(HotelWriter& h) {
         // Behind everyone in the hall: the ladder stands against the wall.
         h.object(name).sprite(p).noClick().key("yPriority", 420 - (356 + 340));
     }
-    const Canvas jamb = doorFrame(64, 140, hex(0x9A8E7C));
-    for (const auto& [name, x] : {std::pair{"door_jamb_left", 0}, {"door_jamb_right", 960}}) {
-        const Placed p = h.image(name, jamb, x, 312);
-        h.object(name).sprite(p).noClick().key("yPriority", 430 - 452);
-    }
+    placeDoorJambs(h, hex(0x9A8E7C), 0, 960, 312, 430 - 452);
 }
 
 void rooms(HotelWriter& h) {

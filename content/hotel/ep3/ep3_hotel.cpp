@@ -15,18 +15,8 @@ namespace {
 const Palette kPalette{hex(0x8A5A3C), hex(0xC8423A), hex(0x3F6FA8), hex(0xA7AEB8), hex(0xEDE4D2)};
 
 void lobby(HotelWriter& h) {
-    h.jpeg("background", background(), 0, 0);
-    for (bool up : {false, true}) {
-        const Placed f = h.image(up ? "floor_u" : "floor", floorTiles(up), 0, kFloorY);
-        h.object(up ? "floor_u" : "floor")
-            .sprite(f)
-            .area(0, 0, 1039, kWallFoot - 1)
-            .noClick()
-            .key("yPriority", -2000)
-            .shop({h.sectionName("background"), f.section});
-    }
-    const Placed paper = h.image("walls_u", wallpaper(), 0, 78);
-    h.object("walls_u").sprite(paper).noClick().key("yPriority", -1000).shop({paper.section});
+    placeHallFloor(h, background(), floorTiles, kFloorY, 1039, kWallFoot);
+    placeWallCover(h, "walls_u", wallpaper(), 0, 78);
 }
 
 void rooms(HotelWriter& h) {

@@ -16,23 +16,9 @@ const Palette kPalette{hex(0x6E4A6A), hex(0x4BAE9A), hex(0xE8B83A), hex(0xB8C0CC
 constexpr int kDoorX[] = {40, 200, 360, 960, 1110, 1260};
 
 void lobby(HotelWriter& h) {
-    h.jpeg("background", background(), 0, 0);
-    for (bool up : {false, true}) {
-        const Placed f = h.image(up ? "floor_u" : "floor", floorMarble(up), 0, kFloorY);
-        h.object(up ? "floor_u" : "floor")
-            .sprite(f)
-            .area(0, 0, 1429, kWallFoot - 1)
-            .noClick()
-            .key("yPriority", -2000)
-            .shop({h.sectionName("background"), f.section});
-    }
-    const Placed paper = h.image("walls_u", stripes(), 0, 30);
-    h.object("walls_u").sprite(paper).noClick().key("yPriority", -1000).shop({paper.section});
-    const Canvas jamb = doorFrame(64, 140, hex(0xB8A8C8));
-    for (const auto& [name, x] : {std::pair{"door_jamb_left", 0}, {"door_jamb_right", 1352}}) {
-        const Placed p = h.image(name, jamb, x, 270);
-        h.object(name).sprite(p).noClick().key("yPriority", 390 - 410);
-    }
+    placeHallFloor(h, background(), floorMarble, kFloorY, 1429, kWallFoot);
+    placeWallCover(h, "walls_u", stripes(), 0, 30);
+    placeDoorJambs(h, hex(0xB8A8C8), 0, 1352, 270, 390 - 410);
 }
 
 void rooms(HotelWriter& h) {
