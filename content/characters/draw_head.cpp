@@ -2,6 +2,8 @@
 // sit at latitudes and longitudes of the sphere, so eyes narrow and slide as it turns.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "content/characters/figure_parts.h"
@@ -596,32 +598,29 @@ void shortVolume(const HeadGeo& g, bool before) {
     }
 }
 
+// A style or hat with nothing standing out of the head (bald, slicked hair, no hat).
+void noLayer(const HeadGeo&, bool) {}
+
+using LayerPainter = void (*)(const HeadGeo& g, bool before);
+
+constexpr LayerPainter kHairVolumes[] = {
+    noLayer,         // Bald
+    shortVolume,     // Short
+    noLayer,         // Slick: lies flat, the hair cap only
+    pompadourVolume, // Pompadour
+    ponytailVolume,  // Ponytail
+    bunVolume,       // Bun
+    bobVolume,       // Bob
+    longVolume,      // Long
+    updoVolume,      // Updo
+    curlyVolume,     // Curly
+    afroVolume,      // Afro
+    braidsVolume,    // Braids
+};
+static_assert(std::size(kHairVolumes) == static_cast<std::size_t>(Hair::Braids) + 1);
+
 void drawHairVolumes(const HeadGeo& g, bool before) {
-    switch (g.c.look.hairStyle) {
-    case Hair::Bun:
-        return bunVolume(g, before);
-    case Hair::Updo:
-        return updoVolume(g, before);
-    case Hair::Ponytail:
-        return ponytailVolume(g, before);
-    case Hair::Bob:
-        return bobVolume(g, before);
-    case Hair::Long:
-        return longVolume(g, before);
-    case Hair::Afro:
-        return afroVolume(g, before);
-    case Hair::Curly:
-        return curlyVolume(g, before);
-    case Hair::Braids:
-        return braidsVolume(g, before);
-    case Hair::Pompadour:
-        return pompadourVolume(g, before);
-    case Hair::Short:
-        return shortVolume(g, before);
-    case Hair::Bald:
-    case Hair::Slick:
-        return; // lie flat on the head: the hair cap only
-    }
+    kHairVolumes[static_cast<std::size_t>(g.c.look.hairStyle)](g, before);
 }
 
 // Hats, one painter per kind; like the hair volumes, each draws its layer behind the head
@@ -799,23 +798,19 @@ void backCap(const HeadGeo& g, bool before) {
     paint(cr, l.hatColor2, 1.5, 0.6);
 }
 
+constexpr LayerPainter kHats[] = {
+    noLayer,    // None
+    doormanCap, // DoormanCap
+    bandana,    // Bandana
+    bowler,     // Bowler
+    beret,      // Beret
+    maidFrill,  // MaidFrill
+    backCap,    // BackCap
+};
+static_assert(std::size(kHats) == static_cast<std::size_t>(Hat::BackCap) + 1);
+
 void drawHat(const HeadGeo& g, bool before) {
-    switch (g.c.look.hat) {
-    case Hat::DoormanCap:
-        return doormanCap(g, before);
-    case Hat::Bandana:
-        return bandana(g, before);
-    case Hat::Bowler:
-        return bowler(g, before);
-    case Hat::Beret:
-        return beret(g, before);
-    case Hat::MaidFrill:
-        return maidFrill(g, before);
-    case Hat::BackCap:
-        return backCap(g, before);
-    case Hat::None:
-        return;
-    }
+    kHats[static_cast<std::size_t>(g.c.look.hat)](g, before);
 }
 
 void drawHeadphones(const HeadGeo& g, bool before) {
