@@ -31,16 +31,16 @@ struct Kind {
     int amount;        // per level
     int price;         // of level 1; each further level costs more
     uint32_t colour;   // of its picture
-    const char* text;  // its description
+    const char* text;  // its description (one line of a row: at most about 17 letters)
 };
 constexpr Kind kKinds[] = {
-    {"maid_speed", "maid", "MaidSpeed", 20, 300, 0x4C9BE8, "Maid walks faster"},
-    {"waterclean_speed", "maid", "WatercleanSpeed", -600, 350, 0x3CC0C8, "Quicker room cleaning"},
-    {"wateringcan_speed", "maid", "WateringcanSpeed", -600, 250, 0x58B848, "Quicker watering"},
+    {"maid_speed", "maid", "MaidSpeed", 20, 300, 0x4C9BE8, "Faster maid"},
+    {"waterclean_speed", "maid", "WatercleanSpeed", -600, 350, 0x3CC0C8, "Faster cleaning"},
+    {"wateringcan_speed", "maid", "WateringcanSpeed", -600, 250, 0x58B848, "Faster watering"},
     {"mirra_speed", "mirra", "MirraSpeed", 25, 400, 0xE85890, "You walk faster"},
-    {"doorman_speed", "doorman", "DoormanSpeed", 20, 300, 0x8C6BE0, "Doorman walks faster"},
-    {"photo_price", "doorman", "PhotoPrice", 5, 350, 0xE8A030, "Dearer photos and gifts"},
-    {"repair_speed", "doorman", "RepairSpeed", -600, 300, 0xA0704A, "Quicker repairs"},
+    {"doorman_speed", "doorman", "DoormanSpeed", 20, 300, 0x8C6BE0, "Faster doorman"},
+    {"photo_price", "doorman", "PhotoPrice", 5, 350, 0xE8A030, "Dearer photos"},
+    {"repair_speed", "doorman", "RepairSpeed", -600, 300, 0xA0704A, "Faster repairs"},
 };
 
 // A rounded badge with a level number of chevrons: the training's picture.
@@ -226,8 +226,9 @@ void makeSchool(Pack& pack) {
             writeTgaWithMask(pack, picture, trainingPicture(k, level));
             const std::string textKey = "#SCHOOL_" + name;
             offers.section(name).key("sprite", picture).key("about", textKey);
-            pack.addIni("data/translation.ini", "", textKey,
-                        std::string(k.text) + " " + std::to_string(level));
+            // One short line: the row shows it in one line, and the picture's chevrons
+            // already tell the level.
+            pack.addIni("data/translation.ini", "", textKey, k.text);
             // Later episodes earn more, so their trainings cost more.
             pack.addIni(kBalance, name, "price", std::to_string(k.price * (level + 1) / 2));
             pack.addIni(kBalance, name, k.key, std::to_string(k.amount));

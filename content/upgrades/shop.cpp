@@ -401,7 +401,7 @@ void writeMenu(Pack& pack) {
     ini.section("txt_about").key("type", "sprite").key("name", "").key("x", kPanelX + 26);
     ini.key("y", 180).key("xs", kPanelW - 12).key("ys", 30).key("select", 3);
     ini.section("txt_about_add").key("type", "sprite").key("name", "").key("x", kPanelX + 26);
-    ini.key("y", 400).key("xs", kPanelW - 52).key("ys", 30).key("select", 3);
+    ini.key("y", 330).key("xs", kPanelW - 12).key("ys", 30).key("select", 3);
     pack.writeText(kMenu, ini.text());
 }
 

@@ -21,6 +21,9 @@ constexpr int kMiniatureX = 12, kMiniatureY = 10;
 constexpr float kMiniatureScale = 0.62890625f;
 // Where a cell's price stands, from the cell's corner.
 constexpr int kPriceDx = 55, kPriceDy = 115;
+// The description's column is its control's width less this; the title is centred on
+// the column, 20 pixels left of the control's middle.
+constexpr int kAboutMargin = 40;
 
 void DrawZoomed(const cIniSprite& s, int ox, int oy, int percent) {
     if (!s.sprite) return;
@@ -136,20 +139,29 @@ void cShop::DrawAbout() const {
     if (!shown || !textFont) return;
     const sAboutLines lines = SplitAbout(shown->about);
     const int lineHeight = grTextHeight(textFont);
-    if (const UIWnd* about = FindChild("txt_about")) {
+    // A line wider than the text column is narrowed to fit it, never cut.
+    auto line = [this](const UIWnd* c, int x, int top, const std::string& text, int hAlign) {
+        const int width = grTextWidth(textFont, text.c_str());
+        const int room = c->xs - kAboutMargin;
+        if (width <= room || room <= 0) {
+            grText(textFont, x, top, text.c_str(), 0, hAlign, -1);
+            return;
+        }
+        const float s = static_cast<float>(room) / static_cast<float>(width);
+        grTextScaled(MAT_ALPHA, textFont, x, top, s, 1, text.c_str(), kColorWhite, 0, hAlign, -1);
+    };
+    if (const UIWnd* about = FindChild("txt_about"))
         for (std::size_t n = 0; n < lines.main.size(); ++n) {
             const int top = about->y + static_cast<int>(n) * lineHeight - 5;
             if (n == 0)
-                grText(textFont, about->x + about->xs / 2 - 20, top, lines.main[0].c_str(), 0, 0,
-                       -1);
+                line(about, about->x + about->xs / 2 - kAboutMargin / 2, top, lines.main[0], 0);
             else
-                grText(textFont, about->x, top, lines.main[n].c_str(), 0, -1, -1);
+                line(about, about->x, top, lines.main[n], -1);
         }
-    }
     if (const UIWnd* extra = FindChild("txt_about_add"))
         for (std::size_t n = 0; n < lines.extra.size(); ++n)
-            grText(textFont, extra->x, extra->y + static_cast<int>(n) * lineHeight - 5,
-                   lines.extra[n].c_str(), 0, -1, -1);
+            line(extra, extra->x, extra->y + static_cast<int>(n) * lineHeight - 5, lines.extra[n],
+                 -1);
 }
 
 void cShop::DrawMarkers() const {
