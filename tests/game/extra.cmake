@@ -21,3 +21,12 @@ endif()
 # The character prototype tests load the generated pack.
 target_compile_definitions(test_game PRIVATE HOTEL_PACK="${HOTEL_RUN_DIR}")
 add_dependencies(test_game hotel_pack)
+
+# The shop and the school on the generated pack, driven by a script from the map.
+if(TARGET hotel AND TARGET hotel_pack)
+  add_test(NAME game_shop_school_run
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/shop_school_run.sh $<TARGET_FILE:hotel>
+            ${HOTEL_RUN_DIR} ${CMAKE_CURRENT_BINARY_DIR}/shop_school_run)
+  set_tests_properties(game_shop_school_run PROPERTIES LABELS game TIMEOUT 180
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endif()
