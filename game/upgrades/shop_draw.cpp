@@ -140,15 +140,16 @@ void cShop::DrawAbout() const {
     const sAboutLines lines = SplitAbout(shown->about);
     const int lineHeight = grTextHeight(textFont);
     // A line wider than the text column is narrowed to fit it, never cut.
-    auto line = [this](const UIWnd* c, int x, int top, const std::string& text, int hAlign) {
+    auto line = [this](const UIWnd* c, int left, int top, const std::string& text, int hAlign) {
         const int width = grTextWidth(textFont, text.c_str());
         const int room = c->xs - kAboutMargin;
         if (width <= room || room <= 0) {
-            grText(textFont, x, top, text.c_str(), 0, hAlign, -1);
+            grText(textFont, left, top, text.c_str(), 0, hAlign, -1);
             return;
         }
         const float s = static_cast<float>(room) / static_cast<float>(width);
-        grTextScaled(MAT_ALPHA, textFont, x, top, s, 1, text.c_str(), kColorWhite, 0, hAlign, -1);
+        grTextScaled(MAT_ALPHA, textFont, left, top, s, 1, text.c_str(), kColorWhite, 0, hAlign,
+                     -1);
     };
     if (const UIWnd* about = FindChild("txt_about"))
         for (std::size_t n = 0; n < lines.main.size(); ++n) {
