@@ -43,6 +43,8 @@ public:
             deliver(events_[next_++].message);
     }
     bool Done() const { return next_ >= events_.size(); }
+    // The step of the next event still to deliver (the largest value when none is left).
+    uint64_t NextStep() const { return Done() ? UINT64_MAX : events_[next_].step; }
 
 private:
     std::vector<ScriptEvent> events_;

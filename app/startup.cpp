@@ -75,6 +75,8 @@ uint64_t simulatedCounter() {
     return g_simulatedMs;
 }
 
+constexpr uint64_t kHeadlessStepsPerDraw = 4;
+
 // Everything the command line adds to a run: scripted input, recording, screenshots.
 struct RunExtras {
     std::optional<ScriptPlayer> script;
@@ -86,6 +88,17 @@ struct RunExtras {
     void Record(const PlatMessage& m, uint64_t step) {
         if (record.is_open() && (m.kind >= PlatMsg::KeyDown || m.kind == PlatMsg::Close))
             record << appFormatScriptEvent(step, m) << '\n';
+    }
+    // Headless runs draw only every few logic steps (nothing shows the picture, but a
+    // draw still sets the click rectangles), and never step past a screenshot or a
+    // scripted event, so both keep their exact steps.
+    uint64_t StepsToDraw(uint64_t stepsRun) const {
+        uint64_t steps = kHeadlessStepsPerDraw;
+        if (nextShot < screenshots.size() && screenshots[nextShot].first > stepsRun)
+            steps = std::min(steps, screenshots[nextShot].first - stepsRun);
+        if (script && script->NextStep() > stepsRun)
+            steps = std::min(steps, script->NextStep() - stepsRun);
+        return steps;
     }
     void TakeDueScreenshots(uint64_t stepsRun) {
         for (; nextShot < screenshots.size() && screenshots[nextShot].first <= stepsRun;
@@ -120,7 +133,7 @@ void messageLoop(const AppShellState& s, RunExtras& extras) {
         }
         g_joystick.Poll();
         appAutoplayStep();
-        if (extras.simulatedTime) g_simulatedMs += kLogicStepMs;
+        if (extras.simulatedTime) g_simulatedMs += kLogicStepMs * extras.StepsToDraw(s.stepsRun);
         if (appFrame()) appCloseWindow();
         extras.TakeDueScreenshots(s.stepsRun);
     }
@@ -263,6 +276,11 @@ int appRun(const AppOptions& options) {
     g_joystick.Init(&platformJoystickSource(), sendJoystickMessage);
 
     auto root = appInit(options, ws);
+    if (extras.simulatedTime) { // nobody sees a headless picture
+        AppEngines engines = appEngines();
+        engines.present = nullptr;
+        appSetEngines(engines);
+    }
     if (!s.quitPosted) messageLoop(s, extras);
     appEndLevelRun();
     appDone(std::move(root), ws);

@@ -115,9 +115,12 @@ sAction CashWork(cLevel& l) {
 } // namespace
 
 int cBot::Next(cLevel& l, int& x, int& y) {
+    const int32_t passed = seenStep < 0 ? 1 : l.steps - seenStep;
+    seenStep = l.steps;
     if (wait > 0) {
-        --wait;
-        return kBotNothing;
+        wait -= passed;
+        if (wait >= 0) return kBotNothing;
+        wait = 0;
     }
     // A tip holds the day until it is read: click what it points at.
     if (TipIsOpen()) {

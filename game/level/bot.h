@@ -14,9 +14,13 @@ inline constexpr int kBotClick = 2; // move there and click the left button
 
 class cBot {
 public:
-    // The next action in screen pixels; called once before each logic step.
+    // The next action in screen pixels; called before each logic step, or before
+    // each drawn frame when a frame runs several steps (its pauses count steps).
     int Next(cLevel& level, int& x, int& y);
 
     int32_t wait = 0;   // steps until the next action
     int32_t clicks = 0; // clicks made today
+
+private:
+    int32_t seenStep = -1; // the level's step count at the last call
 };

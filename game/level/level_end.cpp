@@ -44,6 +44,9 @@ void OnLevelFinished(cLevel& level) {
                 static_cast<int>(o.level), static_cast<int>(o.money), static_cast<int>(o.goal),
                 static_cast<int>(o.expert), static_cast<int>(o.result));
     std::fflush(stdout);
+    // Without a level-end screen (a day played outside the game's shell) the
+    // outcome above is all there is.
+    if (!navKnows(kNavLevelEnd)) return;
     NavArgs args;
     args.values[0] = o.money;
     args.values[1] = o.goal;

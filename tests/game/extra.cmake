@@ -10,11 +10,13 @@ if(game_slow_sources)
   target_link_libraries(test_game_slow PRIVATE hotel_game GTest::gtest GTest::gtest_main hotel_options)
   target_include_directories(test_game_slow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/game)
   target_compile_definitions(test_game_slow PRIVATE
+    HOTEL_PACK="${HOTEL_RUN_DIR}"
     HOTEL_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/game/fixtures"
     HOTEL_TEST_TMP="${CMAKE_CURRENT_BINARY_DIR}/tmp_game_slow")
+  add_dependencies(test_game_slow hotel_pack)
   # One CTest test for the whole program, so that it can carry both labels.
   add_test(NAME game_slow COMMAND test_game_slow)
-  set_tests_properties(game_slow PROPERTIES LABELS "game;slow" TIMEOUT 300
+  set_tests_properties(game_slow PROPERTIES LABELS "game;slow" TIMEOUT 900
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
 

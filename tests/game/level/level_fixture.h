@@ -39,6 +39,13 @@ protected:
     cLevel* level = nullptr;
     std::filesystem::path eventFile;
 
+    // The prototypes and the menu resources hold pictures of the graphics state
+    // that the pack folder resets.
+    ~LevelTest() override {
+        ReleaseCharacterPrototypes();
+        uiReleaseMenuResources();
+    }
+
     void TearDown() override {
         {
             UIDispatchScope scope;

@@ -1,0 +1,67 @@
+// The bot plays whole days of the generated hotels: it reaches the goal on the
+// first three days of every hotel, replays a day exactly from its seed, and a day
+// that nobody plays is lost.
+#include <gtest/gtest.h>
+
+#include "../objects/pack_folder.h"
+#include "game/actors/hero_prototypes.h"
+#include "game/level/day_runner.h"
+#include "ui/menu_resources.h"
+
+namespace {
+
+// The pack's folder for one test; the prototypes and the menu resources the days
+// load hold pictures of the graphics state that the folder resets afterwards.
+class BotDays : public ::testing::Test {
+protected:
+    PackFolder pack;
+    ~BotDays() override {
+        ReleaseCharacterPrototypes();
+        uiReleaseMenuResources();
+    }
+};
+
+sBotDayOptions Options(int episode, int day = 1, int32_t score = 0, uint32_t seed = 7) {
+    sBotDayOptions o;
+    o.episode = episode;
+    o.day = day;
+    o.score = score;
+    o.seed = seed;
+    return o;
+}
+
+TEST_F(BotDays, TheBotReachesTheGoalOnTheFirstThreeDaysOfEveryHotel) {
+    for (int episode = 1; episode <= 4; ++episode) {
+        int32_t score = 0; // each day's profit counts towards the next day's difficulty
+        for (int day = 1; day <= 3; ++day) {
+            SCOPED_TRACE(testing::Message() << "episode " << episode << " day " << day);
+            const sBotDayResult r = PlayBotDay(Options(episode, day, score));
+            ASSERT_TRUE(r.finished);
+            EXPECT_GE(r.money, r.goal);
+            EXPECT_GE(r.result, 1);
+            score += r.money;
+        }
+    }
+}
+
+TEST_F(BotDays, ADayReplaysExactlyFromItsSeed) {
+    const sBotDayResult a = PlayBotDay(Options(3, 1, 0, 11));
+    const sBotDayResult b = PlayBotDay(Options(3, 1, 0, 11));
+    EXPECT_EQ(a.steps, b.steps);
+    EXPECT_EQ(a.money, b.money);
+    EXPECT_EQ(a.clicks, b.clicks);
+}
+
+TEST_F(BotDays, ADayThatNobodyPlaysIsLost) {
+    for (int episode : {1, 4}) {
+        SCOPED_TRACE(episode);
+        sBotDayOptions idle = Options(episode);
+        idle.idle = true;
+        const sBotDayResult r = PlayBotDay(idle);
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.result, 0);
+        EXPECT_LT(r.money, r.goal);
+    }
+}
+
+} // namespace
