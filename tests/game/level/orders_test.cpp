@@ -240,4 +240,76 @@ TEST_F(Tips, TheTreeTipsFollowOneAnother) {
     }
 }
 
+TEST_F(Tips, EachFirstDayTipOpensOnItsConditionAndPointsAtItsThing) {
+    using Stage = void (*)(cLevel&, cHero & guest);
+    struct Case {
+        const char* what;
+        const char* tips; // only the tip under test is still to show
+        Stage stage;
+        int opens; // 0: none
+    };
+    const Case cases[] = {
+        {"a coffee wanted", "1001000000", [](cLevel& l, cHero&) { l.coffee.pending = 1; }, 3},
+        {"the cup to take for the guest", "1000100000",
+         [](cLevel& l, cHero& g) {
+             g.wished = &l.coffee;
+             l.heroine.GoTo(static_cast<int>(l.heroine.x) + 50, static_cast<int>(l.heroine.y));
+             sCommand take;
+             take.kind = kCmdTakeItem;
+             take.object = &l.coffee;
+             l.heroine.Append(take);
+         },
+         4},
+        {"a room to tidy", "1000010000", [](cLevel& l, cHero&) { l.vacuum.pending = 1; }, 5},
+        {"the maid listening", "1000001000",
+         [](cLevel& l, cHero& g) {
+             l.vacuum.pending = 1;
+             g.wished = &l.vacuum;
+             l.iface->maidSelected = 1;
+         },
+         6},
+        {"the maid not selected", "1000001000",
+         [](cLevel& l, cHero& g) {
+             l.vacuum.pending = 1;
+             g.wished = &l.vacuum;
+         },
+         0},
+        {"the heroine holds a key", "1001111000",
+         [](cLevel& l, cHero&) {
+             l.coffee.pending = l.vacuum.pending = 1;
+             GetCursor()->kind = kCursorKey;
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWithTips(1, c.tips);
+        ReachDay();
+        Steps(1);
+        cLevel& l = *level;
+        cHero& guest = l.guests[0];
+        guest.ClearQueue();
+        c.stage(l, guest);
+        Steps(1);
+        ASSERT_EQ(TipIsOpen() ? TipWindow().number : 0, c.opens);
+        const cTipWindow& tip = TipWindow();
+        int x = 0, y = 0, w = 0, h = 0;
+        if (c.opens == 3) {
+            EXPECT_EQ(tip.x1, l.coffee.sprite.x);
+            EXPECT_EQ(tip.y2, l.coffee.sprite.y + l.coffee.Height());
+            EXPECT_EQ(tip.side, -1);
+        } else if (c.opens == 4 || c.opens == 6) { // the guest's standing frame
+            EXPECT_EQ(tip.y2, static_cast<int>(guest.y));
+            EXPECT_LT(tip.x1, static_cast<int>(guest.x));
+            EXPECT_GT(tip.x2, static_cast<int>(guest.x));
+        } else if (c.opens == 5) {
+            ASSERT_TRUE(l.iface->IconFrame(kIconWaterClean, x, y, w, h));
+            EXPECT_EQ(tip.x1, x);
+            EXPECT_EQ(tip.y2, y + h);
+            EXPECT_EQ(tip.side, 1);
+        }
+        TearDown();
+    }
+}
+
 } // namespace
