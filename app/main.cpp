@@ -9,21 +9,14 @@
 #include <vector>
 
 #include "app/check_data/check_data.h"
+#include "app/data_folder.h"
 #include "app/dev_map.h"
 #include "app/hotel_views.h"
 #include "app/startup.h"
 
-namespace {
-
-// The folder to run in: --data, else the current folder when it has game.ini, else
-// the folder the build (or installation) put the content pack in.
-std::string chooseDataFolder(const std::string& given) {
-    if (!given.empty()) return given;
-    if (access("game.ini", F_OK) == 0) return ".";
-    return HOTEL_RUN_DIR;
-}
-
-} // namespace
+#ifndef HOTEL_INSTALLED_DATA
+#define HOTEL_INSTALLED_DATA ""
+#endif
 
 int main(int argc, char** argv) {
     CLI::App cli{"A hotel time-management game."};
@@ -90,7 +83,8 @@ int main(int argc, char** argv) {
     for (auto& shot : options.screenshots)
         absolute(shot.second);
 
-    const std::string folder = chooseDataFolder(data);
+    const std::string folder = appChooseDataFolder(
+        {data, appExecutablePath(argv[0]), HOTEL_INSTALLED_DATA, HOTEL_RUN_DIR});
     if (checkData) return runCheckData(folder.c_str());
     if (!hotelViews.empty()) return writeHotelViews(folder.c_str(), hotelViews.c_str());
     if (chdir(folder.c_str()) != 0) {

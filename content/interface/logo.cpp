@@ -5,14 +5,10 @@
 
 #include "content/core/core.h"
 #include "content/fonts/font_face.h"
+#include "content/interface/logo_art.h"
 #include "content/setup/title.h"
 
 namespace content {
-namespace {
-
-constexpr int kW = 560, kH = 280;
-constexpr int kTopMargin = 100;
-constexpr double kArtScale = 0.72;
 
 void flower(cairo_t* cr, double x, double y, double size, double angle) {
     cairo_save(cr);
@@ -122,6 +118,12 @@ void serviceBell(cairo_t* cr, double x, double y, double r) {
     cairo_stroke(cr);
     cairo_restore(cr);
 }
+
+namespace {
+
+constexpr int kW = 560, kH = 280;
+constexpr int kTopMargin = 100;
+constexpr double kArtScale = 0.72;
 
 // Text with a thick outline, a soft shadow and a gradient fill, centred on (cx, baseline).
 void title(Canvas& c, const FontFace& face, const char* text, double size, double cx,

@@ -15,3 +15,12 @@ if(TARGET hotel)
     PASS_REGULAR_EXPRESSION "day 1 1 money [0-9]+ goal [0-9]+ expert [0-9]+ result [12]"
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/bot_day_home")
 endif()
+
+# cmake --install into a scratch prefix: validators and a run from another folder.
+if(TARGET hotel AND TARGET hotel_pack)
+  add_test(NAME app_install
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_test.sh ${CMAKE_BINARY_DIR}
+            ${CMAKE_CURRENT_BINARY_DIR}/install_run)
+  set_tests_properties(app_install PROPERTIES LABELS app TIMEOUT 300
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endif()
