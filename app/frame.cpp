@@ -1,3 +1,4 @@
+#include "app/screenshot_key.h"
 #include "app/shell.h"
 #include "base/timer.h"
 #include "ui/screens.h"
@@ -42,6 +43,7 @@ int appFrame() {
     // step more than its whole multiples of 25 ms would give when it begins at 0.
     while (g_state.accumulator >= 0.0f) {
         if (g_state.stepLimit > 0 && g_state.stepsRun >= g_state.stepLimit) return 1;
+        if (g_state.stepsRun >= g_state.drawAtStep) break;
         if (root && g_state.logicEnabled) {
             root->Update(kLogicStepMs);
             if (g_engines.cursorPulse) g_engines.cursorPulse();
@@ -52,6 +54,8 @@ int appFrame() {
     const bool noScreen = !root || root->ChildCount() == 0;
     if (noScreen && g_state.stepLimit == 0) return 1;
     if (root) root->Draw();
+    appScreenshotNoteAdvance(elapsed);
+    appScreenshotNoteDraw();
     if (g_engines.cursorDraw) g_engines.cursorDraw();
     if (g_engines.present) g_engines.present();
     return 0;

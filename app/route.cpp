@@ -1,3 +1,4 @@
+#include "app/screenshot_key.h"
 #include "app/shell.h"
 #include "base/app_services.h"
 #include "base/key_codes.h"
@@ -45,6 +46,10 @@ void appRouteInput(AppInput kind, uint32_t first, int32_t second) {
     UIDispatchScope dispatch;
     switch (kind) {
     case AppInput::KeyDown:
+        if (first == kVkF12) { // the screenshot key is the shell's; no screen sees it
+            appTakeScreenshotKey();
+            return;
+        }
         if (first == kVkEnter && (second & kKeyAltBit)) {
             // Alt+Enter switches between window and full screen and holds the logic
             // until the next key or button, so nothing moves while the display changes.

@@ -13,6 +13,7 @@ class UIWnd;
 
 inline constexpr int kLogicStepMs = 25;
 inline constexpr float kFrameCapMs = 300.0f;
+inline constexpr uint64_t kNoDrawAtStep = ~uint64_t{0};
 
 // Calls from the shell into the engines and the game cursor. Each may be null.
 struct AppEngines {
@@ -39,6 +40,10 @@ struct AppShellState {
     // limit). While a limit is set, a root window without screens does not end the run.
     uint64_t stepLimit = 0;
     uint64_t stepsRun = 0;
+    // A frame that reaches this step count stops its steps there and draws, keeping
+    // the rest of its time for the next frame: screenshots show exactly that step
+    // however many steps a frame runs (real time) or not (simulated clock).
+    uint64_t drawAtStep = kNoDrawAtStep;
 };
 
 AppShellState& appState();

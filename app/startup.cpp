@@ -14,11 +14,14 @@
 
 #include "app/dev_map.h"
 #include "app/engines.h"
+#include "app/frame_pacer.h"
+#include "app/gamepad.h"
 #include "app/input_script.h"
 #include "app/instance_lock.h"
 #include "app/joystick.h"
 #include "app/screen_makers.h"
 #include "app/screenshot.h"
+#include "app/screenshot_key.h"
 #include "app/shell.h"
 #include "app/user_folder.h"
 #include "app/window_settings.h"
@@ -36,6 +39,7 @@
 #include "gfx/message.h"
 #include "menus/dialog_frame.h"
 #include "platform/clock.h"
+#include "platform/controller.h"
 #include "platform/events.h"
 #include "platform/window.h"
 #include "sound/script.h"
@@ -62,12 +66,6 @@ int refuse(const char* what) {
     return 0;
 }
 
-cJoystick g_joystick;
-
-void sendJoystickMessage(const PlatMessage& m) {
-    appWindowProc(m);
-}
-
 // Headless runs have no display to pace them: their clock is simulated, 25 ms a
 // frame, so a run goes as fast as the machine allows and always steps the same way.
 uint64_t g_simulatedMs = 0;
@@ -84,6 +82,8 @@ struct RunExtras {
     std::vector<std::pair<uint64_t, std::string>> screenshots; // sorted by step
     size_t nextShot = 0;
     bool simulatedTime = false;
+    bool paced = false; // real-time runs wait for the next frame (see FramePacer)
+    FramePacer pacer;
 
     void Record(const PlatMessage& m, uint64_t step) {
         if (record.is_open() && (m.kind >= PlatMsg::KeyDown || m.kind == PlatMsg::Close))
@@ -107,16 +107,42 @@ struct RunExtras {
                 errPrint("screenshot %s could not be written\n",
                          screenshots[nextShot].second.c_str());
         }
+        PlanNextShot();
+    }
+    // Frames stop their steps at the next shot's step, so it shows exactly that step.
+    void PlanNextShot() const {
+        appState().drawAtStep =
+            nextShot < screenshots.size() ? screenshots[nextShot].first : kNoDrawAtStep;
     }
 };
 
+RunExtras* g_run = nullptr; // the running game's extras, for the input sinks below
+
+// Input made from the joystick and the game controllers goes through the window
+// procedure like real input, and into the recording, so a replay needs no pad.
+void sendDeviceMessage(const PlatMessage& m) {
+    if (g_run) g_run->Record(m, appState().stepsRun);
+    appWindowProc(m);
+}
+
+cJoystick g_joystick;
+PadPointer g_pad(sendDeviceMessage);
+
+double nowMs() {
+    return 1000.0 * static_cast<double>(platCounter()) /
+           static_cast<double>(platCounterFrequency());
+}
+
 // The message loop: messages first; a frame whenever none waits.
 void messageLoop(const AppShellState& s, RunExtras& extras) {
+    double lastPadStep = nowMs();
     for (;;) {
         PlatMessage m;
         if (platPeekMessage(&m)) {
             if (m.kind == PlatMsg::Quit) return;
             extras.Record(m, s.stepsRun);
+            if (m.kind == PlatMsg::MouseMove)
+                g_pad.NoteMousePosition(pointX(m.second), pointY(m.second));
             appWindowProc(m);
             continue;
         }
@@ -132,10 +158,21 @@ void messageLoop(const AppShellState& s, RunExtras& extras) {
             if (s.quitPosted) continue;
         }
         g_joystick.Poll();
+        PadEvent pad;
+        while (platPollPad(&pad))
+            g_pad.Feed(pad);
+        const double padNow = nowMs();
+        const uint64_t simulatedStep =
+            extras.simulatedTime ? kLogicStepMs * extras.StepsToDraw(s.stepsRun) : 0;
+        g_pad.Step(extras.simulatedTime ? float(simulatedStep) : float(padNow - lastPadStep));
+        lastPadStep = padNow;
         appAutoplayStep();
-        if (extras.simulatedTime) g_simulatedMs += kLogicStepMs * extras.StepsToDraw(s.stepsRun);
+        g_simulatedMs += simulatedStep;
         if (appFrame()) appCloseWindow();
         extras.TakeDueScreenshots(s.stepsRun);
+        if (extras.paced) {
+            if (const int wait = extras.pacer.SleepAfterFrame(nowMs()); wait > 0) appSleep(wait);
+        }
     }
 }
 
@@ -170,7 +207,10 @@ bool prepareExtras(const AppOptions& o, RunExtras* extras, std::string* problem)
     extras->screenshots = o.screenshots;
     std::stable_sort(extras->screenshots.begin(), extras->screenshots.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    extras->simulatedTime = o.headless || platIsHeadless();
+    // Only --headless runs on the simulated clock; a run on the dummy video driver
+    // without it keeps real time and its pacing (that is how its cost is measured).
+    extras->simulatedTime = o.headless;
+    extras->paced = !o.headless;
     return true;
 }
 
@@ -208,11 +248,13 @@ void appDone(std::unique_ptr<UIWnd> root, WindowSettings ws) {
     ReleaseDialogFrame();
     ReleaseCharacterPrototypes();
     DestroyCursor(); // before the display frees every image the cursor still holds
+    appScreenshotNoteRelease();
     sndDone();
     grDone();
     appShowCursor(1);
     g_joystick.Stop();
     platJoystickCloseAll();
+    platPadCloseAll();
     if (!platIsHeadless()) {
         const AppShellState& s = appState();
         ws.displayFlags = appIsFullScreen();
@@ -246,6 +288,7 @@ int appRun(const AppOptions& options) {
 
     const std::string userFolder = appUserFolder(name);
     appMakeFolder(userFolder);
+    appSetScreenshotFolder(userFolder);
     if (access(".", W_OK) != 0) errSetLogFolder(userFolder.c_str());
 
     InstanceLock lock;
@@ -273,7 +316,13 @@ int appRun(const AppOptions& options) {
         platQuit();
         return refuse("the window could not be created");
     }
-    g_joystick.Init(&platformJoystickSource(), sendJoystickMessage);
+    g_joystick.Init(&platformJoystickSource(), sendDeviceMessage);
+    if (platPresentWaitsForRefresh()) {
+        const int hz = platRefreshRate();
+        extras.pacer.SetFramesPerSecond(1.1 * (hz > 0 ? hz : 60));
+    } else {
+        extras.pacer.SetFramesPerSecond(60.0);
+    }
 
     auto root = appInit(options, ws);
     if (extras.simulatedTime) { // nobody sees a headless picture
@@ -281,7 +330,10 @@ int appRun(const AppOptions& options) {
         engines.present = nullptr;
         appSetEngines(engines);
     }
+    g_run = &extras;
+    extras.PlanNextShot();
     if (!s.quitPosted) messageLoop(s, extras);
+    g_run = nullptr;
     appEndLevelRun();
     appDone(std::move(root), ws);
     return 0;

@@ -52,7 +52,8 @@ void grPresent() {
     if (w <= 0 || h <= 0 || r.left < 0 || r.top < 0 || r.right > s.width || r.bottom > s.height)
         return;
     const uint16_t* first = s.memory.get() + std::size_t(r.top) * (s.pitch / 2) + r.left;
-    platPresent565(first, w, h, s.pitch, st.sync != 0);
+    // The platform waits for the display's refresh wherever it can, whatever "sync" says.
+    platPresent565(first, w, h, s.pitch);
 }
 
 void grDone() {

@@ -152,6 +152,13 @@ void translate(const SDL_Event& e) {
     case SDL_MOUSEWHEEL:
         push(PlatMsg::MouseWheel, 0, e.wheel.y);
         break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        platPadTranslate(e);
+        break;
     default:
         break;
     }
@@ -179,8 +186,23 @@ bool platPeekMessage(PlatMessage* out) {
 void platWaitMessage() {
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
     SDL_Event e;
-    while (g_queue.empty() && SDL_WaitEvent(&e))
-        translate(e);
+    // A display driver blocks in SDL_WaitEvent until something happens. Without a
+    // display (dummy, offscreen) SDL would poll every millisecond instead; a nap of
+    // 20 ms between looks costs next to nothing and is quick enough for a window
+    // that is not in use.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool canBlock =
+        driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+    while (g_queue.empty()) {
+        if (canBlock) {
+            if (!SDL_WaitEvent(&e)) return;
+            translate(e);
+        } else if (SDL_PollEvent(&e)) {
+            translate(e);
+        } else {
+            SDL_Delay(20);
+        }
+    }
 }
 
 void platPostQuit() {

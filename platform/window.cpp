@@ -14,7 +14,7 @@ struct Display {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
-    int vsync = -1; // -1 = not set yet
+    bool vsync = false; // the renderer waits for the refresh in its present
 };
 Display g;
 
@@ -71,13 +71,20 @@ bool platWindowCreate(const char* title, int x, int y, int clientWidth, int clie
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     g.window = SDL_CreateWindow(title ? title : "", x, y, clientWidth, clientHeight, flags);
     if (!g.window) return false;
-    g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!g.renderer) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+    // Vsync paces the frames where the driver can; the dummy driver has no display to
+    // wait for, and its software renderer is what runs there.
+    const Uint32 vsync = g.headlessForced ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!g.renderer) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE | vsync);
     if (!g.renderer) {
         SDL_DestroyWindow(g.window);
         g.window = nullptr;
         return false;
     }
+    SDL_RendererInfo info{};
+    g.vsync = SDL_GetRendererInfo(g.renderer, &info) == 0 &&
+              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+              (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     // The picture keeps its 1024x768 proportions in any window size; SDL maps mouse
     // positions of events back into that space.
     SDL_RenderSetLogicalSize(g.renderer, kScreenWidth, kScreenHeight);
@@ -91,7 +98,7 @@ void platWindowDestroy() {
     if (g.window) SDL_DestroyWindow(g.window);
     g.renderer = nullptr;
     g.window = nullptr;
-    g.vsync = -1;
+    g.vsync = false;
 }
 
 bool platWindowExists() {
@@ -140,12 +147,20 @@ void platScreenSize(int* width, int* height) {
     if (height) *height = mode.h;
 }
 
-bool platPresent565(const uint16_t* pixels, int width, int height, int pitchBytes, bool vsync) {
+bool platPresentWaitsForRefresh() {
+    return g.renderer && g.vsync;
+}
+
+int platRefreshRate() {
+    if (!g.window) return 0;
+    SDL_DisplayMode mode{};
+    const int index = SDL_GetWindowDisplayIndex(g.window);
+    if (index < 0 || SDL_GetCurrentDisplayMode(index, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+bool platPresent565(const uint16_t* pixels, int width, int height, int pitchBytes) {
     if (!g.renderer || !pixels || width <= 0 || height <= 0) return false;
-    if (g.vsync != static_cast<int>(vsync)) {
-        SDL_RenderSetVSync(g.renderer, vsync ? 1 : 0);
-        g.vsync = vsync;
-    }
     if (!g.texture || g.textureWidth != width || g.textureHeight != height) {
         destroyTexture();
         g.texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_RGB565,

@@ -31,6 +31,11 @@ void platWindowRestore();
 void platScreenSize(int* width, int* height);
 
 // Copies a width x height RGB565 buffer (pitch in bytes) to the window through a
-// streaming texture and shows it; vsync waits for the display's refresh. False when
-// nothing was shown (no window, no pixels, an empty size, or the renderer refused).
-bool platPresent565(const uint16_t* pixels, int width, int height, int pitchBytes, bool vsync);
+// streaming texture and shows it. Where the driver offers it, the present waits for the
+// display's refresh (vsync), in a window and in full screen alike. False when nothing
+// was shown (no window, no pixels, an empty size, or the renderer refused).
+bool platPresent565(const uint16_t* pixels, int width, int height, int pitchBytes);
+// Whether the present waits for the refresh (false: the caller paces its frames).
+bool platPresentWaitsForRefresh();
+// Refresh rate in Hz of the display the window is on; 0 when unknown.
+int platRefreshRate();

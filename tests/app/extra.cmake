@@ -24,3 +24,12 @@ if(TARGET hotel AND TARGET hotel_pack)
   set_tests_properties(app_install PROPERTIES LABELS app TIMEOUT 300
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
+
+# A session recorded in a real window under Xvfb replays headless to the same pictures.
+if(TARGET hotel AND TARGET hotel_pack AND NOT HOTEL_PACK_DIR)
+  add_test(NAME app_record_replay
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/record_replay ${CMAKE_BINARY_DIR}
+            ${CMAKE_CURRENT_BINARY_DIR}/record_replay)
+  set_tests_properties(app_record_replay PROPERTIES LABELS "app;no_sanitizer" TIMEOUT 240
+    SKIP_RETURN_CODE 77)
+endif()

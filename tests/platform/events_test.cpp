@@ -150,13 +150,14 @@ TEST(Packing, PositionsAreSignedSixteenBitHalves) {
 
 TEST_F(EventPump, PresentShowsA565FrameAndRefusesNone) {
     std::vector<uint16_t> frame(kScreenWidth * kScreenHeight, 0xF800);
-    EXPECT_TRUE(platPresent565(frame.data(), kScreenWidth, kScreenHeight, kScreenWidth * 2, false));
-    EXPECT_TRUE(platPresent565(frame.data(), kScreenWidth, kScreenHeight, kScreenWidth * 2, true));
+    EXPECT_TRUE(platPresent565(frame.data(), kScreenWidth, kScreenHeight, kScreenWidth * 2));
     // A smaller frame gets a texture of its own size, and back again.
-    EXPECT_TRUE(platPresent565(frame.data(), 320, 200, 320 * 2, false));
-    EXPECT_TRUE(platPresent565(frame.data(), kScreenWidth, kScreenHeight, kScreenWidth * 2, false));
-    EXPECT_FALSE(platPresent565(nullptr, kScreenWidth, kScreenHeight, kScreenWidth * 2, false));
-    EXPECT_FALSE(platPresent565(frame.data(), 0, kScreenHeight, 0, false));
+    EXPECT_TRUE(platPresent565(frame.data(), 320, 200, 320 * 2));
+    EXPECT_TRUE(platPresent565(frame.data(), kScreenWidth, kScreenHeight, kScreenWidth * 2));
+    EXPECT_FALSE(platPresent565(nullptr, kScreenWidth, kScreenHeight, kScreenWidth * 2));
+    EXPECT_FALSE(platPresent565(frame.data(), 0, kScreenHeight, 0));
+    // The dummy driver has no refresh to wait for: the caller paces its frames.
+    EXPECT_FALSE(platPresentWaitsForRefresh());
 }
 
 } // namespace
@@ -181,7 +182,8 @@ TEST(Window, ModeSwitchesAndQueriesWorkWithoutADisplay) {
     platWindowPosition(&x, &y);
     platWindowDestroy();
     EXPECT_FALSE(platWindowExists());
-    platPresent565(nullptr, 0, 0, 0, false); // no window: nothing to do
+    platPresent565(nullptr, 0, 0, 0); // no window: nothing to do
+    EXPECT_EQ(platRefreshRate(), 0);
     platQuit();
 }
 
