@@ -41,6 +41,7 @@ int appFrame() {
     g_state.accumulator += elapsed;
     // The accumulator starts at 0 and every step takes 25 ms off, so a frame runs one
     // step more than its whole multiples of 25 ms would give when it begins at 0.
+    const uint64_t stepsBefore = g_state.stepsRun;
     while (g_state.accumulator >= 0.0f) {
         if (g_state.stepLimit > 0 && g_state.stepsRun >= g_state.stepLimit) return 1;
         if (g_state.stepsRun >= g_state.drawAtStep) break;
@@ -53,8 +54,16 @@ int appFrame() {
     }
     const bool noScreen = !root || root->ChildCount() == 0;
     if (noScreen && g_state.stepLimit == 0) return 1;
-    if (root) root->Draw();
     appScreenshotNoteAdvance(elapsed);
+    // The picture follows the logic steps and the input: a frame with neither would
+    // draw the same picture again, so it is left out (frames come faster than the
+    // 25 ms steps on a 60 Hz display; drawing them all would cost half as much again).
+    const bool newPicture = g_state.stepsRun != stepsBefore || g_state.inputSinceDraw ||
+                            g_state.stepsRun == g_state.drawAtStep || !g_state.drawnOnce;
+    if (!newPicture) return 0;
+    g_state.inputSinceDraw = false;
+    g_state.drawnOnce = true;
+    if (root) root->Draw();
     appScreenshotNoteDraw();
     if (g_engines.cursorDraw) g_engines.cursorDraw();
     if (g_engines.present) g_engines.present();

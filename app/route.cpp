@@ -82,6 +82,7 @@ void appCloseWindow() {
 
 void appWindowProc(const PlatMessage& m) {
     AppShellState& s = appState();
+    s.inputSinceDraw = true;
     switch (m.kind) {
     case PlatMsg::Close:
         appCloseWindow();

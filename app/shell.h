@@ -44,6 +44,10 @@ struct AppShellState {
     // the rest of its time for the next frame: screenshots show exactly that step
     // however many steps a frame runs (real time) or not (simulated clock).
     uint64_t drawAtStep = kNoDrawAtStep;
+    // A message arrived since the last drawn frame (it may change the picture), and
+    // whether any frame has been drawn yet.
+    bool inputSinceDraw = false;
+    bool drawnOnce = false;
 };
 
 AppShellState& appState();

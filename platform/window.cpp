@@ -170,8 +170,14 @@ bool platPresent565(const uint16_t* pixels, int width, int height, int pitchByte
         g.textureHeight = height;
     }
     if (SDL_UpdateTexture(g.texture, nullptr, pixels, pitchBytes) != 0) return false;
-    SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g.renderer);
+    // Black bars only where the window's proportions leave some; a picture that covers
+    // the whole output needs no clearing first (a full-window fill each frame).
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(g.renderer, &outW, &outH);
+    if (outW * kScreenHeight != outH * kScreenWidth) {
+        SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g.renderer);
+    }
     const bool copied = SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr) == 0;
     SDL_RenderPresent(g.renderer);
     return copied;

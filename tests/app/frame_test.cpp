@@ -11,7 +11,14 @@ TEST_F(ShellTest, TenMillisecondFramesStepOncePerTwentyFiveOnAverage) {
         steps.push_back(frame(10));
     EXPECT_EQ(steps, std::vector<int>(std::begin(expected), std::end(expected)));
     EXPECT_FLOAT_EQ(appState().accumulator, 100.0f - 5 * 25.0f);
-    EXPECT_EQ(g_calls.presents, 10); // every frame draws once, with or without steps
+    // A frame with steps draws once; one without steps or input would repeat the
+    // picture and does not draw.
+    EXPECT_EQ(g_calls.presents, 5);
+    send(PlatMsg::MouseMove, 0, packPoint(1, 2));
+    EXPECT_EQ(frame(1), 0);
+    EXPECT_EQ(g_calls.presents, 6); // the input may have changed the picture
+    EXPECT_EQ(frame(1), 0);
+    EXPECT_EQ(g_calls.presents, 6);
 }
 
 TEST_F(ShellTest, FirstFrameRunsThirteenStepsAndLaterStallsTwelve) {
