@@ -92,7 +92,7 @@ void appScreenshotNoteDraw() {
     if (!g_note.font) return;
     const int width = grTextWidth(g_note.font, g_note.text.c_str()) + 32;
     const int height = grTextHeight(g_note.font) + 16;
-    const int left = (kScreenWidth - width) / 2, top = kScreenHeight - height - 24;
+    const int left = (kScreenWidth - width) / 2, top = kScreenHeight - height - 4;
     grFillRect(left, top, left + width, top + height, 0x80000000u);
     grText(g_note.font, kScreenWidth / 2, top + height / 2, g_note.text.c_str(), 0, 0, 0);
 }
