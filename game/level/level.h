@@ -74,6 +74,9 @@ public:
     // --- the click in the hotel (world position); true when consumed ---
     bool ClickInHotel(int wx, int wy);
 
+    // Where the k-th check mark of an item is drawn (world pixels).
+    sPoint16 TaskMarkPoint(const cDrawList& item, int k) const;
+
     // --- state others read (panel, bot, tests) ---
     int episode = 1;
     int levelNumber = 1;

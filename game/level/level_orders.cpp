@@ -526,37 +526,39 @@ bool QueuedBehind(const cHero& h, int kind, const cCommandTarget* object, uint32
 }
 } // namespace
 
-void cLevel::DrawTaskMarks(cDrawList* item) {
-    if (item->plannedCount <= 0 || !checkmark.sprite) return;
-    int dx = 0, dy = 0;
-    if (item == &knight) dy = episode == 3 ? 0 : -3;
-    if (item == &knight && episode == 3) {
-        dx = 100;
-        dy = -85;
-    }
-    if (item == &shopWindow) dy = -10;
-    for (const cRoom& r : rooms)
-        if (item == &r && !r.clean && !r.occupant) dx = dy = -5;
+sPoint16 cLevel::TaskMarkPoint(const cDrawList& item, int k) const {
     // The first mark can sit apart from the column: over the repair spot of an
     // object the doorman will mend, over the cash the heroine will collect.
-    bool firstApart = false;
-    int firstX = 0, firstY = 0;
-    for (cObject* o : {static_cast<cObject*>(&knight), static_cast<cObject*>(&shopWindow),
-                       static_cast<cObject*>(&coffee), &phone})
-        if (item == o && QueuedBehind(doorman, kCmdRepair, o, ~0u)) {
-            firstApart = true;
-            firstX = o->sprite.x + 30 + (o == &shopWindow ? 8 : 0);
-            firstY = o->sprite.y + 30 + (o == &shopWindow ? 43 : 0);
-        }
-    if (item == &reception &&
-        QueuedBehind(heroine, kCmdUseObject, &reception, kCollectMoneyPhase)) {
-        firstApart = true;
-        firstX = item->markerX + 20;
-        firstY = item->markerY - 65;
+    if (k == 0) {
+        for (const cObject* o :
+             {static_cast<const cObject*>(&knight), static_cast<const cObject*>(&shopWindow),
+              static_cast<const cObject*>(&coffee), &phone})
+            if (&item == o && QueuedBehind(doorman, kCmdRepair, o, ~0u)) {
+                const bool shop = o == &shopWindow;
+                return {static_cast<int16_t>(o->sprite.x + 30 + (shop ? 8 : 0)),
+                        static_cast<int16_t>(o->sprite.y + 30 + (shop ? 43 : 0))};
+            }
+        if (&item == &reception &&
+            QueuedBehind(heroine, kCmdUseObject, &reception, kCollectMoneyPhase))
+            return {static_cast<int16_t>(item.markerX + 20),
+                    static_cast<int16_t>(item.markerY - 65)};
     }
+    int dx = 0, dy = 0;
+    if (&item == &knight) {
+        dx = episode == 3 ? 100 : 0;
+        dy = episode == 3 ? -85 : -3;
+    }
+    if (&item == &shopWindow) dy = -10;
+    for (const cRoom& r : rooms)
+        if (&item == &r && !r.clean && !r.occupant) dx = dy = -5;
+    return {static_cast<int16_t>(item.markerX + dx),
+            static_cast<int16_t>(item.markerY + dy + 10 * k)};
+}
+
+void cLevel::DrawTaskMarks(cDrawList* item) {
+    if (item->plannedCount <= 0 || !checkmark.sprite) return;
     for (int k = 0; k < item->plannedCount; ++k) {
-        const bool apart = k == 0 && firstApart;
-        DrawIniSpriteFlipped(checkmark, 255, 0, apart ? firstX : item->markerX + dx,
-                             apart ? firstY : item->markerY + dy + 10 * k, checkmark.flip);
+        const sPoint16 p = TaskMarkPoint(*item, k);
+        DrawIniSpriteFlipped(checkmark, 255, 0, p.x, p.y, checkmark.flip);
     }
 }

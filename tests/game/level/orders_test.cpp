@@ -5,6 +5,14 @@
 
 namespace {
 
+void Queue(cHero& h, int kind, cCommandTarget* object, uint32_t phase) {
+    sCommand c;
+    c.kind = kind;
+    c.object = object;
+    c.phase = phase;
+    h.Append(c);
+}
+
 class Orders : public LevelTest {
 protected:
     // The first guest standing at the desk, waiting for its key.
@@ -53,6 +61,67 @@ TEST_F(Orders, WithoutAFreeCleanRoomTheDeskRefusesAndTheDirtyRoomsPulse) {
     for (int i = 0; i < level->roomCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(level->rooms[i].pulse, i % 2 == 0 ? 500 : 0);
+    }
+}
+
+TEST_F(Orders, TaskMarksStackUnderTheMarkerExceptWhereTheyMarkSomethingApart) {
+    using Stage = cDrawList& (*)(cLevel&);
+    struct Case {
+        const char* what;
+        int episode;
+        Stage stage;    // queues the orders, returns the marked item
+        int k, dx, dy;  // mark k against the marker
+        bool fromImage; // against the object's image corner instead
+    };
+    const Case cases[] = {
+        {"the desk", 1, [](cLevel& l) -> cDrawList& { return l.reception; }, 1, 0, 10, false},
+        {"cash to collect after a walk", 1,
+         [](cLevel& l) -> cDrawList& {
+             l.heroine.GoTo(100, 580);
+             Queue(l.heroine, kCmdUseObject, &l.reception, kCollectMoneyPhase);
+             return l.reception;
+         },
+         0, 20, -65, false},
+        {"the cash collected now", 1,
+         [](cLevel& l) -> cDrawList& {
+             Queue(l.heroine, kCmdUseObject, &l.reception, kCollectMoneyPhase);
+             return l.reception;
+         },
+         0, 0, 0, false},
+        {"the second mark beside the cash", 1,
+         [](cLevel& l) -> cDrawList& {
+             l.heroine.GoTo(100, 580);
+             Queue(l.heroine, kCmdUseObject, &l.reception, kCollectMoneyPhase);
+             return l.reception;
+         },
+         1, 0, 10, false},
+        {"a repair to come", 1,
+         [](cLevel& l) -> cDrawList& {
+             l.doorman.GoTo(100, 580);
+             Queue(l.doorman, kCmdRepair, &l.coffee, 0);
+             return l.coffee;
+         },
+         0, 30, 30, true},
+        {"a dirty free room", 1,
+         [](cLevel& l) -> cDrawList& {
+             l.rooms[1].clean = 0;
+             return l.rooms[1];
+         },
+         0, -5, -5, false},
+        {"the knight of the third hotel", 3, [](cLevel& l) -> cDrawList& { return l.knight; }, 0,
+         100, -85, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(c.episode, 1, "knight");
+        cDrawList& item = c.stage(*level);
+        const sPoint16 p = level->TaskMarkPoint(item, c.k);
+        const auto& o = static_cast<const cObject&>(item);
+        const int baseX = c.fromImage ? o.sprite.x : item.markerX;
+        const int baseY = c.fromImage ? o.sprite.y : item.markerY;
+        EXPECT_EQ(p.x, baseX + c.dx);
+        EXPECT_EQ(p.y, baseY + c.dy);
+        TearDown();
     }
 }
 
