@@ -345,8 +345,8 @@ void drawLeg(const Ctx& c, int i) {
     const Frame& B = k.body;
     const V2 heel = c.P(k.ankle[i] - B.up * (m.ankleH * 0.45) - B.fwd * (0.012 * m.T));
     const V2 toe = c.P(k.toe[i]);
-    const double r0 = (l.shoe == Shoe::Boot ? 0.036 : 0.03) * m.T;
-    const double r1 = (l.shoe == Shoe::Heel ? 0.02 : l.shoe == Shoe::Boot ? 0.032 : 0.026) * m.T;
+    const double r0 = (l.shoe == Shoe::Boot ? 0.03 : 0.028) * m.T;
+    const double r1 = (l.shoe == Shoe::Heel ? 0.019 : l.shoe == Shoe::Boot ? 0.026 : 0.024) * m.T;
     if (l.shoe == Shoe::Boot) {
         capsulePath(cr, lerp(ankle, knee, 0.35), m.legR2 + 1.5, heel, r0);
         paint(cr, l.shoeColor);

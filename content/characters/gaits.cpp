@@ -129,21 +129,28 @@ void carryArms(const Look& look, View v, Pose& p) {
 Pose walkPose(const Look& look, View v, double s, bool carry) {
     const Measures m = measure(look);
     Pose p = standingPose(look, viewYaw(v));
-    const double A = 19; // half a step, world units
-    const double lift = 0.075 * m.T;
+    // Half a step, world units. Front and back views step towards the camera, where depth
+    // moves a foot down the frame: a shorter step there keeps the near sole inside it.
+    const double A = v == View::Side ? 19 : v == View::Front || v == View::Back ? 10 : 11;
+    const double lift = 0.11 * m.T; // the passing foot's height over the floor
+    int stance = 0;
     for (int side = 0; side < 2; ++side) {
         const double ph = std::fmod(s + (side == 0 ? 0.0 : 0.5), 1.0);
         double z, y = m.ankleH, heel;
         if (ph < 0.5) { // on the ground, sliding back under the body
             const double u = ph / 0.5;
             z = A - 2 * A * u;
-            heel = u < 0.15 ? -12 * (1 - u / 0.15) : (u > 0.7 ? 30 * (u - 0.7) / 0.3 : 0);
-        } else { // swinging forward through the air
+            heel = u < 0.2 ? -14 * (1 - u / 0.2) : (u > 0.7 ? 28 * (u - 0.7) / 0.3 : 0);
+            stance = side;
+        } else { // swinging forward through the air, highest as it passes the other leg
             const double u = (ph - 0.5) / 0.5;
             z = -A + 2 * A * ease(u);
-            y += lift * std::sin(kPi * u) * (u < 0.5 ? 1.0 : 0.8);
-            heel = u < 0.35 ? 30 * (1 - u / 0.35) : -12 * (u - 0.35) / 0.65;
+            y += lift * std::pow(std::sin(kPi * std::min(1.0, u * 1.15)), 1.5);
+            heel = u < 0.4 ? 28 * (1 - u / 0.4) : -14 * (u - 0.4) / 0.6;
         }
+        // A heel lifted off the floor pivots the foot round its toe: the ankle rises so the
+        // toe stays on the floor instead of sinking into it.
+        if (heel > 0) y += m.footLen * std::sin(deg(heel)) * 0.8;
         double* f = side == 0 ? p.footL : p.footR;
         f[2] = z - 3;
         f[1] = y;
@@ -172,17 +179,37 @@ Pose walkPose(const Look& look, View v, double s, bool carry) {
     }
     p.elbowL = p.elbowR = 0.25;
     p.fxPhase = s;
+    // The pelvis rides on the standing leg held nearly straight (straight at contact, the
+    // bob coming from the stride); the swinging leg folds under it.
+    {
+        const double* f = stance == 0 ? p.footL : p.footR;
+        const double straight = (m.thigh + m.shin) * 0.997;
+        const double hx = p.rootX + (stance == 0 ? -m.hipW : m.hipW);
+        const double dx = f[0] - hx, dz = f[2];
+        // After the heel strikes the knee gives a little under the weight, then straightens.
+        const double u = std::fmod(s + (stance == 0 ? 0.0 : 0.5), 1.0) / 0.5;
+        const double give = u < 0.45 ? 1.8 * std::sin(kPi * u / 0.45) : 0.0;
+        const double want =
+            f[1] + std::sqrt(std::max(0.0, straight * straight - dx * dx - dz * dz)) - give;
+        p.pelvisLift = want - legPelvisHeight(m, p);
+    }
     if (carry) carryArms(look, v, p);
     return p;
 }
 
 Pose standPose(const Look& look, double breath) {
+    const Measures m = measure(look);
     Pose p = walkPose(look, View::Front, walkPhase(standFrame()), false);
+    // Standing at the height of the walk's passing frame keeps the shoulders where the
+    // hand sprites (drawn from that frame) expect them.
+    const double walkPelvis = legPelvisHeight(m, p) + p.pelvisLift;
     const Pose rest = standingPose(look, 0);
     // Legs together and still; arms exactly as the walk's standing frame shows them.
     for (int i = 0; i < 3; ++i)
         p.footL[i] = rest.footL[i], p.footR[i] = rest.footR[i];
     p.heelL = p.heelR = 0;
+    p.pelvisLift = 0;
+    p.pelvisLift = walkPelvis - legPelvisHeight(m, p);
     p.rootX = 0, p.roll = 0, p.twist = 0, p.headYaw = 0, p.headTilt = 0;
     p.breath = breath;
     p.headPitch = -1.5 * breath;

@@ -10,9 +10,10 @@ namespace content::chars {
 // One body frame of every walk view and of the standing pose.
 inline constexpr int kFrameW = 78;
 inline constexpr int kFrameH = 172;
-// The point of a body frame that stands on the character's position.
+// The point of a body frame that stands on the character's position: high enough that
+// soles, hems and the shadow under them keep 8 rows free below.
 inline constexpr int kFootX = 39;
-inline constexpr int kFootY = 169;
+inline constexpr int kFootY = 152;
 // The standing frame is wider and one row taller, so its hand corner matches the walk's.
 inline constexpr int kStayW = kFrameW + 6;
 inline constexpr int kStayH = kFrameH + 1;

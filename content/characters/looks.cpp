@@ -13,7 +13,7 @@ std::vector<Look> makeLooks() {
     { // The heroine: the young manager in the hotel's green blazer.
         Look l;
         l.name = "mirra1";
-        l.height = 178, l.build = 0.92;
+        l.height = 162, l.build = 0.92;
         l.skin = hex(0xF6D2B8), l.hair = hex(0xB4492B), l.eyes = hex(0x2F6B4F);
         l.hairStyle = Hair::Ponytail;
         l.top = Top::Blazer, l.topColor = hex(0x2E8B6E), l.topColor2 = hex(0xFBF6EC);
@@ -27,7 +27,7 @@ std::vector<Look> makeLooks() {
         Look l;
         l.name = "doorman";
         l.male = true;
-        l.height = 174, l.build = 1.22, l.belly = 0.55;
+        l.height = 155, l.build = 1.22, l.belly = 0.55;
         l.skin = hex(0xE9B995), l.hair = hex(0xB9B4AE), l.eyes = hex(0x3A3A4A);
         l.hairStyle = Hair::Short, l.beard = Beard::Moustache;
         l.hat = Hat::DoormanCap, l.hatColor = hex(0x7A1F2B), l.hatColor2 = hex(0xE6B84A);
@@ -41,7 +41,7 @@ std::vector<Look> makeLooks() {
     { // The maid: teal dress, white apron and frilled headband, dark bun.
         Look l;
         l.name = "Maid";
-        l.height = 170, l.build = 0.95;
+        l.height = 159, l.build = 0.95;
         l.skin = hex(0xF1C9A5), l.hair = hex(0x3B2620), l.eyes = hex(0x3B2A20);
         l.hairStyle = Hair::Bun, l.hat = Hat::MaidFrill;
         l.top = Top::Dress, l.topColor = hex(0x1F6F78), l.topColor2 = hex(0xFBFAF6);
@@ -56,7 +56,7 @@ std::vector<Look> makeLooks() {
         Look l;
         l.name = "biker";
         l.male = true;
-        l.height = 180, l.build = 1.38, l.belly = 0.35;
+        l.height = 162, l.build = 1.38, l.belly = 0.35;
         l.skin = hex(0xD99E78), l.hair = hex(0x5B3A28), l.eyes = hex(0x2B2B2B);
         l.hairStyle = Hair::Bald, l.beard = Beard::Full;
         l.hat = Hat::Bandana, l.hatColor = hex(0x2B2E57), l.hatColor2 = hex(0xF4F1EA);
@@ -69,7 +69,7 @@ std::vector<Look> makeLooks() {
     { // The elegant lady: long violet gown, pearls, blonde updo, evening gloves.
         Look l;
         l.name = "Elegant";
-        l.height = 174, l.build = 0.86;
+        l.height = 152, l.build = 0.86;
         l.skin = hex(0xF7DCC8), l.hair = hex(0xE8C56A), l.eyes = hex(0x4B5FA8);
         l.hairStyle = Hair::Updo;
         l.top = Top::Gown, l.topColor = hex(0x6B3FA0), l.topColor2 = hex(0x6B3FA0);
@@ -83,7 +83,7 @@ std::vector<Look> makeLooks() {
     { // The housewife: short and round, curly brown hair, flowery pink dress, cardigan.
         Look l;
         l.name = "Housewife";
-        l.height = 164, l.build = 1.32, l.belly = 0.5;
+        l.height = 154, l.build = 1.32, l.belly = 0.5;
         l.skin = hex(0xF0C4A2), l.hair = hex(0x7A4B2A), l.eyes = hex(0x4A3A2A);
         l.hairStyle = Hair::Curly;
         l.top = Top::Cardigan, l.topColor = hex(0xE7A33E), l.topColor2 = hex(0xE66F8E);
@@ -97,7 +97,7 @@ std::vector<Look> makeLooks() {
         Look l;
         l.name = "LoverBoy";
         l.male = true;
-        l.height = 178, l.build = 1.02;
+        l.height = 158, l.build = 1.02;
         l.skin = hex(0xD8A27C), l.hair = hex(0x1E1A1E), l.eyes = hex(0x3A2A22);
         l.hairStyle = Hair::Pompadour;
         l.top = Top::Shirt, l.topColor = hex(0xD7263D), l.topColor2 = hex(0xFBF6EC);
@@ -110,7 +110,7 @@ std::vector<Look> makeLooks() {
         Look l;
         l.name = "English_Man";
         l.male = true;
-        l.height = 176, l.build = 0.92;
+        l.height = 160, l.build = 0.92;
         l.skin = hex(0xF4D3BE), l.hair = hex(0xC9A46A), l.eyes = hex(0x4A5A7A);
         l.hairStyle = Hair::Slick, l.beard = Beard::Moustache;
         l.hat = Hat::Bowler, l.hatColor = hex(0x2A2A2E), l.hatColor2 = hex(0x6A3A3A);
@@ -125,7 +125,7 @@ std::vector<Look> makeLooks() {
         Look l;
         l.name = "Audio_Boy";
         l.male = true;
-        l.height = 168, l.build = 0.88, l.headScale = 1.04;
+        l.height = 158, l.build = 0.88, l.headScale = 1.04;
         l.skin = hex(0x9C6B4A), l.hair = hex(0x1E1A1E), l.eyes = hex(0x2A2A2A);
         l.hairStyle = Hair::Short;
         l.hat = Hat::BackCap, l.hatColor = hex(0xF08A24), l.hatColor2 = hex(0xF08A24);
@@ -138,7 +138,7 @@ std::vector<Look> makeLooks() {
     { // Katrine: a cheerful tourist in a red beret and a striped top, blonde bob.
         Look l;
         l.name = "Katrine";
-        l.height = 174, l.build = 0.9;
+        l.height = 154, l.build = 0.9;
         l.skin = hex(0xF8DCCB), l.hair = hex(0xF0D27A), l.eyes = hex(0x3F7FBF);
         l.hairStyle = Hair::Bob;
         l.hat = Hat::Beret, l.hatColor = hex(0xCC2E3A);
@@ -151,7 +151,7 @@ std::vector<Look> makeLooks() {
     { // Miss Thick: a big, warm lady with a high afro, a sunny orange dress, gold hoops.
         Look l;
         l.name = "MissThick";
-        l.height = 166, l.build = 1.42, l.belly = 0.7;
+        l.height = 148, l.build = 1.42, l.belly = 0.7;
         l.skin = hex(0x7A4A30), l.hair = hex(0x1E1614), l.eyes = hex(0x2A1A14);
         l.hairStyle = Hair::Afro;
         l.top = Top::Dress, l.topColor = hex(0xF07A2A), l.topColor2 = hex(0xF07A2A);
@@ -164,7 +164,7 @@ std::vector<Look> makeLooks() {
     { // Miss Harm: a thin, stern lady in a grey suit, tight bun, pointed glasses.
         Look l;
         l.name = "MissHarm";
-        l.height = 178, l.build = 0.84;
+        l.height = 158, l.build = 0.84;
         l.skin = hex(0xEED7C8), l.hair = hex(0x4A4A52), l.eyes = hex(0x3A3A3A);
         l.hairStyle = Hair::Bun;
         l.top = Top::Blazer, l.topColor = hex(0x5A5E6A), l.topColor2 = hex(0xE8E4F0);

@@ -65,7 +65,7 @@ Measures measure(const Look& look) {
     m.thigh = 0.205 * T;
     m.shin = 0.2 * T;
     m.hipY = m.ankleH + (m.thigh + m.shin) * 0.985;
-    m.footLen = 0.076 * T;
+    m.footLen = 0.068 * T;
     m.shoulderY = 0.705 * T;
     m.chestY = 0.625 * T;
     m.waistY = 0.53 * T;
@@ -104,6 +104,19 @@ V3 restFoot(const Measures& m, int side) {
     return {s * m.hipW * 0.95, m.ankleH, 0};
 }
 
+double legPelvisHeight(const Measures& m, const Pose& p) {
+    double py = 1e9;
+    const double reach = (m.thigh + m.shin) * 0.985;
+    const double* feet[2] = {p.footL, p.footR};
+    for (int i = 0; i < 2; ++i) {
+        const double hx = p.rootX + (i == 0 ? -m.hipW : m.hipW);
+        const double dx = feet[i][0] - hx, dz = feet[i][2] - p.rootZ;
+        const double h2 = reach * reach - dx * dx - dz * dz;
+        py = std::min(py, feet[i][1] + std::sqrt(std::max(h2, 0.0)));
+    }
+    return py;
+}
+
 Pose standingPose(const Look& look, double yawDeg) {
     const Measures m = measure(look);
     Pose p;
@@ -129,17 +142,7 @@ Skeleton solve(const Look& look, const Pose& p) {
     // Pelvis height: as high as both legs reach (nearly straight), so a step never sinks
     // a foot into the floor and the walk's bob comes from the stride itself.
     double py = p.seatY;
-    if (py <= 0) {
-        py = 1e9;
-        const double reach = (m.thigh + m.shin) * 0.985;
-        for (int i = 0; i < 2; ++i) {
-            const double hx = p.rootX + (i == 0 ? -m.hipW : m.hipW);
-            const double dx = feet[i].x - hx, dz = feet[i].z - p.rootZ;
-            const double h2 = reach * reach - dx * dx - dz * dz;
-            py = std::min(py, feet[i].y + std::sqrt(std::max(h2, 0.0)));
-        }
-        py += p.pelvisLift;
-    }
+    if (py <= 0) py = legPelvisHeight(m, p) + p.pelvisLift;
     s.pelvis = B.toWorld({p.rootX, py, p.rootZ});
 
     // Torso frame: twisted about the vertical, leaned forward, rolled sideways.

@@ -109,5 +109,8 @@ Skeleton solve(const Look& look, const Pose& pose);
 V3 restHand(const Measures& m, int side); // arm hanging loose
 V3 restFoot(const Measures& m, int side); // feet under the hips
 Pose standingPose(const Look& look, double yawDeg);
+// Pelvis height over the floor that both feet of a pose reach with nearly straight legs
+// (the height a pose stands at before its pelvisLift).
+double legPelvisHeight(const Measures& m, const Pose& p);
 
 } // namespace content::chars

@@ -73,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                           [](const fs::path& d) {
                               replaceIn(d / "data/CHARACTERS/mirra1/sprites.ini",
                                         "[move_front]\r\nname=data/CHARACTERS/mirra1/"
-                                        "move_front.tgaz\r\nx=39\r\ny=169\r\nlenght=10",
+                                        "move_front.tgaz\r\nx=39\r\ny=152\r\nlenght=10",
                                         "[move_front]\r\nname=data/CHARACTERS/mirra1/"
-                                        "move_front.tgaz\r\nx=39\r\ny=169\r\nlenght=7");
+                                        "move_front.tgaz\r\nx=39\r\ny=152\r\nlenght=7");
                           },
                           "does not divide into 7 frames"},
         CharacterBreakage{"no_time",

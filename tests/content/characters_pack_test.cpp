@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/characters/anims.h"
+#include "content/characters/gaits.h"
 #include "content/characters/pack_writer.h"
 #include "content/core/core.h"
 #include "files/ini.h"
@@ -113,7 +114,8 @@ TEST(CharacterPack, EveryStandardSectionLoads) {
         for (const std::string& s : standardSections())
             expectSprite(root, ini, s);
         EXPECT_EQ(iniGetInt(ini.c_str(), "offsets", "foots_offset_x"), 39) << who;
-        EXPECT_EQ(iniGetInt(ini.c_str(), "offsets", "foots_offset_y"), 169) << who;
+        EXPECT_EQ(iniGetInt(ini.c_str(), "offsets", "foots_offset_y"), content::chars::kFootY)
+            << who;
     }
 }
 

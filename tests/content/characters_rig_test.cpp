@@ -29,8 +29,11 @@ TEST(CharacterRig, WalkKeepsFeetOnTheFloorAndBobsWithTheStride) {
         double lowest = 1e9, highest = -1e9;
         for (int k = 0; k < kWalkFrames; ++k) {
             const Skeleton s = solve(look, walkPose(look, View::Side, walkPhase(k), false));
-            const double ground = std::min(s.ankle[0].y, s.ankle[1].y);
-            // One foot always stands: never below the floor, never floating.
+            // One foot always stands: never below the floor, never floating. A foot on its
+            // toe has its ankle raised by as much as the toe went down.
+            double ground = 1e9;
+            for (int i = 0; i < 2; ++i)
+                ground = std::min({ground, s.ankle[i].y, s.toe[i].y + 0.55 * m.ankleH});
             EXPECT_NEAR(ground, m.ankleH, 0.5) << look.name << " frame " << k;
             for (int i = 0; i < 2; ++i) {
                 EXPECT_NEAR(len(s.knee[i] - s.hip[i]), m.thigh, 1e-6);

@@ -74,7 +74,7 @@ TEST_F(PrototypesTest, EveryPrototypeHoldsItsLookAndAnimations) {
         for (const cIniSprite& s : p->standard)
             EXPECT_NE(s.sprite, nullptr);
         EXPECT_EQ(p->footX, 39);
-        EXPECT_EQ(p->footY, 169);
+        EXPECT_EQ(p->footY, 152);
         for (const sHandBlock* hand : {&p->leftHand, &p->rightHand})
             for (int view = 0; view < kHandViews; ++view) {
                 EXPECT_NE(hand->sprites[0][view].sprite, nullptr);
