@@ -16,6 +16,7 @@ void placeReception(HotelWriter& h, const Palette& p, int x, int front, bool upg
         h.offsetImage("reception" + suffix + "_sqr", deskSquare(kDeskW - 20, 30), 10, 12);
     h.object("reception" + suffix)
         .sprite(d, h.stroke(d, desk))
+        .shop({d.section})
         .area(x, front - 45, x + kDeskW - 1, front - 1)
         .access(x + kHomeDX, front - 85)
         .additional(x + kGuestDX, front + 25)
@@ -28,10 +29,12 @@ void placeReception(HotelWriter& h, const Palette& p, int x, int front, bool upg
     const Placed l = h.image("reception" + suffix + "_left", side, x - kSideW, y);
     h.object("reception" + suffix + "_left")
         .sprite(l, h.stroke(l, side))
+        .shop({l.section})
         .area(x - kSideW, front - 45, x - 1, front - 1);
     const Placed r = h.image("reception" + suffix + "_right", side, x + kDeskW, y);
     h.object("reception" + suffix + "_right")
         .sprite(r, h.stroke(r, side))
+        .shop({r.section})
         .area(x + kDeskW, front - 45, x + kDeskW + kSideW - 1, front - 1);
 }
 

@@ -28,15 +28,19 @@ void hall(HotelWriter& h) {
 void galleries(HotelWriter& h) {
     const Canvas front = balcony(kGalleryW, hex(0x8A5A36));
     const Placed l = h.image("ladder_top_left", front, 0, 240);
-    h.object("ladder_top_left").sprite(l).area(0, 310, kGalleryW - 1, 419).noClick();
+    h.object("ladder_top_left")
+        .sprite(l)
+        .shop({l.section})
+        .area(0, 310, kGalleryW - 1, 419)
+        .noClick();
     const Placed r = h.image("ladder_top_right", front, 1024 - kGalleryW, 240);
-    h.object("ladder_top_right").sprite(r).area(830, 310, 1039, 419).noClick();
+    h.object("ladder_top_right").sprite(r).shop({r.section}).area(830, 310, 1039, 419).noClick();
     const Canvas steps = ladder(340);
     for (const auto& [name, x] :
          {std::pair{"ladder_bottom_left", 6}, {"ladder_bottom_right", 962}}) {
         const Placed p = h.image(name, steps, x, 356);
         // Behind everyone in the hall: the ladder stands against the wall.
-        h.object(name).sprite(p).noClick().key("yPriority", 420 - (356 + 340));
+        h.object(name).sprite(p).shop({p.section}).noClick().key("yPriority", 420 - (356 + 340));
     }
     placeDoorJambs(h, hex(0x9A8E7C), 0, 960, 312, 430 - 452);
 }
