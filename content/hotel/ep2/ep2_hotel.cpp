@@ -107,44 +107,44 @@ void shop(HotelWriter& h) {
     h.shopGroup("lamp_left_u", {"lamp_left_u", "lamp_right_u"});
     h.shopGroup("tree_left", {"tree_left", "tree_right"});
     const auto s = [&](const char* n) { return h.sectionName(n); };
-    h.upgrade({"shield_left", s("shield_left"), "", "shield_left;shield_right;", "", 150, 0, 4,
+    h.upgrade({"shield_left", s("shield_left"), "", "shield_left;shield_right;", "", 100, 0, 4,
                "Coats of arms", "Two painted shields@for the great wall."});
-    h.upgrade({"lamp_left_u", s("lamp_left_u"), "", "lamp_left_u;lamp_right_u;", "", 180, 0, 5,
+    h.upgrade({"lamp_left_u", s("lamp_left_u"), "", "lamp_left_u;lamp_right_u;", "", 130, 0, 5,
                "Brass sconces", "Warm light on the@middle wall."});
-    h.upgrade({"arch_1", s("arch_1"), "", "arch_1;", "", 200, 0, 5, "Flower arch",
+    h.upgrade({"arch_1", s("arch_1"), "", "arch_1;", "", 140, 0, 5, "Flower arch",
                "Roses round the door@of the left gallery."});
-    h.upgrade({"walls_u_old", s("walls_u_old"), "", "walls_u_old;", "", 260, 0, 7, "Tapestries",
+    h.upgrade({"walls_u_old", s("walls_u_old"), "", "walls_u_old;", "", 180, 0, 7, "Tapestries",
                "Three woven tapestries@warm the stone hall."});
-    h.upgrade({"armor_left", s("armor_left"), "", "armor_left;armor_right;", "", 280, 0, 7,
+    h.upgrade({"armor_left", s("armor_left"), "", "armor_left;armor_right;", "", 200, 0, 7,
                "Suits of armour", "Two old suits of armour@guard the hall."});
-    h.upgrade({"armchair_right", s("armchair_right"), "", "armchair_right;", "", 300, 5, 5,
+    h.upgrade({"armchair_right", s("armchair_right"), "", "armchair_right;", "", 210, 5, 5,
                "Second armchair",
                "Another seat for a guest@with a coffee or a paper.&+1 guest a day"});
-    h.upgrade({"tree_left", s("tree_left"), "", "tree_left;tree_right;", "", 340, 0, 8,
+    h.upgrade({"tree_left", s("tree_left"), "", "tree_left;tree_right;", "", 240, 0, 8,
                "Flowering bushes", "Two bushes in pots. The@maid must water them."});
-    h.upgrade({"phone", s("phone"), "", "phone;", "", 360, 5, 5, "Telephone",
+    h.upgrade({"phone", s("phone"), "", "phone;", "", 250, 5, 5, "Telephone",
                "Guests call home from the@desk: a new wish to serve.&+1 guest a day"});
-    h.upgrade({"table_for_eat", s("table_for_eat"), "", "table_for_eat;", "", 380, 5, 5,
+    h.upgrade({"table_for_eat", s("table_for_eat"), "", "table_for_eat;", "", 270, 5, 5,
                "Dining table", "A table by the fountain@for a quiet meal.&+1 guest a day"});
-    h.upgrade({"knight", s("knight"), "", "knight;", "", 450, 5, 8, "Knight in armour",
+    h.upgrade({"knight", s("knight"), "", "knight;", "", 320, 5, 8, "Knight in armour",
                "Guests want a photo with@him: the doorman takes it.&+1 guest a day"});
-    h.upgrade({"news_u", s("news_u"), "news", "news_u;", "news", 480, 5, 8, "Magazine rack",
+    h.upgrade({"news_u", s("news_u"), "news", "news_u;", "news", 340, 5, 8, "Magazine rack",
                "Glossy magazines: guests@wait longer and pay more.&+1 guest a day"});
-    h.upgrade({"coffee_u", s("coffee_u"), "coffee", "coffee_u;", "coffee", 520, 5, 8,
+    h.upgrade({"coffee_u", s("coffee_u"), "coffee", "coffee_u;", "coffee", 360, 5, 8,
                "Espresso bar", "Better coffee: guests@wait longer and pay more.&+1 guest a day"});
-    h.upgrade({"phone_u", s("phone_u"), "phone", "phone_u;", "phone", 540, 5, 8, "New telephone",
+    h.upgrade({"phone_u", s("phone_u"), "phone", "phone_u;", "phone", 380, 5, 8, "New telephone",
                "A telephone with a@cushion: calls pay more.&+1 guest a day"});
     h.upgrade({"table_for_eat_u", s("table_for_eat_u"), "table_for_eat", "table_for_eat_u;",
-               "table_for_eat", 560, 5, 8, "Laid table",
+               "table_for_eat", 390, 5, 8, "Laid table",
                "A cloth and a candle:@meals pay more.&+1 guest a day"});
-    h.upgrade({"fountain_u", s("fountain_u"), "fountain", "fountain_u;", "fountain", 620, 5, 12,
+    h.upgrade({"fountain_u", s("fountain_u"), "fountain", "fountain_u;", "fountain", 430, 5, 12,
                "Golden fountain", "A gilded fish spouts@water for good luck.&+1 guest a day"});
-    h.upgrade({"floor_u", s("floor_u"), "floor", "floor_u;walls_u;", "floor", 700, 5, 12,
+    h.upgrade({"floor_u", s("floor_u"), "floor", "floor_u;walls_u;", "floor", 490, 5, 12,
                "Carpet and panels",
                "A red runner on polished@stone, panelled walls.&+1 guest a day"});
-    h.upgrade({"knight_u", s("knight_u"), "knight", "knight_u;", "knight", 760, 5, 12,
+    h.upgrade({"knight_u", s("knight_u"), "knight", "knight_u;", "knight", 530, 5, 12,
                "Golden knight", "Photos with a golden@knight cost more.&+1 guest a day"});
-    h.upgrade({"reception_u", s("reception_u"), "reception", "reception_u;", "reception", 900, 10,
+    h.upgrade({"reception_u", s("reception_u"), "reception", "reception_u;", "reception", 630, 10,
                15, "Grand desk",
                "A carved desk with flowers:@guests wait longer to@check in.&+2 guests a day"});
 }

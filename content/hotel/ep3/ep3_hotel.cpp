@@ -68,39 +68,39 @@ void restaurant(HotelWriter& h) {
 void shop(HotelWriter& h) {
     h.shopGroup("tree_left", {"tree_left", "tree_right"});
     const auto s = [&](const char* n) { return h.sectionName(n); };
-    h.upgrade({"stone_1", s("stone_1"), "", "stone_1;", "", 180, 0, 4, "Palm in a planter",
+    h.upgrade({"stone_1", s("stone_1"), "", "stone_1;", "", 150, 0, 4, "Palm in a planter",
                "A green corner by the@coffee counter."});
-    h.upgrade({"stone_9", s("stone_9"), "", "stone_9;", "", 190, 0, 4, "Fern in a planter",
+    h.upgrade({"stone_9", s("stone_9"), "", "stone_9;", "", 160, 0, 4, "Fern in a planter",
                "Green for the lobby."});
-    h.upgrade({"stone_10", s("stone_10"), "", "stone_10;", "", 200, 0, 4, "Entrance planter",
+    h.upgrade({"stone_10", s("stone_10"), "", "stone_10;", "", 170, 0, 4, "Entrance planter",
                "A plant by the stairs."});
-    h.upgrade({"lamp_left", s("lamp_left"), "", "lamp_left;", "", 240, 0, 6, "Standard lamp",
+    h.upgrade({"lamp_left", s("lamp_left"), "", "lamp_left;", "", 200, 0, 6, "Standard lamp",
                "A tall lamp with a silk@shade by the window."});
-    h.upgrade({"tree_left", s("tree_left"), "", "tree_left;tree_right;", "", 420, 0, 8,
+    h.upgrade({"tree_left", s("tree_left"), "", "tree_left;tree_right;", "", 360, 0, 8,
                "Flowering bushes", "Two bushes in pots. The@maid must water them."});
-    h.upgrade({"armchair_left", s("armchair_left"), "", "armchair_left;", "", 480, 5, 6, "Armchair",
+    h.upgrade({"armchair_left", s("armchair_left"), "", "armchair_left;", "", 410, 5, 6, "Armchair",
                "Guests sit down for coffee@or the paper.&+1 guest a day"});
-    h.upgrade({"armchair_right", s("armchair_right"), "", "armchair_right;", "", 500, 5, 6,
+    h.upgrade({"armchair_right", s("armchair_right"), "", "armchair_right;", "", 420, 5, 6,
                "Second armchair", "Another seat by the@window.&+1 guest a day"});
-    h.upgrade({"knight", s("knight"), "", "knight;", "", 620, 5, 8, "Marble dancer",
+    h.upgrade({"knight", s("knight"), "", "knight;", "", 530, 5, 8, "Marble dancer",
                "Guests want a photo with@the statue: the doorman@takes it.&+1 guest a day"});
-    h.upgrade({"news_u", s("news_u"), "news", "news_u;", "news", 640, 5, 8, "Magazine rack",
+    h.upgrade({"news_u", s("news_u"), "news", "news_u;", "news", 540, 5, 8, "Magazine rack",
                "Glossy magazines: guests@wait longer and pay more.&+1 guest a day"});
-    h.upgrade({"phone_u", s("phone_u"), "phone", "phone_u;", "phone", 660, 5, 8, "New telephone",
+    h.upgrade({"phone_u", s("phone_u"), "phone", "phone_u;", "phone", 560, 5, 8, "New telephone",
                "Calls pay more.&+1 guest a day"});
-    h.upgrade({"coffee_u", s("coffee_u"), "coffee", "coffee_u;", "coffee", 700, 5, 10,
+    h.upgrade({"coffee_u", s("coffee_u"), "coffee", "coffee_u;", "coffee", 600, 5, 10,
                "Espresso bar", "Better coffee: guests@wait longer and pay more.&+1 guest a day"});
     h.upgrade({"table_for_eat_u", s("table_for_eat_u"), "table_for_eat", "table_for_eat_u;",
-               "table_for_eat", 740, 5, 10, "Laid table",
+               "table_for_eat", 630, 5, 10, "Laid table",
                "A cloth and a candle:@meals pay more.&+1 guest a day"});
-    h.upgrade({"floor_u", s("floor_u"), "floor", "floor_u;walls_u;", "floor", 820, 5, 14,
+    h.upgrade({"floor_u", s("floor_u"), "floor", "floor_u;walls_u;", "floor", 700, 5, 14,
                "Parquet and wallpaper",
                "Oak parquet, a blue rug@and green wallpaper.&+1 guest a day"});
-    h.upgrade({"kitchen_u", s("kitchen_u"), "kitchen", "kitchen_u;", "kitchen", 900, 10, 14,
+    h.upgrade({"kitchen_u", s("kitchen_u"), "kitchen", "kitchen_u;", "kitchen", 760, 10, 14,
                "Chef's kitchen", "A shining new kitchen:@meals pay more.&+2 guests a day"});
-    h.upgrade({"knight_u", s("knight_u"), "knight", "knight_u;", "knight", 960, 5, 14,
+    h.upgrade({"knight_u", s("knight_u"), "knight", "knight_u;", "knight", 820, 5, 14,
                "Bronze dancer", "Photos with a bronze@statue cost more.&+1 guest a day"});
-    h.upgrade({"reception_u", s("reception_u"), "reception", "reception_u;", "reception", 1100, 10,
+    h.upgrade({"reception_u", s("reception_u"), "reception", "reception_u;", "reception", 940, 10,
                18, "Grand desk",
                "A carved desk with flowers:@guests wait longer to@check in.&+2 guests a day"});
 }
