@@ -12,26 +12,36 @@
 
 namespace content::chars {
 
+// The portrait's zoom over the 1:1 figure: the head fills the disc, so the face and its
+// expression read in a cloud of about 54 pixels.
+constexpr double kAvatarZoom = 1.22;
+
 Canvas avatarPicture(const Look& l, Face face) {
     Pose p = standPose(l, 0.5);
-    p.yaw = 18;
-    p.headYaw = -6;
-    p.headTilt = face == Face::Joy ? 6 : face == Face::Angry ? -4 : 0;
+    p.yaw = 14;
+    p.headYaw = -4;
+    p.headPitch = 4; // a little raised to the viewer: the face is seen more from the front
+    p.headTilt = face == Face::Joy ? 7 : face == Face::Angry ? -5 : 2;
     const Skeleton k = solve(l, p);
-    const V2 head = project(k.headC);
+    // The disc is centred a little under the head's centre, between the eyes and the mouth.
+    const V2 face2 = project(k.headC) + V2{0, k.m.headR * 0.28};
     Canvas c(kAvatarSize, kAvatarSize);
     cairo_t* cr = c.cr();
     const double mid = kAvatarSize / 2.0, r = kAvatarSize / 2.0 - 1.5;
-    // A round portrait: a pale disc, the head and shoulders clipped to it, an ink ring.
+    // A round portrait: a pale disc in the mood's colour, the head and shoulders clipped
+    // to it, an ink ring.
     cairo_arc(cr, mid, mid, r, 0, 2 * kPi);
     setRgb(cr, face == Face::Angry ? hex(0xF6C9C0)
                : face == Face::Joy ? hex(0xDDF2C8)
                                    : hex(0xE6EEF6));
     cairo_fill(cr);
     Canvas fig(kAvatarSize, kAvatarSize);
+    cairo_surface_set_device_scale(fig.surface(), kAvatarZoom, kAvatarZoom);
     Extras ex;
     ex.face = face;
-    drawFigure(fig.surface(), {mid - head.x, mid + 4 - head.y}, l, p, ex, Layer::Body, false);
+    const double m = mid / kAvatarZoom;
+    drawFigure(fig.surface(), {m - face2.x, m - face2.y}, l, p, ex, Layer::Body, false);
+    cairo_surface_set_device_scale(fig.surface(), 1, 1); // painted below pixel for pixel
     cairo_save(cr);
     cairo_arc(cr, mid, mid, r, 0, 2 * kPi);
     cairo_clip(cr);

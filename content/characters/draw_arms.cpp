@@ -21,7 +21,12 @@ void drawArm(const Ctx& c, int side) {
     const Measures& m = k.m;
     const Look& l = c.look;
     cairo_t* cr = c.cr;
-    const V2 sh = c.P(k.shoulder[side]), el = c.P(k.elbow[side]), wr = c.P(k.wrist[side]);
+    const V2 el = c.P(k.elbow[side]), wr = c.P(k.wrist[side]);
+    // An arm on the far side of a turned body shows from under the shoulder line: its
+    // round top would otherwise stand out beside the neck, up to the chin.
+    const double lateral = dot(k.torso.right * (side == 0 ? -1.0 : 1.0), toCamera());
+    const bool far = lateral < -0.15;
+    const V2 sh = far ? lerp(c.P(k.shoulder[side]), el, 0.22) : c.P(k.shoulder[side]);
     const Rgb sleeve = sleeveColor(l);
     const bool bareUpper = sleeveless(l);
     const bool bareFore = bareUpper || !l.longSleeves;
@@ -66,6 +71,7 @@ void drawArm(const Ctx& c, int side) {
         ellipsePath(cr, w, 3.0, 3.0);
         paint(cr, hex(0xF2D27A), 1.2, 0.6);
     }
+    if (far) return;
     // Shoulder cap: the sleeve's round top.
     ellipsePath(cr, sh, m.armR0 * 0.98, m.armR0 * 0.98);
     if (bareUpper) {

@@ -34,6 +34,17 @@ struct HeadGeo {
     V2 centre() const { return c.P(C); }
 };
 
+// Latitudes of the face's features on the head sphere. The camera looks down on the head,
+// which crowds everything under the equator towards the chin: the features sit high so
+// that on screen the eyes come a little under the middle of the head and the mouth in the
+// middle of the lower face.
+constexpr double kEyeLat = 0.24, kBrowLat = 0.5, kNoseLat = 0.04, kMouthLat = -0.17;
+constexpr double kCheekLat = -0.02, kEarLat = 0.06;
+// The face: a cap of skin on the sphere turned down by kFaceDown degrees from the front,
+// kFaceGamma wide; hair covers the rest of the skull.
+constexpr double kFaceDown = 6;
+inline const double kFaceGamma = deg(67);
+
 bool bigHair(const Look& l) {
     return l.hairStyle == Hair::Long || l.hairStyle == Hair::Bob || l.hairStyle == Hair::Afro ||
            l.hairStyle == Hair::Curly;
@@ -116,7 +127,7 @@ V3 faceDir(const HeadGeo& g, double down) {
 
 void drawEar(const HeadGeo& g, int side) {
     const double lon = side == 0 ? -kPi / 2 : kPi / 2;
-    g.frame(-0.08, lon + (side == 0 ? 0.12 : -0.12), 1.0);
+    g.frame(kEarLat, lon + (side == 0 ? 0.12 : -0.12), 1.0);
     ellipsePath(g.c.cr, {0, 0}, g.R * 0.2, g.R * 0.28);
     cairo_identity_matrix(g.c.cr);
     paint(g.c.cr, g.c.look.skin, 1.6, 0.5);
@@ -127,7 +138,7 @@ void drawEye(const HeadGeo& g, int side, Face f) {
     cairo_t* cr = g.c.cr;
     const Look& l = g.c.look;
     const double lon = side == 0 ? -0.4 : 0.4;
-    const double lat = -0.04;
+    const double lat = kEyeLat;
     if (g.vis(lat, lon) < 0.12) return;
     const double R = g.R;
     const bool closedHappy = f == Face::Joy || (f == Face::Wink && side == 1);
@@ -204,7 +215,7 @@ void drawEye(const HeadGeo& g, int side, Face f) {
 
 void drawBrow(const HeadGeo& g, int side, Face f) {
     const double lon = side == 0 ? -0.4 : 0.4;
-    const double lat = f == Face::Surprise ? 0.3 : 0.25;
+    const double lat = kBrowLat + (f == Face::Surprise || f == Face::Joy ? 0.06 : 0.0);
     if (g.vis(lat, lon) < 0.15) return;
     cairo_t* cr = g.c.cr;
     const double R = g.R;
@@ -224,77 +235,124 @@ void drawBrow(const HeadGeo& g, int side, Face f) {
     cairo_stroke(cr);
 }
 
+// The mouth, drawn in the tangent frame of the lower face (x across, y down; R the head's
+// radius). Its lines are a warm dark red instead of ink, and open mouths show teeth and a
+// tongue, so that even a few pixels read as a mouth and not as a dark spot.
 void drawMouth(const HeadGeo& g, Face f, double phase) {
-    const double lat = -0.46;
+    const double lat = kMouthLat;
     if (g.vis(lat, 0) < 0.1) return;
     cairo_t* cr = g.c.cr;
     const double R = g.R;
-    g.frame(lat, 0);
-    auto finishInk = [&](double w) {
+    const Rgb lip = mixRgb(hex(0x8A2A36), kInk, 0.3);
+    auto stroke = [&](double w) {
         cairo_identity_matrix(cr);
-        inkLine(cr, w);
+        setRgb(cr, lip);
+        cairo_set_line_width(cr, w);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
     };
-    const Rgb inside = hex(0x8C2F39);
-    switch (f) {
-    case Face::Joy: {
-        cairo_move_to(cr, -R * 0.2, -R * 0.04);
-        cairo_curve_to(cr, -R * 0.12, R * 0.24, R * 0.12, R * 0.24, R * 0.2, -R * 0.04);
-        cairo_close_path(cr);
-        cairo_identity_matrix(cr);
-        paint(cr, inside, 1.6, 0);
+    // A Bezier segment with its points given in head radii.
+    auto curve = [&](V2 c1, V2 c2, V2 b) {
+        cairo_curve_to(cr, c1.x * R, c1.y * R, c2.x * R, c2.y * R, b.x * R, b.y * R);
+    };
+    // An open mouth: `shape` adds its outline; it is filled dark with a row of teeth
+    // along the top (down to `teethY`) and a tongue at `tongueY`, then lined.
+    auto open = [&](auto shape, double teethY, double tongueY) {
         g.frame(lat, 0);
-        ellipsePath(cr, {0, R * 0.1}, R * 0.08, R * 0.04);
+        shape();
         cairo_identity_matrix(cr);
-        paintFlat(cr, hex(0xE0707A));
-        break;
-    }
-    case Face::Yawn: {
-        ellipsePath(cr, {0, R * 0.04}, R * 0.1, R * 0.16);
+        cairo_path_t* path = cairo_copy_path(cr);
+        setRgb(cr, hex(0x5E1A26));
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_append_path(cr, path);
+        cairo_clip(cr);
+        if (teethY > -1) {
+            g.frame(lat, 0);
+            cairo_rectangle(cr, -R, -R, 2 * R, R * (1 + teethY));
+            cairo_identity_matrix(cr);
+            paintFlat(cr, hex(0xFFFDF8));
+        }
+        g.frame(lat, 0);
+        ellipsePath(cr, {0, R * tongueY}, R * 0.14, R * 0.09);
         cairo_identity_matrix(cr);
-        paint(cr, inside, 1.6, 0);
+        paintFlat(cr, hex(0xE46F7C));
+        cairo_restore(cr);
+        cairo_append_path(cr, path);
+        stroke(1.2);
+        cairo_path_destroy(path);
+    };
+    auto oval = [&](double rx, double ry, double y) {
+        return [=, &cr] { ellipsePath(cr, {0, R * y}, R * rx, R * ry); };
+    };
+    switch (f) {
+    case Face::Joy: // a wide open laugh
+        open(
+            [&] {
+                cairo_move_to(cr, -0.25 * R, -0.05 * R);
+                curve({-0.1, 0.0}, {0.1, 0.0}, {0.25, -0.05});
+                curve({0.18, 0.3}, {-0.18, 0.3}, {-0.25, -0.05});
+                cairo_close_path(cr);
+            },
+            0.02, 0.2);
         break;
-    }
-    case Face::Surprise:
-    case Face::Sip: {
-        ellipsePath(cr, {0, 0}, R * 0.055, R * 0.065);
-        cairo_identity_matrix(cr);
-        paint(cr, inside, 1.4, 0);
-        break;
-    }
-    case Face::Angry: {
-        cairo_move_to(cr, -R * 0.16, R * 0.07);
-        cairo_curve_to(cr, -R * 0.08, -R * 0.06, R * 0.08, -R * 0.06, R * 0.16, R * 0.07);
-        finishInk(2.0);
-        break;
-    }
-    case Face::Chew: {
-        const double open = 0.5 + 0.5 * std::sin(phase * 2 * kPi * 3);
-        ellipsePath(cr, {0, 0}, R * 0.09, R * (0.02 + 0.05 * open));
-        cairo_identity_matrix(cr);
-        paint(cr, inside, 1.4, 0);
-        break;
-    }
-    case Face::Focus:
-    case Face::Blink:
-    case Face::Neutral: {
-        cairo_move_to(cr, -R * 0.09, 0);
-        cairo_curve_to(cr, -R * 0.04, R * 0.035, R * 0.04, R * 0.035, R * 0.09, 0);
-        finishInk(1.8);
-        break;
-    }
     case Face::Smile:
-    case Face::Wink: {
-        cairo_move_to(cr, -R * 0.15, -R * 0.03);
-        cairo_curve_to(cr, -R * 0.07, R * 0.1, R * 0.07, R * 0.1, R * 0.15, -R * 0.03);
-        finishInk(1.9);
+    case Face::Wink: // an open smile
+        open(
+            [&] {
+                cairo_move_to(cr, -0.2 * R, -0.04 * R);
+                curve({-0.08, 0.0}, {0.08, 0.0}, {0.2, -0.04});
+                curve({0.13, 0.21}, {-0.13, 0.21}, {-0.2, -0.04});
+                cairo_close_path(cr);
+            },
+            0.02, 0.15);
+        break;
+    case Face::Angry: // a frown with clenched teeth
+        open(
+            [&] {
+                cairo_move_to(cr, -0.2 * R, 0.09 * R);
+                curve({-0.12, -0.08}, {0.12, -0.08}, {0.2, 0.09});
+                curve({0.08, 0.04}, {-0.08, 0.04}, {-0.2, 0.09});
+                cairo_close_path(cr);
+            },
+            0.03, 0.3);
+        break;
+    case Face::Yawn:
+        open(oval(0.13, 0.2, 0.05), -2, 0.17);
+        break;
+    case Face::Surprise:
+        open(oval(0.08, 0.11, 0.03), -2, 0.1);
+        break;
+    case Face::Sip: // lips rounded to a cup's rim
+        open(oval(0.06, 0.05, 0.0), -2, 0.1);
+        break;
+    case Face::Chew: {
+        const double bulge = 0.03 + 0.05 * (0.5 + 0.5 * std::sin(phase * 2 * kPi * 3));
+        g.frame(lat, 0);
+        cairo_move_to(cr, -0.15 * R, 0.0);
+        curve({-0.05, bulge}, {0.05, -bulge}, {0.15, 0.0});
+        stroke(1.5);
         break;
     }
+    case Face::Focus: // pressed lips, a little to one side
+        g.frame(lat, 0);
+        cairo_move_to(cr, -0.12 * R, 0.01 * R);
+        curve({-0.04, 0.02}, {0.05, 0.0}, {0.13, -0.02});
+        stroke(1.5);
+        break;
+    case Face::Blink:
+    case Face::Neutral: // a closed, content smile
+        g.frame(lat, 0);
+        cairo_move_to(cr, -0.18 * R, -0.02 * R);
+        curve({-0.08, 0.08}, {0.08, 0.08}, {0.18, -0.02});
+        stroke(1.6);
+        break;
     }
     cairo_identity_matrix(cr);
 }
 
 void drawNose(const HeadGeo& g) {
-    const double lat = -0.24;
+    const double lat = kNoseLat;
     if (g.vis(lat, 0) < -0.1) return;
     cairo_t* cr = g.c.cr;
     const double R = g.R;
@@ -320,29 +378,43 @@ void drawBeard(const HeadGeo& g) {
     const double R = g.R;
     const Rgb col = l.hair;
     if (l.beard == Beard::Full) {
+        // Sideburns down the jaw to a rounded chin: the cheeks and the mouth stay bare, so
+        // the beard frames the face instead of masking it.
+        auto top = [](double lon) { return -0.32 + 0.36 * std::pow(std::abs(lon) / 1.5, 1.6); };
         std::vector<V2> pts;
         for (int i = 0; i <= 12; ++i) {
             const double lon = -1.5 + 3.0 * i / 12;
-            if (g.vis(-0.3, lon) > -0.15)
-                pts.push_back(g.P(-0.12 - 0.2 * std::cos(lon), lon, 1.02));
+            if (g.vis(-0.3, lon) > -0.15) pts.push_back(g.P(top(lon), lon, 1.02));
         }
         for (int i = 12; i >= 0; --i) {
             const double lon = -1.5 + 3.0 * i / 12;
-            if (g.vis(-0.3, lon) > -0.15) pts.push_back(g.P(-1.05, lon * 0.8, 1.14));
+            if (g.vis(-0.3, lon) > -0.15) pts.push_back(g.P(-1.0, lon * 0.75, 1.12));
         }
         if (pts.size() > 3) {
             smoothPath(cr, pts);
-            paint(cr, col, 1.8, 0.8);
+            paint(cr, col, 1.6, 0.8);
+            // A few strands of lighter hair give it texture.
+            for (double lon : {-0.7, -0.35, 0.0, 0.35, 0.7}) {
+                if (g.vis(-0.5, lon) < 0.15) continue;
+                const V2 a = g.P(top(lon) - 0.12, lon, 1.03),
+                         b = g.P(top(lon) - 0.36, lon * 0.9, 1.06);
+                cairo_move_to(cr, a.x, a.y);
+                cairo_line_to(cr, b.x, b.y);
+            }
+            setRgb(cr, shade(col, 0.3), 0.8);
+            cairo_set_line_width(cr, 1.0);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
         }
     }
-    if (l.beard == Beard::Goatee && g.vis(-0.8, 0) > 0.05) {
-        g.frame(-0.82, 0, 1.03);
+    if (l.beard == Beard::Goatee && g.vis(-0.5, 0) > 0.05) {
+        g.frame(kMouthLat - 0.32, 0, 1.03);
         ellipsePath(cr, {0, 0}, R * 0.14, R * 0.17);
         cairo_identity_matrix(cr);
         paint(cr, col, 1.5, 0.5);
     }
-    if ((l.beard != Beard::None) && g.vis(-0.3, 0) > 0.0) {
-        g.frame(-0.29, 0, 1.05);
+    if ((l.beard != Beard::None) && g.vis(kMouthLat, 0) > 0.0) { // the moustache
+        g.frame(kMouthLat + 0.1, 0, 1.05);
         cairo_move_to(cr, 0, -R * 0.05);
         cairo_curve_to(cr, -R * 0.12, -R * 0.12, -R * 0.3, -R * 0.05, -R * 0.34, R * 0.08);
         cairo_curve_to(cr, -R * 0.2, R * 0.04, -R * 0.1, R * 0.06, 0, R * 0.03);
@@ -361,8 +433,8 @@ void drawGlasses(const HeadGeo& g) {
     std::vector<V2> centres;
     for (int side = 0; side < 2; ++side) {
         const double lon = side == 0 ? -0.4 : 0.4;
-        if (g.vis(0.02, lon) < 0.08) continue;
-        g.frame(0.02, lon, 1.04);
+        if (g.vis(kEyeLat + 0.04, lon) < 0.08) continue;
+        g.frame(kEyeLat + 0.04, lon, 1.04);
         if (l.sunglasses) {
             cairo_move_to(cr, -R * 0.2, -R * 0.12);
             cairo_line_to(cr, R * 0.2, -R * 0.12);
@@ -382,10 +454,10 @@ void drawGlasses(const HeadGeo& g) {
             cairo_set_line_width(cr, 1.7);
             cairo_stroke(cr);
         }
-        centres.push_back(g.P(-0.06, lon * 0.45, 1.05));
+        centres.push_back(g.P(kEyeLat - 0.04, lon * 0.45, 1.05));
     }
-    if (g.vis(-0.06, 0) > 0.1) {
-        const V2 a = g.P(-0.02, -0.2, 1.06), b = g.P(-0.02, 0.2, 1.06);
+    if (g.vis(kEyeLat - 0.04, 0) > 0.1) {
+        const V2 a = g.P(kEyeLat, -0.2, 1.06), b = g.P(kEyeLat, 0.2, 1.06);
         cairo_move_to(cr, a.x, a.y), cairo_line_to(cr, b.x, b.y);
         setRgb(cr, l.sunglasses ? hex(0x1E2430) : l.glassesColor);
         cairo_set_line_width(cr, 1.5);
@@ -415,8 +487,9 @@ void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
     }
     const bool fringe = l.hairStyle == Hair::Bob || l.hairStyle == Hair::Short ||
                         l.hairStyle == Hair::Braids || l.hairStyle == Hair::Curly;
-    const double down = pattern ? 18 : fringe ? 20 : 16;
-    const double gamma = pattern ? deg(62) : fringe ? deg(60) : deg(67);
+    // The face cap reaches up past the brows (the features sit high on the sphere).
+    const double down = pattern ? 9 : fringe ? 9 : kFaceDown;
+    const double gamma = pattern ? deg(62) : fringe ? deg(60) : kFaceGamma;
     const CapShape face = capShape(g, faceDir(g, down), gamma);
     auto facePath = [&] {
         polyPath(cr, face.hull);
@@ -484,22 +557,123 @@ void updoVolume(const HeadGeo& g, bool before) {
     hairBall(g, g.at(1.35, kPi, 1.3), g.R * 0.3, g.c.look.hair);
 }
 
-void ponytailVolume(const HeadGeo& g, bool before) {
-    const V3 root = g.at(0.3, kPi, 1.0);
-    if ((depthOf(root) < depthOf(g.C)) != before) return;
+// Side-swept locks of a fringe over the forehead, breaking the hairline: each lock runs
+// from its root on the crown (lat, lon) down to its tip above the brows.
+void fringeLocks(const HeadGeo& g) {
+    struct Lock {
+        double lon0, lon1, tipLat, width;
+    };
+    static constexpr Lock kLocks[] = {{-0.75, -0.95, 0.42, 0.3},
+                                      {-0.35, -0.12, 0.6, 0.36},
+                                      {0.05, 0.38, 0.58, 0.38},
+                                      {0.45, 0.78, 0.5, 0.32},
+                                      {0.8, 1.05, 0.3, 0.26}};
+    cairo_t* cr = g.c.cr;
+    const Rgb col = g.c.look.hair;
+    for (const Lock& k : kLocks) {
+        if (g.vis(0.8, k.lon0) < -0.1) continue;
+        const V2 r0 = g.P(1.15, k.lon0 - k.width, 1.02), r1 = g.P(1.15, k.lon0 + k.width, 1.02);
+        const V2 belly0 = g.P(0.82, mix(k.lon0, k.lon1, 0.5) - k.width * 0.55, 1.05);
+        const V2 belly1 = g.P(0.86, mix(k.lon0, k.lon1, 0.5) + k.width * 0.55, 1.05);
+        const V2 tip = g.P(k.tipLat, k.lon1, 1.03);
+        cairo_move_to(cr, r0.x, r0.y);
+        cairo_curve_to(cr, belly0.x, belly0.y, tip.x, tip.y, tip.x, tip.y);
+        cairo_curve_to(cr, tip.x, tip.y, belly1.x, belly1.y, r1.x, r1.y);
+        cairo_close_path(cr);
+    }
+    paint(cr, shade(col, 0.06), 1.1, 0.6);
+    // A soft shine across the locks.
+    const V2 a = g.P(0.95, -0.45, 1.06), b = g.P(0.98, 0.1, 1.06);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    setRgb(cr, shade(col, 0.45), 0.6);
+    cairo_set_line_width(cr, g.R * 0.1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// Hair with volume: a mass a little fuller than the skull over the top of the head, down
+// to the ears, leaving the face cap bare. Drawn over the head, it hides the skull's outline
+// so the hair, not the head, makes the silhouette.
+void hairMass(const HeadGeo& g) {
     cairo_t* cr = g.c.cr;
     const double R = g.R;
-    const double swing = std::sin(g.c.pose.fxPhase * 2 * kPi) * 0.1 * R;
-    const V3 tip = root - g.H.fwd * (R * 0.45) - V3{0, R * 1.25, 0} + g.H.right * swing;
-    const V3 mid = lerp(root, tip, 0.4) - g.H.fwd * (R * 0.2);
-    const V2 a = g.c.P(root), m = g.c.P(mid), b = g.c.P(tip);
-    cairo_move_to(cr, a.x - R * 0.22, a.y);
-    cairo_curve_to(cr, m.x - R * 0.45, m.y, b.x - R * 0.2, b.y - R * 0.2, b.x, b.y);
-    cairo_curve_to(cr, b.x + R * 0.2, b.y - R * 0.2, m.x + R * 0.45, m.y, a.x + R * 0.22, a.y);
-    cairo_close_path(cr);
-    paint(cr, g.c.look.hair, kInkWidth, 1.0);
-    ellipsePath(cr, a, R * 0.16, R * 0.12);
-    paint(cr, g.c.look.accentColor, 1.4, 0.4);
+    const Rgb col = g.c.look.hair;
+    const V2 c = g.c.P(g.C + g.H.up * (R * 0.08) - g.H.fwd * (R * 0.1));
+    const CapShape face = capShape(g, faceDir(g, kFaceDown), kFaceGamma);
+    auto massPath = [&] { ellipsePath(cr, c, R * 1.1, R * 1.07); };
+    auto facePath = [&] {
+        polyPath(cr, face.hull);
+        polyPath(cr, face.hole);
+    };
+    cairo_save(cr);
+    const V2 hc = g.centre();
+    cairo_rectangle(cr, hc.x - 2 * R, hc.y - 2 * R, 4 * R, 2.25 * R); // down to the ears
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    massPath();
+    paint(cr, col, 0, 1.0);
+    const V2 shineC = hc + V2{-R * 0.1, -R * 0.05};
+    cairo_new_path(cr);
+    cairo_arc(cr, shineC.x, shineC.y, R * 0.78, deg(205), deg(250));
+    setRgb(cr, shade(col, 0.4), 0.7);
+    cairo_set_line_width(cr, R * 0.14);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    facePath();
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    // Ink: the mass's outline outside the face, the hairline inside the mass.
+    cairo_save(cr);
+    facePath();
+    cairo_rectangle(cr, hc.x - 3 * R, hc.y - 3 * R, 6 * R, 6 * R);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    massPath();
+    inkLine(cr, kInkWidth);
+    cairo_restore(cr);
+    massPath();
+    cairo_clip(cr);
+    facePath();
+    inkLine(cr, 1.6);
+    cairo_restore(cr);
+}
+
+// A high ponytail with volume: a fuller mass of hair round the skull, a fringe over the
+// forehead and a wavy tail that swings behind the head as she walks, a little after her
+// steps (fxPhase is the walk's phase).
+void ponytailVolume(const HeadGeo& g, bool before) {
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    if (!before) hairMass(g);
+    const V3 root = g.at(0.55, kPi, 1.02);
+    if ((depthOf(root) < depthOf(g.C)) == before) {
+        const double ph = g.c.pose.fxPhase - 0.12;
+        const double swing = std::sin(ph * 2 * kPi) * 0.32 * R;
+        const double bounce = std::cos(ph * 4 * kPi) * 0.08 * R;
+        const V3 tip =
+            root - g.H.fwd * (R * 0.55) - V3{0, R * 1.45 + bounce, 0} + g.H.right * swing;
+        const V3 mid = lerp(root, tip, 0.45) - g.H.fwd * (R * 0.3) + g.H.right * (swing * 0.3);
+        const V2 a = g.c.P(root), m = g.c.P(mid), b = g.c.P(tip);
+        cairo_move_to(cr, a.x - R * 0.28, a.y);
+        cairo_curve_to(cr, m.x - R * 0.6, m.y - R * 0.1, b.x - R * 0.35, b.y - R * 0.3, b.x, b.y);
+        cairo_curve_to(cr, b.x + R * 0.12, b.y - R * 0.35, m.x + R * 0.15, m.y + R * 0.1,
+                       m.x + R * 0.42, m.y - R * 0.05);
+        cairo_curve_to(cr, m.x + R * 0.5, m.y - R * 0.3, a.x + R * 0.4, a.y, a.x + R * 0.28, a.y);
+        cairo_close_path(cr);
+        paint(cr, g.c.look.hair, kInkWidth, 1.0);
+        // A strand line down the tail and the hair tie.
+        cairo_move_to(cr, a.x, a.y + R * 0.1);
+        cairo_curve_to(cr, m.x - R * 0.2, m.y, b.x - R * 0.1, b.y - R * 0.4, b.x - R * 0.05,
+                       b.y - R * 0.15);
+        inkLine(cr, 1.0, 0.5);
+        ellipsePath(cr, a, R * 0.2, R * 0.14);
+        paint(cr, g.c.look.accentColor, 1.4, 0.4);
+    }
+    if (!before && g.vis(0.8, 0) > -0.2) fringeLocks(g);
 }
 
 void bobVolume(const HeadGeo& g, bool before) {
@@ -908,8 +1082,8 @@ void drawHead(const Ctx& c) {
     if (l.blush || f == Face::Joy) {
         for (int side = 0; side < 2; ++side) {
             const double lon = side == 0 ? -0.62 : 0.62;
-            if (g.vis(-0.3, lon) < 0.15) continue;
-            g.frame(-0.3, lon);
+            if (g.vis(kCheekLat, lon) < 0.15) continue;
+            g.frame(kCheekLat, lon);
             ellipsePath(cr, {0, 0}, g.R * 0.16, g.R * 0.09);
             cairo_identity_matrix(cr);
             paintFlat(cr, hex(0xF08A8A), 0.45);
@@ -944,8 +1118,9 @@ void drawHead(const Ctx& c) {
     if (l.earrings) {
         for (int side = 0; side < 2; ++side) {
             const double lon = side == 0 ? -kPi / 2 : kPi / 2;
-            if (g.vis(-0.35, lon) < -0.2) continue;
-            ellipsePath(cr, g.P(-0.42, lon * 0.93, 1.0) + V2{0, g.R * 0.12}, g.R * 0.1, g.R * 0.1);
+            if (g.vis(kEarLat - 0.3, lon) < -0.2) continue;
+            ellipsePath(cr, g.P(kEarLat - 0.36, lon * 0.93, 1.0) + V2{0, g.R * 0.12}, g.R * 0.1,
+                        g.R * 0.1);
             paint(cr, l.accentColor, 1.2, 0.6);
         }
     }

@@ -10,14 +10,16 @@ namespace {
 
 std::vector<Look> makeLooks() {
     std::vector<Look> v;
-    { // The heroine: the young manager in the hotel's green blazer.
+    { // The heroine: the young manager in a cobalt blazer, copper hair in a ponytail.
         Look l;
         l.name = "mirra1";
-        l.height = 162, l.build = 0.92;
-        l.skin = hex(0xF6D2B8), l.hair = hex(0xB4492B), l.eyes = hex(0x2F6B4F);
+        l.height = 159, l.build = 0.92;
+        l.skin = hex(0xF7D5BE), l.hair = hex(0xB8482A), l.eyes = hex(0x2F6B4F);
         l.hairStyle = Hair::Ponytail;
-        l.top = Top::Blazer, l.topColor = hex(0x2E8B6E), l.topColor2 = hex(0xFBF6EC);
-        l.bottom = Bottom::Skirt, l.bottomColor = hex(0x23594A);
+        // Her signature cobalt blue is worn by no one else and stands out on every floor
+        // (warm wood, stone, carpet), with the copper hair as its complement.
+        l.top = Top::Blazer, l.topColor = hex(0x2F64D6), l.topColor2 = hex(0xFBF6EC);
+        l.bottom = Bottom::Skirt, l.bottomColor = hex(0x1F2F66);
         l.shoe = Shoe::Heel, l.shoeColor = hex(0x3B2A2A);
         l.accentColor = hex(0xF2C14E);
         l.badge = true, l.lashes = true, l.blush = true, l.watch = true;
