@@ -1,11 +1,11 @@
 #include "app/input_script.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
+
+#include "base/text.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ bool parseNumber(const std::string& word, long* out) {
 
 bool parseKey(const std::string& word, uint32_t* code) {
     for (const NamedKey& k : kKeys)
-        if (strcasecmp(k.name, word.c_str()) == 0) return (*code = k.code), true;
+        if (asciiEqualNoCase(k.name, word.c_str())) return (*code = k.code), true;
     if ((word[0] == 'F' || word[0] == 'f') && word.size() > 1) {
         long n;
         if (parseNumber(word.substr(1), &n) && n >= 1 && n <= 24) {
@@ -41,7 +41,7 @@ bool parseKey(const std::string& word, uint32_t* code) {
         }
     }
     if (word.size() == 1 && std::isalnum(static_cast<unsigned char>(word[0]))) {
-        *code = static_cast<uint32_t>(std::toupper(static_cast<unsigned char>(word[0])));
+        *code = static_cast<uint32_t>(static_cast<unsigned char>(asciiUpper(word[0])));
         return true;
     }
     long n;

@@ -8,6 +8,7 @@
 // the locale).
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 constexpr char asciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -28,6 +29,24 @@ inline int asciiCompareNoCase(const char* a, const char* b) {
 }
 inline bool asciiEqualNoCase(const char* a, const char* b) {
     return asciiCompareNoCase(a, b) == 0;
+}
+// The same over the first n bytes at most (a text may end before them).
+inline int asciiCompareNoCase(const char* a, const char* b, std::size_t n) {
+    a = a ? a : "";
+    b = b ? b : "";
+    for (; n > 0; --n, ++a, ++b) {
+        const unsigned char x = static_cast<unsigned char>(asciiLower(*a));
+        const unsigned char y = static_cast<unsigned char>(asciiLower(*b));
+        if (x != y || x == 0) return x - y;
+    }
+    return 0;
+}
+
+// The text with 'A' to 'Z' folded to lower case.
+inline std::string asciiToLower(std::string s) {
+    for (char& c : s)
+        c = asciiLower(c);
+    return s;
 }
 
 // Copies at most `length` bytes of text, cut to capacity - 1, and ends the copy with a

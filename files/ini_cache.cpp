@@ -1,9 +1,8 @@
 #include "files/ini_cache.h"
 
-#include <strings.h>
-
 #include <array>
 
+#include "base/text.h"
 #include "files/atomic_file.h"
 #include "files/res.h"
 
@@ -22,7 +21,7 @@ IniCache& cache() {
 IniEntry* findCached(const char* file) {
     auto& slots = cache().slots;
     for (std::size_t i = slots.size(); i-- > 0;)
-        if (!slots[i].name.empty() && strcasecmp(slots[i].name.c_str(), file) == 0)
+        if (!slots[i].name.empty() && asciiEqualNoCase(slots[i].name.c_str(), file))
             return &slots[i];
     return nullptr;
 }
@@ -65,7 +64,7 @@ bool iniWriteEntry(const IniEntry& entry) {
 void iniForget(const char* file) {
     if (!file) return;
     for (IniEntry& entry : cache().slots)
-        if (!entry.name.empty() && strcasecmp(entry.name.c_str(), file) == 0) entry = IniEntry{};
+        if (!entry.name.empty() && asciiEqualNoCase(entry.name.c_str(), file)) entry = IniEntry{};
 }
 
 void iniRelease() {

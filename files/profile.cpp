@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <pwd.h>
-#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -211,7 +210,7 @@ bool prfDelete(const char* section) {
     ProfileStore& s = profileStore();
     const std::string name = cleanSectionName(section);
     if (!iniEditDeleteSection(s.text, name)) return false;
-    if (strcasecmp(s.section.c_str(), name.c_str()) == 0) s.section.clear();
+    if (asciiEqualNoCase(s.section.c_str(), name.c_str())) s.section.clear();
     s.dirty = true;
     return s.batchDepth > 0 ? true : prfSave();
 }

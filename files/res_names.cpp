@@ -1,6 +1,5 @@
 // Path helpers: extension test, file and folder parts, extension replacement.
 // Both '/' and '\' separate folders, as data files use either.
-#include <strings.h>
 
 #include <cstring>
 #include <string>
@@ -28,7 +27,7 @@ const char* resHasExt(const char* name, const char* ext) {
     if (std::strlen(name) < std::strlen(ext)) return nullptr;
     const char* dot = std::strrchr(name, '.');
     if (!dot) return nullptr;
-    return strcasecmp(dot + 1, ext) == 0 ? dot + 1 : nullptr;
+    return asciiEqualNoCase(dot + 1, ext) ? dot + 1 : nullptr;
 }
 
 const char* resFileName(const char* path) {

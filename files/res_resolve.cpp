@@ -4,7 +4,6 @@
 // a name missing from a cached listing makes that folder be listed again once, so
 // files created since the listing are found.
 #include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "base/text.h"
 #include "files/res.h"
 
 namespace {
@@ -62,7 +62,7 @@ const std::string* findName(const FolderListing& listing, const std::string& nam
     for (const std::string& candidate : listing.names)
         if (candidate == name) return &candidate;
     for (const std::string& candidate : listing.names)
-        if (strcasecmp(candidate.c_str(), name.c_str()) == 0) return &candidate;
+        if (asciiEqualNoCase(candidate.c_str(), name.c_str())) return &candidate;
     return nullptr;
 }
 

@@ -1,4 +1,5 @@
 // Filling sprites from image files: the reader factory, the pixel loader and masks.
+#include "base/text.h"
 #include "files/res.h"
 #include "gfx/alpha_runs.h"
 #include "gfx/image.h"
@@ -6,15 +7,12 @@
 #include "gfx/sprite_internal.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
 
 std::unique_ptr<cFileImage> imgOpen(const char* name) {
     if (!name) return nullptr;
-    std::string lower(name, strnlen(name, 1023));
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    const std::string lower = asciiToLower(std::string(name, strnlen(name, 1023)));
     if (lower.find(".tga") != std::string::npos) return std::make_unique<cTGAImage>();
     if (lower.find(".jpg") != std::string::npos) return std::make_unique<cJPGImage>();
     return nullptr;

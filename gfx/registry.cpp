@@ -7,7 +7,6 @@
 #include "gfx/sprite_internal.h"
 
 #include <cstring>
-#include <strings.h>
 
 sSprite::~sSprite() = default;
 
@@ -32,7 +31,7 @@ void gfxRegister(std::unique_ptr<sSprite> sprite) {
 sSprite* gfxFindByKey(const char* key) {
     GfxState& st = gfxState();
     for (int i = 0; i < st.count; ++i) {
-        if (st.slots[i] && strcasecmp(st.slots[i]->key, key) == 0) return st.slots[i].get();
+        if (st.slots[i] && asciiEqualNoCase(st.slots[i]->key, key)) return st.slots[i].get();
     }
     return nullptr;
 }

@@ -1,11 +1,10 @@
 // Music: one track at a time, changed with a one-second fade out and fade in.
 #include "sound/music.h"
 
-#include <strings.h>
-
 #include <cstring>
 #include <string>
 
+#include "base/text.h"
 #include "files/ini.h"
 #include "sound/engine_state.h"
 
@@ -42,7 +41,7 @@ void Drop(CSound* track, bool isCopy) {
 
 bool IsCurrentName(const char* name) {
     SoundEngine& e = sndState();
-    return strcasecmp(name, e.music->name) == 0 || strcasecmp(name, e.musicRequest.c_str()) == 0;
+    return asciiEqualNoCase(name, e.music->name) || asciiEqualNoCase(name, e.musicRequest.c_str());
 }
 
 // End of a fade on the current track: a pending track takes its place and fades in.

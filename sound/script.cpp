@@ -1,13 +1,12 @@
 // The sound script: named plain sounds and events, with defaults from "main".
 #include "sound/script.h"
 
-#include <strings.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "files/ini.h"
 #include "files/log.h"
 #include "sound/sound.h"
@@ -68,7 +67,7 @@ CSound* CreateSoundDXScript(const char* file, const char* section) {
 
 void LoadSoundScript(const char* file) {
     for (const std::string& section : iniSectionList(file, kSectionListBytes - 1)) {
-        if (strcasecmp(section.c_str(), "main") == 0) continue;
+        if (asciiEqualNoCase(section.c_str(), "main")) continue;
         // A section an earlier event made as its variant is in the list already.
         if (sndFind(section.c_str())) continue;
         if (!std::string(iniGetString(file, section.c_str(), "name")).empty())

@@ -1,6 +1,6 @@
 // The sound list, start-up and shutdown of the engine, and the debug dump.
-#include <strings.h>
 
+#include "base/text.h"
 #include "files/log.h"
 #include "platform/audio.h"
 #include "sound/engine_state.h"
@@ -104,7 +104,7 @@ CSound* sndFind(const char* name) {
     SoundEngine& e = sndState();
     SndGuard g(e.lock);
     for (const auto& s : e.list) {
-        if (s && strcasecmp(s->name, name) == 0) return s.get();
+        if (s && asciiEqualNoCase(s->name, name)) return s.get();
     }
     return nullptr;
 }

@@ -1,8 +1,8 @@
 #include "ui/control_factory.h"
 
 #include <cstring>
-#include <strings.h>
 
+#include "base/text.h"
 #include "ui/anim_wnd.h"
 #include "ui/buttons.h"
 #include "ui/edit_ie.h"
@@ -32,6 +32,6 @@ constexpr Entry kControls[] = {
 UIWnd* uiCreateControl(const char* type) {
     if (!type) return nullptr;
     for (const Entry& e : kControls)
-        if (strcasecmp(e.type, type) == 0) return e.create();
+        if (asciiEqualNoCase(e.type, type)) return e.create();
     return nullptr;
 }

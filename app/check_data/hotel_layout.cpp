@@ -1,11 +1,11 @@
 #include "app/check_data/hotel_layout.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
 
+#include "base/text.h"
 #include "files/ini.h"
 #include "files/res.h"
 #include "game/actors/walk_grid.h"
@@ -16,24 +16,18 @@ namespace {
 
 constexpr const char* kSprites = "data/sprites.ini";
 
-std::string lower(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Width and height of an image file through the engine's readers (0 x 0 when it does
 // not load); remembered, since many sections share pictures.
 std::pair<int, int> imageSize(const std::string& file) {
     static std::map<std::string, std::pair<int, int>> cache;
-    const auto it = cache.find(lower(file));
+    const auto it = cache.find(asciiToLower(file));
     if (it != cache.end()) return it->second;
     std::pair<int, int> size{0, 0};
     ResBuffer bytes;
     const std::size_t n = resLoad(file.c_str(), bytes);
     std::unique_ptr<cFileImage> img = n ? imgOpen(file.c_str()) : nullptr;
     if (img && img->LoadMemory(std::move(bytes), n) == 0) size = {img->width, img->height};
-    cache[lower(file)] = size;
+    cache[asciiToLower(file)] = size;
     return size;
 }
 
@@ -51,7 +45,7 @@ public:
         layout_.episode = episode;
         layout_.objectFile = "data/objects/epizode" + std::to_string(episode) + ".ini";
         for (const std::string& s : iniSectionList(layout_.objectFile.c_str()))
-            sections_.insert(lower(s));
+            sections_.insert(asciiToLower(s));
     }
 
     bool owned(const std::string& name) const { return ListContains(owned_, name); }
@@ -59,7 +53,7 @@ public:
     // Part of the set-up: returns true when the section loaded.
     bool load(const std::string& name) {
         if (!owned(name)) return false;
-        if (!sections_.count(lower(name))) {
+        if (!sections_.count(asciiToLower(name))) {
             layout_.missingSections.push_back(name);
             return false;
         }
@@ -186,7 +180,7 @@ void addFixedPoints(HotelLayout& l) {
 const HotelObject* HotelLayout::find(const std::string& name) const {
     const HotelObject* found = nullptr;
     for (const HotelObject& o : objects)
-        if (lower(o.name) == lower(name)) found = &o;
+        if (asciiToLower(o.name) == asciiToLower(name)) found = &o;
     return found;
 }
 
@@ -302,7 +296,7 @@ std::string fullyUpgraded(int episode, const std::string& owned, const std::stri
         std::string d;
         auto remove = [&] {
             if (d.empty()) return;
-            const std::size_t at = lower(objects).find(lower(d));
+            const std::size_t at = asciiToLower(objects).find(asciiToLower(d));
             if (at != std::string::npos) objects.erase(at, d.size());
             d.clear();
         };

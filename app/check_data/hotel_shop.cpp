@@ -3,12 +3,12 @@
 // and requare lists naming objects of the episode's object file; a price in
 // data/balance_hotel_upgrade_<e>.ini.
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include "app/check_data/check_registry.h"
 #include "app/check_data/image_checks.h"
+#include "base/text.h"
 #include "files/ini.h"
 #include "game/progress/progress.h"
 
@@ -30,12 +30,7 @@ std::vector<std::string> split(const std::string& list) {
 
 bool isSection(const std::string& file, const std::string& name) {
     for (const std::string& s : iniSectionList(file.c_str()))
-        if (s.size() == name.size() &&
-            std::equal(s.begin(), s.end(), name.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) ==
-                       std::tolower(static_cast<unsigned char>(b));
-            }))
-            return true;
+        if (asciiEqualNoCase(s.c_str(), name.c_str())) return true;
     return false;
 }
 

@@ -2,8 +2,7 @@
 // pose by moving the hands to named places around the body.
 #include "content/characters/anims.h"
 
-#include <strings.h>
-
+#include "base/text.h"
 #include "content/characters/gaits.h"
 
 namespace content::chars {
@@ -496,19 +495,19 @@ std::vector<AnimSpec> guest(const Look& l) {
 } // namespace
 
 std::vector<AnimSpec> extraAnims(const Look& look) {
-    if (strcasecmp(look.name.c_str(), "mirra1") == 0) return heroine(look);
-    if (strcasecmp(look.name.c_str(), "doorman") == 0) return doorman(look);
-    if (strcasecmp(look.name.c_str(), "Maid") == 0) return maid(look);
+    if (asciiEqualNoCase(look.name.c_str(), "mirra1")) return heroine(look);
+    if (asciiEqualNoCase(look.name.c_str(), "doorman")) return doorman(look);
+    if (asciiEqualNoCase(look.name.c_str(), "Maid")) return maid(look);
     return guest(look);
 }
 
 std::vector<std::string> extraAnimNames(const std::string& prototype) {
-    if (strcasecmp(prototype.c_str(), "mirra1") == 0)
+    if (asciiEqualNoCase(prototype.c_str(), "mirra1"))
         return {"Breath",         "BreatheAndWink", "P1Yawn",      "P1ShakeOffShoulder",
                 "P1CorrectHairs", "P1LookToClocks", "TransP1toP2", "TransP2toP1",
                 "P2LookAside",    "P2LegTaps"};
-    if (strcasecmp(prototype.c_str(), "doorman") == 0) return {"shop", "photo", "repair"};
-    if (strcasecmp(prototype.c_str(), "Maid") == 0)
+    if (asciiEqualNoCase(prototype.c_str(), "doorman")) return {"shop", "photo", "repair"};
+    if (asciiEqualNoCase(prototype.c_str(), "Maid"))
         return {"Flowers", "CleanRoom", "cloth", "pillow"};
     return {"joyStand",    "angStand", "angSit", "joySit", "angSitTable",
             "joySitTable", "eat",      "read",   "coffee", "cocktail"};

@@ -1,8 +1,8 @@
 // The twelve people of the hotel: each with its own build, colours and clothes so that
 // a player tells them apart at a glance.
 #include <algorithm>
-#include <strings.h>
 
+#include "base/text.h"
 #include "content/characters/look.h"
 
 namespace content::chars {
@@ -188,7 +188,7 @@ const std::vector<Look>& allLooks() {
 
 const Look* findLook(const std::string& name) {
     for (const Look& l : allLooks())
-        if (strcasecmp(l.name.c_str(), name.c_str()) == 0) return &l;
+        if (asciiEqualNoCase(l.name.c_str(), name.c_str())) return &l;
     return nullptr;
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 
 #include "base/text.h"
 
@@ -45,7 +44,7 @@ bool TrainingLearnt(std::string_view list, std::string_view training) {
         if (end == std::string_view::npos) end = list.size();
         const std::string_view item = list.substr(begin, end - begin);
         if (item.size() >= training.size() &&
-            strncasecmp(item.data(), training.data(), training.size()) == 0)
+            asciiCompareNoCase(item.data(), training.data(), training.size()) == 0)
             return false;
         pos = end;
     }

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <strings.h>
 
+#include "base/text.h"
 #include "files/ini.h"
 #include "files/log.h"
 #include "game/actors/hero.h"
@@ -136,7 +136,8 @@ int cHero::FindAnim(std::string_view wanted) const {
         const sExtraAnim& a = anims[i];
         if (a.isFree()) continue;
         const std::size_t n = strnlen(a.name.data(), a.name.size());
-        if (n == wanted.size() && strncasecmp(a.name.data(), wanted.data(), n) == 0) return i;
+        if (n == wanted.size() && asciiCompareNoCase(a.name.data(), wanted.data(), n) == 0)
+            return i;
     }
     return -1;
 }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <strings.h>
 
+#include "base/text.h"
 #include "game/actors/hero.h"
 #include "gfx/sprite.h"
 
@@ -34,7 +34,7 @@ constexpr float kAfterMaid = 0.27f, kPerMaidAnim = 0.01f;
 constexpr float kAfterFirstGuest = 0.34f, kPerGuestLook = 0.05f, kPerGuestGroup = 0.01f;
 
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+    return a.size() == b.size() && asciiCompareNoCase(a.data(), b.data(), a.size()) == 0;
 }
 
 struct sPrototypes {

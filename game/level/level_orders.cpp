@@ -1,12 +1,12 @@
 // The player's orders: a click becomes work for the heroine, the maid or the
 // doorman, tested against the hotel's targets in a fixed order; the hover under
 // the mouse; the check marks that count the orders queued for each item.
-#include <strings.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "base/key_codes.h"
+#include "base/text.h"
 #include "game/level/cursor.h"
 #include "game/level/interface.h"
 #include "game/level/level.h"
@@ -39,7 +39,7 @@ sHandBlock* FreePlannedHand(cHero& h) {
 }
 
 bool SameThing(const sInHandThing* a, const sInHandThing& b) {
-    return a && (a == &b || (a->type[0] && strcasecmp(a->type.data(), b.type.data()) == 0));
+    return a && (a == &b || (a->type[0] && asciiEqualNoCase(a->type.data(), b.type.data())));
 }
 
 void Queue(cHero& h, int kind, cCommandTarget* object, uint32_t phase = 0, cHero* other = nullptr) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/random.h"
+#include "base/text.h"
 #include "files/log.h"
 #include "game/actors/actor_context.h"
 #include "game/actors/hero_prototypes.h"
@@ -298,7 +299,7 @@ void cLevel::LoadDecorations() {
         LoadDecoration(n);
     if (decorationCount > 0) {
         cObject& last = decorations[decorationCount - 1];
-        if (strcasecmp(last.name.data(), "magazine") == 0) {
+        if (asciiEqualNoCase(last.name.data(), "magazine")) {
             last.depthKey = static_cast<int16_t>(reception.depthKey + 1);
             reception.waitTime += last.waitTime;
         }
