@@ -18,6 +18,7 @@
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "shell_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ public:
 
 class CharactersPicture : public ShellTest {
 protected:
-    fs::path dir = fs::path(HOTEL_TEST_TMP) / "characters_picture";
+    fs::path dir;
     fs::path previous = fs::current_path();
     UIWnd realRoot;
     FloorScreen* screen = nullptr;
@@ -149,8 +150,7 @@ protected:
 
     void SetUp() override {
         ShellTest::SetUp();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = test_support::freshScratchPath("characters_picture");
         WritePack(dir);
         fs::current_path(dir);
         iniRelease();

@@ -7,16 +7,16 @@
 #include "app/window_settings.h"
 #include "files/ini.h"
 #include "files/profile.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 class WindowSettingsTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::path(HOTEL_TEST_TMP) / "window_settings";
+    std::filesystem::path dir;
     std::string ini;
     void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = test_support::freshScratchPath("window_settings");
         ini = (dir / "game.ini").string();
         std::ofstream(ini) << "[main]\nname=Test\nxs=800\nys=600\nx=5\ny=6\nFullScreen=1\n";
         iniRelease();

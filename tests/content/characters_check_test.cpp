@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/check_data/check_registry.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -40,8 +41,7 @@ class BrokenCharacters : public testing::TestWithParam<CharacterBreakage> {};
 
 TEST_P(BrokenCharacters, AreReported) {
     const CharacterBreakage& b = GetParam();
-    const fs::path dir = fs::path(HOTEL_TEST_TMP) / (std::string("chars_") + b.name);
-    fs::remove_all(dir);
+    const fs::path dir = test_support::freshScratchPath(std::string("chars_") + b.name);
     fs::create_directories(dir / "data");
     fs::copy(fs::path(HOTEL_PACK) / "game.ini", dir / "game.ini");
     fs::copy(fs::path(HOTEL_PACK) / "data/sprites.ini", dir / "data/sprites.ini");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/check_data/check_registry.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -73,9 +74,7 @@ class BrokenPack : public testing::TestWithParam<Breakage> {};
 
 TEST_P(BrokenPack, IsReported) {
     const Breakage& b = GetParam();
-    const fs::path dir = fs::path(HOTEL_TEST_TMP) / (std::string("broken_") + b.name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = test_support::freshScratchPath(std::string("broken_") + b.name);
     fs::copy(fs::path(HOTEL_PACK) / "game.ini", dir / "game.ini");
     fs::copy(fs::path(HOTEL_PACK) / "data", dir / "data", fs::copy_options::recursive);
     b.breakIt(dir);

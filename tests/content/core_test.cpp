@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/core/core.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ TEST(ContentCore, VisibleBlackNeverBecomesAColourKeyHole) {
 }
 
 TEST(ContentCore, SharedIniKeysMergeInStepOrderAndFlagConflicts) {
-    const std::filesystem::path dir = std::filesystem::path(HOTEL_TEST_TMP) / "shared_ini";
-    std::filesystem::remove_all(dir);
+    const std::filesystem::path dir = test_support::freshScratchPath("shared_ini");
     content::Pack pack(dir, nullptr);
     content::Pack::setCurrentStep(2);
     pack.addIni("data/t.ini", "", "#B", "bee");

@@ -13,6 +13,7 @@
 #include "app/check_data/hotel_checks.h"
 #include "app/check_data/hotel_layout.h"
 #include "game/actors/walk_grid.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -47,9 +48,8 @@ class BrokenHotels : public testing::TestWithParam<HotelBreakage> {};
 
 TEST_P(BrokenHotels, AreReported) {
     const HotelBreakage& b = GetParam();
-    const fs::path dir = fs::path(HOTEL_TEST_TMP) / (std::string("hotel_") + b.name);
+    const fs::path dir = test_support::freshScratchPath(std::string("hotel_") + b.name);
     const fs::path pack(HOTEL_PACK);
-    fs::remove_all(dir);
     fs::create_directories(dir / "data");
     fs::copy(pack / "game.ini", dir / "game.ini");
     for (const char* f : {"sprites.ini", "translation.ini", "balance.ini",

@@ -10,23 +10,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "files/atomic_file.h"
 #include "files/ini.h"
 #include "files/log.h"
 #include "files/res.h"
+#include "tests/support/scratch_folder.h"
 
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::path(HOTEL_TEST_TMP) /
-                  (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
+        scratch_.emplace();
+        folder_ = scratch_->path();
         errSetLogFolder(folder_.c_str());
         resetModule();
     }
@@ -35,7 +32,7 @@ protected:
         resetModule();
         errCloseLog();
         errSetLogFolder(nullptr);
-        std::filesystem::current_path(previous_);
+        scratch_.reset();
     }
 
     static void resetModule() {
@@ -60,7 +57,7 @@ protected:
     std::string log() const { return read((folder_ / "gerr.log").string()); }
 
     std::filesystem::path folder_;
-    std::filesystem::path previous_;
+    std::optional<test_support::ScratchFolder> scratch_;
 };
 
 // UTF-16LE bytes of an ASCII/Latin-1 text, with the byte-order mark first.

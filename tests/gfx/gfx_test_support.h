@@ -4,6 +4,7 @@
 #include "files/log.h"
 #include "gfx/blit_plan.h"
 #include "gfx/gfx.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,7 @@ protected:
             capturedMessages().push_back({text, caption});
             return 1;
         });
-        logDir = std::filesystem::path(HOTEL_TEST_TMP) /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(logDir);
-        std::filesystem::create_directories(logDir);
+        logDir = test_support::freshScratchPath();
         errSetLogFolder(logDir.c_str());
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "gfx/display.h"
 #include "gfx/sprite.h"
 #include "menus/dialog_frame.h"
+#include "tests/support/scratch_folder.h"
 #include "ui/base_menu.h"
 #include "ui/menu_resources.h"
 #include "ui/navigation.h"
@@ -34,7 +36,8 @@ public:
 
 class MenusTest : public ::testing::Test {
 protected:
-    std::filesystem::path oldDir, dir;
+    std::optional<test_support::ScratchFolder> scratch;
+    std::filesystem::path dir;
     UIWnd root;
 
     void SetUp() override {
@@ -43,12 +46,8 @@ protected:
         uiReleaseMenuResources();
         ReleaseDialogFrame();
         navClear();
-        oldDir = std::filesystem::current_path();
-        dir = std::filesystem::path(HOTEL_TEST_TMP) /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        std::filesystem::current_path(dir);
+        scratch.emplace();
+        dir = scratch->path();
         prfReset();
         prfInitAt((dir / "user").c_str());
         ResetProgress();
@@ -65,7 +64,7 @@ protected:
         grResetState();
         ResetProgress();
         prfReset();
-        std::filesystem::current_path(oldDir);
+        scratch.reset();
     }
 
     static void write(const std::string& name, const std::string& text) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "files/ini.h"
@@ -15,6 +16,7 @@
 #include "game/progress/progress.h"
 #include "gfx/display.h"
 #include "gfx/font.h"
+#include "tests/support/scratch_folder.h"
 #include "ui/base_menu.h"
 #include "ui/layout.h"
 #include "ui/menu_resources.h"
@@ -33,7 +35,7 @@ public:
 
 class PagesTest : public ::testing::Test {
 protected:
-    std::filesystem::path previous;
+    std::optional<test_support::ScratchFolder> scratch;
     std::filesystem::path dir;
     sFont font{};
     UIWnd* root = nullptr;
@@ -42,12 +44,8 @@ protected:
         grResetState();
         iniRelease();
         resClearPathCache();
-        previous = std::filesystem::current_path();
-        dir = std::filesystem::path(HOTEL_TEST_TMP) /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "data");
-        std::filesystem::current_path(dir);
+        scratch.emplace();
+        dir = scratch->path();
         write("data/balance.ini", "[1]\nepizode_score=5000\nstart_client_count=6\n");
         write("data/balance_personal_upgrade.ini", "[base]\nmirra_base_speed=120\n");
         write("data/translation.ini", "#MENU_OK=OK\n#MENU_BACK=Back\n#MENU_CREATE=Create\n"
@@ -82,7 +80,7 @@ protected:
         iniRelease();
         resClearPathCache();
         grResetState();
-        std::filesystem::current_path(previous);
+        scratch.reset();
     }
 
     static void write(const std::string& name, const std::string& text) {

@@ -16,6 +16,7 @@
 #include "files/log.h"
 #include "platform/audio.h"
 #include "sound/engine_state.h"
+#include "tests/support/scratch_folder.h"
 
 namespace soundtest {
 
@@ -73,11 +74,7 @@ inline std::vector<uint8_t> Samples16(const std::vector<int16_t>& s) {
 
 // A folder of the running test's own: ctest runs the tests in parallel processes.
 inline std::string TempDir() {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string dir = std::string(HOTEL_TEST_TMP) + "/" +
-                      (info ? std::string(info->test_suite_name()) + "." + info->name() : "any");
-    std::filesystem::create_directories(dir);
-    return dir;
+    return test_support::scratchPath().string();
 }
 
 // Written into the test's folder; the name returned is relative to the current

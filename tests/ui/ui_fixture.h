@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "files/ini.h"
 #include "gfx/display.h"
 #include "gfx/font.h"
+#include "tests/support/scratch_folder.h"
 #include "ui/base_menu.h"
 #include "ui/menu_resources.h"
 #include "ui/screens.h"
@@ -42,26 +44,22 @@ public:
 
 class UITest : public ::testing::Test {
 protected:
-    std::filesystem::path oldDir;
+    std::optional<test_support::ScratchFolder> scratch;
     std::filesystem::path dir;
 
     void SetUp() override {
         grResetState();
         iniRelease();
         uiReleaseMenuResources();
-        oldDir = std::filesystem::current_path();
-        dir = std::filesystem::path(HOTEL_TEST_TMP) /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        std::filesystem::current_path(dir);
+        scratch.emplace();
+        dir = scratch->path();
     }
     void TearDown() override {
         uiSetRootWindow(nullptr);
         uiReleaseMenuResources();
         iniRelease();
         grResetState();
-        std::filesystem::current_path(oldDir);
+        scratch.reset();
     }
 
     static void write(const std::string& name, const std::string& text) {
