@@ -8,6 +8,7 @@
 
 #include "app/check_data/check_registry.h"
 #include "app/check_data/image_checks.h"
+#include "base/text.h"
 #include "files/ini.h"
 #include "sound/file_snd.h"
 
@@ -29,12 +30,6 @@ constexpr const char* kEvents[] = {
 constexpr const char* kTracks[] = {"data/SOUNDS/menu.ogg", "data/SOUNDS/music1.ogg",
                                    "data/SOUNDS/music2.ogg", "data/SOUNDS/music3.ogg",
                                    "data/SOUNDS/music4.ogg"};
-
-std::string lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
-}
 
 // Opens a sound file with the engine's reader and reads a little of it.
 bool checkSoundFile(CheckReport& report, const std::string& file, const std::string& where) {
@@ -71,14 +66,15 @@ void checkSoundScript(CheckReport& report) {
     }
     std::map<std::string, bool> plain; // lower-case name -> its file loads
     for (const std::string& s : sections) {
-        if (lower(s) == "main") continue;
+        if (asciiToLower(s) == "main") continue;
         const std::string file = iniGetString(kScript, s.c_str(), "name");
         if (!file.empty())
-            plain[lower(s)] = checkSoundFile(report, file, std::string(kScript) + " [" + s + "]");
+            plain[asciiToLower(s)] =
+                checkSoundFile(report, file, std::string(kScript) + " [" + s + "]");
     }
     std::map<std::string, bool> playable = plain;
     for (const std::string& s : sections) {
-        if (lower(s) == "main" || plain.count(lower(s))) continue;
+        if (asciiToLower(s) == "main" || plain.count(asciiToLower(s))) continue;
         const std::string where = std::string(kScript) + " [" + s + "]";
         int variants = 0, good = 0;
         for (int i = 0; i < 8; ++i) {
@@ -86,14 +82,14 @@ void checkSoundScript(CheckReport& report) {
                 iniGetString(kScript, s.c_str(), ("name" + std::to_string(i)).c_str());
             if (v.empty()) break;
             ++variants;
-            const auto it = plain.find(lower(v));
+            const auto it = plain.find(asciiToLower(v));
             if (it == plain.end())
                 report.error(kScript, "[" + s + "] variant " + v + " is no sound of the script");
             else if (it->second)
                 ++good;
         }
         if (variants == 0) report.error(where, "names no file and no variants");
-        playable[lower(s)] = good > 0;
+        playable[asciiToLower(s)] = good > 0;
     }
     for (const char* e : kEvents) {
         const auto it = playable.find(e);

@@ -104,6 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    "[plus]\r\nname=", "[plus]\r\nfile=");
                  },
                  "[plus]: names no file"},
+        Breakage{"files_differing_by_case",
+                 [](const fs::path& d) {
+                     fs::copy_file(d / "data/sounds/broke.wav", d / "data/sounds/BROKE.wav");
+                 },
+                 "error: data/sounds/broke.wav: differs only by letter case from "
+                 "data/sounds/BROKE.wav"},
         Breakage{"missing_sound_file",
                  [](const fs::path& d) { fs::remove(d / "data/sounds/broke.wav"); },
                  "error: data/sounds/broke.wav: missing"},
