@@ -13,8 +13,7 @@ inline void fuzzImageReader(cFileImage& image, const uint8_t* data, size_t size)
     const int w = image.width, h = image.height;
     std::vector<uint16_t> pixels(std::size_t(w) * std::size_t(h));
     std::vector<uint8_t> alpha(std::size_t(w) * std::size_t(h));
-    image.GetColor(reinterpret_cast<uint8_t*>(pixels.data()), 0, 2, w * 2, 5, 6, 5, 0, 11, 5, 0, 0,
-                   w, h);
-    image.GetAlpha(alpha.data(), 0, 1, w, 8, 0, w, h);
+    image.GetColor({reinterpret_cast<uint8_t*>(pixels.data()), 2, w * 2, w, h}, kLayout565);
+    image.GetAlpha({alpha.data(), 1, w, w, h}, 8, 0);
     image.IsGray();
 }

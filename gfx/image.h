@@ -2,12 +2,11 @@
 // Image readers: uncompressed TGA and JPEG decoded from memory and converted into a
 // sprite's 5-6-5 pixels or 8-bit alpha plane.
 #include "files/res.h"
+#include "gfx/image_convert.h"
 #include "gfx/sprite.h"
 
 #include <cstddef>
 #include <cstdint>
-
-struct sChannelLayout;
 
 class cFileImage {
 public:
@@ -17,12 +16,18 @@ public:
     // Takes the bytes. 0 ok, non-zero when they are not a usable image.
     virtual int LoadMemory(ResBuffer bytes, std::size_t size) = 0;
     virtual void FreeData() = 0;
-    // Writes width x height pixels of `bits` bits at `shift` (the source's alpha, or grey).
-    virtual void GetAlpha(uint8_t* dst, int frameOffset, int bytesPerPixel, int pitch, int bits,
-                          int shift, int width, int height) = 0;
-    virtual void GetColor(uint8_t* dst, int frameOffset, int bytesPerPixel, int pitch, int rBits,
-                          int gBits, int bBits, int aBits, int rShift, int gShift, int bShift,
-                          int aShift, int width, int height) = 0;
+    // Writes the target's pixels in the layout's channels (the other bits of each pixel
+    // are kept); an image without colour (a grey mask) writes nothing.
+    void GetColor(const sPixelTarget& to, const sChannelLayout& layout) const {
+        if (HasColor()) Convert(to, layout);
+    }
+    // Writes `bits` bits of the source's alpha (or grey) at `shift` of each target pixel.
+    void GetAlpha(const sPixelTarget& to, int alphaBits, int shift) const {
+        sChannelLayout layout;
+        layout.bits[3] = alphaBits;
+        layout.shift[3] = shift;
+        Convert(to, layout);
+    }
     virtual int IsGray() { return 0; }
 
     int width = 0;
@@ -30,6 +35,11 @@ public:
     int bits = 0;
     int frames = 1;
     int time = 0;
+
+protected:
+    virtual bool HasColor() const { return true; }
+    // The target's pixels (at most the image's size) in the layout's channels.
+    virtual void Convert(const sPixelTarget& to, const sChannelLayout& layout) const = 0;
 };
 
 // Largest accepted TGA side.
@@ -39,11 +49,6 @@ class cTGAImage : public cFileImage {
 public:
     int LoadMemory(ResBuffer bytes, std::size_t size) override;
     void FreeData() override;
-    void GetAlpha(uint8_t* dst, int frameOffset, int bytesPerPixel, int pitch, int bits, int shift,
-                  int width, int height) override;
-    void GetColor(uint8_t* dst, int frameOffset, int bytesPerPixel, int pitch, int rBits, int gBits,
-                  int bBits, int aBits, int rShift, int gShift, int bShift, int aShift, int width,
-                  int height) override;
     int IsGray() override;
 
 private:
@@ -58,28 +63,22 @@ private:
     // Source row of screen row y (stored bottom-up unless descriptor bit 5 is set).
     const uint8_t* row(int y) const;
     void channels(const uint8_t* px, uint8_t out[4]) const;
-    void convert(uint8_t* dst, int bytesPerPixel, int pitch, const sChannelLayout& layout, int w,
-                 int h) const;
+    void Convert(const sPixelTarget& to, const sChannelLayout& layout) const override;
     // The 5-6-5 colour and the alpha byte of true-colour pixels; false for other layouts.
-    bool convertDirect(uint8_t* dst, int bytesPerPixel, int pitch, const sChannelLayout& layout,
-                       int w, int h) const;
+    bool convertDirect(const sPixelTarget& to, const sChannelLayout& layout, int w, int h) const;
 };
 
 class cJPGImage : public cFileImage {
 public:
     int LoadMemory(ResBuffer bytes, std::size_t size) override;
     void FreeData() override;
-    void GetAlpha(uint8_t* dst, int frameOffset, int bytesPerPixel, int pitch, int bits, int shift,
-                  int width, int height) override;
-    void GetColor(uint8_t* dst, int frameOffset, int bytesPerPixel, int pitch, int rBits, int gBits,
-                  int bBits, int aBits, int rShift, int gShift, int bShift, int aShift, int width,
-                  int height) override;
 
 private:
     ResBuffer data_;
     std::unique_ptr<uint8_t[]> pixels_;
-    void convert(uint8_t* dst, int bytesPerPixel, int pitch, const sChannelLayout& layout, int w,
-                 int h) const;
+    // Grey JPEGs are masks only: their colour is not converted.
+    bool HasColor() const override { return bits == 24; }
+    void Convert(const sPixelTarget& to, const sChannelLayout& layout) const override;
 };
 
 // Reader for the file name's kind (".tga" or ".jpg" anywhere, any letter case); null otherwise.

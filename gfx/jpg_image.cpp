@@ -93,35 +93,15 @@ int cJPGImage::LoadMemory(ResBuffer bytes, std::size_t size) {
     return 0;
 }
 
-void cJPGImage::convert(uint8_t* dst, int bytesPerPixel, int pitch, const sChannelLayout& layout,
-                        int w, int h) const {
-    if (!pixels_ || !dst) return;
-    w = std::min(w, width);
-    h = std::min(h, height);
+void cJPGImage::Convert(const sPixelTarget& to, const sChannelLayout& layout) const {
+    if (!pixels_ || !to.dst) return;
     const int comps = bits / 8;
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* s = pixels_.get() + std::size_t(y) * width * comps;
-        uint8_t* d = dst + std::ptrdiff_t(y) * pitch;
-        for (int x = 0; x < w; ++x, s += comps, d += bytesPerPixel) {
-            const uint8_t v[4] = {s[0], s[comps > 1 ? 1 : 0], s[comps > 2 ? 2 : 0], s[0]};
-            gfxStoreChannels(d, bytesPerPixel, layout, v);
-        }
-    }
-}
-
-void cJPGImage::GetAlpha(uint8_t* dst, int, int bytesPerPixel, int pitch, int aBits, int shift,
-                         int w, int h) {
-    sChannelLayout layout;
-    layout.bits[3] = aBits;
-    layout.shift[3] = shift;
-    convert(dst, bytesPerPixel, pitch, layout, w, h);
-}
-
-// Grey JPEGs are masks only: their colour is not converted.
-void cJPGImage::GetColor(uint8_t* dst, int, int bytesPerPixel, int pitch, int rBits, int gBits,
-                         int bBits, int aBits, int rShift, int gShift, int bShift, int aShift,
-                         int w, int h) {
-    if (bits != 24) return;
-    const sChannelLayout layout{{rBits, gBits, bBits, aBits}, {rShift, gShift, bShift, aShift}};
-    convert(dst, bytesPerPixel, pitch, layout, w, h);
+    const uint8_t* pixels = pixels_.get();
+    const std::size_t rowBytes = std::size_t(width) * comps;
+    gfxConvertPixels(
+        to, layout, std::min(to.width, width), std::min(to.height, height), comps,
+        [&](int y) { return pixels + std::size_t(y) * rowBytes; },
+        [comps](const uint8_t* s, uint8_t v[4]) {
+            v[0] = s[0], v[1] = s[comps > 1 ? 1 : 0], v[2] = s[comps > 2 ? 2 : 0], v[3] = s[0];
+        });
 }

@@ -74,10 +74,11 @@ bool decodeInto(sSprite* sprite, ResBuffer bytes, std::size_t size) {
     const bool thirtyTwo = reader->bits == 32;
     if (thirtyTwo) allocateAlpha(sprite);
     allocatePixels(sprite, thirtyTwo);
-    reader->GetColor(reinterpret_cast<uint8_t*>(sprite->pixels), 0, 2, sprite->pitch, 5, 6, 5, 0,
-                     11, 5, 0, 0, sprite->width, sprite->height);
+    reader->GetColor({reinterpret_cast<uint8_t*>(sprite->pixels), 2, sprite->pitch, sprite->width,
+                      sprite->height},
+                     kLayout565);
     if (sprite->alpha) {
-        reader->GetAlpha(sprite->alpha, 0, 1, sprite->width, 8, 0, sprite->width, sprite->height);
+        reader->GetAlpha({sprite->alpha, 1, sprite->width, sprite->width, sprite->height}, 8, 0);
     } else if (!std::strstr(sprite->file, ".jpg") && hasZeroPixel(sprite)) {
         sprite->references |= 1u;
     }
@@ -131,5 +132,5 @@ void grLoadMask(sSprite* sprite) {
         }
     }
     allocateAlpha(sprite);
-    reader->GetAlpha(sprite->alpha, 0, 1, sprite->width, 8, 0, sprite->width, sprite->height);
+    reader->GetAlpha({sprite->alpha, 1, sprite->width, sprite->width, sprite->height}, 8, 0);
 }

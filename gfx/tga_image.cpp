@@ -110,21 +110,6 @@ void cTGAImage::channels(const uint8_t* p, uint8_t out[4]) const {
     }
 }
 
-void cTGAImage::GetAlpha(uint8_t* dst, int, int bytesPerPixel, int pitch, int aBits, int shift,
-                         int w, int h) {
-    sChannelLayout layout;
-    layout.bits[3] = aBits;
-    layout.shift[3] = shift;
-    convert(dst, bytesPerPixel, pitch, layout, w, h);
-}
-
-void cTGAImage::GetColor(uint8_t* dst, int, int bytesPerPixel, int pitch, int rBits, int gBits,
-                         int bBits, int aBits, int rShift, int gShift, int bShift, int aShift,
-                         int w, int h) {
-    const sChannelLayout layout{{rBits, gBits, bBits, aBits}, {rShift, gShift, bShift, aShift}};
-    convert(dst, bytesPerPixel, pitch, layout, w, h);
-}
-
 namespace {
 
 bool Is565(const sChannelLayout& l, int bytesPerPixel) {
@@ -187,15 +172,15 @@ void AlphaRow(const uint8_t* s, uint8_t* out, int w) {
 // Every sprite load asks for 5-6-5 colour and, from 32-bit images, the alpha byte:
 // those two are written directly, a row at a time with a fixed pixel size; other
 // layouts merge channel by channel.
-bool cTGAImage::convertDirect(uint8_t* dst, int bytesPerPixel, int pitch,
-                              const sChannelLayout& layout, int w, int h) const {
+bool cTGAImage::convertDirect(const sPixelTarget& to, const sChannelLayout& layout, int w,
+                              int h) const {
     if ((bits != 32 && bits != 24) || indexed_) return false;
-    const bool colour = Is565(layout, bytesPerPixel);
-    if (!colour && !IsAlphaByte(layout, bytesPerPixel)) return false;
+    const bool colour = Is565(layout, to.bytesPerPixel);
+    if (!colour && !IsAlphaByte(layout, to.bytesPerPixel)) return false;
     const bool four = bits == 32;
     for (int y = 0; y < h; ++y) {
         const uint8_t* s = row(y);
-        uint8_t* d = dst + std::ptrdiff_t(y) * pitch;
+        uint8_t* d = to.dst + std::ptrdiff_t(y) * to.pitch;
         if (colour) {
             uint16_t* out = reinterpret_cast<uint16_t*>(d); // sprite rows are 16-bit aligned
             four ? To565Row<4>(s, out, w) : To565Row<3>(s, out, w);
@@ -212,20 +197,12 @@ bool cTGAImage::convertDirect(uint8_t* dst, int bytesPerPixel, int pitch,
     return true;
 }
 
-void cTGAImage::convert(uint8_t* dst, int bytesPerPixel, int pitch, const sChannelLayout& layout,
-                        int w, int h) const {
-    if (!pixelData_ || !dst) return;
-    w = std::min(w, width);
-    h = std::min(h, height);
-    if (convertDirect(dst, bytesPerPixel, pitch, layout, w, h)) return;
-    const int step = bits / 8;
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* s = row(y);
-        uint8_t* d = dst + std::ptrdiff_t(y) * pitch;
-        for (int x = 0; x < w; ++x, s += step, d += bytesPerPixel) {
-            uint8_t v[4];
-            channels(s, v);
-            gfxStoreChannels(d, bytesPerPixel, layout, v);
-        }
-    }
+void cTGAImage::Convert(const sPixelTarget& to, const sChannelLayout& layout) const {
+    if (!pixelData_ || !to.dst) return;
+    const int w = std::min(to.width, width);
+    const int h = std::min(to.height, height);
+    if (convertDirect(to, layout, w, h)) return;
+    gfxConvertPixels(
+        to, layout, w, h, bits / 8, [this](int y) { return row(y); },
+        [this](const uint8_t* px, uint8_t v[4]) { channels(px, v); });
 }

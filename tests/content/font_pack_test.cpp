@@ -52,7 +52,7 @@ TEST_P(PackFont, EveryPrintableGlyphHasInkInItsCell) {
     ASSERT_EQ(mask->LoadMemory(std::move(maskBytes), maskSize), 0);
     const int w = mask->width, h = mask->height;
     std::vector<uint8_t> alpha(std::size_t(w) * h);
-    mask->GetAlpha(alpha.data(), 0, 1, w, 8, 0, w, h);
+    mask->GetAlpha({alpha.data(), 1, w, w, h}, 8, 0);
 
     sFont font;
     font.width = int16_t(w);

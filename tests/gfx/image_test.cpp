@@ -83,7 +83,7 @@ TEST_F(Images, SixteenBitTgaWidensFiveBitFields) {
     std::memcpy(bytes.get(), file, sizeof file);
     ASSERT_EQ(img.LoadMemory(std::move(bytes), sizeof file), 0);
     uint16_t out[2] = {};
-    img.GetColor(reinterpret_cast<uint8_t*>(out), 0, 2, 4, 5, 6, 5, 0, 11, 5, 0, 0, 2, 1);
+    img.GetColor({reinterpret_cast<uint8_t*>(out), 2, 4, 2, 1}, kLayout565);
     EXPECT_EQ(out[0], 0xFFDF); // green 31 << 3 = 248 -> 62 in six bits
     EXPECT_EQ(out[1], 0x001F);
 }
@@ -234,7 +234,7 @@ TEST_F(Images, TgaHeadersAreCheckedAgainstTheFile) {
     file[18 + 7] = 0x00;
     ASSERT_EQ(loadTga(file, img), 0);
     uint16_t out = 0;
-    img.GetColor(reinterpret_cast<uint8_t*>(&out), 0, 2, 2, 5, 6, 5, 0, 11, 5, 0, 0, 1, 1);
+    img.GetColor({reinterpret_cast<uint8_t*>(&out), 2, 2, 1, 1}, kLayout565);
     EXPECT_EQ(out, 0x001F);
 }
 
@@ -256,14 +256,12 @@ TEST_F(Images, DirectTrueColourRowsMatchTheChannelMerge) {
             ASSERT_EQ(loadTga(f, img), 0);
             std::vector<uint16_t> direct(std::size_t(w * h));
             std::vector<uint32_t> merged(std::size_t(w * h));
-            img.GetColor(reinterpret_cast<uint8_t*>(direct.data()), 0, 2, w * 2, 5, 6, 5, 0, 11, 5,
-                         0, 0, w, h);
-            img.GetColor(reinterpret_cast<uint8_t*>(merged.data()), 0, 4, w * 4, 5, 6, 5, 0, 11, 5,
-                         0, 0, w, h);
+            img.GetColor({reinterpret_cast<uint8_t*>(direct.data()), 2, w * 2, w, h}, kLayout565);
+            img.GetColor({reinterpret_cast<uint8_t*>(merged.data()), 4, w * 4, w, h}, kLayout565);
             std::vector<uint8_t> alpha(std::size_t(w * h));
             std::vector<uint16_t> alphaMerged(std::size_t(w * h));
-            img.GetAlpha(alpha.data(), 0, 1, w, 8, 0, w, h);
-            img.GetAlpha(reinterpret_cast<uint8_t*>(alphaMerged.data()), 0, 2, w * 2, 8, 0, w, h);
+            img.GetAlpha({alpha.data(), 1, w, w, h}, 8, 0);
+            img.GetAlpha({reinterpret_cast<uint8_t*>(alphaMerged.data()), 2, w * 2, w, h}, 8, 0);
             for (int i = 0; i < w * h; ++i) {
                 ASSERT_EQ(direct[std::size_t(i)], uint16_t(merged[std::size_t(i)]))
                     << depth << " bits, width " << w << ", pixel " << i;
