@@ -2,6 +2,7 @@
 // then one of the blitters executes the resulting plan.
 #include "gfx/blit_plan.h"
 #include "gfx/draw.h"
+#include "gfx/frame_clip.h"
 #include "gfx/message.h"
 #include "gfx/pixel_ops.h"
 
@@ -49,11 +50,6 @@ void reportUnknown(sMaterial m) {
     grMessageBox(text, "SpriteBlt Unknown material");
 }
 
-int selectFrame(const sSprite* sprite, uint32_t time) {
-    const uint32_t period = sprite->period ? sprite->period : 1;
-    return int((uint64_t(time % period) * sprite->frames) / period);
-}
-
 // The draw with signed sizes; mirrored directions where w or h is negative.
 void blit(sMaterial material, sSprite* target, int x, int y, int w, int h, sSprite* sprite, int sx,
           int sy, int sw, int sh, uint32_t time, uint32_t color) {
@@ -68,11 +64,8 @@ void blit(sMaterial material, sSprite* target, int x, int y, int w, int h, sSpri
     const int stepX = int((int64_t(sw) * 65536) / aw);
     const int stepY = int((int64_t(sh) * 65536) / ah);
 
-    // Target clip rectangle, kept inside the target's pixels.
-    const int L = target->rect.left < 0 ? 0 : target->rect.left;
-    const int T = target->rect.top < 0 ? 0 : target->rect.top;
-    const int R = px::minInt(target->rect.right, target->width);
-    const int B = px::minInt(target->rect.bottom, target->fullHeight());
+    const sClipRect clip = gfxTargetClip(target);
+    const int L = clip.left, T = clip.top, R = clip.right, B = clip.bottom;
 
     int x0 = x, x1 = x + aw, y0 = y, y1 = y + ah, su = sx, sv = sy;
     if (x < L) {
@@ -123,14 +116,14 @@ void blit(sMaterial material, sSprite* target, int x, int y, int w, int h, sSpri
     else
         p.y1 -= m - keepRows;
 
-    const int frame = selectFrame(sprite, time);
-    p.frameRow = frame * sprite->height;
+    const sFrameView frame = gfxFrameView(sprite, time);
+    p.frameRow = frame.firstRow;
     p.srcPitch = sprite->pitch / 2;
-    p.src = sprite->pixels + std::ptrdiff_t(p.frameRow) * p.srcPitch;
+    p.src = frame.pixels;
     if (sprite->hasColorKeyHoles()) p.keyRuns = sprite->keyRuns.get();
-    if (sprite->alpha) {
+    if (frame.alpha) {
         p.alphaPitch = sprite->width;
-        p.alpha = sprite->alpha + std::ptrdiff_t(p.frameRow) * p.alphaPitch;
+        p.alpha = frame.alpha;
         p.runs = sprite->alphaRuns.get();
     }
     if (gfxReferenceBlitterInUse())

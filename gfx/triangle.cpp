@@ -1,6 +1,7 @@
 // grDrawTriangle: an affinely textured triangle (the rotated sprite draw).
 #include "gfx/display.h"
 #include "gfx/draw.h"
+#include "gfx/frame_clip.h"
 #include "gfx/pixel_ops.h"
 
 #include <algorithm>
@@ -56,18 +57,13 @@ void grDrawTriangle(sMaterial material, sPointF p1, sPointF p2, sPointF p3, sSpr
     plane(t1.x * W, t2.x * W, t3.x * W, uA, uB, uC);
     plane(t1.y * H, t2.y * H, t3.y * H, vA, vB, vC);
 
-    const uint32_t period = sprite->period ? sprite->period : 1;
-    const int frame = int((uint64_t(time % period) * sprite->frames) / period);
+    const sFrameView frame = gfxFrameView(sprite, time);
     const int spitch = sprite->pitch / 2;
-    const uint16_t* src = sprite->pixels + std::ptrdiff_t(frame) * sprite->height * spitch;
-    const uint8_t* alpha =
-        sprite->alpha ? sprite->alpha + std::ptrdiff_t(frame) * sprite->height * sprite->width
-                      : nullptr;
+    const uint16_t* src = frame.pixels;
+    const uint8_t* alpha = frame.alpha;
     const int dpitch = target->pitch / 2;
-    const int L = std::max<int>(target->rect.left, 0);
-    const int T = std::max<int>(target->rect.top, 0);
-    const int R = std::min<int>(target->rect.right, target->width);
-    const int B = std::min<int>(target->rect.bottom, target->fullHeight());
+    const sClipRect clip = gfxTargetClip(target);
+    const int L = clip.left, T = clip.top, R = clip.right, B = clip.bottom;
 
     const sPointF pts[3] = {p1, p2, p3};
     const float top = std::min({p1.y, p2.y, p3.y}), bottom = std::max({p1.y, p2.y, p3.y});
