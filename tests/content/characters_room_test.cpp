@@ -37,7 +37,7 @@ Alpha loadAlpha(const fs::path& file) {
     if (size == 0 || !img || img->LoadMemory(std::move(bytes), size) != 0) return out;
     out.width = img->width, out.height = img->height;
     out.a.resize(static_cast<std::size_t>(out.width) * out.height);
-    img->GetAlpha(out.a.data(), 0, 1, out.width, 8, 0, out.width, out.height);
+    img->GetAlpha({out.a.data(), 1, out.width, out.width, out.height}, 8, 0);
     return out;
 }
 
