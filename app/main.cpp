@@ -49,7 +49,12 @@ int main(int argc, char** argv) {
                    "play one day of EPISODE with a throwaway player (developer option)");
     cli.add_option("--day", options.levelRun.day, "the day (level number) of --level");
     cli.add_option("--events", options.levelRun.eventsFile, "write the day's events to FILE");
-    cli.add_flag("--autoplay", options.levelRun.autoplay, "the bot plays the day");
+    cli.add_flag("--autoplay", options.levelRun.autoplay,
+                 "the bot plays the day (with --level) or the whole game");
+    cli.add_option("--games", options.gameBot.games,
+                   "with --autoplay: whole games to play (0: until --steps ends the run)");
+    cli.add_option("--probe", options.gameBot.probeSteps,
+                   "with --autoplay: memory, files and debug lists every N steps");
     cli.add_flag("--tips", options.levelRun.tips, "show the tutorial tips in a --level day");
     CLI11_PARSE(cli, argc, argv);
     if (!mapSpec.empty() &&
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
     }
 
     options.seedGiven = cli.count("--seed") > 0;
+    options.gameBot.on = options.levelRun.autoplay && options.levelRun.episode == 0;
     if (windowed) options.windowMode = 0;
     if (fullscreen) options.windowMode = 1;
 

@@ -167,6 +167,7 @@ void messageLoop(const AppShellState& s, RunExtras& extras) {
         g_pad.Step(extras.simulatedTime ? float(simulatedStep) : float(padNow - lastPadStep));
         lastPadStep = padNow;
         appAutoplayStep();
+        appGameBotStep();
         g_simulatedMs += simulatedStep;
         if (appFrame()) appCloseWindow();
         extras.TakeDueScreenshots(s.stepsRun);
@@ -232,6 +233,7 @@ std::unique_ptr<UIWnd> appInit(const AppOptions& options, const WindowSettings& 
     if (options.levelRun.episode != 0) { // a developer's single day instead of the menus
         if (!appStartLevelRun(options.levelRun)) appState().quitPosted = true;
     } else {
+        appStartGameBot(options.gameBot);
         root->AddChild(navMake(kNavFirstMenu)); // fills its bar before the loop starts
         if (options.mapEpisode > 0)
             appOpenMapForTesting(options.mapEpisode, options.mapLevel, options.mapScore);
@@ -336,5 +338,5 @@ int appRun(const AppOptions& options) {
     g_run = nullptr;
     appEndLevelRun();
     appDone(std::move(root), ws);
-    return 0;
+    return appGameBotExitCode();
 }

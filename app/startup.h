@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/autoplay/game_bot.h"
 #include "app/level_run.h"
 
 struct AppOptions {
@@ -19,6 +20,7 @@ struct AppOptions {
     int mapEpisode = 0; // --map: open the episode map for a throwaway player (0 = off)
     int mapLevel = 1, mapScore = 0;
     LevelRunOptions levelRun; // --level, --day, --events, --autoplay
+    GameBotOptions gameBot;   // --autoplay without --level: the whole game
 };
 
 // Runs the game in the current folder (game.ini, data/ and gerr.log are relative to

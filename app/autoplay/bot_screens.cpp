@@ -1,0 +1,179 @@
+// The whole-game bot on the screens around the working day: what a person does on
+// each of them.
+#include <cstdio>
+#include <string>
+
+#include "app/autoplay/bot_state.h"
+#include "app/shell.h"
+#include "base/key_codes.h"
+#include "files/profile.h"
+#include "game/level/level.h"
+#include "game/level/level_end.h"
+#include "game/map/loading.h"
+#include "game/map/map.h"
+#include "game/progress/progress.h"
+#include "menus/comics.h"
+#include "menus/main_menu.h"
+#include "menus/player_menu.h"
+#include "menus/yes_no_dialog.h"
+#include "ui/edit_ie.h"
+#include "ui/navigation.h"
+#include "ui/wnd.h"
+
+namespace {
+
+constexpr int kEndingComic = 7;
+constexpr int kReadSteps = 40;      // a second to look at a finished comic page
+constexpr int kFadeInSteps = 80;    // full-screen pages fade in over two seconds
+constexpr int kFarewellSteps = 100; // the farewell page, looked at before the last key
+
+std::string TextOf(const UIWnd& w) {
+    char text[kCaptionChars];
+    w.GetText(text, sizeof text);
+    return text;
+}
+
+bool ClickWhenReady(sGameBot& b, const UIWnd* control) {
+    if (!BotCanClick(b, control)) return false;
+    b.hand.ClickOn(*control);
+    return true;
+}
+
+bool AllGamesPlayed(const sGameBot& b) {
+    return b.options.games > 0 && b.gamesFinished >= b.options.games;
+}
+
+// The whole game's result: the finished episodes' total kept with the player, and the
+// last episode's score.
+void PrintGameFinished(const sGameBot& b) {
+    const cProgress& p = Progress();
+    int32_t total = 0;
+    if (prfSelect(p.player.data())) prfGetInt("main", "totalscore", &total, -1048575, 1048575, 0);
+    std::printf("game finished score %d days %d\n", static_cast<int>(total + p.score), b.days);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void BotOnFirstMenu(sGameBot& b, UIWnd&) {
+    if (b.screenSteps < kBotLookSteps) return;
+    b.hand.Key(kVkEnter);
+    b.hand.Pause(kFadeInSteps); // the page fades away before it goes
+}
+
+// With no player yet: the name, then "create". With a player and a new game wanted:
+// the name, "delete", and the name again for a fresh player. Otherwise the name and "ok".
+void BotOnPlayerPage(sGameBot& b, UIWnd& top) {
+    auto& page = static_cast<cPlayerMenu&>(top);
+    if (b.screenSteps < kBotLookSteps || !page.nameBox) return;
+    if (TextOf(*page.nameBox) != kBotPlayerName) {
+        b.hand.Type(kBotPlayerName);
+        return;
+    }
+    if (!page.newPlayerMode && b.newGameWanted) {
+        // The button reads "delete" once the typed name is a listed player.
+        ClickWhenReady(b, page.FindChild("delete"));
+        return;
+    }
+    if (ClickWhenReady(b, page.FindChild("ok"))) b.newGameWanted = false;
+}
+
+void BotOnMainMenu(sGameBot& b, UIWnd& top) {
+    auto& menu = static_cast<cMainMenu&>(top);
+    const char* button = "start"; // with the in-level flag: "continue"
+    if (!menu.inLevel) {
+        if (AllGamesPlayed(b))
+            button = "exit";
+        else if (b.newGameWanted)
+            button = "player";
+    }
+    ClickWhenReady(b, menu.FindChild(button));
+}
+
+// A page is read: once it has faded in, a key completes the typing; once the whole
+// text stands, a moment later the next key turns the page.
+void BotOnComic(sGameBot& b, UIWnd& top) {
+    auto& comic = static_cast<cComics&>(top);
+    if (b.screenSteps == 1 && comic.page == kEndingComic) {
+        ++b.gamesFinished;
+        std::printf("comic %d at step %llu\n", comic.page,
+                    static_cast<unsigned long long>(appState().stepsRun));
+        PrintGameFinished(b);
+        if (!AllGamesPlayed(b)) b.newGameWanted = true;
+    }
+    if (b.screenSteps < kFadeInSteps) return;
+    if (!comic.TypingDone()) {
+        b.hand.Key(kVkSpace);
+        b.hand.Pause(kReadSteps);
+        return;
+    }
+    b.hand.Key(kVkSpace);
+    b.hand.Pause(kFadeInSteps);
+}
+
+void BotOnLoading(sGameBot& b, UIWnd& top) {
+    auto& loading = static_cast<cLoadingMenu&>(top);
+    if (loading.Countdown() > 0 || !BotCanClick(b, loading.FindChild("txt_press"))) return;
+    b.hand.Key(kVkEnter);
+    b.hand.Pause(kBotLookSteps);
+}
+
+// The day bot plays; it paces itself, so its clicks go out at once.
+void BotOnLevel(sGameBot& b, UIWnd& top) {
+    auto& level = static_cast<cLevel&>(top);
+    if (b.screenSteps == 1) b.dayBot = cBot{};
+    int x = 0, y = 0;
+    const int kind = b.dayBot.Next(level, x, y);
+    if (kind == kBotNothing) return;
+    const int32_t p = packPoint(x, y);
+    appWindowProc({PlatMsg::MouseMove, 0, p});
+    if (kind == kBotMove) return;
+    appWindowProc({PlatMsg::LButtonDown, kMkLButton, p});
+    appWindowProc({PlatMsg::LButtonUp, 0, p});
+}
+
+void BotOnLevelEnd(sGameBot& b, UIWnd& top) {
+    if (b.screenSteps == 1) {
+        ++b.days;
+        if (LastDayOutcome().result == 0) ++b.lostDays;
+    }
+    if (b.screenSteps < 2 * kBotLookSteps) return;
+    ClickWhenReady(b, top.FindChild("ok"));
+}
+
+void BotOnDialog(sGameBot& b, UIWnd& top) {
+    const auto& dialog = static_cast<cAbortDlg&>(top);
+    // Leaving a running day is never wanted; leaving the game and the next episode are.
+    const bool yes = std::string(dialog.kind) != kYesNoAbort;
+    ClickWhenReady(b, top.FindChild(yes ? "yes" : "no"));
+}
+
+// Between two days: the shop, then the school, then the next day; a won episode's
+// question is answered by its dialog, and the flight needs no hand.
+void BotOnMap(sGameBot& b, UIWnd& top) {
+    auto& map = static_cast<cMap&>(top);
+    if (map.Mode() != kMapIdle || map.FrameOpening() < 100) return;
+    const cProgress& p = Progress();
+    const int stop = p.epizode * 1000 + p.level;
+    if (navKnows(kNavShop) && b.shopVisit != stop) {
+        if (ClickWhenReady(b, map.FindChild("shop_but"))) b.shopVisit = stop;
+        return;
+    }
+    if (navKnows(kNavSchool) && b.schoolVisit != stop) {
+        if (ClickWhenReady(b, map.FindChild("school_but"))) b.schoolVisit = stop;
+        return;
+    }
+    ClickWhenReady(b, map.FindChild("play"));
+}
+
+// The farewell page waits for a key; anything else unexpected (help, scores,
+// options) is closed with Escape.
+void BotOnOtherPage(sGameBot& b, UIWnd& top) {
+    if (std::string(top.Identifier()) == "exit_menu") {
+        if (b.screenSteps >= kFarewellSteps) b.hand.Key(kVkEnter);
+        return;
+    }
+    if (b.screenSteps < 2 * kBotLookSteps) return;
+    b.hand.Key(kVkEscape);
+    b.hand.Pause(kBotLookSteps);
+}

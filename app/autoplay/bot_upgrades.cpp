@@ -1,0 +1,90 @@
+// The whole-game bot in the school and the shop. Its policy is a thrifty player's:
+// the cheapest offer it can afford, again and again, until the money runs short,
+// then back to the map. An offer whose "buy" changes nothing (the game refused it)
+// is not tried again.
+#include <string>
+
+#include "app/autoplay/bot_state.h"
+#include "game/progress/progress.h"
+#include "game/upgrades/school.h"
+#include "gfx/sprite.h"
+#include "ui/wnd.h"
+
+namespace {
+
+struct sPick {
+    int column = -1;
+    int index = -1; // offer index within the column
+    int32_t price = 0;
+};
+
+// The cheapest affordable offer of all columns that was not refused before.
+sPick CheapestTraining(const sGameBot& b, const cSchool& school, int32_t money) {
+    sPick best;
+    for (int c = 0; c < kSchoolColumns; ++c) {
+        const sSchoolColumn& col = school.Column(c);
+        for (int i = 0; i < col.view.count; ++i) {
+            const sTrainingOffer& o = col.offers[i];
+            if (o.price > money || b.refused.count(o.edit.name)) continue;
+            if (best.column < 0 || o.price < best.price) best = {c, i, o.price};
+        }
+    }
+    return best;
+}
+
+// The size of a row button, as the school draws it.
+bool RowButtonSize(int& width, int& height) {
+    sSprite* button = grLoadSprite("data/school/button_n.tga");
+    if (!button) return false;
+    width = button->width;
+    height = button->height;
+    grRelease(button);
+    return true;
+}
+
+// After a "buy": the money moved, or the offer is marked as refused.
+void JudgeLastPurchase(sGameBot& b) {
+    if (b.pendingOffer.empty()) return;
+    if (Progress().money == b.moneyBeforeBuy) b.refused.insert(b.pendingOffer);
+    b.pendingOffer.clear();
+}
+
+} // namespace
+
+void BotOnSchool(sGameBot& b, UIWnd& top) {
+    auto& school = static_cast<cSchool&>(top);
+    if (school.Slide() < 100) return;
+    JudgeLastPurchase(b);
+    const int32_t money = Progress().money;
+    const sPick pick = CheapestTraining(b, school, money);
+    if (pick.column < 0) {
+        if (UIWnd* back = school.FindChild("back"); BotCanClick(b, back)) b.hand.ClickOn(*back);
+        return;
+    }
+    const sSchoolColumn& col = school.Column(pick.column);
+    const int row = pick.index - col.view.first;
+    if (row < 0 || row >= col.view.visible) { // scroll the column towards it
+        UIWnd* arrow = school.FindChild(row < 0 ? col.up : col.down);
+        if (BotCanClick(b, arrow)) b.hand.ClickOn(*arrow);
+        return;
+    }
+    if (school.SelectedColumn() != pick.column || school.SelectedRow() != row) {
+        int w = 0, h = 0;
+        if (!RowButtonSize(w, h)) return;
+        b.hand.Click(col.rowX + w / 2, col.firstRowY + kSchoolRowStep * row + h / 2);
+        b.hand.Pause(kBotLookSteps);
+        return;
+    }
+    UIWnd* buy = school.FindChild("buy");
+    if (!BotCanClick(b, buy)) return;
+    b.moneyBeforeBuy = money;
+    b.pendingOffer = col.offers[pick.index].edit.name;
+    b.hand.ClickOn(*buy);
+    b.hand.Pause(kBotLookSteps);
+}
+
+// Until the shop screen is built, its button's request is refused and the map stays;
+// the bot never opens it (navKnows), so this only returns to the map.
+void BotOnShop(sGameBot& b, UIWnd& top) {
+    if (UIWnd* back = top.FindChild("back"); BotCanClick(b, back)) b.hand.ClickOn(*back);
+}
