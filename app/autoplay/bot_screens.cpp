@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/autoplay/bot_probe.h"
 #include "app/autoplay/bot_state.h"
 #include "app/shell.h"
 #include "base/key_codes.h"
@@ -153,6 +154,13 @@ void BotOnDialog(sGameBot& b, UIWnd& top) {
 void BotOnMap(sGameBot& b, UIWnd& top) {
     auto& map = static_cast<cMap&>(top);
     if (map.Mode() != kMapIdle || map.FrameOpening() < 100) return;
+    // The long run's witness is taken on the map, where the same pictures are held
+    // every time, so a growing count means something was not let go.
+    const uint64_t step = appState().stepsRun;
+    if (b.options.probeSteps > 0 && step >= b.nextProbe) {
+        BotProbe(step);
+        b.nextProbe = step + b.options.probeSteps;
+    }
     const cProgress& p = Progress();
     const int stop = p.epizode * 1000 + p.level;
     if (navKnows(kNavShop) && b.shopVisit != stop) {

@@ -104,11 +104,6 @@ void appStartGameBot(const GameBotOptions& options) {
 void appGameBotStep() {
     if (!g_running) return;
     sGameBot& b = GameBot();
-    const uint64_t step = appState().stepsRun;
-    if (b.options.probeSteps > 0 && step >= b.nextProbe) {
-        BotProbe(step);
-        b.nextProbe = step + b.options.probeSteps;
-    }
     // The hand first: what it delivers may take the top screen away.
     b.hand.Step();
     UIWnd* top = TopScreen();

@@ -16,9 +16,9 @@
 struct GameBotOptions {
     bool on = false;
     int games = 1; // whole games to play; 0: play on until --steps ends the run
-    // Every this many logic steps, a line `probe ...` with the resident memory, open
-    // files and the sprite registry, and the sprite and sound debug lists in gerr.log
-    // (0: never).
+    // At the first map visit after every this many logic steps, a line `probe ...`
+    // with the resident memory, open files and the sprite registry, and the sprite
+    // and sound debug lists in gerr.log (0: never).
     uint64_t probeSteps = 0;
 };
 

@@ -33,3 +33,15 @@ if(TARGET hotel AND TARGET hotel_pack AND NOT HOTEL_PACK_DIR)
   set_tests_properties(app_record_replay PROPERTIES LABELS "app;no_sanitizer" TIMEOUT 240
     SKIP_RETURN_CODE 77)
 endif()
+
+# The whole-game bot plays all four episodes headless (normal build only: it plays
+# some forty working days), and plays the first days twice to show they repeat.
+if(TARGET hotel AND NOT HOTEL_SANITIZE)
+  foreach(check full repeat)
+    add_test(NAME app_whole_game_${check}
+      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/whole_game.sh $<TARGET_FILE:hotel> ${HOTEL_RUN_DIR}
+              ${CMAKE_CURRENT_BINARY_DIR}/whole_game_${check} ${check})
+    set_tests_properties(app_whole_game_${check} PROPERTIES
+      LABELS "app;slow;no_sanitizer" TIMEOUT 3600)
+  endforeach()
+endif()
