@@ -1,12 +1,13 @@
-// The whole-game bot in the school and the shop. Its policy is a thrifty player's:
+// The whole-game bot in the shop and the school. Its policy is a simple player's:
 // the cheapest offer it can afford, again and again, until the money runs short,
-// then back to the map. An offer whose "buy" changes nothing (the game refused it)
-// is not tried again.
+// then back to the map (the shop first, so the hotel grows before the staff learn). An offer whose
+// "buy" changes nothing (the game refused it) is not tried again.
 #include <string>
 
 #include "app/autoplay/bot_state.h"
 #include "game/progress/progress.h"
 #include "game/upgrades/school.h"
+#include "game/upgrades/shop.h"
 #include "gfx/sprite.h"
 #include "ui/wnd.h"
 
@@ -83,8 +84,41 @@ void BotOnSchool(sGameBot& b, UIWnd& top) {
     b.hand.Pause(kBotLookSteps);
 }
 
-// Until the shop screen is built, its button's request is refused and the map stays;
-// the bot never opens it (navKnows), so this only returns to the map.
+// The shop keeps its offers cheapest first and rebuilds itself after each purchase,
+// so the cheapest offer is always the first item: select it, buy it, and leave once
+// it costs more than the purse holds.
 void BotOnShop(sGameBot& b, UIWnd& top) {
-    if (UIWnd* back = top.FindChild("back"); BotCanClick(b, back)) b.hand.ClickOn(*back);
+    auto& shop = static_cast<cShop&>(top);
+    if (shop.Slide() < 100) return;
+    JudgeLastPurchase(b);
+    const int32_t money = Progress().money;
+    const sConveyor& belt = shop.Conveyor();
+    int item = -1;
+    for (int i = 0; i < belt.count && item < 0; ++i) {
+        const sUpgradeOffer& o = *shop.Offers()[i];
+        if (o.cost.price > money) break; // the rest cost more still
+        if (!b.refused.count(o.edit.name)) item = i;
+    }
+    if (item < 0) {
+        if (UIWnd* back = shop.FindChild("back"); BotCanClick(b, back)) b.hand.ClickOn(*back);
+        return;
+    }
+    if (item < belt.first || item >= belt.first + kConveyorCells) {
+        UIWnd* arrow = shop.FindChild(item < belt.first ? "left_arrow" : "right_arrow");
+        if (BotCanClick(b, arrow)) b.hand.ClickOn(*arrow);
+        return;
+    }
+    if (belt.selected != item) {
+        int x = 0, y = 0, w = 0, h = 0;
+        if (!shop.CellRect(item - belt.first, x, y, w, h)) return;
+        b.hand.Click(x + w / 2, y + h / 2);
+        b.hand.Pause(kBotLookSteps);
+        return;
+    }
+    UIWnd* buy = shop.FindChild("buy");
+    if (!BotCanClick(b, buy)) return;
+    b.moneyBeforeBuy = money;
+    b.pendingOffer = shop.Offers()[item]->edit.name;
+    b.hand.ClickOn(*buy);
+    b.hand.Pause(kBotLookSteps);
 }

@@ -10,6 +10,7 @@
 #include "game/map/loading.h"
 #include "game/map/map.h"
 #include "game/upgrades/school.h"
+#include "game/upgrades/shop.h"
 #include "menus/comics.h"
 #include "menus/main_menu.h"
 #include "menus/player_menu.h"
@@ -57,11 +58,11 @@ void Dispatch(sGameBot& b, UIWnd& top) {
     if (dynamic_cast<cMap*>(&top)) return BotOnMap(b, top);
     if (dynamic_cast<cLoadingMenu*>(&top)) return BotOnLoading(b, top);
     if (dynamic_cast<cSchool*>(&top)) return BotOnSchool(b, top);
+    if (dynamic_cast<cShop*>(&top)) return BotOnShop(b, top);
     if (dynamic_cast<cPlayerMenu*>(&top)) return BotOnPlayerPage(b, top);
     if (dynamic_cast<cMainMenu*>(&top)) return BotOnMainMenu(b, top);
     if (Is(top, "first_menu")) return BotOnFirstMenu(b, top);
     if (Is(top, "levelend")) return BotOnLevelEnd(b, top);
-    if (Is(top, "shop")) return BotOnShop(b, top);
     BotOnOtherPage(b, top);
 }
 
