@@ -119,20 +119,12 @@ void BotOnLoading(sGameBot& b, UIWnd& top) {
     b.hand.Pause(kBotLookSteps);
 }
 
-// The day bot plays; it paces itself in logic steps, so it is asked once for every
-// step since the last frame (a frame may run several) and its click goes out at once.
+// The day bot plays; it paces itself in the level's steps, so its click goes out at once.
 void BotOnLevel(sGameBot& b, UIWnd& top) {
     auto& level = static_cast<cLevel&>(top);
-    const uint64_t now = appState().stepsRun;
-    if (b.screenSteps == 1) {
-        b.dayBot = cBot{};
-        b.dayBotStep = now;
-    }
+    if (b.screenSteps == 1) b.dayBot = cBot{};
     int x = 0, y = 0;
-    int kind = kBotNothing;
-    for (; b.dayBotStep < now && kind == kBotNothing; ++b.dayBotStep)
-        kind = b.dayBot.Next(level, x, y);
-    b.dayBotStep = now;
+    const int kind = b.dayBot.Next(level, x, y);
     if (kind == kBotNothing) return;
     const int32_t p = packPoint(x, y);
     appWindowProc({PlatMsg::MouseMove, 0, p});

@@ -17,7 +17,6 @@ struct sGameBot {
     GameBotOptions options;
     cBotHand hand;
     cBot dayBot;
-    uint64_t dayBotStep = 0; // the logic step the day bot was last asked at
 
     // The screen on top, and how long it has been there.
     const UIWnd* screen = nullptr;
