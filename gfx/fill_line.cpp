@@ -17,11 +17,20 @@ Clip targetClip(const sSprite* t) {
                 std::min<int>(t->rect.bottom, t->fullHeight())};
 }
 
-// floor((d * (255 - a) + c * a) / 256) per channel.
-uint16_t fillBlend(uint16_t d, uint16_t c, int a) {
-    auto ch = [a](int dv, int cv) { return (dv * (255 - a) + cv * a) >> 8; };
-    return px::pack(ch(px::red(d), px::red(c)), ch(px::green(d), px::green(c)),
-                    ch(px::blue(d), px::blue(c)));
+// floor((d * (255 - a) + c * a) / 256) per channel over a row. Every product fits in
+// 16 bits (63 * 255 * 2 < 65536), so the loop is written on 16-bit lanes for the
+// compiler to vectorise: the translucent fills cover whole screens.
+void blendRow(uint16_t* row, int count, uint16_t c, int a) {
+    const uint16_t keep = uint16_t(255 - a);
+    const uint16_t addR = uint16_t(px::red(c) * a), addG = uint16_t(px::green(c) * a),
+                   addB = uint16_t(px::blue(c) * a);
+    for (int x = 0; x < count; ++x) {
+        const uint16_t d = row[x];
+        const uint16_t r = uint16_t((d >> 11) * keep + addR) >> 8;
+        const uint16_t g = uint16_t(((d >> 5) & 63) * keep + addG) >> 8;
+        const uint16_t b = uint16_t((d & 31) * keep + addB) >> 8;
+        row[x] = uint16_t(r << 11 | g << 5 | b);
+    }
 }
 } // namespace
 
@@ -44,8 +53,7 @@ void grFillRect(int left, int top, int right, int bottom, uint32_t color) {
         if (tA == 0 || tA >= px::kCopyAlpha) {
             std::fill(row + left, row + right, c565);
         } else {
-            for (int x = left; x < right; ++x)
-                row[x] = fillBlend(row[x], c565, tA);
+            blendRow(row + left, right - left, c565, tA);
         }
     }
 }

@@ -66,12 +66,14 @@ void optionsPage(Pack& pack) {
     IniBuilder ini;
     frame(ini);
     addSkinButton(ini, "OK", kCentreX - kButtonW / 2, kButtonY, kButtonW, "#MENU_OK");
-    addLabel(ini, "strsound", kFrameX + 30, kFrameY + 70, kFrameW - 60, 30, "#OPTIONS_SOUND");
-    volumeBar(ini, "sound", kFrameY + 110);
-    addLabel(ini, "strmusic", kFrameX + 30, kFrameY + 170, kFrameW - 60, 30, "#OPTIONS_MUSIC");
-    volumeBar(ini, "music", kFrameY + 210);
-    twoWaySwitch(ini, "window_mode", kFrameY + 290, "#OPTIONS_FULLSCREEN", "#OPTIONS_WINDOWED");
-    twoWaySwitch(ini, "tips_mode", kFrameY + 370, "#OPTIONS_TIPS_HIDDEN", "#OPTIONS_TIPS_SHOWN");
+    // The logo's ribbon hangs over the frame's top down to about 60 pixels into it:
+    // the controls start below it.
+    addLabel(ini, "strsound", kFrameX + 30, kFrameY + 110, kFrameW - 60, 30, "#OPTIONS_SOUND");
+    volumeBar(ini, "sound", kFrameY + 155);
+    addLabel(ini, "strmusic", kFrameX + 30, kFrameY + 215, kFrameW - 60, 30, "#OPTIONS_MUSIC");
+    volumeBar(ini, "music", kFrameY + 255);
+    twoWaySwitch(ini, "window_mode", kFrameY + 330, "#OPTIONS_FULLSCREEN", "#OPTIONS_WINDOWED");
+    twoWaySwitch(ini, "tips_mode", kFrameY + 410, "#OPTIONS_TIPS_HIDDEN", "#OPTIONS_TIPS_SHOWN");
     pack.writeText("data/options_menu.ini", ini.text());
     pack.addIni(kTexts, "", "#OPTIONS_TIPS_SHOWN", "Tips are shown");
     pack.addIni(kTexts, "", "#OPTIONS_TIPS_HIDDEN", "Tips are hidden");

@@ -75,6 +75,8 @@ private:
     int32_t AnchorX() const { return anchorX - ViewOffset(); }
 
     // Drawing (map_draw.cpp).
+    void DrawBackdrop(int32_t view);
+    bool BackdropCacheable() const;
     void DrawRoute(int32_t view) const;
     void DrawFramePieces(int layerZoom, bool inner) const;
     void DrawPanels() const;
@@ -84,6 +86,11 @@ private:
     void DrawCalendar() const;
 
     cHeldSprite worldMap;
+    // The world map as last drawn with its darkening over it, and what it shows: the
+    // darkening blends every pixel, so it is done again only when the view or the
+    // opening changes (-1: nothing cached).
+    cHeldSprite backdrop;
+    int32_t backdropView = -1, backdropOpening = -1;
     cHeldSprite dateSprite;
     cHeldIniSprite logo, calendar, balance;
     cHeldIniSprite handIdle, handHover; // arrow_n, arrow_a

@@ -6,6 +6,7 @@
 
 #include "game/map/map.h"
 #include "game/progress/progress.h"
+#include "gfx/display.h"
 #include "gfx/draw.h"
 #include "ui/layout.h"
 #include "ui/screens.h"
@@ -58,9 +59,8 @@ int cMap::Draw() {
         return 1;
     }
     const int32_t view = ViewOffset();
-    if (worldMap) grDraw(0, 0, kScreenW, kScreenH, worldMap, view, 0, 0);
+    DrawBackdrop(view);
     const int f = frame.opening;
-    if (f > 0) FillBlack(f);
     if (mode == kMapFlying || mode == kMapFlightPaused) DrawRoute(view);
 
     DrawFramePieces(110 - f / 10, false);
@@ -78,6 +78,36 @@ int cMap::Draw() {
     }
     if (time < 2 * kFadeMs) FillBlack(255 - (time - kFadeMs) * 254 / kFadeMs);
     return 1;
+}
+
+// The cached picture can stand for the world map only where the map alone decides
+// every pixel of the screen: opaque, without holes, and as large as the screen.
+bool cMap::BackdropCacheable() const {
+    return worldMap && !worldMap->alpha && !worldMap->hasColorKeyHoles() &&
+           worldMap->width >= kScreenW && worldMap->height >= kScreenH;
+}
+
+// The world map at the view with the frame's darkening over it. The picture is kept in
+// a screen-sized canvas and copied from there while the view and the opening stay.
+void cMap::DrawBackdrop(int32_t view) {
+    const int f = frame.opening;
+    if (BackdropCacheable() && !backdrop)
+        backdrop.Reset(grCreateSprite(kScreenW, kScreenH, nullptr));
+    if (!BackdropCacheable() || !backdrop || !(backdrop->pixels || backdrop->surface)) {
+        if (worldMap) grDraw(0, 0, kScreenW, kScreenH, worldMap, view, 0, 0);
+        if (f > 0) FillBlack(f);
+        return;
+    }
+    if (view != backdropView || f != backdropOpening) {
+        sSprite* screen = grGetTarget();
+        grSetTarget(backdrop);
+        grDraw(0, 0, kScreenW, kScreenH, worldMap, view, 0, 0);
+        if (f > 0) FillBlack(f);
+        grSetTarget(screen);
+        backdropView = view;
+        backdropOpening = f;
+    }
+    grDraw(0, 0, backdrop, 0);
 }
 
 void cMap::DrawRoute(int32_t view) const {

@@ -1,4 +1,5 @@
 // grFillRect, grLine and grDrawTriangle.
+#include "gfx/pixel_ops.h"
 #include "gfx_test_support.h"
 
 using Shapes = GfxTest;
@@ -14,6 +15,28 @@ TEST_F(Shapes, FillRectSolidAndBlended) {
     EXPECT_EQ(pixel(t, 4, 0), 0xBCFB);
     EXPECT_EQ(pixel(t, 5, 0), 0xBCFB);
     EXPECT_EQ(pixel(t, 4, 1), 0xFFFF);
+}
+
+// The row loop of the blended fill works on 16-bit lanes; every target value under
+// every blending alpha must come out as the plain per-channel formula gives it.
+TEST_F(Shapes, BlendedFillMatchesThePerChannelFormulaForEveryPixel) {
+    const uint32_t colors[] = {0xFF000000u, 0xFFFFFFFFu, 0xFF8040C0u};
+    for (uint32_t color : colors)
+        for (int a : {1, 16, 100, 128, 200, 239}) {
+            sSprite* t = makeTarget(256, 256, 0);
+            for (int v = 0; v < 65536; ++v)
+                pixel(t, v % 256, v / 256) = uint16_t(v);
+            grFillRect(0, 0, 256, 256, (uint32_t(a) << 24) | (color & 0xFFFFFFu));
+            const uint16_t c = px::colorTo565(color);
+            auto ch = [a](int d, int cv) { return (d * (255 - a) + cv * a) >> 8; };
+            for (int v = 0; v < 65536; ++v) {
+                const uint16_t d = uint16_t(v);
+                const uint16_t want =
+                    px::pack(ch(px::red(d), px::red(c)), ch(px::green(d), px::green(c)),
+                             ch(px::blue(d), px::blue(c)));
+                ASSERT_EQ(pixel(t, v % 256, v / 256), want) << "pixel " << v << " alpha " << a;
+            }
+        }
 }
 
 TEST_F(Shapes, LineBlendsLeavesTheEndPointAndClips) {
