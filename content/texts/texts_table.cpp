@@ -141,8 +141,8 @@ constexpr TextEntry kTexts[] = {
     {"#TIP_5", "A room needs tidying.<First click the maid down here."},
     {"#TIP_6", "The maid is listening.<Now click the guest whose room needs cleaning."},
     {"#TIP_7", "Plants get thirsty during the day.<The maid can water them: click her first."},
-    {"#TIP_8", "Then click the drooping tree<and she waters it."},
-    {"#TIP_9", "This tree is thirsty too.<Click the maid, then the tree."},
+    {"#TIP_8", "Then click the tree<and she waters it."},
+    {"#TIP_9", "This tree needs water too.<Click the maid, then the tree."},
 
     // Map.
     {"#MAP_PLAY", "Work"},

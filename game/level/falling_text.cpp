@@ -33,6 +33,9 @@ void PlayKindSound(int kind, CSound*& voice) {
         break;
     case kFallLevelUp:
         StopMusic();
+        // The level keeps this voice to stop it early; the one of an earlier day is
+        // freed here, so a long game does not collect one voice per won day.
+        sndFree(voice);
         voice = sndInstance("levelup", 0);
         if (voice) sndStart(voice, voice->Has(sndflag::kLoop) ? 1 : 0);
         break;
@@ -65,6 +68,7 @@ const char* FallingTextKey(int kind) {
 
 cFallingText::~cFallingText() {
     grRelease(font);
+    sndFree(voice);
 }
 
 void cFallingText::Start(int kind, int episode) {

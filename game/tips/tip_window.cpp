@@ -8,6 +8,7 @@
 #include "game/progress/progress.h"
 #include "gfx/draw.h"
 #include "gfx/font.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -139,6 +140,19 @@ void LoadTips() {
     g_tip.tipsOn = TipFlag(0) == '1';
 }
 
+namespace {
+
+// The arrow goes on the asked side unless it would leave the screen there while the
+// other side has room: a thing at the screen's edge still gets an arrow the player sees.
+int arrowSide(int x1, int x2, int side) {
+    const int w = W(piece(kTipArrow));
+    if (side == -1 && x1 - w < 0 && x2 + w <= kScreenWidth) return 1;
+    if (side != -1 && x2 + w > kScreenWidth && x1 - w >= 0) return -1;
+    return side;
+}
+
+} // namespace
+
 void ShowTip(int n, int x1, int y1, int x2, int y2, int side) {
     if (!validNumber(n) || TipFlag(0) == '0' || TipFlag(n) == '0') return;
     setTipChar(n, '0');
@@ -147,7 +161,7 @@ void ShowTip(int n, int x1, int y1, int x2, int y2, int side) {
     g_tip.y1 = static_cast<int16_t>(y1);
     g_tip.x2 = static_cast<int16_t>(x2);
     g_tip.y2 = static_cast<int16_t>(y2);
-    g_tip.side = side;
+    g_tip.side = arrowSide(x1, x2, side);
 
     const std::string section = std::to_string(n);
     g_tip.frame[0] = iniGetInt(kTipsIni, section.c_str(), "x");

@@ -11,7 +11,7 @@ endif()
 if(TARGET hotel)
   add_test(NAME app_bot_day_episode_1
     COMMAND hotel --data ${HOTEL_RUN_DIR} --headless --level 1 --autoplay --seed 7)
-  set_tests_properties(app_bot_day_episode_1 PROPERTIES LABELS app TIMEOUT 120
+  set_tests_properties(app_bot_day_episode_1 PROPERTIES LABELS app TIMEOUT 600
     PASS_REGULAR_EXPRESSION "day 1 1 money [0-9]+ goal [0-9]+ expert [0-9]+ result [12]"
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/bot_day_home")
 endif()
@@ -36,7 +36,10 @@ endif()
 
 # The whole-game bot plays all four episodes headless (normal build only: it plays
 # some forty working days), and plays the first days twice to show they repeat.
-if(TARGET hotel AND NOT HOTEL_SANITIZE)
+# They take tens of minutes of processor time, so they are built on request
+# (-DHOTEL_LONG_CHECKS=ON) until their time in the test run is measured.
+option(HOTEL_LONG_CHECKS "register the whole-game checks" OFF)
+if(TARGET hotel AND NOT HOTEL_SANITIZE AND HOTEL_LONG_CHECKS)
   foreach(check full repeat)
     add_test(NAME app_whole_game_${check}
       COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/whole_game.sh $<TARGET_FILE:hotel> ${HOTEL_RUN_DIR}

@@ -1,5 +1,6 @@
 # Slow game tests (tests/game/slow/) build into their own executable, labelled
 # "game" and "slow": `ctest -L game -LE slow` skips them, `ctest -L slow` runs them.
+# They play whole days, too long for the sanitizer build ("no_sanitizer").
 get_target_property(game_test_sources test_game SOURCES)
 list(FILTER game_test_sources EXCLUDE REGEX "/game/slow/")
 set_property(TARGET test_game PROPERTY SOURCES ${game_test_sources})
@@ -16,7 +17,7 @@ if(game_slow_sources)
   add_dependencies(test_game_slow hotel_pack)
   # One CTest test for the whole program, so that it can carry both labels.
   add_test(NAME game_slow COMMAND test_game_slow)
-  set_tests_properties(game_slow PROPERTIES LABELS "game;slow" TIMEOUT 900
+  set_tests_properties(game_slow PROPERTIES LABELS "game;slow;no_sanitizer" TIMEOUT 900
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
 

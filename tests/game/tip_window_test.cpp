@@ -39,6 +39,7 @@ protected:
         folder.Write("data/tips/dark.tga", Tga(220, 220));
         folder.Write("data/tips.ini",
                      "[frame]\nCheckBox=data/tips/box.tga\nCheckBoxEmpty=data/tips/box.tga\n"
+                     "Arrow=data/tips/box.tga\n"
                      "[1]\nx=300\ny=40\ntext=#T1\n"
                      "[2]\nx=300\ny=40\ntext=#T3\n"
                      "[3]\nx=300\ny=40\ntext=#T3PAIRS\n");
@@ -131,6 +132,27 @@ TEST_F(TipWindowTest, ClicksBesideTheTargetAreSwallowed) {
                                std::pair{(kX1 + kX2) / 2, kY1}, std::pair{900, 700}})
         EXPECT_FALSE(TipClick(y, x)) << x << "," << y;
     EXPECT_TRUE(TipIsOpen());
+}
+
+// The arrow (40 pixels wide here) keeps its asked side unless it would leave the
+// screen there and fits on the other side.
+TEST_F(TipWindowTest, TheArrowMovesToTheOtherSideOnlyAtTheScreensEdge) {
+    struct Case {
+        int x1, x2, side, shown;
+        const char* why;
+    } const cases[] = {
+        {100, 200, -1, -1, "room on the left"},
+        {20, 120, -1, 1, "left edge: the arrow goes right"},
+        {900, 1000, 1, -1, "right edge: the arrow goes left"},
+        {900, 980, 1, 1, "40 pixels to the right edge still fit"},
+        {20, 1000, -1, -1, "no room on either side: as asked"},
+    };
+    for (const Case& c : cases) {
+        SetProgressText(Progress().tips, "1111111111");
+        ShowTip(1, c.x1, kY1, c.x2, kY2, c.side);
+        EXPECT_EQ(TipWindow().side, c.shown) << c.why;
+        TipClick((kY1 + kY2) / 2, (c.x1 + c.x2) / 2);
+    }
 }
 
 } // namespace
