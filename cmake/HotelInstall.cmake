@@ -11,7 +11,11 @@ include(GNUInstallDirs)
 set(HOTEL_APP_ID org.bellflowerinn.hotel)
 set(HOTEL_DISPLAY_NAME "Bellflower Inn")
 set(HOTEL_EXECUTABLE hotel)
-set(HOTEL_HOMEPAGE "https://bellflowerinn.org/")
+# The game has no web site of its own yet: the metainfo names no homepage and, since
+# software centres take screenshots only as web addresses, no screenshots either. A
+# publisher with a site sets HOTEL_HOMEPAGE (ending in "/", with the pictures under
+# screenshots/ there) and both are written.
+set(HOTEL_HOMEPAGE "" CACHE STRING "Web site of the game for the metainfo (empty: none)")
 set(HOTEL_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/hotel)
 
 if(TARGET hotel)
@@ -30,6 +34,11 @@ install(DIRECTORY ${HOTEL_RUN_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/i
 set(desktop_dir ${CMAKE_BINARY_DIR}/desktop)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/desktop/hotel.desktop.in
   ${desktop_dir}/${HOTEL_APP_ID}.desktop @ONLY)
+set(HOTEL_METAINFO_WEB "")
+if(HOTEL_HOMEPAGE)
+  file(READ ${PROJECT_SOURCE_DIR}/cmake/desktop/hotel.metainfo.web.in web_block)
+  string(CONFIGURE "${web_block}" HOTEL_METAINFO_WEB @ONLY)
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/desktop/hotel.metainfo.xml.in
   ${desktop_dir}/${HOTEL_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${desktop_dir}/${HOTEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -62,6 +62,30 @@ std::unique_ptr<sAlphaRuns> buildRuns(const T* plane, int pitch, int width, int 
     table->runs.shrink_to_fit(); // kept as long as the image: no spare growth
     return table;
 }
+
+// The seek points of every row at columns kSeekColumns, 2 kSeekColumns, ...
+void buildSeeks(sAlphaRuns& table, int width, int rows) {
+    table.seeksPerRow = (width - 1) / sAlphaRuns::kSeekColumns;
+    if (table.seeksPerRow <= 0) {
+        table.seeksPerRow = 0;
+        return;
+    }
+    table.seeks.resize(std::size_t(rows) * std::size_t(table.seeksPerRow));
+    for (int y = 0; y < rows; ++y) {
+        sAlphaRuns::Seek* out = table.seeks.data() + std::size_t(y) * table.seeksPerRow;
+        const uint32_t first = table.rowStart[std::size_t(y)];
+        int column = 0, stream = 0, k = 0;
+        for (uint32_t r = first; r < table.rowStart[std::size_t(y) + 1]; ++r) {
+            const uint16_t run = table.runs[r];
+            const int end = column + sAlphaRuns::length(run);
+            // Every seek column this run holds starts here.
+            for (; k < table.seeksPerRow && (k + 1) * sAlphaRuns::kSeekColumns < end; ++k)
+                out[k] = sAlphaRuns::Seek{uint16_t(r - first), uint16_t(column), uint16_t(stream)};
+            if (sAlphaRuns::type(run) != AlphaRunType::Transparent) stream += end - column;
+            column = end;
+        }
+    }
+}
 } // namespace
 
 namespace {
@@ -104,6 +128,7 @@ std::unique_ptr<sAlphaRuns> gfxBuildAlphaRuns(const uint8_t* alpha, int width, i
     if (!alpha || width <= 0 || rows <= 0) return nullptr;
     auto table =
         buildRuns(alpha, width, width, rows, [](uint8_t a) { return gfxClassifyAlpha(a); });
+    buildSeeks(*table, width, rows);
     if (pixels) buildStream(*table, pixels, pitch, alpha, width, rows);
     return table;
 }
@@ -114,6 +139,7 @@ std::unique_ptr<sAlphaRuns> gfxBuildKeyRuns(const uint16_t* pixels, int pitch, i
     auto table = buildRuns(pixels, pitch, width, rows, [](uint16_t p) {
         return p ? AlphaRunType::Opaque : AlphaRunType::Transparent;
     });
+    buildSeeks(*table, width, rows);
     buildStream(*table, pixels, pitch, nullptr, width, rows);
     return table;
 }

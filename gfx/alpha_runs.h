@@ -2,6 +2,7 @@
 // Run-length classification of an alpha plane, made once when the plane is loaded:
 // each row is a sequence of transparent (alpha <= 15), opaque (>= 240) and partial
 // runs, so the blitter skips and copies whole runs and blends only the partial ones.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,6 +21,36 @@ struct sAlphaRuns {
     std::vector<uint16_t> opaque;
     std::vector<uint8_t> opaqueAlpha;
     std::vector<uint32_t> opaqueStart;
+
+    // Where each row stands every kSeekColumns columns: the run that holds that column,
+    // the run's first column and its offset in the row's part of the stream. A draw of a
+    // region far into a wide sheet (a glyph of a font) starts there instead of walking
+    // every run before it, row after row. Rows narrower than kSeekColumns have none.
+    static constexpr int kSeekColumns = 64;
+    struct Seek {
+        uint16_t run = 0;    // counted from the row's first run
+        uint16_t column = 0; // the run's first column
+        uint16_t stream = 0; // visible pixels of the row before the run
+    };
+    std::vector<Seek> seeks;
+    int seeksPerRow = 0;
+
+    // The first run of the row that may hold column c: its index, first column and the
+    // stream offset of its pixels (from the start of the whole stream).
+    struct Start {
+        uint32_t run;
+        int column;
+        uint32_t stream;
+    };
+    Start seek(int row, int c) const {
+        const int k = c / kSeekColumns;
+        const uint32_t first = rowStart[std::size_t(row)];
+        const uint32_t stream = hasStream() ? opaqueStart[std::size_t(row)] : 0;
+        if (k == 0 || seeksPerRow == 0) return Start{first, 0, stream};
+        const Seek& s = seeks[std::size_t(row) * std::size_t(seeksPerRow) +
+                              std::size_t(std::min(k, seeksPerRow)) - 1];
+        return Start{first + s.run, s.column, stream + s.stream};
+    }
 
     bool hasStream() const { return !opaqueStart.empty(); }
     void dropStream() {

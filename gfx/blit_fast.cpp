@@ -6,6 +6,8 @@
 //  - colour-key holes of loaded sprites are runs too, skipped whole;
 //  - unscaled draws of loaded sprites read their visible pixels from one sequential
 //    stream kept with the run table (dropped once the sprite is drawn into);
+//  - a region far into a wide sheet (a glyph) starts at the run table's seek point
+//    nearest before it instead of walking the row's runs from its first column;
 //  - rows two ahead are prefetched, since rows lie a whole pitch apart.
 #include "gfx/alpha_runs.h"
 #include "gfx/blit_plan.h"
@@ -143,8 +145,9 @@ inline __attribute__((always_inline)) void forEachRun(const sAlphaRuns& table, i
     const int c0 = map.cols.front(), c1 = map.cols.back() + 1;
     const uint16_t* runs = table.runs.data();
     const uint32_t end = table.rowStart[std::size_t(row) + 1];
-    int pos = 0;
-    for (uint32_t run = table.rowStart[std::size_t(row)]; run < end && pos < c1; ++run) {
+    const sAlphaRuns::Start start = table.seek(row, c0);
+    int pos = start.column;
+    for (uint32_t run = start.run; run < end && pos < c1; ++run) {
         const int len = sAlphaRuns::length(runs[run]);
         const int a = pos > c0 ? pos : c0, b = pos + len < c1 ? pos + len : c1;
         pos += len;
@@ -243,10 +246,11 @@ inline void prefetchRow(const sBlitPlan& p, int j, int n) {
 // target pixel of column c0) from the table's sequential stream of opaque pixels.
 void copyOpaqueRuns(const sAlphaRuns& table, int row, int c0, int c1, uint16_t* dst) {
     const uint16_t* runs = table.runs.data();
-    const uint16_t* stream = table.opaque.data() + table.opaqueStart[std::size_t(row)];
+    const sAlphaRuns::Start start = table.seek(row, c0);
+    const uint16_t* stream = table.opaque.data() + start.stream;
     const uint32_t end = table.rowStart[std::size_t(row) + 1];
-    int pos = 0;
-    for (uint32_t run = table.rowStart[std::size_t(row)]; run < end && pos < c1; ++run) {
+    int pos = start.column;
+    for (uint32_t run = start.run; run < end && pos < c1; ++run) {
         const int len = sAlphaRuns::length(runs[run]);
         if (sAlphaRuns::type(runs[run]) == AlphaRunType::Opaque) {
             const int a = pos > c0 ? pos : c0, b = pos + len < c1 ? pos + len : c1;
@@ -263,12 +267,12 @@ template <bool Fade>
 void alphaRowFromStream(const sAlphaRuns& table, int row, int c0, int c1, uint16_t* dst,
                         int tintAlpha) {
     const uint16_t* runs = table.runs.data();
-    const uint32_t first = table.opaqueStart[std::size_t(row)];
-    const uint16_t* s = table.opaque.data() + first;
-    const uint8_t* a = table.opaqueAlpha.data() + first;
+    const sAlphaRuns::Start start = table.seek(row, c0);
+    const uint16_t* s = table.opaque.data() + start.stream;
+    const uint8_t* a = table.opaqueAlpha.data() + start.stream;
     const uint32_t end = table.rowStart[std::size_t(row) + 1];
-    int pos = 0;
-    for (uint32_t run = table.rowStart[std::size_t(row)]; run < end && pos < c1; ++run) {
+    int pos = start.column;
+    for (uint32_t run = start.run; run < end && pos < c1; ++run) {
         const int len = sAlphaRuns::length(runs[run]);
         const AlphaRunType type = sAlphaRuns::type(runs[run]);
         if (type != AlphaRunType::Transparent) {

@@ -6,8 +6,10 @@
 // level and "abort" asks before leaving it.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "game/level/ini_sprite.h"
+#include "game/map/held_sprite.h"
 #include "ui/base_menu.h"
 
 struct sFont;
@@ -45,6 +47,16 @@ enum MainMenuPiece {
 };
 extern const char* const kMainMenuPieceNames[kMainMenuPieces];
 
+// What decides the scene's pixels: two draws with equal states give the same picture.
+struct sMainMenuScene {
+    float logoScale = -1.0f, logoY = 0.0f;
+    int wave = 0; // the water's cut, in rows
+    int fountainFrame = 0, handFrame = 0;
+    bool hand = false;   // the waving hand shows (no options page open)
+    std::string welcome; // the greeting line, empty when none shows
+    bool operator==(const sMainMenuScene&) const = default;
+};
+
 class cMainMenu : public UIBaseMenu {
 public:
     explicit cMainMenu(bool inLevel);
@@ -69,16 +81,24 @@ public:
     int homeX = 0;
     int sweepX = 0;
     float wavePosition = 0.0f;
+    // The scene as last drawn: a frame copies it and redraws only the rows of the pieces
+    // that moved since (the water, the fountain, the hand), not the whole courtyard.
+    cHeldSprite sceneCanvas;
+    sMainMenuScene canvasScene;
+    bool canvasValid = false;
 
 private:
     void BuildInLevelForm();
     void StepLogo(int ms);
     void StepButtons(int ms);
     void StepWave(int ms);
+    sMainMenuScene CurrentScene() const;
     void DrawScene();
+    void DrawSceneLayers(const sMainMenuScene& scene);
+    void UpdateCanvas(const sMainMenuScene& scene);
     void DrawLogo();
     void DrawWave();
-    void DrawWelcome();
+    std::string WelcomeLine() const;
     int Start();
     // Slides the buttons out and pushes a page over the menu.
     int OpenPage(const char* name);

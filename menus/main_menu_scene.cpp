@@ -8,8 +8,10 @@
 #include "files/profile.h"
 #include "game/level/effects.h"
 #include "game/progress/progress.h"
+#include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/font.h"
+#include "gfx/frame_clip.h"
 #include "gfx/sprite.h"
 #include "menus/main_menu.h"
 #include "menus/screen_fade.h"
@@ -24,6 +26,7 @@ constexpr sPointF kLogoP1{512.0f, -200.0f};
 constexpr sPointF kLogoP2{512.0f, -100.0f};
 constexpr int kWelcomeX = 512, kWelcomeY = 700;
 constexpr int kWelcomeNameChars = 15;
+constexpr int kScreenW = 1024, kScreenH = 768;
 
 } // namespace
 
@@ -88,17 +91,97 @@ int cMainMenu::Draw() {
     return 1;
 }
 
-void cMainMenu::DrawScene() {
+sMainMenuScene cMainMenu::CurrentScene() const {
+    sMainMenuScene scene;
+    scene.logoScale = logoScale;
+    scene.logoY = logoY;
+    scene.wave = static_cast<int>(std::lround(wavePosition));
+    const cIniSprite& fountain = pieces[kPieceFountain];
+    const cIniSprite& hand = pieces[kPieceHand2];
+    if (fountain.sprite)
+        scene.fountainFrame = gfxFrameAt(fountain.sprite, static_cast<uint32_t>(fountain.clock));
+    if (hand.sprite) scene.handFrame = gfxFrameAt(hand.sprite, static_cast<uint32_t>(hand.clock));
+    const UIWnd* root = uiRootWindow();
+    scene.hand = !root || !root->FindChild("opt");
+    scene.welcome = WelcomeLine();
+    return scene;
+}
+
+void cMainMenu::DrawSceneLayers(const sMainMenuScene& scene) {
     DrawIniSprite(pieces[kPieceBack]);
     DrawLogo();
     DrawIniSprite(pieces[kPieceBackMaskC]);
     DrawWave();
     DrawIniSprite(pieces[kPiecePool]);
     DrawIniSprite(pieces[kPieceFountain]);
-    DrawWelcome();
+    if (!scene.welcome.empty() && calendarFont)
+        grText(calendarFont, kWelcomeX, kWelcomeY, scene.welcome.c_str(), 0, 0, 0);
     DrawIniSprite(pieces[kPieceMirra]);
-    const UIWnd* root = uiRootWindow();
-    if (!root || !root->FindChild("opt")) DrawIniSprite(pieces[kPieceHand2]);
+    if (scene.hand) DrawIniSprite(pieces[kPieceHand2]);
+}
+
+void cMainMenu::DrawScene() {
+    const sMainMenuScene scene = CurrentScene();
+    if (!sceneCanvas) sceneCanvas.Reset(grCreateSprite(kScreenW, kScreenH, nullptr));
+    sSprite* screen = grGetTarget();
+    if (!sceneCanvas || !(sceneCanvas->pixels || sceneCanvas->surface) || !screen ||
+        screen->width != kScreenW || screen->fullHeight() != kScreenH) {
+        DrawSceneLayers(scene); // no room for the canvas: the scene straight onto the screen
+        return;
+    }
+    UpdateCanvas(scene);
+    grDraw(0, 0, sceneCanvas, 0);
+}
+
+namespace {
+
+// Rows [top, bottom) of a piece drawn at y, for a redraw of what it covered.
+struct sRows {
+    int top = 0, bottom = 0;
+};
+sRows PieceRows(const cIniSprite& piece) {
+    return piece.sprite ? sRows{piece.y, piece.y + piece.sprite->height} : sRows{};
+}
+
+} // namespace
+
+// Brings the canvas to the scene. The moving pieces are redrawn as bands of whole rows
+// with every layer clipped to the band: whole rows, because the water is drawn a little
+// narrower than its texture and a clip at its side would shift the columns it samples.
+// Every other layer is drawn at its own size, so clipping its rows changes no pixel.
+// A logo on its way up is scaled in both directions: the whole scene is drawn then.
+void cMainMenu::UpdateCanvas(const sMainMenuScene& scene) {
+    sSprite* screen = grGetTarget();
+    grSetTarget(sceneCanvas);
+    const sRect16 whole = sceneCanvas->rect;
+    const bool logoAtRest = scene.logoScale == 0.0f || scene.logoScale == 1.0f;
+    if (!canvasValid || !logoAtRest || scene.logoScale != canvasScene.logoScale ||
+        scene.logoY != canvasScene.logoY || scene.welcome != canvasScene.welcome) {
+        DrawSceneLayers(scene);
+    } else {
+        sRows bands[3];
+        int count = 0;
+        if (scene.wave != canvasScene.wave) {
+            const cIniSprite& wave = pieces[kPieceWave];
+            bands[count++] = {wave.y, wave.y + (wave.sprite ? wave.sprite->height : 0)};
+        }
+        if (scene.fountainFrame != canvasScene.fountainFrame)
+            bands[count++] = PieceRows(pieces[kPieceFountain]);
+        if (scene.handFrame != canvasScene.handFrame || scene.hand != canvasScene.hand)
+            bands[count++] = PieceRows(pieces[kPieceHand2]);
+        for (int i = 0; i < count; ++i) {
+            const int top = std::clamp(bands[i].top, 0, kScreenH);
+            const int bottom = std::clamp(bands[i].bottom, top, kScreenH);
+            if (top == bottom) continue;
+            sceneCanvas->rect =
+                sRect16{0, static_cast<int16_t>(top), kScreenW, static_cast<int16_t>(bottom)};
+            DrawSceneLayers(scene);
+        }
+        sceneCanvas->rect = whole;
+    }
+    grSetTarget(screen);
+    canvasScene = scene;
+    canvasValid = true;
 }
 
 void cMainMenu::DrawLogo() {
@@ -124,8 +207,8 @@ void cMainMenu::DrawWave() {
     if (h > 0) grDraw(wave.x, p, drawW, h, s, 0, 0, sourceW, h, 0);
 }
 
-void cMainMenu::DrawWelcome() {
-    if (prfCount() < 2 || !calendarFont) return;
+std::string cMainMenu::WelcomeLine() const {
+    if (prfCount() < 2) return {};
     char greeting[256] = {};
     const char16_t* text = iniTranslate("data/translation.ini", "#MAIN_MENU_WELCOME_TEXT");
     int n = 0;
@@ -134,5 +217,5 @@ void cMainMenu::DrawWelcome() {
     char line[300];
     std::snprintf(line, sizeof line, "%s %.*s !", greeting, kWelcomeNameChars,
                   Progress().player.data());
-    grText(calendarFont, kWelcomeX, kWelcomeY, line, 0, 0, 0);
+    return line;
 }

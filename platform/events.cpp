@@ -109,6 +109,7 @@ void translateWindow(const SDL_WindowEvent& w) {
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+        platPresentRepaint();
         push(PlatMsg::Size, kSizeRestored, 0);
         break;
     case SDL_WINDOWEVENT_ENTER:
@@ -116,6 +117,11 @@ void translateWindow(const SDL_WindowEvent& w) {
         break;
     case SDL_WINDOWEVENT_LEAVE:
         push(PlatMsg::MouseLeave, 0, 0);
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        platPresentRepaint(); // the window's pixels must be drawn again
         break;
     default:
         break;

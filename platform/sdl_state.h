@@ -3,5 +3,12 @@
 #include <SDL.h>
 
 SDL_Window* platSdlWindow();
+SDL_Renderer* platSdlRenderer();
+// Frees the present's texture and what it knows of the picture shown (before the
+// renderer goes, or after a failed upload).
+void platPresentForget();
+// The next present shows the picture even when it has not changed (the window was
+// uncovered, resized or switched to full screen and must be drawn again).
+void platPresentRepaint();
 // Turns SDL's game-controller events into the controller queue (platform/controller.h).
 void platPadTranslate(const SDL_Event& e);

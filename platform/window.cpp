@@ -12,8 +12,6 @@ struct Display {
     bool headlessForced = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int textureWidth = 0, textureHeight = 0;
     bool vsync = false; // the renderer waits for the refresh in its present
 };
 Display g;
@@ -25,16 +23,13 @@ bool displayMissing() {
     return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
 }
 
-void destroyTexture() {
-    if (g.texture) SDL_DestroyTexture(g.texture);
-    g.texture = nullptr;
-    g.textureWidth = g.textureHeight = 0;
-}
-
 } // namespace
 
 SDL_Window* platSdlWindow() {
     return g.window;
+}
+SDL_Renderer* platSdlRenderer() {
+    return g.renderer;
 }
 
 bool platInit(bool headless) {
@@ -93,7 +88,7 @@ bool platWindowCreate(const char* title, int x, int y, int clientWidth, int clie
 }
 
 void platWindowDestroy() {
-    destroyTexture();
+    platPresentForget();
     if (g.renderer) SDL_DestroyRenderer(g.renderer);
     if (g.window) SDL_DestroyWindow(g.window);
     g.renderer = nullptr;
@@ -108,6 +103,7 @@ bool platWindowExists() {
 void platWindowSetFullscreen(bool fullscreen) {
     if (!g.window) return;
     SDL_SetWindowFullscreen(g.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    platPresentRepaint();
     if (!fullscreen) {
         SDL_SetWindowSize(g.window, kScreenWidth, kScreenHeight);
         SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -157,28 +153,4 @@ int platRefreshRate() {
     const int index = SDL_GetWindowDisplayIndex(g.window);
     if (index < 0 || SDL_GetCurrentDisplayMode(index, &mode) != 0) return 0;
     return mode.refresh_rate;
-}
-
-bool platPresent565(const uint16_t* pixels, int width, int height, int pitchBytes) {
-    if (!g.renderer || !pixels || width <= 0 || height <= 0) return false;
-    if (!g.texture || g.textureWidth != width || g.textureHeight != height) {
-        destroyTexture();
-        g.texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_RGB565,
-                                      SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (!g.texture) return false;
-        g.textureWidth = width;
-        g.textureHeight = height;
-    }
-    if (SDL_UpdateTexture(g.texture, nullptr, pixels, pitchBytes) != 0) return false;
-    // Black bars only where the window's proportions leave some; a picture that covers
-    // the whole output needs no clearing first (a full-window fill each frame).
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(g.renderer, &outW, &outH);
-    if (outW * kScreenHeight != outH * kScreenWidth) {
-        SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(g.renderer);
-    }
-    const bool copied = SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr) == 0;
-    SDL_RenderPresent(g.renderer);
-    return copied;
 }

@@ -31,7 +31,9 @@ void platWindowRestore();
 void platScreenSize(int* width, int* height);
 
 // Copies a width x height RGB565 buffer (pitch in bytes) to the window through a
-// streaming texture and shows it. Where the driver offers it, the present waits for the
+// streaming texture and shows it. Only the rows that changed since the last present are
+// sent; a picture already on display is not presented again (nor waited for) unless the
+// window must be repainted. Where the driver offers it, the present waits for the
 // display's refresh (vsync), in a window and in full screen alike. False when nothing
 // was shown (no window, no pixels, an empty size, or the renderer refused).
 bool platPresent565(const uint16_t* pixels, int width, int height, int pitchBytes);

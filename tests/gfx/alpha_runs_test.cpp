@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "gfx/alpha_runs.h"
@@ -55,6 +56,37 @@ TEST(AlphaRuns, RunsAndStreamMatchAPixelByPixelClassification) {
     ASSERT_EQ(table->opaque.size(), stream.size() + 8);
     EXPECT_TRUE(std::equal(stream.begin(), stream.end(), table->opaque.begin()));
     EXPECT_EQ(table->opaque.capacity(), table->opaque.size()); // held exactly, no spare
+}
+
+// The seek point for any column is a run of the row that starts at or before it, with
+// the count of visible pixels before that run as its stream offset.
+TEST(AlphaRuns, SeekPointsOfAWideRowLeadToTheRightRunAndStreamOffset) {
+    const int w = 1000, rows = 3;
+    std::vector<uint8_t> alpha;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < w; ++x) // runs of every length from 1 up, the types in turn
+            alpha.push_back(uint8_t(std::array{0, 255, 128}[std::size_t((x * (y + 1) / 37) % 3)]));
+    std::vector<uint16_t> pixels(alpha.size(), 7);
+    auto table = gfxBuildAlphaRuns(alpha.data(), w, rows, pixels.data(), w);
+    ASSERT_NE(table, nullptr);
+    for (int y = 0; y < rows; ++y)
+        for (int c = 0; c < w; ++c) {
+            const sAlphaRuns::Start s = table->seek(y, c);
+            int column = 0, visible = 0;
+            uint32_t r = table->rowStart[std::size_t(y)];
+            for (; r < s.run; ++r) {
+                if (sAlphaRuns::type(table->runs[r]) != AlphaRunType::Transparent)
+                    visible += sAlphaRuns::length(table->runs[r]);
+                column += sAlphaRuns::length(table->runs[r]);
+            }
+            ASSERT_LT(r, table->rowStart[std::size_t(y) + 1]) << "row " << y << " column " << c;
+            ASSERT_EQ(s.column, column) << "row " << y << " column " << c;
+            ASSERT_LE(column, c);
+            ASSERT_EQ(s.stream, table->opaqueStart[std::size_t(y)] + uint32_t(visible));
+            // The run holds the seek column at or before c, so the walk from it is short.
+            const int seekColumn = c / sAlphaRuns::kSeekColumns * sAlphaRuns::kSeekColumns;
+            ASSERT_GT(column + sAlphaRuns::length(table->runs[s.run]), seekColumn);
+        }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // clipped, scaled and mirrored, with every material, must give identical pixels.
 #include "gfx_test_support.h"
 
+#include <array>
 #include <random>
 
 namespace {
@@ -45,6 +46,26 @@ protected:
                                            : (uniform(0, 1) ? 0xFFFFFFu : 0x080808u);
         return a << 24 | rgb;
     }
+
+    // Draws once with the reference loops and once with the fast ones over the same
+    // random target pixels; true when both give the same picture.
+    bool sameBothWays(sSprite* target, sMaterial m, int x, int y, int w, int h, sSprite* s, int sx,
+                      int sy, int sw, int sh, uint32_t color, uint32_t time) {
+        const int tw = target->width, th = target->height;
+        std::vector<uint16_t> start(std::size_t(tw * th));
+        for (auto& p : start)
+            p = uint16_t(uniform(0, 0xFFFF));
+        std::vector<uint16_t> results[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < tw * th; ++i)
+                pixel(target, i % tw, i / tw) = start[std::size_t(i)];
+            gfxUseReferenceBlitter(pass == 0);
+            grDraw(m, x, y, w, h, s, sx, sy, sw, sh, color, time);
+            results[pass] = pixelsOf(target);
+        }
+        gfxUseReferenceBlitter(false);
+        return results[0] == results[1];
+    }
 };
 
 TEST_F(BlitEquivalence, FastLoopsMatchTheReferenceOnRandomDraws) {
@@ -70,18 +91,7 @@ TEST_F(BlitEquivalence, FastLoopsMatchTheReferenceOnRandomDraws) {
         const int x = uniform(-80, 100), y = uniform(-60, 70);
         const uint32_t color = randomColor(), time = uint32_t(uniform(0, 2000));
 
-        std::vector<uint16_t> start(std::size_t(97 * 61));
-        for (auto& p : start)
-            p = uint16_t(uniform(0, 0xFFFF));
-        std::vector<uint16_t> results[2];
-        for (int pass = 0; pass < 2; ++pass) {
-            for (int i = 0; i < 97 * 61; ++i)
-                pixel(target, i % 97, i / 97) = start[std::size_t(i)];
-            gfxUseReferenceBlitter(pass == 0);
-            grDraw(m, x, y, w, h, s, sx, sy, sw, sh, color, time);
-            results[pass] = pixelsOf(target);
-        }
-        if (results[0] != results[1]) {
+        if (!sameBothWays(target, m, x, y, w, h, s, sx, sy, sw, sh, color, time)) {
             ++differing;
             ADD_FAILURE() << "draw " << draw << " material " << std::hex << m.word() << std::dec
                           << " at " << x << "," << y << " size " << w << "x" << h << " from " << sx
@@ -89,4 +99,38 @@ TEST_F(BlitEquivalence, FastLoopsMatchTheReferenceOnRandomDraws) {
         }
     }
     EXPECT_TRUE(capturedMessages().empty());
+}
+
+// Regions far into a wide sheet (glyphs of a font, a strip of frames) start at the run
+// tables' seek points: every region, with and without the pixel streams, alpha plane
+// or colour key, must still give the reference's pixels.
+TEST_F(BlitEquivalence, RegionsOfAWideSheetMatchTheReference) {
+    sSprite* target = makeTarget(97, 61);
+    const int w = 700, h = 20;
+    auto glyphs = [&](int x, int y) { return (x / 9 + y / 3) % 3 ? uniform(1, 0xFFFF) : 0; };
+    sSprite* keyed = makeSprite(w, h, glyphs);
+    grPixelsChanged(keyed);
+    sSprite* plane = makeSprite(w, h, glyphs);
+    giveAlpha(plane, [&](int x, int y) {
+        const int band = (x / 7 + y) % 5;
+        return band == 0 ? 0 : band == 1 ? uniform(0, 255) : 255;
+    });
+    sSprite* drawnInto = makeSprite(w, h, glyphs); // its streams are gone
+    giveAlpha(drawnInto, [&](int x, int) { return x % 13 < 4 ? 0 : 200; });
+    grSetTarget(drawnInto);
+    grSetTarget(target);
+    int differing = 0;
+    for (int draw = 0; draw < 1500 && differing < 5; ++draw) {
+        sSprite* s = std::array{keyed, plane, drawnInto}[std::size_t(uniform(0, 2))];
+        const int sw = uniform(1, 90), sh = uniform(1, h);
+        const int sx = uniform(0, w - sw), sy = uniform(0, h - sh);
+        const int dw = uniform(0, 3) ? sw : uniform(1, 120);
+        const int x = uniform(-40, 90), y = uniform(-10, 50);
+        const sMaterial m = uniform(0, 2) ? MAT_ALPHA : MAT_FADE;
+        if (!sameBothWays(target, m, x, y, dw, sh, s, sx, sy, sw, sh, 0x80FFFFFFu, 0)) {
+            ++differing;
+            ADD_FAILURE() << "draw " << draw << " from " << sx << "," << sy << " " << sw << "x"
+                          << sh << " to width " << dw;
+        }
+    }
 }
