@@ -75,7 +75,9 @@ private:
     int32_t AnchorX() const { return anchorX - ViewOffset(); }
 
     // Drawing (map_draw.cpp).
-    void DrawBackdrop(int32_t view);
+    // Draws the still layers; false when the frame and the panels are left to the caller.
+    bool DrawBackdrop(int32_t view, bool framed);
+    void DrawFrameAndPanels() const;
     bool BackdropCacheable() const;
     void DrawRoute(int32_t view) const;
     void DrawFramePieces(int layerZoom, bool inner) const;
@@ -86,11 +88,17 @@ private:
     void DrawCalendar() const;
 
     cHeldSprite worldMap;
-    // The world map as last drawn with its darkening over it, and what it shows: the
-    // darkening blends every pixel, so it is done again only when the view or the
-    // opening changes (-1: nothing cached).
+    // The still layers as last drawn: the world map with its darkening over it and, when
+    // no route lies between them, the frame and the panels. The darkening blends every
+    // pixel and the frame covers most of the screen, so they are drawn again only when
+    // what they show changes (a view of -1: nothing cached).
+    struct sBackdropKey {
+        int32_t view = -1, opening = -1, anchorX = 0, anchorY = 0;
+        bool framed = false;
+        bool operator==(const sBackdropKey&) const = default;
+    };
     cHeldSprite backdrop;
-    int32_t backdropView = -1, backdropOpening = -1;
+    sBackdropKey backdropKey;
     cHeldSprite dateSprite;
     cHeldIniSprite logo, calendar, balance;
     cHeldIniSprite handIdle, handHover; // arrow_n, arrow_a

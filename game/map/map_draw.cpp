@@ -59,13 +59,11 @@ int cMap::Draw() {
         return 1;
     }
     const int32_t view = ViewOffset();
-    DrawBackdrop(view);
-    const int f = frame.opening;
-    if (mode == kMapFlying || mode == kMapFlightPaused) DrawRoute(view);
-
-    DrawFramePieces(110 - f / 10, false);
-    DrawFramePieces(f, true);
-    DrawPanels();
+    const bool flying = mode == kMapFlying || mode == kMapFlightPaused;
+    if (!DrawBackdrop(view, !flying)) {
+        if (flying) DrawRoute(view);
+        DrawFrameAndPanels();
+    }
     if (mode == kMapIdle) DrawButtons();
 
     if (UIWnd* closing = ClosingUpgradeScreen()) {
@@ -80,6 +78,13 @@ int cMap::Draw() {
     return 1;
 }
 
+void cMap::DrawFrameAndPanels() const {
+    const int f = frame.opening;
+    DrawFramePieces(110 - f / 10, false);
+    DrawFramePieces(f, true);
+    DrawPanels();
+}
+
 // The cached picture can stand for the world map only where the map alone decides
 // every pixel of the screen: opaque, without holes, and as large as the screen.
 bool cMap::BackdropCacheable() const {
@@ -87,27 +92,30 @@ bool cMap::BackdropCacheable() const {
            worldMap->width >= kScreenW && worldMap->height >= kScreenH;
 }
 
-// The world map at the view with the frame's darkening over it. The picture is kept in
-// a screen-sized canvas and copied from there while the view and the opening stay.
-void cMap::DrawBackdrop(int32_t view) {
+// The world map at the view with the frame's darkening over it and, when framed, the
+// frame and the panels. The picture is kept in a screen-sized canvas and copied from
+// there while what it shows stays. True when the frame and the panels were drawn.
+bool cMap::DrawBackdrop(int32_t view, bool framed) {
     const int f = frame.opening;
     if (BackdropCacheable() && !backdrop)
         backdrop.Reset(grCreateSprite(kScreenW, kScreenH, nullptr));
     if (!BackdropCacheable() || !backdrop || !(backdrop->pixels || backdrop->surface)) {
         if (worldMap) grDraw(0, 0, kScreenW, kScreenH, worldMap, view, 0, 0);
         if (f > 0) FillBlack(f);
-        return;
+        return false;
     }
-    if (view != backdropView || f != backdropOpening) {
+    const sBackdropKey key{view, f, AnchorX(), anchorY, framed};
+    if (key != backdropKey) {
         sSprite* screen = grGetTarget();
         grSetTarget(backdrop);
         grDraw(0, 0, kScreenW, kScreenH, worldMap, view, 0, 0);
         if (f > 0) FillBlack(f);
+        if (framed) DrawFrameAndPanels();
         grSetTarget(screen);
-        backdropView = view;
-        backdropOpening = f;
+        backdropKey = key;
     }
     grDraw(0, 0, backdrop, 0);
+    return framed;
 }
 
 void cMap::DrawRoute(int32_t view) const {
