@@ -257,6 +257,47 @@ void BM_ReferenceAlphaSprites(benchmark::State& st) {
     gfxUseReferenceBlitter(false);
 }
 
+// --- regions of a wide sheet -------------------------------------------------------------
+// Glyphs of a font: 64 regions of 20x32 out of a 4096-pixel-wide sheet with an alpha
+// plane, taken from its first columns and from its far end. Drawing a region should
+// not cost more the further into the sheet it lies.
+constexpr int kSheetW = 4096, kSheetH = 32, kGlyphW = 20, kGlyphs = 64;
+sSprite* wideSheet() {
+    static sSprite* sheet = [] {
+        sSprite* out = grCreateSprite(kSheetW, kSheetH, "");
+        grLock(out);
+        out->alphaPlane = std::make_unique<uint8_t[]>(std::size_t(kSheetW) * kSheetH);
+        out->alpha = out->alphaPlane.get();
+        for (int y = 0; y < kSheetH; ++y)
+            for (int x = 0; x < kSheetW; ++x) {
+                // Strokes three pixels wide with soft edges, gaps between the glyphs.
+                const int inGlyph = x % (kGlyphW + 4), stroke = (inGlyph + y / 4) % 6;
+                const int a = inGlyph >= kGlyphW ? 0 : stroke < 3 ? 255 : stroke == 3 ? 128 : 0;
+                out->pixels[y * (out->pitch / 2) + x] = shapeColor(x, y, 5);
+                out->alpha[y * kSheetW + x] = uint8_t(a);
+            }
+        grAlphaChanged(out);
+        return out;
+    }();
+    return sheet;
+}
+void drawGlyphs(benchmark::State& st, int firstColumn) {
+    Scene& s = scene();
+    sSprite* sheet = wideSheet();
+    for (auto _ : st) {
+        grSetTarget(s.back);
+        for (int i = 0; i < kGlyphs; ++i)
+            grDraw(20 + (i % 32) * 30, 100 + (i / 32) * 40, kGlyphW, kSheetH, sheet,
+                   firstColumn + (i % 8) * (kGlyphW + 4), 0, kGlyphW, kSheetH, 0);
+    }
+}
+void BM_GlyphsNear(benchmark::State& st) {
+    drawGlyphs(st, 0);
+}
+void BM_GlyphsFar(benchmark::State& st) {
+    drawGlyphs(st, kSheetW - 8 * (kGlyphW + 4));
+}
+
 // --- whole frame (without present) ------------------------------------------------------
 void BM_Frame(benchmark::State& st) {
     Scene& s = scene();
@@ -295,14 +336,27 @@ void BM_PixmanFrame(benchmark::State& st) {
 #endif
 
 // --- present (dummy video driver) --------------------------------------------------------
-void BM_Present(benchmark::State& st) {
+// The present sends only the rows that changed since the last one: a pixel changed in
+// the first and the last row makes the whole picture go (the worst case); a band of
+// rows stands for a menu whose water and fountain move.
+void presentChanging(benchmark::State& st, int top, int bottom) {
     Scene& s = scene();
     s.openVideo();
     sSprite* target = grGetTarget();
+    uint16_t shade = 0;
     for (auto _ : st) {
         grLock(target);
+        ++shade;
+        for (int y = top; y < bottom; y += bottom - top - 1)
+            target->pixels[y * (target->pitch / 2) + 5] = shade;
         grPresent();
     }
+}
+void BM_Present(benchmark::State& st) {
+    presentChanging(st, 0, kViewH);
+}
+void BM_PresentBand(benchmark::State& st) {
+    presentChanging(st, 440, 700);
 }
 void BM_SdlPresent(benchmark::State& st) {
     Scene& s = scene();
@@ -329,6 +383,8 @@ BENCHMARK(BM_ColorKeySprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SdlRleColorKeySprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScaledSprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MirroredSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlyphsNear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlyphsFar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SdlRleFrame)->Unit(benchmark::kMicrosecond);
 #ifdef HOTEL_HAVE_PIXMAN
@@ -337,6 +393,7 @@ BENCHMARK(BM_PixmanScaledSprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PixmanFrame)->Unit(benchmark::kMicrosecond);
 #endif
 BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentBand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SdlPresent)->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's processor time per iteration for the ratio lines (the machine
@@ -384,7 +441,9 @@ int main(int argc, char** argv) {
                              t["BM_View"] / t["BM_MemcpyView"]));
     ratio("frame_vs_sdl_rle", "BM_Frame", "BM_SdlRleFrame");
     ratio("frame_vs_pixman", "BM_Frame", "BM_PixmanFrame");
+    ratio("glyphs_far_vs_near", "BM_GlyphsFar", "BM_GlyphsNear");
     ratio("present_vs_sdl", "BM_Present", "BM_SdlPresent");
+    ratio("present_band_vs_sdl", "BM_PresentBand", "BM_SdlPresent");
     benchmark::Shutdown();
     return 0;
 }

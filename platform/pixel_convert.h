@@ -6,12 +6,14 @@
 
 class Rgb565To888 {
 public:
-    // Takes SDL's value of every 5-6-5 colour once. False when SDL's conversion is not
-    // the sum of three per-channel values (then the caller leaves converting to SDL).
+    // Takes SDL's value of every 5-6-5 colour once. False when SDL's values are not the
+    // sum of a value for the pixel's low byte and one for its high byte (then the caller
+    // leaves converting to SDL).
     bool Init();
     // n pixels of one row; the unused top byte of each output pixel is 0xFF.
     void Row(const uint16_t* in, uint32_t* out, int n) const;
 
 private:
-    uint32_t red_[32] = {}, green_[64] = {}, blue_[32] = {};
+    // Two lookups a pixel: green straddles the bytes, so each table holds its share.
+    uint32_t low_[256] = {}, high_[256] = {};
 };

@@ -3,8 +3,9 @@
 // The texture keeps the last picture shown, so only the rows that changed since then
 // are converted and sent: a menu whose water and fountain move touches a third of the
 // rows, and a picture identical to the one on display is not presented again at all
-// (unless the window has to be repainted: shown, uncovered, resized). The game converts
-// to the window's 32-bit layout itself, with SDL's own channel values: renderers keep
+// (unless the window has to be repainted: shown, uncovered, resized). The software
+// renderer, whose output keeps the last picture, is given only those rows to copy. The game
+// converts to the window's 32-bit layout itself, with SDL's own channel values: renderers keep
 // 32-bit textures, and given 5-6-5 they would convert the whole picture every frame.
 #include <cstring>
 #include <vector>
@@ -45,6 +46,11 @@ const uint16_t* row(const uint16_t* pixels, int pitchBytes, int y) {
                                              std::ptrdiff_t(y) * pitchBytes);
 }
 
+void keepRow(const uint16_t* pixels, int pitchBytes, int y) {
+    std::memcpy(g.shown.data() + std::size_t(y) * std::size_t(g.width), row(pixels, pitchBytes, y),
+                std::size_t(g.width) * 2);
+}
+
 // Sends rows [top, bottom) of the picture to the texture and keeps them in `shown`.
 bool upload(const uint16_t* pixels, int pitchBytes, int top, int bottom) {
     const int w = g.width;
@@ -53,18 +59,21 @@ bool upload(const uint16_t* pixels, int pitchBytes, int top, int bottom) {
         void* out = nullptr;
         int outPitch = 0;
         if (SDL_LockTexture(g.texture, &rect, &out, &outPitch) != 0) return false;
-        for (int y = top; y < bottom; ++y)
+        // Each row is kept while it is still in the cache from its conversion.
+        for (int y = top; y < bottom; ++y) {
             g.convert.Row(row(pixels, pitchBytes, y),
                           reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) +
                                                       std::ptrdiff_t(y - top) * outPitch),
                           w);
+            keepRow(pixels, pitchBytes, y);
+        }
         SDL_UnlockTexture(g.texture);
-    } else if (SDL_UpdateTexture(g.texture, &rect, row(pixels, pitchBytes, top), pitchBytes) != 0) {
-        return false;
+        return true;
     }
+    if (SDL_UpdateTexture(g.texture, &rect, row(pixels, pitchBytes, top), pitchBytes) != 0)
+        return false;
     for (int y = top; y < bottom; ++y)
-        std::memcpy(g.shown.data() + std::size_t(y) * std::size_t(w), row(pixels, pitchBytes, y),
-                    std::size_t(w) * 2);
+        keepRow(pixels, pitchBytes, y);
     return true;
 }
 
@@ -116,7 +125,12 @@ bool platPresent565(const uint16_t* pixels, int width, int height, int pitchByte
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
     }
-    const bool copied = SDL_RenderCopy(renderer, g.texture, nullptr, nullptr) == 0;
+    // An output that keeps the last picture at its own size takes only the new rows.
+    const bool rowsOnly =
+        !fresh && !g.repaint && platRendererKeepsPicture() && outW == width && outH == height;
+    const SDL_Rect rows{0, top, width, bottom - top};
+    const bool copied = SDL_RenderCopy(renderer, g.texture, rowsOnly ? &rows : nullptr,
+                                       rowsOnly ? &rows : nullptr) == 0;
     SDL_RenderPresent(renderer);
     g.repaint = false;
     return copied;

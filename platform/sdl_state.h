@@ -4,6 +4,10 @@
 
 SDL_Window* platSdlWindow();
 SDL_Renderer* platSdlRenderer();
+// Whether the renderer's output keeps its pixels from one present to the next (the
+// software renderer draws into the window's own surface), so that a present may copy
+// only the rows that changed; other renderers leave their back buffer undefined.
+bool platRendererKeepsPicture();
 // Frees the present's texture and what it knows of the picture shown (before the
 // renderer goes, or after a failed upload).
 void platPresentForget();

@@ -12,7 +12,8 @@ struct Display {
     bool headlessForced = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    bool vsync = false; // the renderer waits for the refresh in its present
+    bool vsync = false;    // the renderer waits for the refresh in its present
+    bool software = false; // the renderer draws into the window's own surface
 };
 Display g;
 
@@ -77,9 +78,9 @@ bool platWindowCreate(const char* title, int x, int y, int clientWidth, int clie
         return false;
     }
     SDL_RendererInfo info{};
-    g.vsync = SDL_GetRendererInfo(g.renderer, &info) == 0 &&
-              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
-              (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    const bool known = SDL_GetRendererInfo(g.renderer, &info) == 0;
+    g.software = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    g.vsync = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !g.software;
     // The picture keeps its 1024x768 proportions in any window size; SDL maps mouse
     // positions of events back into that space.
     SDL_RenderSetLogicalSize(g.renderer, kScreenWidth, kScreenHeight);
@@ -94,6 +95,7 @@ void platWindowDestroy() {
     g.renderer = nullptr;
     g.window = nullptr;
     g.vsync = false;
+    g.software = false;
 }
 
 bool platWindowExists() {
@@ -141,6 +143,10 @@ void platScreenSize(int* width, int* height) {
     }
     if (width) *width = mode.w;
     if (height) *height = mode.h;
+}
+
+bool platRendererKeepsPicture() {
+    return g.renderer && g.software;
 }
 
 bool platPresentWaitsForRefresh() {
