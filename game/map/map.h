@@ -61,6 +61,9 @@ public:
     int32_t FrameOpening() const { return frame.opening; }
     const cMapRoute& Route() const { return route; }
     float CaptionScale() const { return captionScale; }
+    // The next draw paints the kept still layers anew (a check that they always show
+    // what a whole drawing would).
+    void ForgetStillLayers() { backdropKey = sBackdropKey{}; }
 
 private:
     void LoadFrame();
