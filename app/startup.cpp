@@ -74,6 +74,8 @@ uint64_t simulatedCounter() {
 }
 
 constexpr uint64_t kHeadlessStepsPerDraw = 4;
+// Headless frames this close before a screenshot are drawn with their pixels.
+constexpr uint64_t kShotLeadSteps = 80;
 
 // Everything the command line adds to a run: scripted input, recording, screenshots.
 struct RunExtras {
@@ -83,6 +85,13 @@ struct RunExtras {
     size_t nextShot = 0;
     bool simulatedTime = false;
     bool paced = false; // real-time runs wait for the next frame (see FramePacer)
+    // Headless runs leave out the pixels of the frames nobody sees (grHoldFramePixels:
+    // the draw calls still run, as screens set click rectangles and marks while
+    // drawing). The frames of the last two seconds before each screenshot are drawn
+    // whole, so a picture that builds on the one before (a page sliding in over the
+    // map it leaves as it was) comes out as in a run that draws them all. Scripted
+    // runs draw every frame: their pictures are compared with a recorded run's.
+    bool holdPixels = false;
     FramePacer pacer;
 
     void Record(const PlatMessage& m, uint64_t step) {
@@ -108,6 +117,11 @@ struct RunExtras {
                          screenshots[nextShot].second.c_str());
         }
         PlanNextShot();
+    }
+    void HoldPixelsUnlessShotNear(uint64_t stepsRun) const {
+        const bool shotNear = nextShot < screenshots.size() &&
+                              screenshots[nextShot].first <= stepsRun + kShotLeadSteps;
+        grHoldFramePixels(holdPixels && !shotNear);
     }
     // Frames stop their steps at the next shot's step, so it shows exactly that step.
     void PlanNextShot() const {
@@ -169,6 +183,7 @@ void messageLoop(const AppShellState& s, RunExtras& extras) {
         appAutoplayStep();
         appGameBotStep();
         g_simulatedMs += simulatedStep;
+        extras.HoldPixelsUnlessShotNear(s.stepsRun);
         if (appFrame()) appCloseWindow();
         extras.TakeDueScreenshots(s.stepsRun);
         if (extras.paced) {
@@ -212,6 +227,7 @@ bool prepareExtras(const AppOptions& o, RunExtras* extras, std::string* problem)
     // without it keeps real time and its pacing (that is how its cost is measured).
     extras->simulatedTime = o.headless;
     extras->paced = !o.headless;
+    extras->holdPixels = o.headless && !extras->script;
     return true;
 }
 
@@ -336,6 +352,7 @@ int appRun(const AppOptions& options) {
     extras.PlanNextShot();
     if (!s.quitPosted) messageLoop(s, extras);
     g_run = nullptr;
+    grHoldFramePixels(false);
     appEndLevelRun();
     appDone(std::move(root), ws);
     return appGameBotExitCode();

@@ -36,6 +36,7 @@ void grInit(int width, int height, int bits, uint32_t flags, void* window) {
         target->rect = sRect16{0, 0, int16_t(width), int16_t(height)};
         target->surface = grCreateSurface(width, height, kSurfaceSystemMemory);
     }
+    target->redrawnEachFrame = true;
     st.mode = int32_t(flags);
 }
 
@@ -95,6 +96,13 @@ void grSetTarget(sSprite* sprite) {
 sSprite* grGetTarget() {
     return gfxState().target;
 }
+void grHoldFramePixels(bool hold) {
+    gfxState().holdFramePixels = hold;
+}
+void grMarkRedrawnEachFrame(sSprite* sprite) {
+    if (sprite) sprite->redrawnEachFrame = true;
+}
+
 int32_t grDisplayMode() {
     return gfxState().mode;
 }

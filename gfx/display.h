@@ -21,6 +21,14 @@ void grDBGOut();
 void grSetTarget(sSprite* sprite);
 sSprite* grGetTarget();
 
+// Frames that nobody sees (headless runs) need their draw calls, since screens work
+// out click rectangles and marks while drawing, but not their pixels. While held,
+// draws into the back buffer and into sprites marked redrawn each frame are clipped
+// and then left out; other canvases are drawn as always, as they keep their pictures.
+void grHoldFramePixels(bool hold);
+// Marks a canvas that its owner draws whole every frame before it is shown.
+void grMarkRedrawnEachFrame(sSprite* sprite);
+
 // The display flags of the last grInit (-1 before the first one).
 int32_t grDisplayMode();
 // The graphics log switch of grDBGOut and grDone (off unless a developer sets it).

@@ -1,6 +1,7 @@
 // grFillRect and grLine.
 #include "gfx/display.h"
 #include "gfx/draw.h"
+#include "gfx/gfx_state.h"
 #include "gfx/pixel_ops.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ void grFillRect(int left, int top, int right, int bottom, uint32_t color) {
     top = std::max(top, c.top);
     right = std::min(right, c.right);
     bottom = std::min(bottom, c.bottom);
-    if (left >= right || top >= bottom) return;
+    if (left >= right || top >= bottom || gfxFramePixelsHeld(target)) return;
     grLock(target);
     if (!target->pixels) return;
     const int tA = px::colorAlpha(color);
@@ -60,7 +61,7 @@ void grFillRect(int left, int top, int right, int bottom, uint32_t color) {
 
 void grLine(int x1, int y1, int x2, int y2, uint32_t color) {
     sSprite* target = grGetTarget();
-    if (!target) return;
+    if (!target || gfxFramePixelsHeld(target)) return;
     grLock(target);
     if (!target->pixels) return;
     const Clip c = targetClip(target);

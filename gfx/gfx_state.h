@@ -18,6 +18,12 @@ struct GfxState {
     int bits = 0;
     int sync = 0;
     bool logSwitch = false;
+    bool holdFramePixels = false; // see grHoldFramePixels
 };
 
 GfxState& gfxState();
+
+// True when a draw into target is to change no pixel (grHoldFramePixels).
+inline bool gfxFramePixelsHeld(const sSprite* target) {
+    return target && target->redrawnEachFrame && gfxState().holdFramePixels;
+}

@@ -43,6 +43,9 @@ struct sSprite {
     uint16_t pitch = 0; // bytes per pixel row
     uint16_t frames = 1;
     uint32_t references = 0;
+    // Its owner draws it whole every frame (the back buffer, the level's world), so
+    // its pixels may be left out while frame pixels are held (grHoldFramePixels).
+    bool redrawnEachFrame = false;
     uint16_t* pixels = nullptr; // null while a surface is unlocked
     uint8_t* alpha = nullptr;   // null without per-pixel alpha
     std::unique_ptr<sSurface> surface;

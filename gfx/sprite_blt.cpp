@@ -3,6 +3,7 @@
 #include "gfx/blit_plan.h"
 #include "gfx/draw.h"
 #include "gfx/frame_clip.h"
+#include "gfx/gfx_state.h"
 #include "gfx/message.h"
 #include "gfx/pixel_ops.h"
 
@@ -84,7 +85,7 @@ void blit(sMaterial material, sSprite* target, int x, int y, int w, int h, sSpri
         if (flipY) sv = sv - int((int64_t(B - y1) * stepY) >> 16);
         y1 = B;
     }
-    if (x0 >= x1 || y0 >= y1) return;
+    if (x0 >= x1 || y0 >= y1 || gfxFramePixelsHeld(target)) return;
 
     grLock(target);
     grLock(sprite);

@@ -2,6 +2,7 @@
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/frame_clip.h"
+#include "gfx/gfx_state.h"
 #include "gfx/pixel_ops.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ bool rowSpan(const sPointF p[3], float yc, float& xl, float& xr) {
 void grDrawTriangle(sMaterial material, sPointF p1, sPointF p2, sPointF p3, sSprite* sprite,
                     sPointF t1, sPointF t2, sPointF t3, uint32_t time) {
     sSprite* target = grGetTarget();
-    if (!target || !sprite) return;
+    if (!target || !sprite || gfxFramePixelsHeld(target)) return;
     const TriangleOp op = triangleOp(material);
     if (op == TriangleOp::None) return;
     grLock(sprite);

@@ -122,6 +122,7 @@ cLevel::cLevel() {
     StartLevelMusic();
     backBuffer = grGetTarget();
     world = grCreateSprite(kWorldWidth, kWorldHeight, nullptr);
+    grMarkRedrawnEachFrame(world); // DrawWorld starts every frame with the background
     LogEvent(0, "level episode %d day %d guests %d goal %d expert %d", episode, levelNumber,
              static_cast<int>(balance.guestsToday), static_cast<int>(score.goal),
              static_cast<int>(score.expertGoal));

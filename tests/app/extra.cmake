@@ -25,11 +25,11 @@ if(TARGET hotel AND TARGET hotel_pack)
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
 
-# Checks built on request (-DHOTEL_LONG_CHECKS=ON): the record-and-replay check below
-# (its recording runs in real time, and one run's first picture came out black in the
+# The record-and-replay check below is built on request (-DHOTEL_LONG_CHECKS=ON): its
+# recording runs in real time, and one run's first picture came out black in the
 # recording while the replay showed the title page fading: to be found before it runs
-# by default) and the whole-game checks further down.
-option(HOTEL_LONG_CHECKS "register the record-and-replay and whole-game checks" OFF)
+# by default.
+option(HOTEL_LONG_CHECKS "register the record-and-replay check" OFF)
 
 # A session recorded in a real window under Xvfb replays headless to the same pictures.
 if(TARGET hotel AND TARGET hotel_pack AND NOT HOTEL_PACK_DIR AND HOTEL_LONG_CHECKS)
@@ -41,15 +41,15 @@ if(TARGET hotel AND TARGET hotel_pack AND NOT HOTEL_PACK_DIR AND HOTEL_LONG_CHEC
 endif()
 
 # The whole-game bot plays all four episodes headless (normal build only: it plays
-# some forty working days), and plays the first days twice to show they repeat.
-# They take tens of minutes of processor time, so they are built on request
-# (-DHOTEL_LONG_CHECKS=ON) until their time in the test run is measured.
-if(TARGET hotel AND NOT HOTEL_SANITIZE AND HOTEL_LONG_CHECKS)
+# some forty working days), and plays the first days three times to show they repeat
+# and that leaving out the pixels of unseen frames changes neither the game nor its
+# pictures.
+if(TARGET hotel AND NOT HOTEL_SANITIZE)
   foreach(check full repeat)
     add_test(NAME app_whole_game_${check}
       COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/whole_game.sh $<TARGET_FILE:hotel> ${HOTEL_RUN_DIR}
               ${CMAKE_CURRENT_BINARY_DIR}/whole_game_${check} ${check})
-    set_tests_properties(app_whole_game_${check} PROPERTIES
-      LABELS "app;slow;no_sanitizer" TIMEOUT 3600)
   endforeach()
+  set_tests_properties(app_whole_game_full PROPERTIES LABELS "app;slow;no_sanitizer" TIMEOUT 1200)
+  set_tests_properties(app_whole_game_repeat PROPERTIES LABELS "app;slow;no_sanitizer" TIMEOUT 600)
 endif()

@@ -4,8 +4,10 @@
 #   full    plays the whole game: every episode's goal reached, the story's last comic
 #           shown, the game left through the exit page, and the progress saved at
 #           episode 4 with its goal reached
-#   repeat  plays the first days twice: the same profile bytes and the same pictures
-#           at the same steps both times
+#   repeat  plays the first days three times: twice as every headless run does, leaving
+#           out the pixels of frames no screenshot takes, and once with an (empty) input
+#           script, which draws every frame whole; all three must give the same profile
+#           bytes and the same pictures at the same steps
 set -uo pipefail
 hotel=$1 pack=$2 scratch=$3 check=$4
 fail() { echo "FAIL: $*"; exit 1; }
@@ -23,7 +25,7 @@ play() {
     "$@" >"$dir/out.txt" 2>"$dir/err.txt"
 }
 profile() { find "$scratch/$1/home" -name profile.ini | head -n 1; }
-value() { grep -m 1 "^$2=" "$(profile "$1")" | cut -d= -f2; }
+value() { grep -m 1 "^$2=" "$(profile "$1")" | cut -d= -f2 | tr -d '\r'; } # CRLF lines
 
 case $check in
 full)
@@ -49,16 +51,23 @@ repeat)
   for step in 600 3000 9000 16000 24000; do
     shots+=(--screenshot "$step:$scratch/shot_RUN_$step.png")
   done
-  for run in 1 2; do
-    play "run$run" --steps 24001 "${shots[@]//RUN/$run}" || fail "run $run: exit code $?"
+  echo '# no input: a scripted run draws every frame whole' >"$scratch/no_input.txt"
+  for run in 1 2 3; do
+    extra=()
+    [ $run = 3 ] && extra=(--script "$scratch/no_input.txt")
+    play "run$run" --steps 24001 "${shots[@]//RUN/$run}" "${extra[@]}" ||
+      fail "run $run: exit code $?"
   done
   grep -q '^day 1 1 ' "$scratch/run1/out.txt" || fail "the first day did not end within the run"
-  cmp -s "$(profile run1)" "$(profile run2)" || fail "the profiles differ"
-  for step in 600 3000 9000 16000 24000; do
-    [ -f "$scratch/shot_1_$step.png" ] || fail "no picture at step $step"
-    cmp -s "$scratch/shot_1_$step.png" "$scratch/shot_2_$step.png" ||
-      fail "the pictures at step $step differ"
+  for run in 2 3; do
+    cmp -s "$(profile run1)" "$(profile run$run)" || fail "the profiles of runs 1 and $run differ"
+    for step in 600 3000 9000 16000 24000; do
+      [ -f "$scratch/shot_1_$step.png" ] || fail "no picture at step $step"
+      cmp -s "$scratch/shot_1_$step.png" "$scratch/shot_${run}_$step.png" ||
+        fail "the pictures at step $step of runs 1 and $run differ"
+    done
   done
+  sha256sum "$scratch"/shot_1_*.png | sed "s|$scratch/||"
   ;;
 *) fail "unknown check $check" ;;
 esac

@@ -88,3 +88,32 @@ TEST_F(Shapes, TriangleMapsTheTextureAffinely) {
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(pixel(t, 2 + x, 2 + y), 1 + x + 4 * y) << x << "," << y;
 }
+
+// While frame pixels are held, every kind of draw into a sprite redrawn each frame
+// leaves its pixels alone, while a kept canvas is drawn as always; after the hold
+// the same draws land again.
+TEST_F(Shapes, HeldFramePixelsLeaveOnlyFrameTargetsAlone) {
+    sSprite* tex = makeSprite(4, 4, [](int, int) { return 0x1234; });
+    giveAlpha(tex, [](int, int) { return 255; });
+    auto drawEverything = [&](sSprite* target) {
+        grSetTarget(target);
+        grDraw(0, 0, tex, 0);
+        grFillRect(4, 0, 8, 4, 0xFF00FF00);
+        grLine(0, 6, 8, 6, 0xFFFFFFFF);
+        grDrawTriangle(MAT_ALPHA, {0, 4}, {4, 4}, {4, 8}, tex, {0, 0}, {1, 0}, {1, 1}, 0);
+    };
+    sSprite* frame = makeTarget(8, 8, 0);
+    grMarkRedrawnEachFrame(frame);
+    sSprite* canvas = makeTarget(8, 8, 0);
+
+    grHoldFramePixels(true);
+    drawEverything(frame);
+    drawEverything(canvas);
+    EXPECT_EQ(pixelsOf(frame), std::vector<uint16_t>(64, 0));
+    const std::vector<uint16_t> drawn = pixelsOf(canvas);
+    EXPECT_NE(drawn, std::vector<uint16_t>(64, 0));
+
+    grHoldFramePixels(false);
+    drawEverything(frame);
+    EXPECT_EQ(pixelsOf(frame), drawn);
+}
