@@ -77,6 +77,15 @@ cLevelEndMenu::cLevelEndMenu(int32_t dayProfit, int32_t dayGoal, int32_t dayExpe
     SetFocus(ChildIndex("ok"), 0);
 }
 
+// The pictures go back to the registry with the screen: a day ends often, and a
+// picture of one result (the goal's medal) must not stay loaded for the rest of the run.
+cLevelEndMenu::~cLevelEndMenu() {
+    for (cIniSprite& s : stars)
+        grRelease(s.sprite);
+    for (cIniSprite* s : {&mirra, &feature, &medal, &mirraCries, &title})
+        grRelease(s->sprite);
+}
+
 int cLevelEndMenu::Update(int ms) {
     const float step = static_cast<float>(ms) * kMedalZoomPerMs;
     if (growing) {

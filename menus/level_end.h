@@ -22,6 +22,7 @@ int32_t DayResult(int32_t profit, int32_t goal, int32_t expert);
 class cLevelEndMenu : public UIBaseMenu {
 public:
     cLevelEndMenu(int32_t profit, int32_t goal, int32_t expert);
+    ~cLevelEndMenu() override;
 
     int Update(int ms) override;
     int Draw() override;

@@ -66,9 +66,9 @@ cSchool::cSchool(int ox, int oy) : originX(ox), originY(oy) {
     SetIdentifier("school");
     for (int i = 0; i < kSchoolColumns; ++i)
         columns[i] = MakeColumn(i);
-    buttonNormal.Reset(grLoadSprite("data/school/button_n.tga"));
-    buttonActive.Reset(grLoadSprite("data/school/button_a.tga"));
-    priceTag.Reset(grLoadSprite("data/SHOP/CUT/cell_price.tga"));
+    buttonNormal.Reset(grLoadSprite(kSchoolPictures[0]));
+    buttonActive.Reset(grLoadSprite(kSchoolPictures[1]));
+    priceTag.Reset(grLoadSprite(kSchoolPictures[2]));
     back.Load("spr_back", kSchoolFile);
     maid.Load("maid", kSchoolFile);
     mirra.Load("mirra", kSchoolFile);

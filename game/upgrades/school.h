@@ -13,6 +13,9 @@
 #include "ui/base_menu.h"
 
 inline constexpr const char* kSchoolFile = "data/school/main.ini";
+// Pictures the school loads by name: a training's button, plain and lit, and its price tag.
+inline constexpr const char* kSchoolPictures[] = {
+    "data/school/button_n.tga", "data/school/button_a.tga", "data/SHOP/CUT/cell_price.tga"};
 inline constexpr int kSchoolColumns = 3;
 inline constexpr int kSchoolRowStep = 113;
 

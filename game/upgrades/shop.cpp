@@ -62,7 +62,7 @@ std::array<std::string, kShopDecorations> DecorationSections() {
 cShop::cShop(int /*firstItem*/, int ox, int oy, int startSlide)
     : originX(ox), originY(oy), slide(std::clamp(startSlide, 0, 100)) {
     SetIdentifier("shop");
-    marker.Reset(grLoadSprite("data/SHOP/CUT/arrow_allocation.tga"));
+    marker.Reset(grLoadSprite(kShopMarkerPicture));
     cashFont.Reset(grLoadFont("data/cashfont.jpg", "data/_cashfont.tga"));
     menuFont.Reset(grLoadFont("data/menufont.jpg", "data/_menufont.tga"));
     textFont.Reset(grLoadFont("data/textfont.jpg", "data/_textfont.tga"));

@@ -16,6 +16,8 @@
 
 inline constexpr const char* kShopSpritesFile = "data/SHOP/CUT/sprites.ini";
 inline constexpr const char* kShopMenuFile = "data/SHOP/menu.ini";
+// The marker over the chosen place in the miniature, loaded by name.
+inline constexpr const char* kShopMarkerPicture = "data/SHOP/CUT/arrow_allocation.tga";
 inline constexpr int kShopScrollMax = 392; // how far the fourth, wider hotel scrolls
 inline constexpr int kShopDecorations = 37;
 

@@ -137,7 +137,40 @@ INSTANTIATE_TEST_SUITE_P(
                  "[ep2-ep3] lacks \"sx\""},
         Breakage{"no_game_name",
                  [](const fs::path& d) { replaceInFile(d / "game.ini", "name=", "title="); },
-                 "game.ini: [main] name is missing"}),
+                 "game.ini: [main] name is missing"},
+        Breakage{"shop_frame_picture_deleted",
+                 [](const fs::path& d) { fs::remove(d / "data/SHOP/CUT/frame_v.tga"); },
+                 "error: data/SHOP/CUT/frame_v.tga: missing (named by data/SHOP/CUT/sprites.ini"},
+        Breakage{"training_picture_of_junk",
+                 [](const fs::path& d) {
+                     std::ofstream(d / "data/school/waterclean_speed_3.tga",
+                                   std::ios::binary | std::ios::trunc)
+                         << std::string(300, 'x');
+                 },
+                 "error: data/school/waterclean_speed_3.tga: cannot be decoded"},
+        Breakage{"school_button_deleted",
+                 [](const fs::path& d) { fs::remove(d / "data/school/button_n.tga"); },
+                 "error: data/school/button_n.tga: missing (named by the school)"},
+        Breakage{"school_layout_deleted",
+                 [](const fs::path& d) { fs::remove(d / "data/school/main.ini"); },
+                 "error: data/school/main.ini: missing"}),
     [](const testing::TestParamInfo<Breakage>& i) { return std::string(i.param.name); });
+
+// A picture's mask is optional to the engine (without it the picture is drawn with
+// colour-key holes only), so a deleted mask of a 24-bit picture is a warning that names it.
+TEST(CheckData, DeletedMaskIsNamedInAWarning) {
+    const fs::path dir = test_support::freshScratchPath("deleted_mask_warning");
+    fs::copy(fs::path(HOTEL_PACK) / "game.ini", dir / "game.ini");
+    fs::copy(fs::path(HOTEL_PACK) / "data", dir / "data", fs::copy_options::recursive);
+    fs::remove(dir / "data/CHARACTERS/Task/_wishes_avatar_cloud.tga");
+    const CheckReport report = checkDataReport(dir.c_str());
+    EXPECT_EQ(report.errors(), 0) << allLines(report);
+    EXPECT_NE(allLines(report).find("warning: data/CHARACTERS/Task/_wishes_avatar_cloud.tga: "
+                                    "missing: data/CHARACTERS/Task/wishes_avatar_cloud.tga is "
+                                    "drawn without soft edges"),
+              std::string::npos)
+        << allLines(report);
+    fs::remove_all(dir);
+}
 
 } // namespace

@@ -1,4 +1,5 @@
 // The level-end screen: the day's result, the medal's zoom and what its buttons store.
+#include "gfx/sprite_internal.h"
 #include "menus/level_end.h"
 #include "menus_fixture.h"
 
@@ -106,6 +107,33 @@ TEST_F(LevelEnd, OkWithoutAMapBanksNothing) {
     EXPECT_EQ(Progress().money, 500);
     EXPECT_EQ(stored("score", "level_4"), -1);
     EXPECT_EQ(top(), e);
+}
+
+// Every picture the screen loads leaves the registry with the screen, so a run of
+// many days holds none of them at the map.
+TEST_F(LevelEnd, ItsPicturesLeaveWithTheScreen) {
+    std::string tga(18, '\0'); // a 1x1 24-bit picture
+    tga[2] = 2, tga[12] = 1, tga[14] = 1, tga[16] = 24;
+    tga += std::string(3, '\x40');
+    std::string layout = kLayout;
+    for (const char* s :
+         {"1star", "2star", "3star", "4star", "5star", "6star", "medal_goal", "medal_expert",
+          "mirra_cries", "goal", "expert", "gameover", "mirra", "feature"}) {
+        write(std::string("pics/") + s + ".tga", tga);
+        layout += std::string("[") + s + "]\nname=pics/" + s + ".tga\n";
+    }
+    write(kLevelEndIni, layout);
+    iniRelease();
+    for (int32_t profit : {300, 700, 900}) {
+        auto* e = new cLevelEndMenu(profit, 600, 900);
+        ASSERT_NE(e->medal.sprite ? e->medal.sprite : e->mirraCries.sprite, nullptr);
+        root.AddChild(e);
+        root.RemoveChild(e); // destroys it
+        for (const char* s :
+             {"pics/1star.tga", "pics/medal_goal.tga", "pics/medal_expert.tga",
+              "pics/mirra_cries.tga", "pics/goal.tga", "pics/mirra.tga", "pics/feature.tga"})
+            EXPECT_EQ(gfxFindByKey(s), nullptr) << s << " after a day with profit " << profit;
+    }
 }
 
 } // namespace
