@@ -1,6 +1,7 @@
 // Arms and hands: shaped sleeves over tapered limbs, hands with a thumb and fingers
 // (or white mittens), open or closed round a handle.
 #include <cmath>
+#include <vector>
 
 #include "content/characters/figure_parts.h"
 
@@ -33,20 +34,39 @@ void drawArm(const Ctx& c, int side) {
     Rgb fore = bareFore ? l.skin : sleeve;
     if (l.gloves && bareFore) fore = l.gloveColor;
 
-    shapedLimbPath(cr, el, m.armR1, wr, m.armR2, 0.25, m.armR1 * 1.08);
-    paint(cr, fore);
-    capsulePath(cr, sh, m.armR0 * (bareUpper ? 0.95 : 1.05), el,
-                m.armR1 * (bareUpper ? 1.0 : 1.05));
-    paint(cr, bareUpper ? l.skin : sleeve);
-    if (!bareUpper && !bareFore) {
-        ellipsePath(cr, el, m.armR1 - 1.0, m.armR1 - 1.0);
-        setRgb(cr, sleeve);
-        cairo_fill(cr);
+    const Rgb upper = bareUpper ? l.skin : sleeve;
+    const double r0 = m.armR0 * (bareUpper ? 0.95 : 1.05), r1 = m.armR1 * (bareUpper ? 1.0 : 1.05);
+    auto armPath = [&] { jointedLimbPath(cr, sh, r0, el, r1, wr, m.armR2, 0.25, m.armR1 * 1.08); };
+    // One outline for the whole arm (no ring at the elbow); a sleeve that ends above the
+    // wrist is the arm's colour from the shoulder to its hem, the skin (or a glove) after.
+    armPath();
+    setRgb(cr, upper);
+    cairo_fill(cr);
+    const double hemAt = !bareUpper && !l.longSleeves ? 0.62 : bareUpper && bareFore ? 0.85 : -1;
+    const bool twoTone = hemAt > 0 && (fore.r != upper.r || fore.g != upper.g || fore.b != upper.b);
+    if (twoTone) {
+        const V2 hem = lerp(sh, el, hemAt), d = norm(el - sh), n = perp(d) * 30.0;
+        cairo_save(cr);
+        armPath();
+        cairo_clip(cr);
+        // The part of the arm past the hem: the lower arm's outline beyond the hem's line.
+        cairo_move_to(cr, hem.x + n.x, hem.y + n.y);
+        cairo_line_to(cr, hem.x - n.x, hem.y - n.y);
+        cairo_line_to(cr, hem.x - n.x + d.x * 80, hem.y - n.y + d.y * 80);
+        cairo_line_to(cr, hem.x + n.x + d.x * 80, hem.y + n.y + d.y * 80);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        jointedLimbPath(cr, hem, r1, el, r1, wr, m.armR2, 0.25, m.armR1 * 1.08);
+        paintFlat(cr, fore);
+        cairo_restore(cr);
     }
-    if (!bareUpper && !l.longSleeves) { // short puffed sleeve hem
+    armPath();
+    celShade(cr, 0.8);
+    inkLine(cr, kInkWidth);
+    if (!bareUpper && !l.longSleeves) { // short sleeve hem
         const V2 d = norm(el - sh);
         const V2 hem = lerp(sh, el, 0.62);
-        const V2 n = perp(d) * (m.armR0 * 1.1);
+        const V2 n = perp(d) * (m.armR0 * 1.05);
         cairo_move_to(cr, hem.x + n.x, hem.y + n.y);
         cairo_line_to(cr, hem.x - n.x, hem.y - n.y);
         inkLine(cr, 1.4);
@@ -71,14 +91,6 @@ void drawArm(const Ctx& c, int side) {
         ellipsePath(cr, w, 3.0, 3.0);
         paint(cr, hex(0xF2D27A), 1.2, 0.6);
     }
-    if (far) return;
-    // Shoulder cap: the sleeve's round top.
-    ellipsePath(cr, sh, m.armR0 * 0.98, m.armR0 * 0.98);
-    if (bareUpper) {
-        paint(cr, l.skin, 1.2, 0.5);
-    } else {
-        paint(cr, sleeve, 1.2, 0.5);
-    }
 }
 
 void drawHand(const Ctx& c, int side) {
@@ -99,41 +111,41 @@ void drawHand(const Ctx& c, int side) {
     const double grip = k.grip[side];
     const Rgb col = l.gloves ? l.gloveColor : l.skin;
 
-    cairo_save(cr);
-    cairo_matrix_t mtx;
-    cairo_matrix_init(&mtx, dir.x, dir.y, n.x * ts, n.y * ts, wr.x, wr.y);
-    cairo_set_matrix(cr, &mtx);
-    const double w = L * (0.42 - 0.04 * grip);
-    // Thumb behind the palm.
-    ellipsePath(cr, {L * 0.32, w * 0.85}, L * 0.26, L * 0.14, 0.7 - grip * 0.5);
-    cairo_identity_matrix(cr);
-    paint(cr, col, 1.5, 0.3);
-    cairo_set_matrix(cr, &mtx);
-    // Palm and fingers: a rounded mitten, shorter when clenched.
-    const double len2 = L * (1.0 - 0.28 * grip);
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, 0, -w * 0.8);
-    cairo_curve_to(cr, len2 * 0.6, -w * 1.15, len2 * 1.05, -w * 0.9, len2 * 1.02, 0);
-    cairo_curve_to(cr, len2 * 1.05, w * 0.9, len2 * 0.6, w * 1.1, 0, w * 0.8);
-    cairo_close_path(cr);
-    cairo_identity_matrix(cr);
-    paint(cr, col, 1.6, 0.6);
-    if (!l.gloves) { // finger gaps
-        cairo_set_matrix(cr, &mtx);
-        for (double f : {-0.3, 0.05}) {
-            cairo_move_to(cr, len2 * (0.62 + 0.1 * grip), w * f);
-            cairo_line_to(cr, len2 * 0.98, w * (f * 1.1));
-        }
-        cairo_identity_matrix(cr);
-        inkLine(cr, 1.0, 0.7);
-    } else {
-        cairo_set_matrix(cr, &mtx);
-        cairo_move_to(cr, L * 0.05, -w * 0.95);
-        cairo_line_to(cr, L * 0.05, w * 0.95);
-        cairo_identity_matrix(cr);
-        inkLine(cr, 1.2, 0.8);
+    // A mitten in one outline: the hand's back, the fingers' round end, and the thumb as
+    // a lobe on the front, so that even at 10 pixels it reads as a hand, not a ball.
+    // Drawn a little larger than life, as cartoon hands are; a gripping hand is shorter
+    // and its thumb closes in.
+    const double len2 = L * 1.15 * (1.0 - 0.25 * grip);
+    const double w = L * 1.15 * (0.36 - 0.03 * grip);
+    const double th = 1.0 - 0.35 * grip; // how far the thumb stands out
+    const std::vector<V2> local{{0.0, -w * 0.8},
+                                {len2 * 0.45, -w * 1.05},
+                                {len2 * 0.85, -w * 0.85},
+                                {len2 * 1.04, -w * 0.15},
+                                {len2 * 0.97, w * 0.55},
+                                {len2 * 0.72, w * 0.95},
+                                {len2 * 0.52, w * (1.0 + 0.15 * th)},
+                                {len2 * (0.5 + 0.12 * th), w * (1.0 + 0.7 * th)},
+                                {len2 * 0.36, w * (1.05 + 0.75 * th)},
+                                {len2 * 0.18, w * (1.0 + 0.3 * th)},
+                                {0.0, w * 0.8}};
+    auto toScreen = [&](V2 p) { return wr + dir * p.x + n * (p.y * ts); };
+    std::vector<V2> pts;
+    for (const V2& p : local)
+        pts.push_back(toScreen(p));
+    smoothPath(cr, pts);
+    paint(cr, col, 1.5, 0.6);
+    // The crease between the thumb and the palm.
+    const V2 c0 = toScreen({len2 * 0.5, w * 0.95}), c1 = toScreen({len2 * 0.26, w * 0.7});
+    cairo_move_to(cr, c0.x, c0.y);
+    cairo_line_to(cr, c1.x, c1.y);
+    inkLine(cr, 1.0, 0.75);
+    if (l.gloves) { // the glove's cuff
+        const V2 g0 = toScreen({len2 * 0.05, -w * 0.9}), g1 = toScreen({len2 * 0.05, w * 0.9});
+        cairo_move_to(cr, g0.x, g0.y);
+        cairo_line_to(cr, g1.x, g1.y);
+        inkLine(cr, 1.1, 0.8);
     }
-    cairo_restore(cr);
 }
 
 } // namespace content::chars

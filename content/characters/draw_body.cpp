@@ -55,6 +55,26 @@ Rgb legColorUpper(const Look& l) {
     }
 }
 
+Rgb skirtColor(const Look& l) {
+    if (l.top == Top::Coat) return l.topColor;
+    return l.top == Top::Dress || l.top == Top::Gown ? l.topColor : l.bottomColor;
+}
+
+// Height of a skirt's (or a coat's) hem over the floor.
+double skirtHem(const Look& l, const Measures& m) {
+    if (l.top == Top::Coat) return 0.27 * m.T;
+    if (l.bottom == Bottom::LongSkirt) return 0.1 * m.T;
+    if (l.bottom == Bottom::Gown) return 0.015 * m.T;
+    return 0.3 * m.T;
+}
+
+// A long skirt or gown on a seated figure drapes over the thighs down to the floor: the
+// legs under it are the cloth's colour, and the hem falls under the knees.
+bool drapedSeated(const Ctx& c) {
+    const Bottom b = c.look.bottom;
+    return c.pose.seatY > 0 && (b == Bottom::Gown || b == Bottom::LongSkirt);
+}
+
 // Torso sections from the hips (0) to the neck base (4).
 std::array<Section, 5> torsoSections(const Ctx& c) {
     const Skeleton& k = c.sk;
@@ -62,13 +82,20 @@ std::array<Section, 5> torsoSections(const Ctx& c) {
     const Frame& T = k.torso;
     const double br = c.pose.breath;
     auto at = [&](double y) { return T.toWorld({0, y - m.hipY, 0}); };
+    // The hips turn with the pelvis, the chest and shoulders with the torso: the waist
+    // between them takes half of each, so the body wrings as the walk counter-rotates.
+    const Frame& H = k.hips;
+    const V3 waistRight = norm(H.right + T.right), waistFwd = norm(H.fwd + T.fwd);
     std::array<Section, 5> s;
-    s[0] = {at(m.hipY - 0.01 * m.T), T.right, T.fwd, m.hipA, m.hipB};
-    s[1] = {at(m.waistY), T.right, T.fwd, m.waistA, m.waistB};
+    s[0] = {at(m.hipY - 0.01 * m.T), H.right, H.fwd, m.hipA, m.hipB};
+    s[1] = {at(m.waistY), waistRight, waistFwd, m.waistA, m.waistB};
     s[2] = {at(m.chestY + br * 0.006 * m.T), T.right, T.fwd, m.chestA * (1 + 0.03 * br),
             m.chestB * (1 + 0.05 * br)};
-    s[3] = {at(m.shoulderY - 0.03 * m.T), T.right, T.fwd, m.shA, m.shB};
-    s[4] = {at(m.shoulderY + 0.012 * m.T), T.right, T.fwd, m.shA * 0.62, m.shB * 0.85};
+    // The shoulder line of a turned body dips on its far side: seen from above, the far
+    // shoulder would otherwise rise beside the chin like an arm raised to the face.
+    const V3 shRight = norm(T.right + T.up * (0.4 * dot(T.right, toCamera())));
+    s[3] = {at(m.shoulderY - 0.03 * m.T), shRight, T.fwd, m.shA, m.shB};
+    s[4] = {at(m.shoulderY + 0.012 * m.T), shRight, T.fwd, m.shA * 0.62, m.shB * 0.85};
     return s;
 }
 
@@ -81,10 +108,10 @@ V3 torsoSurface(const std::array<Section, 5>& s, double h, double az, double* vi
     const Section& A = s[i];
     const Section& B = s[i + 1];
     const V3 c = lerp(A.c, B.c, f);
+    const V3 right = norm(lerp(A.right, B.right, f)), fwd = norm(lerp(A.fwd, B.fwd, f));
     const double a = mix(A.a, B.a, f), b = mix(A.b, B.b, f);
-    if (vis)
-        *vis = dot(norm(A.right * (std::sin(az) / a) + A.fwd * (std::cos(az) / b)), toCamera());
-    return c + A.right * (a * std::sin(az)) + A.fwd * (b * std::cos(az));
+    if (vis) *vis = dot(norm(right * (std::sin(az) / a) + fwd * (std::cos(az) / b)), toCamera());
+    return c + right * (a * std::sin(az)) + fwd * (b * std::cos(az));
 }
 
 void torsoPath(const Ctx& c, const std::array<Section, 5>& s) {
@@ -120,11 +147,20 @@ void surfacePoly(const Ctx& c, const std::array<Section, 5>& s,
 
 void surfaceLine(const Ctx& c, const std::array<Section, 5>& s, double h0, double az0, double h1,
                  double az1, double width = 1.5) {
+    // Where the surface turns away (near the silhouette) the line is left out: beside the
+    // outline it would read as a second edge, a sleeve or an arm along the body.
     cairo_new_path(c.cr);
+    bool drawing = false;
     for (int i = 0; i <= 8; ++i) {
         const double t = i / 8.0;
-        const V2 p = c.P(torsoSurface(s, mix(h0, h1, t), mix(az0, az1, t)));
-        i == 0 ? cairo_move_to(c.cr, p.x, p.y) : cairo_line_to(c.cr, p.x, p.y);
+        double vis;
+        const V2 p = c.P(torsoSurface(s, mix(h0, h1, t), mix(az0, az1, t), &vis));
+        if (vis < 0.35) {
+            drawing = false;
+            continue;
+        }
+        drawing ? cairo_line_to(c.cr, p.x, p.y) : cairo_move_to(c.cr, p.x, p.y);
+        drawing = true;
     }
     inkLine(c.cr, width);
 }
@@ -308,31 +344,42 @@ void drawLeg(const Ctx& c, int i) {
     const Look& l = c.look;
     cairo_t* cr = c.cr;
     const V2 hip = c.P(k.hip[i]), knee = c.P(k.knee[i]), ankle = c.P(k.ankle[i]);
-    const Rgb upper = legColorUpper(l);
-    Rgb lower = upper;
-    if (l.bottom == Bottom::Capri) lower = l.skin;
-    if (l.bottom == Bottom::Gown || l.bottom == Bottom::LongSkirt) lower = shade(l.skin, -0.05);
-
-    shapedLimbPath(cr, knee, m.legR1, ankle, m.legR2, 0.3, m.legR1 * 1.1);
-    paint(cr, lower);
-    capsulePath(cr, hip, m.legR0, knee, m.legR1);
-    paint(cr, upper);
-    if (lower.r == upper.r && lower.g == upper.g && lower.b == upper.b) {
-        // Hide the seam at the knee: refill the joint inside the leg's outline.
+    // Under a gown or a long skirt the leg is the cloth's colour down to the hem: a knee
+    // that a long stride brings past the skirt's outline reads as a fold, not bare skin.
+    const bool longSkirt = l.bottom == Bottom::Gown || l.bottom == Bottom::LongSkirt;
+    const Rgb upper = drapedSeated(c) || longSkirt ? skirtColor(l) : legColorUpper(l);
+    double clothTo = l.bottom == Bottom::Capri ? 0.45 : 2.0; // along the shin, 0 at the knee
+    if (longSkirt && !drapedSeated(c) && k.knee[i].y - k.ankle[i].y > 1e-6)
+        clothTo = (k.knee[i].y - skirtHem(l, m)) / (k.knee[i].y - k.ankle[i].y);
+    auto legPath = [&] {
+        jointedLimbPath(cr, hip, m.legR0, knee, m.legR1, ankle, m.legR2, 0.3, m.legR1 * 1.1);
+    };
+    // The whole leg is one outline: no seam or ring at the knee.
+    legPath();
+    setRgb(cr, upper);
+    cairo_fill(cr);
+    if (clothTo < 1) { // bare shins under trousers or a skirt that end above the ankle
+        const V2 hem = lerp(knee, ankle, std::max(0.0, clothTo)), d = norm(ankle - knee),
+                 n = perp(d) * 30.0;
         cairo_save(cr);
-        shapedLimbPath(cr, knee, m.legR1, ankle, m.legR2, 0.3, m.legR1 * 1.1);
-        capsulePath(cr, hip, m.legR0, knee, m.legR1);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        legPath();
         cairo_clip(cr);
-        ellipsePath(cr, knee, m.legR1 + 1.4, m.legR1 + 1.4);
-        setRgb(cr, upper);
-        cairo_fill(cr);
+        cairo_move_to(cr, hem.x + n.x, hem.y + n.y);
+        cairo_line_to(cr, hem.x - n.x, hem.y - n.y);
+        cairo_line_to(cr, hem.x - n.x + d.x * 60, hem.y - n.y + d.y * 60);
+        cairo_line_to(cr, hem.x + n.x + d.x * 60, hem.y + n.y + d.y * 60);
+        cairo_close_path(cr);
+        paintFlat(cr, l.skin);
+        if (l.bottom == Bottom::Capri) {
+            cairo_move_to(cr, hem.x + n.x, hem.y + n.y);
+            cairo_line_to(cr, hem.x - n.x, hem.y - n.y);
+            inkLine(cr, 1.4);
+        }
         cairo_restore(cr);
-    } else if (l.bottom == Bottom::Capri) {
-        const V2 mid = lerp(knee, ankle, 0.45);
-        capsulePath(cr, knee, m.legR1, mid, (m.legR1 + m.legR2) * 0.55);
-        paint(cr, upper);
     }
+    legPath();
+    celShade(cr, 0.8);
+    inkLine(cr, kInkWidth);
     if (l.bottom == Bottom::Jeans) { // a seam down the front
         cairo_move_to(cr, mix(hip.x, knee.x, 0.2), mix(hip.y, knee.y, 0.2));
         cairo_line_to(cr, mix(knee.x, ankle.x, 0.8), mix(knee.y, ankle.y, 0.8));
@@ -345,8 +392,15 @@ void drawLeg(const Ctx& c, int i) {
     const Frame& B = k.body;
     const V2 heel = c.P(k.ankle[i] - B.up * (m.ankleH * 0.45) - B.fwd * (0.012 * m.T));
     const V2 toe = c.P(k.toe[i]);
-    const double r0 = (l.shoe == Shoe::Boot ? 0.03 : 0.028) * m.T;
-    const double r1 = (l.shoe == Shoe::Heel ? 0.019 : l.shoe == Shoe::Boot ? 0.026 : 0.024) * m.T;
+    // A foot stepping towards the camera is drawn a little larger, one stepping away a
+    // little smaller: with the lower place on screen it reads as depth.
+    const double nearer = std::clamp((k.ankle[i].z - k.pelvis.z) / (0.08 * m.T), -1.0, 1.0);
+    const double grow = 1 + 0.08 * nearer;
+    const double r0 = (l.shoe == Shoe::Boot ? 0.03 : 0.028) * m.T * grow;
+    const double r1 = (l.shoe == Shoe::Heel   ? 0.019
+                       : l.shoe == Shoe::Boot ? 0.026
+                                              : 0.024) *
+                      m.T * grow;
     if (l.shoe == Shoe::Boot) {
         capsulePath(cr, lerp(ankle, knee, 0.35), m.legR2 + 1.5, heel, r0);
         paint(cr, l.shoeColor);
@@ -371,7 +425,7 @@ void drawTorso(const Ctx& c) {
     cairo_save(cr);
     torsoPath(c, s);
     cairo_path_t* outline = cairo_copy_path(cr);
-    paint(cr, l.topColor, 0);
+    paint(cr, l.topColor, 0, 0);
     cairo_append_path(cr, outline);
     cairo_clip(cr);
     // Trousers or skirt colour below the belt, on the visible surface.
@@ -392,7 +446,7 @@ void drawTorso(const Ctx& c) {
         cairo_close_path(cr);
         Rgb lowCol = hasSkirt(l) ? l.bottomColor : legColorUpper(l);
         if (l.top == Top::Dress || l.top == Top::Gown) lowCol = l.topColor;
-        paint(cr, lowCol, 0);
+        paint(cr, lowCol, 0, 0);
         cairo_new_path(cr);
         for (size_t i = 0; i < arc.size(); ++i)
             i == 0 ? cairo_move_to(cr, arc[i].x, arc[i].y) : cairo_line_to(cr, arc[i].x, arc[i].y);
@@ -401,7 +455,9 @@ void drawTorso(const Ctx& c) {
     frontDetails(c, s, frontVis);
     backDetails(c, s, -frontVis);
     cairo_restore(cr);
+    // One shadow over the whole torso, whatever colours and details it carries.
     cairo_append_path(cr, outline);
+    celShade(cr);
     inkLine(cr, kInkWidth);
     cairo_path_destroy(outline);
 }
@@ -412,15 +468,12 @@ void drawSkirt(const Ctx& c) {
     const Measures& m = k.m;
     cairo_t* cr = c.cr;
     const bool coat = l.top == Top::Coat;
-    double hemY = 0.3 * m.T, wide = 1.3;
-    Rgb col = l.bottomColor;
-    if (l.top == Top::Dress || l.top == Top::Gown) col = l.topColor;
-    if (coat)
-        hemY = 0.27 * m.T, wide = 1.12, col = l.topColor;
-    else if (l.bottom == Bottom::LongSkirt)
-        hemY = 0.1 * m.T, wide = 1.45;
-    else if (l.bottom == Bottom::Gown)
-        hemY = 0.015 * m.T, wide = 1.75;
+    const double hemY = skirtHem(l, m);
+    const double wide = coat                            ? 1.12
+                        : l.bottom == Bottom::LongSkirt ? 1.45
+                        : l.bottom == Bottom::Gown      ? 1.75
+                                                        : 1.3;
+    const Rgb col = skirtColor(l);
 
     const Frame& T = k.torso;
     const Frame& B = k.body;
@@ -428,12 +481,25 @@ void drawSkirt(const Ctx& c) {
                 m.waistB * 1.08};
     // The hem hangs under the hips and swings towards the leading knee.
     V3 kneeMid = (k.knee[0] + k.knee[1]) * 0.5;
-    V3 hemC = k.pelvis + (kneeMid - k.pelvis) * 0.35;
+    V3 hemC = k.pelvis + (kneeMid - k.pelvis) * (drapedSeated(c) ? 0.85 : 0.35);
     hemC.y = hemY + c.pose.hop;
+    // Follow-through: the hem trails the stride's speed and swings against the hips' sway.
+    hemC = hemC + B.fwd * c.pose.hemSwing - B.right * (0.5 * c.pose.rootX);
     const double spread = len(V3{k.knee[0].x - k.knee[1].x, 0, k.knee[0].z - k.knee[1].z});
     Section hem{hemC, B.right, B.fwd, std::max(m.hipA * wide, spread * 0.5 + m.legR1 * 1.6),
                 std::max(m.hipB * wide, spread * 0.4 + m.legR1)};
     if (hemY > k.knee[0].y && hemY > k.knee[1].y) hem.a = std::max(hem.a, m.hipA * 1.15);
+    // A hem below the knees goes round the shins where they cross its height, so a long
+    // stride never pokes a leg out through the cloth.
+    for (int i = 0; i < 2 && !drapedSeated(c); ++i) {
+        const V3 kn = k.knee[i], an = k.ankle[i];
+        if (hemY >= kn.y || kn.y - an.y < 1e-6) continue;
+        const V3 at = lerp(kn, an, std::clamp((kn.y - hemY) / (kn.y - an.y), 0.0, 1.0));
+        const V3 d = at - hem.c;
+        const double r = mix(m.legR1, m.legR2, 0.5) * 1.4;
+        hem.a = std::max(hem.a, std::abs(dot(d, B.right)) + r);
+        hem.b = std::max(hem.b, std::abs(dot(d, B.fwd)) + r);
+    }
     // Body frames are 78 pixels wide: a hem never reaches their edges.
     hem.a = std::min(hem.a, 0.19 * m.T);
 
@@ -451,7 +517,7 @@ void drawSkirt(const Ctx& c) {
         i == 0 ? cairo_move_to(cr, pts[i].x, pts[i].y) : cairo_line_to(cr, pts[i].x, pts[i].y);
     cairo_close_path(cr);
     cairo_path_t* outline = cairo_copy_path(cr);
-    paint(cr, col, 0);
+    paint(cr, col, 0, 0);
 
     cairo_save(cr);
     cairo_append_path(cr, outline);
@@ -494,6 +560,7 @@ void drawSkirt(const Ctx& c) {
     }
     cairo_restore(cr);
     cairo_append_path(cr, outline);
+    celShade(cr);
     inkLine(cr, kInkWidth);
     cairo_path_destroy(outline);
 }

@@ -20,23 +20,49 @@ void setRgb(cairo_t* cr, Rgb c, double alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
-void paint(cairo_t* cr, Rgb base, double ink, double gradient) {
+void celShade(cairo_t* cr, double strength) {
+    if (strength <= 0) return;
+    cairo_save(cr);
+    cairo_identity_matrix(cr); // the path and the shifts below are in pixels
     double x0, y0, x1, y1;
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
-    if (gradient > 0 && x1 > x0) {
-        // One soft gradient: light from the upper left, a little shade to the lower right.
-        cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-        const Rgb hi = shade(base, 0.16 * gradient), lo = shade(base, -0.14 * gradient);
-        cairo_pattern_add_color_stop_rgb(g, 0.0, hi.r, hi.g, hi.b);
-        cairo_pattern_add_color_stop_rgb(g, 0.45, base.r, base.g, base.b);
-        cairo_pattern_add_color_stop_rgb(g, 1.0, lo.r, lo.g, lo.b);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
-    } else {
-        setRgb(cr, base);
-        cairo_fill_preserve(cr);
+    const double size = std::min(x1 - x0, y1 - y0);
+    if (size < 2.5) {
+        cairo_restore(cr);
+        return;
     }
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_clip(cr);
+    // Light from the upper left: the shadow is the part of the shape that the shape moved
+    // towards the light does not cover; the rim light is what the shape moved away from
+    // the light leaves uncovered.
+    const V2 dir{0.55, 0.83};
+    const double d = std::clamp(size * 0.28, 1.0, 5.5) * std::min(1.0, 0.4 + strength * 0.6);
+    auto remainder = [&](V2 shift, Rgb tint, double alpha) {
+        cairo_push_group(cr);
+        setRgb(cr, tint);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        cairo_translate(cr, shift.x, shift.y);
+        cairo_append_path(cr, path);
+        cairo_fill(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    };
+    remainder(dir * -d, kShadowTint, 0.4);
+    if (size > 5) remainder(dir * 1.1, hex(0xFFFFFF), 0.3);
+    cairo_new_path(cr);
+    cairo_append_path(cr, path);
+    cairo_restore(cr); // the path stays: it is not part of the saved state
+    cairo_path_destroy(path);
+}
+
+void paint(cairo_t* cr, Rgb base, double ink, double shading) {
+    setRgb(cr, base);
+    cairo_fill_preserve(cr);
+    celShade(cr, shading);
     if (ink > 0) {
         setRgb(cr, kInk);
         cairo_set_line_width(cr, ink);
@@ -113,6 +139,71 @@ void shapedLimbPath(cairo_t* cr, V2 a, double ra, V2 b, double rb, double tm, do
     }
     for (int i = 2; i >= 0; --i)
         pts.push_back(a + d * (ts[i] * l) + n * radius(ts[i]));
+    smoothPath(cr, pts);
+}
+
+void jointedLimbPath(cairo_t* cr, V2 a, double ra, V2 b, double rb, V2 c, double rc, double tm,
+                     double rm) {
+    const double l1 = len(b - a), l2 = len(c - b);
+    if (l1 < 1.0 || l2 < 1.0) {
+        shapedLimbPath(cr, a, ra, c, rc, 0.5, std::max(ra, rc));
+        return;
+    }
+    const V2 d1 = (b - a) * (1.0 / l1), d2 = (c - b) * (1.0 / l2);
+    const V2 n1 = perp(d1), n2 = perp(d2);
+    // Radius along the lower segment: from the joint to a muscle at tm, then to the end.
+    auto lower = [&](double t) {
+        return t < tm ? mix(rb, rm, std::sin(t / tm * kPi / 2))
+                      : mix(rm, rc, 1 - std::cos((t - tm) / (1 - tm) * kPi / 2));
+    };
+    // The bend turns towards +n (cross > 0) or -n: that side is the joint's inside.
+    const double turn = d1.x * d2.y - d1.y * d2.x;
+    const double bend = std::acos(std::clamp(d1.x * d2.x + d1.y * d2.y, -1.0, 1.0));
+    // On the inside the two edges meet in a corner this far from the joint along each bone;
+    // edge points nearer the joint than that would fold back over it.
+    const double corner = rb * std::tan(std::min(bend, 2.6) / 2);
+    std::vector<V2> side[2]; // edges on the -n side and the +n side, from a to c
+    for (int e = 0; e < 2; ++e) {
+        const double sg = e == 0 ? -1 : 1;
+        const bool inside = (turn > 0) == (sg > 0) && bend > 0.05;
+        for (double t : {0.0, 0.3, 0.6, 0.85}) {
+            if (inside && (1 - t) * l1 < corner) continue;
+            side[e].push_back(a + d1 * (t * l1) + n1 * (sg * mix(ra, rb, t)));
+        }
+        if (inside) {
+            const V2 bis = norm(n1 + n2);
+            side[e].push_back(b + bis * (sg * std::min(rb / std::cos(bend / 2), rb * 2.5)));
+        } else {
+            // Round the outside of the joint from one bone's edge to the other's.
+            const double a0 = std::atan2(n1.y * sg, n1.x * sg);
+            double a1 = std::atan2(n2.y * sg, n2.x * sg);
+            while (a1 - a0 > kPi)
+                a1 -= 2 * kPi;
+            while (a1 - a0 < -kPi)
+                a1 += 2 * kPi;
+            for (int i = 0; i <= 2; ++i) {
+                const double ang = mix(a0, a1, i / 2.0);
+                side[e].push_back(b + V2{std::cos(ang), std::sin(ang)} * rb);
+            }
+        }
+        for (double t : {0.15, tm, (1 + tm) * 0.5, 1.0}) {
+            if (inside && t * l2 < corner) continue;
+            side[e].push_back(b + d2 * (t * l2) + n2 * (sg * lower(t)));
+        }
+    }
+    std::vector<V2> pts;
+    // Round end at a (from the +n edge to the -n edge behind a), down the -n edge, round
+    // end at c, back up the +n edge.
+    for (int i = 1; i < 6; ++i) {
+        const double ang = kPi / 2 + kPi * i / 6;
+        pts.push_back(a + d1 * (std::cos(ang) * ra) + n1 * (std::sin(ang) * ra));
+    }
+    pts.insert(pts.end(), side[0].begin(), side[0].end());
+    for (int i = 1; i < 6; ++i) {
+        const double ang = -kPi / 2 + kPi * i / 6;
+        pts.push_back(c + d2 * (std::cos(ang) * rc) + n2 * (std::sin(ang) * rc));
+    }
+    pts.insert(pts.end(), side[1].rbegin(), side[1].rend());
     smoothPath(cr, pts);
 }
 

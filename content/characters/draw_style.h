@@ -1,6 +1,7 @@
 #pragma once
-// The drawing style every character part shares: ink outlines, flat colours with one
-// soft gradient lit from the upper left, and a thicker outer contour per layer.
+// The drawing style every character part shares: ink outlines, flat colours with a
+// two-tone cel shadow and a rim light (lit from the upper left), and a thicker outer
+// contour per layer.
 #include <cairo.h>
 
 #include <vector>
@@ -25,9 +26,16 @@ struct Pen {
     V2 at(V3 p) const { return origin + project(p); }
 };
 
-// Fills the current path with `base` under a soft light-from-upper-left gradient over
-// the path's extents, then strokes it with ink. The path is consumed.
-void paint(cairo_t* cr, Rgb base, double ink = kInkWidth, double gradient = 1.0);
+// Shadows fall towards the lower right, in a tone shifted towards violet.
+inline constexpr Rgb kShadowTint = hex(0x3B2566);
+
+// Fills the current path flat with `base`, cel-shades it (`shading` 0 leaves it flat,
+// 1 full) and strokes it with ink. The path is consumed.
+void paint(cairo_t* cr, Rgb base, double ink = kInkWidth, double shading = 1.0);
+// Two-tone cel shading over what is already drawn inside the current path: a hard-edged
+// shadow along its lower right side and a thin rim of light along its upper left. The
+// path is kept.
+void celShade(cairo_t* cr, double strength = 1.0);
 // Fills the current path flat (no ink), consuming it.
 void paintFlat(cairo_t* cr, Rgb c, double alpha = 1.0);
 // Strokes the current path with ink, consuming it.
@@ -40,6 +48,12 @@ void capsulePath(cairo_t* cr, V2 a, double ra, V2 b, double rb);
 // A limb with a muscle: round ends of radius ra and rb, swelling to rm at fraction tm
 // of the way from a to b (a calf, a forearm).
 void shapedLimbPath(cairo_t* cr, V2 a, double ra, V2 b, double rb, double tm, double rm);
+// A whole limb in one outline (thigh and shin, upper arm and forearm): round ends of
+// radius ra at a and rc at c, the joint b of radius rb rounded on its outside and
+// creased on its inside, the lower part swelling to rm at fraction tm of it (calf,
+// forearm). One path has no seam at the joint.
+void jointedLimbPath(cairo_t* cr, V2 a, double ra, V2 b, double rb, V2 c, double rc, double tm,
+                     double rm);
 // A smooth closed curve through the points (Catmull-Rom).
 void smoothPath(cairo_t* cr, const std::vector<V2>& pts, bool closed = true);
 

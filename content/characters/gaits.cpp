@@ -131,7 +131,7 @@ Pose walkPose(const Look& look, View v, double s, bool carry) {
     Pose p = standingPose(look, viewYaw(v));
     // Half a step, world units. Front and back views step towards the camera, where depth
     // moves a foot down the frame: a shorter step there keeps the near sole inside it.
-    const double A = v == View::Side ? 19 : v == View::Front || v == View::Back ? 10 : 11;
+    const double A = v == View::Side ? 19 : v == View::Front || v == View::Back ? 13 : 12;
     const double lift = 0.11 * m.T; // the passing foot's height over the floor
     int stance = 0;
     for (int side = 0; side < 2; ++side) {
@@ -157,8 +157,13 @@ Pose walkPose(const Look& look, View v, double s, bool carry) {
         (side == 0 ? p.heelL : p.heelR) = heel;
     }
     const double c = std::cos(2 * kPi * s);
-    // Counter-swing of arms and shoulders; hips sway over the standing leg.
-    p.twist = 6 * c;
+    // The pelvis turns with the leading leg and the shoulders against it (the shoulder of
+    // the arm swinging forward comes forward); the hips sway over the standing leg.
+    p.hipYaw = 7 * c;
+    p.twist = -8 * c;
+    // A skirt's hem trails the body's speed, which dips at each heel strike: it swings
+    // forward as the body slows, back as it picks up, twice a cycle and a little late.
+    p.hemSwing = 0.012 * m.T * std::sin(4 * kPi * (s - 0.08));
     p.rootX = 2.6 * std::sin(2 * kPi * s);
     p.roll = 2.6 * std::sin(2 * kPi * s);
     p.lean = 3;
@@ -184,8 +189,8 @@ Pose walkPose(const Look& look, View v, double s, bool carry) {
     {
         const double* f = stance == 0 ? p.footL : p.footR;
         const double straight = (m.thigh + m.shin) * 0.997;
-        const double hx = p.rootX + (stance == 0 ? -m.hipW : m.hipW);
-        const double dx = f[0] - hx, dz = f[2];
+        const V3 hip = hipOffset(m, p, stance);
+        const double dx = f[0] - hip.x, dz = f[2] - hip.z;
         // After the heel strikes the knee gives a little under the weight, then straightens.
         const double u = std::fmod(s + (stance == 0 ? 0.0 : 0.5), 1.0) / 0.5;
         const double give = u < 0.45 ? 1.8 * std::sin(kPi * u / 0.45) : 0.0;
@@ -210,7 +215,8 @@ Pose standPose(const Look& look, double breath) {
     p.heelL = p.heelR = 0;
     p.pelvisLift = 0;
     p.pelvisLift = walkPelvis - legPelvisHeight(m, p);
-    p.rootX = 0, p.roll = 0, p.twist = 0, p.headYaw = 0, p.headTilt = 0;
+    p.rootX = 0, p.roll = 0, p.twist = 0, p.hipYaw = 0, p.hemSwing = 0, p.headYaw = 0,
+    p.headTilt = 0;
     p.breath = breath;
     p.headPitch = -1.5 * breath;
     return p;

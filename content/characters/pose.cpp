@@ -58,7 +58,9 @@ Sample sampleKeys(const std::vector<Key>& keys, double t) {
 Measures measure(const Look& look) {
     Measures m{};
     const double T = look.height;
-    const double b = look.build;
+    // Builds are pushed apart from the middle so that a slight figure and a bulky one
+    // differ at a glance, in width and in the thickness of their limbs.
+    const double b = std::max(0.6, 1.0 + (look.build - 1.0) * 1.7);
     m.T = T;
     m.headR = 0.128 * T * look.headScale;
     m.ankleH = 0.035 * T;
@@ -104,13 +106,19 @@ V3 restFoot(const Measures& m, int side) {
     return {s * m.hipW * 0.95, m.ankleH, 0};
 }
 
+V3 hipOffset(const Measures& m, const Pose& p, int side) {
+    const double s = side == 0 ? -1 : 1, a = deg(p.hipYaw);
+    // Turning by a positive yaw brings the right hip back, as the whole figure's yaw does.
+    return {p.rootX + s * m.hipW * std::cos(a), 0, p.rootZ - s * m.hipW * std::sin(a)};
+}
+
 double legPelvisHeight(const Measures& m, const Pose& p) {
     double py = 1e9;
     const double reach = (m.thigh + m.shin) * 0.985;
     const double* feet[2] = {p.footL, p.footR};
     for (int i = 0; i < 2; ++i) {
-        const double hx = p.rootX + (i == 0 ? -m.hipW : m.hipW);
-        const double dx = feet[i][0] - hx, dz = feet[i][2] - p.rootZ;
+        const V3 h = hipOffset(m, p, i);
+        const double dx = feet[i][0] - h.x, dz = feet[i][2] - h.z;
         const double h2 = reach * reach - dx * dx - dz * dz;
         py = std::min(py, feet[i][1] + std::sqrt(std::max(h2, 0.0)));
     }
@@ -144,6 +152,8 @@ Skeleton solve(const Look& look, const Pose& p) {
     double py = p.seatY;
     if (py <= 0) py = legPelvisHeight(m, p) + p.pelvisLift;
     s.pelvis = B.toWorld({p.rootX, py, p.rootZ});
+    s.hips = Frame::facing(deg(p.yaw + p.hipYaw));
+    s.hips.origin = s.pelvis;
 
     // Torso frame: twisted about the vertical, leaned forward, rolled sideways.
     Frame T = Frame::facing(deg(p.yaw + p.twist));
@@ -171,7 +181,7 @@ Skeleton solve(const Look& look, const Pose& p) {
 
     for (int i = 0; i < 2; ++i) {
         const double side = i == 0 ? -1 : 1;
-        s.hip[i] = B.toWorld({p.rootX + side * m.hipW, py, p.rootZ});
+        s.hip[i] = B.toWorld(hipOffset(m, p, i) + V3{0, py, 0});
         const V3 target = B.toWorld(feet[i]);
         const V3 kneePole = B.fwd + B.right * (side * 0.15);
         s.knee[i] = solveLimb(s.hip[i], target, m.thigh, m.shin, kneePole, s.ankle[i]);
@@ -179,7 +189,12 @@ Skeleton solve(const Look& look, const Pose& p) {
         s.toe[i] = s.ankle[i] + B.fwd * (m.footLen * std::cos(heel)) +
                    B.up * (-m.ankleH * 0.55 - m.footLen * std::sin(heel) * 0.8);
 
-        s.shoulder[i] = s.shoulderBase + T.right * (side * m.shoulderW) - T.up * (0.012 * m.T);
+        // A shoulder on the far side of a turned body sits higher on screen than the near
+        // one (it is farther back) and would show beside the chin: tuck it in behind the
+        // chest and a little lower, so the far arm comes out from under the shoulder line.
+        const double far = std::clamp((-dot(T.right * side, toCamera()) - 0.1) / 0.45, 0.0, 1.0);
+        s.shoulder[i] = s.shoulderBase + T.right * (side * m.shoulderW * (1 - 0.35 * far)) -
+                        T.up * ((0.012 + 0.022 * far) * m.T);
         const double* h = i == 0 ? p.handL : p.handR;
         const V3 handTarget = B.toWorld(local3(h));
         const double out = i == 0 ? p.elbowL : p.elbowR;

@@ -40,6 +40,7 @@ struct Pose {
     double pelvisLift = 0;                // added to the height the legs allow (negative: crouch)
     double seatY = 0;                     // when above 0: pelvis height fixed (seated)
     double lean = 0, roll = 0, twist = 0; // torso, degrees (forward, to the right, yaw)
+    double hipYaw = 0;                    // pelvis turned about the vertical, degrees
     double footL[3] = {0, 0, 0}, footR[3] = {0, 0, 0}; // ankle targets (x, y, z)
     double heelL = 0, heelR = 0;                       // foot pitch, degrees (toe down positive)
     double handL[3] = {0, 0, 0}, handR[3] = {0, 0, 0}; // wrist targets
@@ -50,6 +51,7 @@ struct Pose {
     double hop = 0;                                    // whole figure lifted off the floor (jumps)
     double propAngle = 0; // free parameter for a held thing (tilt of a cup, can...)
     double fxPhase = 0;   // 0..1 progress of the effect of the key
+    double hemSwing = 0;  // a skirt's hem trailing the stride: forward (+) or back, world units
 };
 inline constexpr int kPoseFields = sizeof(Pose) / sizeof(double);
 static_assert(sizeof(Pose) == kPoseFields * sizeof(double));
@@ -93,7 +95,8 @@ Measures measure(const Look& look);
 
 // The solved skeleton in world space (feet on the floor at the origin).
 struct Skeleton {
-    Frame body;  // hips: facing
+    Frame body;  // where the figure faces (feet targets are given in it)
+    Frame hips;  // the pelvis, turned by hipYaw
     Frame torso; // leaned and twisted
     Frame head;
     V3 pelvis, waist, chest, shoulderBase, neck, headC;
@@ -112,5 +115,8 @@ Pose standingPose(const Look& look, double yawDeg);
 // Pelvis height over the floor that both feet of a pose reach with nearly straight legs
 // (the height a pose stands at before its pelvisLift).
 double legPelvisHeight(const Measures& m, const Pose& p);
+// A hip joint in the body frame, without the pelvis height (y 0): the pelvis turns by
+// hipYaw about its middle, so a hip swings forward as the leg under it steps.
+V3 hipOffset(const Measures& m, const Pose& p, int side);
 
 } // namespace content::chars
