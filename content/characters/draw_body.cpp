@@ -395,7 +395,8 @@ void drawLeg(const Ctx& c, int i) {
     // A foot stepping towards the camera is drawn a little larger, one stepping away a
     // little smaller: with the lower place on screen it reads as depth.
     const double nearer = std::clamp((k.ankle[i].z - k.pelvis.z) / (0.08 * m.T), -1.0, 1.0);
-    const double grow = 1 + 0.08 * nearer;
+    const double facing = std::abs(k.body.fwd.z) > 0.9 ? 1.0 : 0.0; // front and back views
+    const double grow = 1 + 0.08 * facing * nearer;
     const double r0 = (l.shoe == Shoe::Boot ? 0.03 : 0.028) * m.T * grow;
     const double r1 = (l.shoe == Shoe::Heel   ? 0.019
                        : l.shoe == Shoe::Boot ? 0.026
@@ -499,6 +500,17 @@ void drawSkirt(const Ctx& c) {
         const double r = mix(m.legR1, m.legR2, 0.5) * 1.4;
         hem.a = std::max(hem.a, std::abs(dot(d, B.right)) + r);
         hem.b = std::max(hem.b, std::abs(dot(d, B.fwd)) + r);
+    }
+    // Body frames keep 8 rows free under the feet: a hem swinging towards the camera stops
+    // short of them, as low as a near sole goes.
+    for (int round = 0; round < 8; ++round) {
+        double lowest = -1e9;
+        for (const V2& p : secArc(c, hem, true, 8))
+            lowest = std::max(lowest, p.y - c.origin.y);
+        if (lowest <= 7.5) break;
+        // Narrow the hem along whichever of its axes points at the camera.
+        hem.a *= 1 - 0.1 * std::abs(hem.right.z);
+        hem.b *= 1 - 0.1 * std::abs(hem.fwd.z);
     }
     // Body frames are 78 pixels wide: a hem never reaches their edges.
     hem.a = std::min(hem.a, 0.19 * m.T);

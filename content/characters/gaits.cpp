@@ -131,7 +131,7 @@ Pose walkPose(const Look& look, View v, double s, bool carry) {
     Pose p = standingPose(look, viewYaw(v));
     // Half a step, world units. Front and back views step towards the camera, where depth
     // moves a foot down the frame: a shorter step there keeps the near sole inside it.
-    const double A = v == View::Side ? 19 : v == View::Front || v == View::Back ? 13 : 12;
+    const double A = v == View::Side ? 19 : v == View::Front || v == View::Back ? 13 : 10;
     const double lift = 0.11 * m.T; // the passing foot's height over the floor
     int stance = 0;
     for (int side = 0; side < 2; ++side) {
