@@ -113,3 +113,38 @@ TEST(CharacterRig, EveryFigureFitsItsBodyFrame) {
         EXPECT_GT(top.y + kFootY, 6) << look.name << " reaches the top of the frame";
     }
 }
+
+TEST(CharacterRig, ShouldersTurnAgainstTheHipsOverTheStride) {
+    // Each shoulder comes forward with the arm on its side, against the hip of the leg
+    // that steps: the pelvis and the shoulders wring the other way round.
+    for (const Look& look : allLooks())
+        for (int k = 0; k < kWalkFrames; ++k) {
+            const Pose p = walkPose(look, View::Side, walkPhase(k), false);
+            const Skeleton s = solve(look, p);
+            const V3 fwd = s.body.fwd;
+            const double hips = dot(s.hip[0] - s.hip[1], fwd);
+            const double shoulders = dot(s.shoulder[0] - s.shoulder[1], fwd);
+            const double leftFoot = p.footL[2] - p.footR[2];
+            if (std::abs(leftFoot) < 6) continue; // legs passing: nothing turned to speak of
+            EXPECT_GT(hips * leftFoot, 0) << look.name << " frame " << k << ": hip with its leg";
+            EXPECT_LT(shoulders * hips, 0) << look.name << " frame " << k;
+        }
+}
+
+TEST(CharacterRig, FarShoulderOfADiagonalWalkStaysUnderTheChin) {
+    // Seen from above, the far shoulder of a turned body lies higher on screen than the
+    // near one; raised to the chin it reads as an arm lifted to the face.
+    for (const Look& look : allLooks())
+        for (View v : {View::FrontSide, View::BackSide})
+            for (int k = 0; k < kWalkFrames; ++k) {
+                const Skeleton s = solve(look, walkPose(look, v, walkPhase(k), false));
+                const V2 chin = project(s.headC - s.head.up * s.m.headR);
+                for (int side = 0; side < 2; ++side) {
+                    const double lateral =
+                        dot(s.torso.right * (side == 0 ? -1.0 : 1.0), toCamera());
+                    if (lateral > -0.3) continue; // the near arm
+                    EXPECT_GT(project(s.shoulder[side]).y, chin.y)
+                        << look.name << " " << viewName(v) << " frame " << k;
+                }
+            }
+}
