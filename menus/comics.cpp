@@ -36,6 +36,7 @@ cComics::cComics(int pageNumber) : page(pageNumber) {
     AddIniControl("next", kComicsFile, this, kStateNormal);
     LoadTextBlocks();
     PlayMusic("data/SOUNDS/menu.ogg", true);
+    previousPicture.Capture();
 }
 
 cComics::~cComics() {
@@ -76,11 +77,7 @@ int cComics::Update(int ms) {
 }
 
 int cComics::Draw() {
-    if (time < kFadeOutMs) {
-        // The last picture of the screen before fades to black.
-        DrawBlackVeil(FadeOutAlpha(time));
-        return 0;
-    }
+    if (previousPicture.DrawFadingOut(time)) return 0; // the screen before fades to black
     if (picture) grDraw(0, 0, picture, 0);
     DrawPlacedLines(textFont, shown, true);
     DrawBlackVeil(FadeInAlpha(time));

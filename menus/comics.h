@@ -4,6 +4,7 @@
 // on to the next page, the main menu or the loading screen of the next level.
 #include <vector>
 
+#include "menus/screen_fade.h"
 #include "ui/base_menu.h"
 #include "ui/marked_text.h"
 
@@ -39,6 +40,7 @@ public:
     std::vector<UIPlacedLine> shown; // the typed part of each line
 
 private:
+    PreviousPicture previousPicture;
     void LoadTextBlocks();
     // The screen that follows this page.
     UIWnd* NextScreen() const;

@@ -7,6 +7,7 @@
 UIExitMenu::UIExitMenu() {
     SetIdentifier("exit_menu");
     AddIniControl("back", kExitMenuIni, this, kStateIgnore);
+    previousPicture.Capture();
 }
 
 int UIExitMenu::KeyDown(uint32_t, int32_t) {
@@ -14,10 +15,7 @@ int UIExitMenu::KeyDown(uint32_t, int32_t) {
 }
 
 int UIExitMenu::Draw() {
-    if (time < kFadeOutMs) {
-        DrawBlackVeil(FadeOutAlpha(time));
-        return 0;
-    }
+    if (previousPicture.DrawFadingOut(time)) return 0;
     UIWndSprite::Draw();
     if (time < kFadeInEndMs) DrawBlackVeil(FadeInAlpha(time));
     return 1;

@@ -1,6 +1,7 @@
 #pragma once
 // The farewell page: it fades the last picture out, its own in, and ends the program
 // on the next key or click by removing every screen.
+#include "menus/screen_fade.h"
 #include "ui/base_menu.h"
 
 inline constexpr const char* kExitMenuIni = "data/exitmenu.ini";
@@ -10,4 +11,7 @@ public:
     UIExitMenu();
     int KeyDown(uint32_t code, int32_t p) override;
     int Draw() override;
+
+private:
+    PreviousPicture previousPicture;
 };

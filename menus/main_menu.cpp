@@ -62,6 +62,7 @@ cMainMenu::cMainMenu(bool inLevelFlag) : inLevel(inLevelFlag) {
     wavePosition = pieces[kPieceWave].y;
 
     if (!inLevel) PlayMusic(kMenuMusic, true);
+    previousPicture.Capture();
 }
 
 cMainMenu::~cMainMenu() {

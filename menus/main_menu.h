@@ -10,6 +10,7 @@
 
 #include "game/level/ini_sprite.h"
 #include "game/map/held_sprite.h"
+#include "menus/screen_fade.h"
 #include "ui/base_menu.h"
 
 struct sFont;
@@ -88,6 +89,7 @@ public:
     bool canvasValid = false;
 
 private:
+    PreviousPicture previousPicture;
     void BuildInLevelForm();
     void StepLogo(int ms);
     void StepButtons(int ms);

@@ -78,11 +78,7 @@ void cMainMenu::StepWave(int ms) {
 }
 
 int cMainMenu::Draw() {
-    if (time < kFadeOutMs) {
-        // The previous screen's picture, still in the back buffer, fades to black.
-        DrawBlackVeil(FadeOutAlpha(time));
-        return 0;
-    }
+    if (previousPicture.DrawFadingOut(time)) return 0; // the screen before fades to black
     DrawScene();
     for (int i = 0; i < kMenuButtons; ++i)
         if (UIWnd* b = Button(i)) DrawButtonSkin(b, 1.0f, -1);

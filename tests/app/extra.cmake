@@ -25,18 +25,24 @@ if(TARGET hotel AND TARGET hotel_pack)
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
 
-# The record-and-replay check below is built on request (-DHOTEL_LONG_CHECKS=ON): its
-# recording runs in real time, and one run's first picture came out black in the
-# recording while the replay showed the title page fading: to be found before it runs
-# by default.
-option(HOTEL_LONG_CHECKS "register the record-and-replay check" OFF)
+# The picture of a step does not depend on the frames drawn before it (a real window
+# draws every step, a headless run every few): the title page's leaving fade, headless.
+if(TARGET hotel)
+  add_test(NAME app_draw_cadence
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/draw_cadence.sh $<TARGET_FILE:hotel> ${HOTEL_RUN_DIR}
+            ${CMAKE_CURRENT_BINARY_DIR}/draw_cadence)
+  set_tests_properties(app_draw_cadence PROPERTIES LABELS app TIMEOUT 300
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endif()
 
-# A session recorded in a real window under Xvfb replays headless to the same pictures.
-if(TARGET hotel AND TARGET hotel_pack AND NOT HOTEL_PACK_DIR AND HOTEL_LONG_CHECKS)
+# A session recorded in a real window under Xvfb (xvfb-run and xdotool, in
+# scripts/packages) replays headless to the same pictures; skipped without them. Its
+# recording runs in real time, about a minute.
+if(TARGET hotel AND TARGET hotel_pack AND NOT HOTEL_PACK_DIR)
   add_test(NAME app_record_replay
     COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/record_replay ${CMAKE_BINARY_DIR}
             ${CMAKE_CURRENT_BINARY_DIR}/record_replay)
-  set_tests_properties(app_record_replay PROPERTIES LABELS "app;no_sanitizer" TIMEOUT 240
+  set_tests_properties(app_record_replay PROPERTIES LABELS "app;no_sanitizer" TIMEOUT 300
     SKIP_RETURN_CODE 77)
 endif()
 
