@@ -35,6 +35,7 @@
 #include "files/profile.h"
 #include "game/actors/hero_prototypes.h"
 #include "game/level/cursor.h"
+#include "game/progress/progress.h"
 #include "gfx/display.h"
 #include "gfx/message.h"
 #include "menus/dialog_frame.h"
@@ -313,6 +314,7 @@ int appRun(const AppOptions& options) {
     if (!lock.Acquire(userFolder)) return 0; // another copy runs: leave everything alone
 
     prfInit();
+    FitPlayerNames(); // before anything reads a player's progress
     prfSelect(kPrfWindowSection);
     WindowSettings ws = appReadWindowSettings(kGameIni);
     if (options.windowMode >= 0)

@@ -215,6 +215,24 @@ bool prfDelete(const char* section) {
     return s.batchDepth > 0 ? true : prfSave();
 }
 
+bool prfRename(const char* from, const char* to) {
+    if (!from || !*from || !to || !*to) return false;
+    ProfileStore& s = profileStore();
+    const std::string oldName = cleanSectionName(from), newName = cleanSectionName(to);
+    std::optional<IniSection> section;
+    {
+        const IniText t = IniText::of(s.text, false);
+        if (iniFindSection(t, newName)) return false;
+        section = iniFindSection(t, oldName);
+    }
+    if (!section) return false;
+    s.text.replace(section->header, section->body - section->header, "[" + newName + "]");
+    iniEditSet(s.text, newName, storedKey("main", "name"), newName);
+    if (asciiEqualNoCase(s.section.c_str(), oldName.c_str())) s.section = newName;
+    s.dirty = true;
+    return s.batchDepth > 0 ? true : prfSave();
+}
+
 void prfBeginBatch() {
     ++profileStore().batchDepth;
 }

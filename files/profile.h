@@ -74,6 +74,10 @@ int prfCount();
 void prfName(int index, char* buffer, std::size_t size);
 // Removes the section; if it was current, no section is current any more.
 bool prfDelete(const char* section);
+// Gives the section `from` the name `to` (cleaned as prfSelect cleans it), with its
+// "main_name" and every other key kept; the current section follows. False when
+// `from` is missing or `to` is empty or already taken.
+bool prfRename(const char* from, const char* to);
 
 // Batches: writes between these change memory only; the outermost commit saves the
 // profile once. Returns false when that save failed (see prfSet*); true otherwise.

@@ -78,6 +78,12 @@ template <std::size_t N> void SetProgressText(std::array<char, N>& field, std::s
 // Reads the named player's progress from the profile store (the name is cut to
 // 9 characters) and the episode's derived values from data/balance.ini.
 void LoadProgress(const char* name);
+// Gives every player section whose name is longer than 9 characters (a hand-edited
+// profile) a name of at most 9, the first characters of the old one, made unique with
+// a number at its end where that is taken; the player's progress and the record of the
+// current player follow it (each renaming is logged). The record holds 9 characters, so
+// such a player would otherwise be loaded and saved under a new, empty section.
+void FitPlayerNames();
 // Writes the record into the current player's section (and the player's name
 // into the settings section) as one replacement of profile.ini.
 void SaveProgress();

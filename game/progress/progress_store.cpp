@@ -1,8 +1,13 @@
 #include "game/progress/progress.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "base/text.h"
 #include "files/ini.h"
+#include "files/log.h"
 #include "files/profile.h"
 #include "sound/sound.h"
 
@@ -254,4 +259,61 @@ const char* NewEpisodeObjects(int episode) {
 
 const char* NewEpisodeUpgrades(int episode) {
     return episode >= 1 && episode <= 4 ? kEpisodeLists[episode - 1].upgrades : nullptr;
+}
+
+namespace {
+
+constexpr std::size_t kNameLimit = kPlayerNameChars - 1;
+
+bool sectionTaken(const std::vector<std::string>& names, const std::string& name) {
+    for (const std::string& n : names)
+        if (asciiEqualNoCase(n.c_str(), name.c_str())) return true;
+    return false;
+}
+
+// The old name's first characters with a number from 1 on when they alone are taken;
+// blanks at the end are dropped, since section names are read without them.
+std::string fittedName(const std::string& name, const std::vector<std::string>& names) {
+    for (int n = 0; n < 1000; ++n) {
+        const std::string suffix = n == 0 ? "" : std::to_string(n);
+        std::string candidate = name.substr(0, kNameLimit - suffix.size());
+        while (!candidate.empty() && candidate.back() == ' ')
+            candidate.pop_back();
+        candidate += suffix;
+        if (!candidate.empty() && !sectionTaken(names, candidate)) return candidate;
+    }
+    return "";
+}
+
+} // namespace
+
+void FitPlayerNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < prfCount(); ++i) {
+        char name[kPrfNameChars + 1] = {};
+        prfName(i, name, sizeof name);
+        names.emplace_back(name);
+    }
+    const auto tooLong = [](const std::string& name) {
+        return name.size() > kNameLimit && !asciiEqualNoCase(name.c_str(), kSettingsSection);
+    };
+    if (std::none_of(names.begin(), names.end(), tooLong)) return; // the usual case: no write
+    ProfileBatch batch;
+    char current[kPrfNameChars + 1] = {};
+    prfSelect(kSettingsSection);
+    prfGetString("main", "player", current, sizeof current);
+    const std::size_t listed = names.size(); // fitted names are added behind these
+    for (std::size_t i = 0; i < listed; ++i) {
+        const std::string name = names[i];
+        if (!tooLong(name)) continue;
+        const std::string fitted = fittedName(name, names);
+        if (fitted.empty() || !prfRename(name.c_str(), fitted.c_str())) continue;
+        errPrint("profile: the player \"%s\" is now \"%s\" (names hold %zu characters)\n",
+                 name.c_str(), fitted.c_str(), kNameLimit);
+        names.push_back(fitted);
+        if (asciiEqualNoCase(current, name.c_str())) {
+            prfSelect(kSettingsSection);
+            prfSetString("main", "player", fitted.c_str());
+        }
+    }
 }

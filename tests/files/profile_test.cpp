@@ -130,6 +130,20 @@ TEST_F(Profile, CountNamesAndDelete) {
     EXPECT_EQ(profileText(), "[game.ini]\r\nmain_name=bob\r\n[bob]\r\nmain_name=bob\r\n");
 }
 
+TEST_F(Profile, RenameKeepsTheKeysAndTheCurrentSectionFollows) {
+    restart(std::string("[game.ini]\r\nmain_player=Alexandrina\r\n"
+                        "[Alexandrina]\r\nmain_level=7\r\nmain_name=Alexandrina\r\n[bob]\r\n"));
+    prfSelect("alexandrina");
+    EXPECT_FALSE(prfRename("Alexandrina", "BOB")); // taken
+    EXPECT_FALSE(prfRename("nobody", "carl"));     // missing
+    EXPECT_FALSE(prfRename("Alexandrina", ""));
+    EXPECT_TRUE(prfRename("Alexandrina", "Alex]x"));
+    EXPECT_STREQ(prfCurrent(), "Alex_x");
+    EXPECT_EQ(level(), 7);
+    EXPECT_EQ(profileText(), "[game.ini]\r\nmain_player=Alexandrina\r\n"
+                             "[Alex_x]\r\nmain_level=7\r\nmain_name=Alex_x\r\n[bob]\r\n");
+}
+
 TEST_F(Profile, NamesThatWouldBreakTheFileAreCleanedAndCut) {
     prfSelect("a]b\r\n[c");
     EXPECT_STREQ(prfCurrent(), "a_b___c");

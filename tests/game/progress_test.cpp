@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "progress_fixture.h"
 
@@ -133,6 +134,41 @@ TEST(Progress, OverlongTextsAreCutToTheirFields) {
     EXPECT_EQ(Text(Progress().tips), longList.substr(0, kTipsChars - 1));
     SetProgressText(Progress().newObjects, longList); // setters cut as well
     EXPECT_EQ(Text(Progress().newObjects).size(), kProgressListChars - 1);
+}
+
+// A hand-edited profile with names longer than the record holds: each such player
+// keeps the progress under a fitted name, also when the cut name is another player's.
+TEST(Progress, LongPlayerNamesAreFittedWithTheirProgress) {
+    ProgressFolder folder("progress_long_names");
+    folder.folder().Write("user/profile.ini",
+                          "[game.ini]\r\nmain_player=alexandrina\r\n"
+                          "[Alexandrina]\r\nmain_level=3\r\nmain_epizode=2\r\n"
+                          "[Alexandri]\r\nmain_level=5\r\n"
+                          "[Christopher]\r\nmain_level=4\r\n[Bo]\r\nmain_level=1\r\n");
+    prfInitAt((folder.folder().path() / "user").c_str());
+    FitPlayerNames();
+    std::vector<std::string> names;
+    for (int i = 0; i < prfCount(); ++i) {
+        char name[64] = {};
+        prfName(i, name, sizeof name);
+        names.emplace_back(name);
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"game.ini", "Alexandr1", "Alexandri", "Christoph", "Bo"}));
+    // The start-up path: the current player read into the record's size, loaded, saved.
+    char player[kPlayerNameChars] = {};
+    prfSelect(kSettingsSection);
+    prfGetString("main", "player", player, sizeof player);
+    EXPECT_STREQ(player, "Alexandr1");
+    LoadProgress(player);
+    EXPECT_EQ(Progress().level, 3);
+    EXPECT_EQ(Progress().epizode, 2);
+    SaveProgress();
+    EXPECT_EQ(prfCount(), 5); // no second section
+
+    const std::string saved = folder.ProfileText();
+    FitPlayerNames(); // names that fit are left alone, and nothing is written
+    EXPECT_EQ(folder.ProfileText(), saved);
 }
 
 TEST(Progress, NewGameStartsEpisodeOne) {
