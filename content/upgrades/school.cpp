@@ -78,7 +78,8 @@ Canvas priceTag() {
     cairo_t* cr = c.cr();
     roundedRect(cr, 3, 3, kTagW - 6, kTagH - 6, 10);
     map::fillInk(cr, 0xFFF8E4, 2);
-    cairo_arc(cr, 14, kTagH / 2.0, 4, 0, 2 * M_PI);
+    // The punched hole, near the edge so that a four-digit price keeps clear of it.
+    cairo_arc(cr, 10, kTagH / 2.0, 3.5, 0, 2 * M_PI);
     setColor(cr, 0x7A5A34);
     cairo_fill(cr);
     return c;

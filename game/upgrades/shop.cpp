@@ -200,7 +200,8 @@ void cShop::StepArrows(int ms) {
 }
 
 int cShop::Update(int ms) {
-    pulseAlpha = 255 - static_cast<int>((std::cos(pulseClock * 6.28 / 1000) + 1) * 127);
+    pulseAlpha = 255 - static_cast<int>((std::cos(pulseClock * 6.28 / 1000) + 1) *
+                                        (255 - kShopPulseFaintest) / 2.0);
     pulseClock += ms;
     StepScroll(ms);
     if (closing) {

@@ -20,6 +20,10 @@ inline constexpr const char* kShopMenuFile = "data/SHOP/menu.ini";
 inline constexpr const char* kShopMarkerPicture = "data/SHOP/CUT/arrow_allocation.tga";
 inline constexpr int kShopScrollMax = 392; // how far the fourth, wider hotel scrolls
 inline constexpr int kShopDecorations = 37;
+// The upgrade under consideration pulses in the miniature once a second between solid
+// and this alpha: faint enough to tell it from what the hotel has, never so faint that
+// it vanishes and the player loses sight of what is on offer.
+inline constexpr int kShopPulseFaintest = 96;
 
 // The decoration descriptors of kShopSpritesFile, by their first index.
 enum ShopDecoration {

@@ -4,6 +4,7 @@
 // over the map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -105,6 +106,18 @@ TEST_F(ShopScreen, GrowsInWithTheCheapestAffordableUpgradeSelected) {
     Steps(20);
     EXPECT_EQ(shop->Slide(), 100);
     EXPECT_GT(shop->Miniature().Pieces().size(), 10u);
+}
+
+TEST_F(ShopScreen, CandidatePulsesOnceASecondWithoutVanishing) {
+    int faintest = 255, solidest = 0;
+    for (int step = 0; step < 40; ++step) { // one second
+        Steps(1);
+        faintest = std::min(faintest, Shop()->PulseAlpha());
+        solidest = std::max(solidest, Shop()->PulseAlpha());
+    }
+    EXPECT_EQ(solidest, 255);
+    EXPECT_GE(faintest, kShopPulseFaintest);
+    EXPECT_LE(faintest, kShopPulseFaintest + 4);
 }
 
 TEST_F(ShopScreen, TooPoorForTheCheapestMeansNoSelectionAndNoBuy) {
