@@ -251,7 +251,7 @@ void frontDetails(const Ctx& c, const std::array<Section, 5>& s, double frontVis
         }
         if (l.apron) {
             surfacePoly(c, s, {{3.2, -0.5}, {3.2, 0.5}, {1.0, 0.55}, {1.0, -0.55}});
-            paint(cr, hex(0xFBFAF6), 1.5, 0.5);
+            paint(cr, l.apronColor, 1.5, 0.5);
         }
         if (l.necklace) {
             for (int i = 0; i < 9; ++i)
@@ -312,7 +312,7 @@ void backDetails(const Ctx& c, const std::array<Section, 5>& s, double backVis) 
         const V2 q = c.P(p);
         ellipsePath(c.cr, q + V2{-4, 0}, 4, 2.6, 0.3);
         ellipsePath(c.cr, q + V2{4, 0}, 4, 2.6, -0.3);
-        paint(c.cr, hex(0xFBFAF6), 1.3, 0.3);
+        paint(c.cr, l.apronColor, 1.3, 0.3);
         surfaceLine(c, s, 1.1, kPi - 0.9, 1.1, kPi + 0.9, 1.2);
     }
     if (l.top == Top::Hoodie) {
@@ -568,7 +568,7 @@ void drawSkirt(const Ctx& c) {
         for (size_t i = 0; i < ap.size(); ++i)
             i == 0 ? cairo_move_to(cr, ap[i].x, ap[i].y) : cairo_line_to(cr, ap[i].x, ap[i].y);
         cairo_close_path(cr);
-        paint(cr, hex(0xFBFAF6), 1.5, 0.5);
+        paint(cr, l.apronColor, 1.5, 0.5);
     }
     cairo_restore(cr);
     cairo_append_path(cr, outline);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "content/characters/figure_parts.h"
@@ -16,6 +17,7 @@ struct HeadGeo {
     V3 C;
     Frame H;
     double R;
+    Frame F; // the face's frame: turned a little less than the skull (see turnedFace)
     V3 dir(double lat, double lon) const {
         return H.right * (std::cos(lat) * std::sin(lon)) + H.up * std::sin(lat) +
                H.fwd * (std::cos(lat) * std::cos(lon));
@@ -101,6 +103,31 @@ CapShape capShape(const HeadGeo& g, V3 h, double gamma, double r = 1.0) {
     return out;
 }
 
+// The rim of a cap where it lies on the camera's side of the sphere: the edge an ink
+// line follows. The rest of the rim is behind the head and must not show through it.
+void capEdgePath(const HeadGeo& g, V3 h, double gamma) {
+    const V3 base = g.C + h * (g.R * std::cos(gamma));
+    const double rho = g.R * std::sin(gamma);
+    V3 u = cross(h, V3{0, 1, 0});
+    if (len(u) < 1e-3) u = cross(h, V3{0, 0, 1});
+    u = norm(u);
+    const V3 w = cross(h, u);
+    const int n = 48;
+    bool pen = false;
+    cairo_new_path(g.c.cr);
+    for (int i = 0; i <= n; ++i) {
+        const double t = 2 * kPi * i / n;
+        const V3 p = base + u * (rho * std::cos(t)) + w * (rho * std::sin(t));
+        if (dot(p - g.C, toCamera()) <= 0) {
+            pen = false;
+            continue;
+        }
+        const V2 q = g.c.P(p);
+        pen ? cairo_line_to(g.c.cr, q.x, q.y) : cairo_move_to(g.c.cr, q.x, q.y);
+        pen = true;
+    }
+}
+
 // Outline for hats: the widened cap (front-facing use).
 std::vector<V2> capOutline(const HeadGeo& g, V3 h, double gamma, double r = 1.0) {
     return capShape(g, h, gamma, r).hull;
@@ -122,7 +149,7 @@ void headDisc(const HeadGeo& g, double r = 1.0) {
 
 // Where the face begins: the cap of skin on the sphere.
 V3 faceDir(const HeadGeo& g, double down) {
-    return rotate(g.H.fwd, g.H.right, deg(-down));
+    return rotate(g.F.fwd, g.F.right, deg(-down));
 }
 
 void drawEar(const HeadGeo& g, int side) {
@@ -491,9 +518,22 @@ void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
     const double down = pattern ? 9 : fringe ? 9 : kFaceDown;
     const double gamma = pattern ? deg(62) : fringe ? deg(60) : kFaceGamma;
     const CapShape face = capShape(g, faceDir(g, down), gamma);
+    // Hair cut short or pulled up leaves the nape and the jaw below the ears bare: seen
+    // from behind or in profile, the hair ends above the neck instead of covering the
+    // whole disc down to the chin.
+    const bool nape = !pattern && (l.hairStyle == Hair::Short || l.hairStyle == Hair::Slick ||
+                                   l.hairStyle == Hair::Pompadour || l.hairStyle == Hair::Bun ||
+                                   l.hairStyle == Hair::Updo || l.hairStyle == Hair::Ponytail);
+    const V3 napeDir = rotate(-g.H.up, g.H.right, deg(-25));
+    const double kNapeGamma = deg(54);
+    const CapShape napeCap = nape ? capShape(g, napeDir, kNapeGamma) : CapShape{};
     auto facePath = [&] {
         polyPath(cr, face.hull);
         polyPath(cr, face.hole);
+    };
+    auto napePath = [&] {
+        polyPath(cr, napeCap.hull);
+        polyPath(cr, napeCap.hole);
     };
     cairo_save(cr);
     headDisc(g);
@@ -522,11 +562,23 @@ void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     facePath();
     cairo_fill(cr);
+    napePath();
+    cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
-    facePath();
+    capEdgePath(g, faceDir(g, down), gamma);
     inkLine(cr, 1.7);
+    if (nape) { // the nape's edge is inked only where it meets hair, not across the face
+        const V2 c = g.centre();
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, c.x - 3 * g.R, c.y - 3 * g.R, 6 * g.R, 6 * g.R);
+        facePath();
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        capEdgePath(g, napeDir, kNapeGamma);
+        inkLine(cr, 1.5);
+    }
     cairo_restore(cr);
 }
 
@@ -545,32 +597,28 @@ void linePath(cairo_t* cr, const std::vector<V2>& p) {
 // Hair volumes that stand out of the head, one painter per style. Each is called twice,
 // for the layer behind the head (before == true) and the one over it.
 
-void bunVolume(const HeadGeo& g, bool before) {
-    const V3 p = g.at(0.55, kPi, 1.05);
-    if ((depthOf(p) < depthOf(g.C)) == before) hairBall(g, p, g.R * 0.42, g.c.look.hair);
-}
+// Locks of hair over the forehead, breaking the hairline: each lock runs from its root
+// on the crown (longitude lon0) down to its tip at (tipLat, lon1).
+struct Lock {
+    double lon0, lon1, tipLat, width;
+};
+// A side-swept fringe (the heroine).
+constexpr Lock kSideFringe[] = {{-0.75, -0.95, 0.42, 0.3},
+                                {-0.35, -0.12, 0.6, 0.36},
+                                {0.05, 0.38, 0.58, 0.38},
+                                {0.45, 0.78, 0.5, 0.32},
+                                {0.8, 1.05, 0.3, 0.26}};
+// Blunt bangs of a bob, ending in one soft line over the brows.
+constexpr Lock kBangs[] = {{-0.85, -0.9, 0.5, 0.22},   {-0.5, -0.52, 0.55, 0.24},
+                           {-0.15, -0.15, 0.57, 0.24}, {0.2, 0.22, 0.57, 0.24},
+                           {0.55, 0.58, 0.55, 0.24},   {0.88, 0.93, 0.5, 0.22}};
+// Hair combed back from a side parting: two broad locks curving to the temples.
+constexpr Lock kParted[] = {{-0.3, -1.0, 0.6, 0.5}, {0.1, 0.9, 0.66, 0.55}};
 
-void updoVolume(const HeadGeo& g, bool before) {
-    const V3 p = g.at(1.15, kPi, 1.08);
-    if ((depthOf(p) < depthOf(g.C)) != before) return;
-    hairBall(g, p, g.R * 0.5, g.c.look.hair);
-    hairBall(g, g.at(1.35, kPi, 1.3), g.R * 0.3, g.c.look.hair);
-}
-
-// Side-swept locks of a fringe over the forehead, breaking the hairline: each lock runs
-// from its root on the crown (lat, lon) down to its tip above the brows.
-void fringeLocks(const HeadGeo& g) {
-    struct Lock {
-        double lon0, lon1, tipLat, width;
-    };
-    static constexpr Lock kLocks[] = {{-0.75, -0.95, 0.42, 0.3},
-                                      {-0.35, -0.12, 0.6, 0.36},
-                                      {0.05, 0.38, 0.58, 0.38},
-                                      {0.45, 0.78, 0.5, 0.32},
-                                      {0.8, 1.05, 0.3, 0.26}};
+void fringeLocks(const HeadGeo& g, std::span<const Lock> locks) {
     cairo_t* cr = g.c.cr;
     const Rgb col = g.c.look.hair;
-    for (const Lock& k : kLocks) {
+    for (const Lock& k : locks) {
         if (g.vis(0.8, k.lon0) < -0.1) continue;
         const V2 r0 = g.P(1.15, k.lon0 - k.width, 1.02), r1 = g.P(1.15, k.lon0 + k.width, 1.02);
         const V2 belly0 = g.P(0.82, mix(k.lon0, k.lon1, 0.5) - k.width * 0.55, 1.05);
@@ -592,6 +640,21 @@ void fringeLocks(const HeadGeo& g) {
     cairo_stroke(cr);
 }
 
+// Hair pulled back into a bun or an updo: parted locks over the forehead, the knot behind.
+void bunVolume(const HeadGeo& g, bool before) {
+    const V3 p = g.at(0.55, kPi, 1.05);
+    if ((depthOf(p) < depthOf(g.C)) == before) hairBall(g, p, g.R * 0.42, g.c.look.hair);
+    if (!before && g.vis(0.8, 0) > -0.2) fringeLocks(g, kParted);
+}
+
+void updoVolume(const HeadGeo& g, bool before) {
+    if (!before && g.vis(0.8, 0) > -0.2) fringeLocks(g, kParted);
+    const V3 p = g.at(1.15, kPi, 1.08);
+    if ((depthOf(p) < depthOf(g.C)) != before) return;
+    hairBall(g, p, g.R * 0.5, g.c.look.hair);
+    hairBall(g, g.at(1.35, kPi, 1.3), g.R * 0.3, g.c.look.hair);
+}
+
 // Hair with volume: a mass a little fuller than the skull over the top of the head, down
 // to the ears, leaving the face cap bare. Drawn over the head, it hides the skull's outline
 // so the hair, not the head, makes the silhouette.
@@ -608,7 +671,11 @@ void hairMass(const HeadGeo& g) {
     };
     cairo_save(cr);
     const V2 hc = g.centre();
-    cairo_rectangle(cr, hc.x - 2 * R, hc.y - 2 * R, 4 * R, 2.25 * R); // down to the ears
+    // Down to the ears: the part of a sphere a little larger than the head above a plane
+    // under the ears, so the mass ends along the head's own tilt in every view.
+    HeadGeo big = g;
+    big.R = R * 1.2;
+    polyPath(cr, capShape(big, g.H.up, deg(94)).hull);
     cairo_clip(cr);
     cairo_push_group(cr);
     massPath();
@@ -637,7 +704,7 @@ void hairMass(const HeadGeo& g) {
     cairo_restore(cr);
     massPath();
     cairo_clip(cr);
-    facePath();
+    capEdgePath(g, faceDir(g, kFaceDown), kFaceGamma);
     inkLine(cr, 1.6);
     cairo_restore(cr);
 }
@@ -655,8 +722,8 @@ void ponytailVolume(const HeadGeo& g, bool before) {
         const double swing = std::sin(ph * 2 * kPi) * 0.32 * R;
         const double bounce = std::cos(ph * 4 * kPi) * 0.08 * R;
         const V3 tip =
-            root - g.H.fwd * (R * 0.55) - V3{0, R * 1.45 + bounce, 0} + g.H.right * swing;
-        const V3 mid = lerp(root, tip, 0.45) - g.H.fwd * (R * 0.3) + g.H.right * (swing * 0.3);
+            root - g.H.fwd * (R * 0.38) - V3{0, R * 1.45 + bounce, 0} + g.H.right * swing;
+        const V3 mid = lerp(root, tip, 0.45) - g.H.fwd * (R * 0.2) + g.H.right * (swing * 0.3);
         const V2 a = g.c.P(root), m = g.c.P(mid), b = g.c.P(tip);
         cairo_move_to(cr, a.x - R * 0.28, a.y);
         cairo_curve_to(cr, m.x - R * 0.6, m.y - R * 0.1, b.x - R * 0.35, b.y - R * 0.3, b.x, b.y);
@@ -673,7 +740,7 @@ void ponytailVolume(const HeadGeo& g, bool before) {
         ellipsePath(cr, a, R * 0.2, R * 0.14);
         paint(cr, g.c.look.accentColor, 1.4, 0.4);
     }
-    if (!before && g.vis(0.8, 0) > -0.2) fringeLocks(g);
+    if (!before && g.vis(0.8, 0) > -0.2) fringeLocks(g, kSideFringe);
 }
 
 void bobVolume(const HeadGeo& g, bool before) {
@@ -690,6 +757,11 @@ void bobVolume(const HeadGeo& g, bool before) {
     cairo_move_to(cr, cut.x - R * 1.1, cut.y);
     cairo_line_to(cr, cut.x + R * 1.1, cut.y);
     inkLine(cr, 1.5, 0.0);
+}
+
+void bobWithBangs(const HeadGeo& g, bool before) {
+    bobVolume(g, before);
+    if (!before && g.vis(0.8, 0) > -0.2) fringeLocks(g, kBangs);
 }
 
 void longVolume(const HeadGeo& g, bool before) {
@@ -723,11 +795,21 @@ void afroVolume(const HeadGeo& g, bool before) {
     paint(g.c.cr, g.c.look.hair, kInkWidth, 1.0);
 }
 
+// Curls round the head behind it, and a row of small curls along the hairline over it.
 void curlyVolume(const HeadGeo& g, bool before) {
-    if (!before) return;
-    for (int i = 0; i < 9; ++i) {
-        const double lon = -2.2 + 4.4 * i / 8;
-        hairBall(g, g.at(0.45 + 0.35 * std::cos(lon * 0.7), lon, 1.0), g.R * 0.33, g.c.look.hair);
+    if (before) {
+        for (int i = 0; i < 9; ++i) {
+            const double lon = -2.2 + 4.4 * i / 8;
+            hairBall(g, g.at(0.45 + 0.35 * std::cos(lon * 0.7), lon, 1.0), g.R * 0.33,
+                     g.c.look.hair);
+        }
+        return;
+    }
+    for (int i = 0; i < 7; ++i) {
+        const double lon = -1.05 + 2.1 * i / 6;
+        const double lat = 0.78 + 0.12 * std::abs(lon);
+        if (g.vis(lat, lon) < 0.05) continue;
+        hairBall(g, g.at(lat, lon, 1.04), g.R * (0.2 - 0.02 * (i % 2)), shade(g.c.look.hair, 0.05));
     }
 }
 
@@ -745,17 +827,50 @@ void braidsVolume(const HeadGeo& g, bool before) {
     }
 }
 
+// A quiff: the front hair swept up and back into a rolled crest over the forehead, with
+// one lock falling forward. Facing away, the crest shows over the crown behind the head.
 void pompadourVolume(const HeadGeo& g, bool before) {
-    if (before) return;
+    if ((g.vis(0.5, 0) < 0) != before) return;
     cairo_t* cr = g.c.cr;
     const double R = g.R;
-    g.frame(0.95, 0.0, 1.0);
-    ellipsePath(cr, {0, -R * 0.05}, R * 0.62, R * 0.32, 0);
-    cairo_identity_matrix(cr);
-    paint(cr, g.c.look.hair, kInkWidth, 1.0);
-    const V2 p = g.P(1.05, -0.2, 1.15);
-    ellipsePath(cr, p, R * 0.2, R * 0.06, -0.3);
-    paintFlat(cr, shade(g.c.look.hair, 0.5), 0.7);
+    const Rgb col = g.c.look.hair;
+    std::vector<V2> pts;
+    for (int i = 0; i <= 8; ++i) { // the roots along the hairline, left to right
+        const double lon = -0.85 + 1.7 * i / 8;
+        pts.push_back(g.P(0.62 + 0.1 * std::abs(lon), lon, 1.0));
+    }
+    for (int i = 8; i >= 0; --i) { // the crest, high and forward, back again
+        const double lon = -0.7 + 1.4 * i / 8;
+        // Seen from behind only the top of the roll shows over the crown.
+        const double lift = before ? 1.06 - 0.05 * lon * lon : 1.38 - 0.25 * lon * lon;
+        pts.push_back(g.c.P(g.at(1.02, lon * 1.1, lift) + g.H.fwd * (R * 0.1)));
+    }
+    smoothPath(cr, pts);
+    paint(cr, col, kInkWidth, 1.0);
+    if (before) return;
+    // A shine along the roll and the lock falling forward from it.
+    std::vector<V2> shine;
+    for (int i = 0; i <= 6; ++i) {
+        const double lon = -0.5 + 0.7 * i / 6;
+        shine.push_back(g.c.P(g.at(1.0, lon, 1.27) + g.H.fwd * (R * 0.08)));
+    }
+    linePath(cr, shine);
+    setRgb(cr, shade(col, 0.5), 0.75);
+    cairo_set_line_width(cr, R * 0.1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    {
+        const V2 a = g.c.P(g.at(0.92, 0.25, 1.29) + g.H.fwd * (R * 0.08));
+        const V2 m = g.P(0.7, 0.38, 1.12), e = g.P(0.5, 0.3, 1.04);
+        cairo_move_to(cr, a.x, a.y);
+        cairo_curve_to(cr, m.x, m.y, m.x, m.y, e.x, e.y);
+        setRgb(cr, kInk);
+        cairo_set_line_width(cr, 2.6);
+        cairo_stroke_preserve(cr);
+        setRgb(cr, col);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
 }
 
 void shortVolume(const HeadGeo& g, bool before) {
@@ -784,7 +899,7 @@ constexpr LayerPainter kHairVolumes[] = {
     pompadourVolume, // Pompadour
     ponytailVolume,  // Ponytail
     bunVolume,       // Bun
-    bobVolume,       // Bob
+    bobWithBangs,    // Bob
     longVolume,      // Long
     updoVolume,      // Updo
     curlyVolume,     // Curly
@@ -799,6 +914,25 @@ void drawHairVolumes(const HeadGeo& g, bool before) {
 
 // Hats, one painter per kind; like the hair volumes, each draws its layer behind the head
 // (before == true) or over it.
+
+// A hat band: the circle of radius r round the head's up axis at `centre`, only where
+// it faces the camera (the far half is behind the crown).
+void visibleBandPath(const HeadGeo& g, V3 centre, double r) {
+    cairo_t* cr = g.c.cr;
+    cairo_new_path(cr);
+    bool pen = false;
+    for (int i = 0; i <= 48; ++i) {
+        const double a = 2 * kPi * i / 48;
+        const V3 out = g.H.right * std::cos(a) + g.H.fwd * std::sin(a);
+        if (dot(out, toCamera()) <= 0.05) {
+            pen = false;
+            continue;
+        }
+        const V2 q = g.c.P(centre + out * r);
+        pen ? cairo_line_to(cr, q.x, q.y) : cairo_move_to(cr, q.x, q.y);
+        pen = true;
+    }
+}
 
 void doormanCap(const HeadGeo& g, bool before) {
     if (before) return;
@@ -834,17 +968,26 @@ void doormanCap(const HeadGeo& g, bool before) {
     polyPath(cr, top);
     paint(cr, shade(l.hatColor, 0.12), 1.8, 0.8);
     // The gold band and the visor at the front.
-    linePath(cr, ring(baseC + H.up * (R * 0.12), R * 0.95, 24, 0, kPi));
+    // The gold band round the crown, on the side facing the camera.
+    visibleBandPath(g, baseC + H.up * (R * 0.12), R * 0.97);
     setRgb(cr, l.hatColor2);
     cairo_set_line_width(cr, 2.6);
     cairo_stroke(cr);
     if (dot(H.fwd, toCamera()) > -0.3) {
-        std::vector<V2> visor = ring(baseC, R * 0.93, 10, 0.15 * kPi, 0.85 * kPi);
-        std::vector<V2> outer = ring(baseC - H.up * (R * 0.08), R * 1.3, 10, 0.2 * kPi, 0.8 * kPi);
+        // A short glossy peak in a dark shade of the cap: from above it shades the brow
+        // without reading as hair, and in profile it stays a small peak.
+        std::vector<V2> visor = ring(baseC, R * 0.93, 10, 0.18 * kPi, 0.82 * kPi);
+        std::vector<V2> outer =
+            ring(baseC - H.up * (R * 0.04), R * 1.16, 10, 0.22 * kPi, 0.78 * kPi);
         std::reverse(outer.begin(), outer.end());
         visor.insert(visor.end(), outer.begin(), outer.end());
+        const Rgb peak = mixRgb(l.hatColor, kInk, 0.55);
         polyPath(cr, visor);
-        paint(cr, hex(0x1F1B22), 1.5, 0.8);
+        paint(cr, peak, 1.5, 0.8);
+        linePath(cr, ring(baseC - H.up * (R * 0.02), R * 1.06, 8, 0.35 * kPi, 0.55 * kPi));
+        setRgb(cr, shade(peak, 0.55), 0.8);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
     }
     const V3 badge = baseC + H.fwd * (R * 0.95) + H.up * (R * 0.3);
     if (dot(H.fwd, toCamera()) > 0.2) {
@@ -894,13 +1037,7 @@ void bowler(const HeadGeo& g, bool before) {
     headDisc(dome);
     inkLine(cr, kInkWidth);
     cairo_restore(cr);
-    std::vector<V2> band;
-    for (int i = 0; i <= 16; ++i) {
-        const double a = kPi * i / 16;
-        band.push_back(g.c.P(baseC + H.up * (R * 0.1) + H.right * (std::cos(a) * R * 0.96) +
-                             H.fwd * (std::sin(a) * R * 0.96)));
-    }
-    linePath(cr, band);
+    visibleBandPath(g, baseC + H.up * (R * 0.1), R * 0.96);
     setRgb(cr, l.hatColor2);
     cairo_set_line_width(cr, 2.4);
     cairo_stroke(cr);
@@ -917,25 +1054,40 @@ void beret(const HeadGeo& g, bool before) {
     paint(cr, g.c.look.hatColor, 1.4, 0.4);
 }
 
+// The maid's frilled headband: a white band over the crown from ear to ear, a little
+// behind the hairline, with a frill along its front edge. Only the half of the sphere
+// facing the camera is drawn, so it reads as a band over the hair in every view: an arc
+// over the head from the front and behind, a band from the crown to the ear in profile.
 void maidFrill(const HeadGeo& g, bool before) {
     if (before) return;
+    cairo_t* cr = g.c.cr;
     const double R = g.R;
     const Frame& H = g.H;
-    const V3 axis = rotate(H.fwd, H.right, deg(-35));
-    std::vector<V2> outer, inner;
-    for (int i = 0; i <= 24; ++i) {
-        const double a = -kPi * 0.5 + kPi * i / 24;
-        const V3 d = H.right * std::sin(a) + rotate(H.up, H.right, deg(-35)) * std::cos(a);
-        const V3 p = g.C + d * (R * 1.03);
-        if (dot(d, toCamera()) < -0.25) continue;
-        inner.push_back(g.c.P(p - axis * (R * 0.05)));
-        outer.push_back(g.c.P(g.C + d * (R * (1.16 + 0.06 * (i % 2))) + axis * (R * 0.06)));
+    const V3 over = rotate(H.up, H.right, deg(28));   // the band's top, tilted back
+    const V3 front = rotate(H.fwd, H.right, deg(28)); // towards its front edge
+    std::vector<V2> band, frill;
+    for (int i = 0; i <= 32; ++i) {
+        const double a = -kPi * 0.5 + kPi * i / 32;
+        const V3 d = H.right * std::sin(a) + over * std::cos(a);
+        const V3 f = norm(d * std::cos(0.24) + front * std::sin(0.24));
+        if (dot(d, toCamera()) > 0.0) band.push_back(g.c.P(g.C + d * (R * 1.04)));
+        if (i % 2 == 0 && dot(f, toCamera()) > 0.05) frill.push_back(g.c.P(g.C + f * (R * 1.05)));
     }
-    if (inner.size() <= 2) return;
-    std::reverse(inner.begin(), inner.end());
-    outer.insert(outer.end(), inner.begin(), inner.end());
-    smoothPath(g.c.cr, outer);
-    paint(g.c.cr, hex(0xFBFAF6), 1.6, 0.5);
+    if (band.size() < 2) return;
+    const Rgb white = hex(0xFBFAF6);
+    for (V2 p : frill) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, p.x, p.y, R * 0.1, 0, 2 * kPi);
+    }
+    paint(cr, white, 1.3, 0.3);
+    linePath(cr, band);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, R * 0.2 + 2.6);
+    cairo_stroke_preserve(cr);
+    setRgb(cr, white);
+    cairo_set_line_width(cr, R * 0.2);
+    cairo_stroke(cr);
 }
 
 void backCap(const HeadGeo& g, bool before) {
@@ -1023,6 +1175,25 @@ void drawHeadphones(const HeadGeo& g, bool before) {
     }
 }
 
+// The face turns a little less than the skull, as cartoon faces do: a head in profile
+// still shows both the eye and the cheek.
+Frame turnedFace(const Frame& head) {
+    const double ang = std::atan2(-head.fwd.x, head.fwd.z);
+    const double a = std::abs(ang);
+    const double keep = a < deg(100) ? 1.0 : a > deg(135) ? 0.0 : (deg(135) - a) / deg(35);
+    const double turn = 0.3 * ang * keep;
+    const V3 up{0, 1, 0};
+    Frame f = head;
+    f.fwd = rotate(head.fwd, up, turn);
+    f.right = rotate(head.right, up, turn);
+    f.up = rotate(head.up, up, turn);
+    return f;
+}
+
+HeadGeo headGeo(const Ctx& c) {
+    return {c, c.sk.headC, c.sk.head, c.sk.m.headR, turnedFace(c.sk.head)};
+}
+
 } // namespace
 
 bool hairBehindBody(const Ctx& c) {
@@ -1032,28 +1203,16 @@ bool hairBehindBody(const Ctx& c) {
 }
 
 void drawHairBehind(const Ctx& c) {
-    HeadGeo g{c, c.sk.headC, c.sk.head, c.sk.m.headR};
-    drawHairVolumes(g, true);
+    drawHairVolumes(headGeo(c), true);
 }
 
 void drawHead(const Ctx& c) {
     const Look& l = c.look;
     cairo_t* cr = c.cr;
     const Skeleton& k = c.sk;
-    HeadGeo g{c, k.headC, k.head, k.m.headR};
-    // The face turns a little less than the skull, as cartoon faces do: a head in profile
-    // still shows both the eye and the cheek.
+    const HeadGeo g = headGeo(c);
     HeadGeo face = g;
-    {
-        const double ang = std::atan2(-k.head.fwd.x, k.head.fwd.z);
-        const double a = std::abs(ang);
-        const double keep = a < deg(100) ? 1.0 : a > deg(135) ? 0.0 : (deg(135) - a) / deg(35);
-        const double turn = 0.3 * ang * keep;
-        const V3 up{0, 1, 0};
-        face.H.fwd = rotate(k.head.fwd, up, turn);
-        face.H.right = rotate(k.head.right, up, turn);
-        face.H.up = rotate(k.head.up, up, turn);
-    }
+    face.H = g.F;
     const Face f = c.ex.face;
 
     // Neck under the head.

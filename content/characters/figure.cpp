@@ -64,10 +64,12 @@ void drawFigure(cairo_surface_t* target, V2 foot, const Look& look, const Pose& 
         const double d0 = depthOf(lerp(sk.knee[0], sk.ankle[0], 0.5));
         const double d1 = depthOf(lerp(sk.knee[1], sk.ankle[1], 0.5));
         const int farLeg = d0 <= d1 ? 0 : 1;
+        drawWorn(c, false);
         drawLeg(c, farLeg);
         drawLeg(c, 1 - farLeg);
         drawTorso(c);
         if (hasSkirt(look)) drawSkirt(c);
+        drawWorn(c, true);
         // An arm reaching forward on the far side of a turned body passes behind the head
         // (unless its hand is up at the face).
         std::array<bool, 2> mid{false, false};

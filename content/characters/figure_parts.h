@@ -37,6 +37,9 @@ void drawHeldProp(const Ctx& c, int side, Prop prop);
 void drawTwoHandProp(const Ctx& c, Prop prop);
 void drawFloorProp(const Ctx& c, Prop prop);
 void drawFx(const Ctx& c, Fx fx);
+// Accessories worn over the clothes (collar, buttonhole, handbag): `front` for the
+// layer over the body, otherwise the one behind it.
+void drawWorn(const Ctx& c, bool front);
 bool isTwoHanded(Prop p);
 
 } // namespace content::chars

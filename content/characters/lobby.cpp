@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -321,8 +322,58 @@ void makeLobby(Pack& pack) {
     }
 }
 
+// The line-up: every look at 1:1 in the five walk views (the passing frame, arms in
+// the picture), and their heads three times larger, so faces, hair and hats are judged
+// in every view at once. Sheets stay within the gallery's 1024 pixels (not scaled).
+void makeLineup(Pack& pack) {
+    Gallery* gallery = pack.gallery();
+    if (!gallery) return;
+    const std::vector<Look>& looks = allLooks();
+    const int n = static_cast<int>(std::size(kViews));
+    const int people = static_cast<int>(looks.size());
+    std::vector<Strip> frames;
+    for (const Look& l : looks)
+        for (View v : kViews) {
+            const std::vector<FramePose> f{{walkPose(l, v, walkPhase(standFrame()), false), {}}};
+            frames.push_back(renderFixed(l, f, Layer::All, kFrameW, kFrameH, kFootX, kFootY));
+        }
+    constexpr int kCellW = kFrameW + 4, kCellH = kFrameH + 4;
+    Canvas full(people * kCellW, n * kCellH);
+    cairo_set_source_rgb(full.cr(), 0.9, 0.84, 0.74);
+    cairo_paint(full.cr());
+    for (int p = 0; p < people; ++p)
+        for (int i = 0; i < n; ++i)
+            full.paste(frames[p * n + i].canvas, p * kCellW, i * kCellH);
+    gallery->add("characters/lineup.png", full, 1, "characters_lineup");
+
+    constexpr int kHeadX = 10, kHeadW = 58, kHeadH = 62, kZoom = 3, kPerSheet = 4;
+    for (int first = 0; first < people; first += kPerSheet) {
+        const int rows = std::min(kPerSheet, people - first);
+        Canvas sheet(n * kHeadW * kZoom, rows * kHeadH * kZoom);
+        cairo_t* cr = sheet.cr();
+        cairo_set_source_rgb(cr, 0.9, 0.84, 0.74);
+        cairo_paint(cr);
+        for (int r = 0; r < rows; ++r)
+            for (int i = 0; i < n; ++i) {
+                cairo_save(cr);
+                cairo_translate(cr, i * kHeadW * kZoom, r * kHeadH * kZoom);
+                cairo_rectangle(cr, 0, 0, kHeadW * kZoom, kHeadH * kZoom);
+                cairo_clip(cr);
+                cairo_scale(cr, kZoom, kZoom);
+                cairo_set_source_surface(cr, frames[(first + r) * n + i].canvas.surface(), -kHeadX,
+                                         0);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+                cairo_paint(cr);
+                cairo_restore(cr);
+            }
+        const std::string name = "heads_" + std::to_string(first / kPerSheet + 1);
+        gallery->add("characters/" + name + ".png", sheet, 1, "characters_" + name);
+    }
+}
+
 } // namespace
 
 HOTEL_CONTENT_STEP_COST("characters/zz_lobby", makeLobby, 3);
+HOTEL_CONTENT_STEP("characters/zz_lineup", makeLineup);
 
 } // namespace content::chars

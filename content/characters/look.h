@@ -54,6 +54,11 @@ struct Look {
     Shoe shoe = Shoe::Flat;
     Rgb shoeColor;
     bool apron = false;
+    Rgb apronColor = hex(0xFBFAF6);
+    bool handbag = false; // on a strap over the left shoulder, at the hip
+    Rgb bagColor;
+    bool openCollar = false; // shirt collar points spread open over the collarbones
+    bool rose = false;       // a red rose in the buttonhole
     bool tie = false, bowTie = false;
     Rgb tieColor;
     bool glasses = false, sunglasses = false;

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "content/characters/look.h"
+#include "content/characters/pose.h"
 
 namespace content::chars {
 namespace {
@@ -82,7 +83,8 @@ std::vector<Look> makeLooks() {
         l.accentColor = hex(0xF6F1EA);
         v.push_back(l);
     }
-    { // The housewife: short and round, curly brown hair, flowery pink dress, cardigan.
+    { // The housewife: short and round, curly brown hair, pink skirt and cardigan, a blue
+      // apron over them and a red handbag on her shoulder.
         Look l;
         l.name = "Housewife";
         l.height = 154, l.build = 1.32, l.belly = 0.5;
@@ -92,10 +94,13 @@ std::vector<Look> makeLooks() {
         l.bottom = Bottom::Skirt, l.bottomColor = hex(0xE66F8E);
         l.shoe = Shoe::Flat, l.shoeColor = hex(0x7A4B3A);
         l.earrings = true, l.blush = true, l.lashes = true;
+        l.apron = true, l.apronColor = hex(0xBFE0F2);
+        l.handbag = true, l.bagColor = hex(0xA8323E);
         l.accentColor = hex(0xF2C14E);
         v.push_back(l);
     }
-    { // The lover boy: tall, slick black quiff, open red shirt, gold chain, white trousers.
+    { // The lover boy: a black quiff, a red shirt open at the collar with a gold chain, a
+      // rose in the buttonhole, white trousers.
         Look l;
         l.name = "LoverBoy";
         l.male = true;
@@ -105,7 +110,7 @@ std::vector<Look> makeLooks() {
         l.top = Top::Shirt, l.topColor = hex(0xD7263D), l.topColor2 = hex(0xFBF6EC);
         l.bottom = Bottom::Trousers, l.bottomColor = hex(0xF1EEE6);
         l.shoe = Shoe::Oxford, l.shoeColor = hex(0xE8E2D6);
-        l.chain = true;
+        l.chain = true, l.openCollar = true, l.rose = true;
         v.push_back(l);
     }
     { // The English gentleman: bowler hat, moustache, grey suit, red tie.
@@ -179,10 +184,41 @@ std::vector<Look> makeLooks() {
     return v;
 }
 
+// Heads are drawn larger than life, as cartoon heads are, and each body a little shorter,
+// by as much as keeps the top of the head (with its hat or high hair) where it was: the
+// figure still fits its frame and the hands keep their grips. Every measure of the rig is
+// a fraction of the height, so one scaling of the height puts the top back exactly.
+constexpr double kCartoonHead = 1.12;
+
+// How far a hat or a hair style rises over the crown, in head radii.
+double aboveCrown(const Look& l) {
+    if (l.hat == Hat::Beret) return 0.5;
+    if (l.hat == Hat::MaidFrill || l.hairStyle == Hair::Afro) return 0.3;
+    return 0;
+}
+
+double crownHeight(const Look& l) {
+    const Skeleton k = solve(l, standingPose(l, 0));
+    return k.headC.y + k.m.headR * (1 + aboveCrown(l));
+}
+
+void enlargeHead(Look& l) {
+    const double before = crownHeight(l);
+    l.headScale *= kCartoonHead;
+    l.height *= before / crownHeight(l);
+}
+
+std::vector<Look> cartoonLooks() {
+    std::vector<Look> v = makeLooks();
+    for (Look& l : v)
+        enlargeHead(l);
+    return v;
+}
+
 } // namespace
 
 const std::vector<Look>& allLooks() {
-    static const std::vector<Look> looks = makeLooks();
+    static const std::vector<Look> looks = cartoonLooks();
     return looks;
 }
 

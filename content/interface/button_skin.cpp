@@ -1,8 +1,10 @@
 // The yellow button skin: left cap and centre slice for three looks. The engine draws
 // the right cap as the left one mirrored and stretches the centre between the caps;
 // "_p" is the look of a button that cannot be used (style 0), the plain files the
-// normal look, "_a" the highlighted look (the pressed look is "_a" drawn 2 pixels lower
-// with the pressed caption).
+// normal look, "_a" the highlighted look. The pressed look is "_a" drawn 2 pixels lower
+// with the pressed caption, so "_a" is a deeper, glowing amber with a short shadow: it
+// reads as lit under the mouse and as pushed in when it sinks onto its shadow, never as
+// the pale, quiet look of a disabled button.
 #include <cmath>
 #include <string>
 
@@ -19,7 +21,9 @@ constexpr int kPill = 2 * kCap + kSlice;
 struct ButtonLook {
     const char* suffix;
     uint32_t top, bottom, outline;
-    double glow; // alpha of a soft outer glow (0 = none)
+    double glow;     // alpha of a soft outer glow (0 = none)
+    double shadowDy; // drop of the shadow under the button
+    double gloss;    // alpha of the glossy band's top
 };
 
 Canvas pill(const ButtonLook& look) {
@@ -36,7 +40,7 @@ Canvas pill(const ButtonLook& look) {
     }
     { // soft shadow under the button
         Canvas s(kPill, kHeight);
-        roundedRect(s.cr(), x0, y0 + 4, w, h, r);
+        roundedRect(s.cr(), x0, y0 + look.shadowDy, w, h, r);
         setColor(s.cr(), 0x2A1400, 0.45);
         cairo_fill(s.cr());
         blur(s, 3);
@@ -51,7 +55,7 @@ Canvas pill(const ButtonLook& look) {
     // Glossy band on the upper half and a light rim along the bottom.
     roundedRect(cr, x0 + 6, y0 + 3, w - 12, 16, 8);
     cairo_pattern_t* gloss = cairo_pattern_create_linear(0, y0 + 3, 0, y0 + 19);
-    cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, 0.75);
+    cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, look.gloss);
     cairo_pattern_add_color_stop_rgba(gloss, 1, 1, 1, 1, 0.10);
     cairo_set_source(cr, gloss);
     cairo_fill(cr);
@@ -83,11 +87,14 @@ Canvas assembled(const Canvas& cap, const Canvas& centre, int width) {
 
 void makeButtonSkin(Pack& pack) {
     static const ButtonLook kLooks[] = {
-        {"_p", 0xF3EEE2, 0xCDC3AE, 0x8D8170, 0.0},
-        {"", 0xFFE574, 0xF2A81C, 0xA35A00, 0.0},
-        {"_a", 0xFFFBD8, 0xFFB41E, 0xC75A00, 0.9},
+        {"_p", 0xF3EEE2, 0xCDC3AE, 0x8D8170, 0.0, 4, 0.75},
+        {"", 0xFFE574, 0xF2A81C, 0xA35A00, 0.0, 4, 0.75},
+        {"_a", 0xFFD84A, 0xE98A0C, 0x9A4200, 0.9, 2, 0.6},
     };
-    Canvas demo(300, 3 * (kHeight + 8));
+    // The gallery shows the four styles as the engine draws them: pressed is the
+    // highlighted look 2 pixels lower.
+    constexpr int kRow = kHeight + 8;
+    Canvas demo(300, 4 * kRow);
     int row = 0;
     for (const ButtonLook& look : kLooks) {
         const Canvas full = pill(look);
@@ -96,11 +103,14 @@ void makeButtonSkin(Pack& pack) {
         const std::string dir = "data/MENU/yellow_button/";
         writeTgaWithMask(pack, dir + "left" + look.suffix + ".tga", cap);
         writeTgaWithMask(pack, dir + "center" + look.suffix + ".tga", centre);
-        demo.paste(assembled(cap, centre, 280), 10, row * (kHeight + 8) + 4);
+        const Canvas button = assembled(cap, centre, 280);
+        demo.paste(button, 10, row * kRow + 2);
+        if (row == 2) demo.paste(button, 10, 3 * kRow + 4);
         ++row;
     }
     if (Gallery* g = pack.gallery())
-        g->add("buttons: disabled, normal, highlighted", demo, 1, "data_MENU_yellow_button");
+        g->add("buttons: disabled, normal, highlighted, pressed", demo, 1,
+               "data_MENU_yellow_button");
 }
 
 } // namespace

@@ -104,7 +104,8 @@ void drawKey(Canvas& c) {
     cairo_stroke(cr);
 }
 
-// Sparks: a four-point twinkle that grows, turns and fades over the frames.
+// Sparks: a four-point twinkle that grows, turns and fades over the frames. A dark
+// amber edge keeps the pale star visible on light floors and carpets.
 constexpr int kSparkFrames = 8;
 constexpr int kSpark = 24;
 
@@ -120,7 +121,11 @@ void drawSparks(Canvas& c) {
         cairo_fill(glow.cr());
         blur(glow, 3);
         c.paste(glow, 0, f * kSpark);
-        starPath(cr, kSpark / 2.0, f * kSpark + kSpark / 2.0, size, size * 0.25, 4, t * 1.2);
+        starPath(cr, kSpark / 2.0, f * kSpark + kSpark / 2.0, size, size * 0.3, 4, t * 1.2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        setColor(cr, 0x6A3A00, 0.9 * a);
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke_preserve(cr);
         setColor(cr, 0xFFFBE0, a);
         cairo_fill(cr);
     }
