@@ -248,6 +248,7 @@ void drawBrow(const HeadGeo& g, int side, Face f) {
     const double R = g.R;
     const double s = side == 0 ? -1 : 1;
     double inner = -R * 0.025, outer = R * 0.01;
+    if (g.c.look.stern) inner = R * 0.05, outer = -R * 0.02; // drawn together and down
     if (f == Face::Angry) inner = R * 0.09, outer = -R * 0.05;
     if (f == Face::Focus) inner = R * 0.04;
     if (f == Face::Yawn || f == Face::Sip) inner = -R * 0.03, outer = R * 0.02;
@@ -368,10 +369,15 @@ void drawMouth(const HeadGeo& g, Face f, double phase) {
         stroke(1.5);
         break;
     case Face::Blink:
-    case Face::Neutral: // a closed, content smile
+    case Face::Neutral: // a closed, content smile; pursed, the corners down, when stern
         g.frame(lat, 0);
-        cairo_move_to(cr, -0.18 * R, -0.02 * R);
-        curve({-0.08, 0.08}, {0.08, 0.08}, {0.18, -0.02});
+        if (g.c.look.stern) {
+            cairo_move_to(cr, -0.14 * R, 0.04 * R);
+            curve({-0.06, -0.02}, {0.06, -0.02}, {0.14, 0.04});
+        } else {
+            cairo_move_to(cr, -0.18 * R, -0.02 * R);
+            curve({-0.08, 0.08}, {0.08, 0.08}, {0.18, -0.02});
+        }
         stroke(1.6);
         break;
     }

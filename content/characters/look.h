@@ -73,6 +73,7 @@ struct Look {
     bool watch = false;   // a wristwatch on the left wrist
     bool blush = false;
     bool lashes = false;
+    bool stern = false; // brows drawn together and down at rest
     bool longSleeves = true;
 };
 

@@ -179,6 +179,7 @@ std::vector<Look> makeLooks() {
         l.shoe = Shoe::Heel, l.shoeColor = hex(0x1E1E22);
         l.glasses = true, l.glassesColor = hex(0x7A2A4A);
         l.accentColor = hex(0x9A3A5A);
+        l.stern = true;
         v.push_back(l);
     }
     return v;
