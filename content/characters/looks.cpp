@@ -195,6 +195,7 @@ constexpr double kCartoonHead = 1.12;
 double aboveCrown(const Look& l) {
     if (l.hat == Hat::Beret) return 0.5;
     if (l.hat == Hat::MaidFrill || l.hairStyle == Hair::Afro) return 0.3;
+    if (l.hat == Hat::DoormanCap) return 0.15;
     return 0;
 }
 
