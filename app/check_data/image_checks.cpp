@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/check_data/check_registry.h"
+#include "base/text.h"
 #include "files/res.h"
 #include "gfx/image.h"
 
@@ -24,6 +25,14 @@ bool dataFileExists(const std::string& file) {
 
 namespace {
 
+// The JPEG reader fills the rest of a picture cut short with grey and reports nothing,
+// so a JPEG file must end with its end-of-image marker.
+bool jpegCutShort(const std::string& file, const uint8_t* bytes, std::size_t size) {
+    const std::string lower = asciiToLower(file);
+    if (lower.size() < 4 || lower.compare(lower.size() - 4, 4, ".jpg") != 0) return false;
+    return size < 2 || bytes[size - 2] != 0xFF || bytes[size - 1] != 0xD9;
+}
+
 std::unique_ptr<cFileImage> readImage(CheckReport& report, const std::string& file, bool quiet) {
     ResBuffer bytes;
     const std::size_t size = resLoad(file.c_str(), bytes);
@@ -34,6 +43,10 @@ std::unique_ptr<cFileImage> readImage(CheckReport& report, const std::string& fi
     std::unique_ptr<cFileImage> img = imgOpen(file.c_str());
     if (!img) {
         report.error(file, "not a .tga or .jpg image");
+        return nullptr;
+    }
+    if (jpegCutShort(file, bytes.get(), size)) {
+        report.error(file, "cut short: no end-of-image marker");
         return nullptr;
     }
     if (img->LoadMemory(std::move(bytes), size) != 0 || img->width <= 0 || img->height <= 0) {

@@ -151,6 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"school_button_deleted",
                  [](const fs::path& d) { fs::remove(d / "data/school/button_n.tga"); },
                  "error: data/school/button_n.tga: missing (named by the school)"},
+        Breakage{"jpeg_cut_short",
+                 [](const fs::path& d) {
+                     truncateFile(d / "data/textfont.jpg",
+                                  fs::file_size(d / "data/textfont.jpg") / 2);
+                 },
+                 "error: data/textfont.jpg: cut short"},
         Breakage{"school_layout_deleted",
                  [](const fs::path& d) { fs::remove(d / "data/school/main.ini"); },
                  "error: data/school/main.ini: missing"}),
