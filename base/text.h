@@ -68,3 +68,16 @@ inline std::size_t copyCut(char* buffer, std::size_t capacity, const char* text)
 template <std::size_t N> std::size_t copyCut(char (&buffer)[N], const char* text) {
     return copyCut(buffer, N, text);
 }
+
+// Copies a zero-ended text of one character type into a buffer of another, each unit
+// passed through convert, cut to capacity - 1 units and ended with a zero (nothing is
+// written when capacity is 0; null = empty). Returns the number of units copied.
+template <typename To, typename From, typename Convert>
+std::size_t copyCutConverted(To* buffer, std::size_t capacity, const From* text, Convert convert) {
+    if (!buffer || capacity == 0) return 0;
+    std::size_t n = 0;
+    for (; text && text[n] != From{} && n < capacity - 1; ++n)
+        buffer[n] = convert(text[n]);
+    buffer[n] = To{};
+    return n;
+}

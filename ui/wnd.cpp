@@ -269,24 +269,19 @@ void UIWnd::TrackHover(uint32_t, int32_t p) {
 
 // ----- caption -----------------------------------------------------------------
 
+// The caption holds UTF-16 units; narrow texts are taken and given back as their
+// low bytes (Latin-1).
 void UIWnd::SetText(const char* text) {
-    int i = 0;
-    for (; text && text[i] && i < kCaptionChars - 1; ++i)
-        caption[i] = static_cast<char16_t>(static_cast<unsigned char>(text[i]));
-    caption[i] = 0;
+    copyCutConverted(caption, kCaptionChars, text,
+                     [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
 }
 
 void UIWnd::SetTextW(const char16_t* text) {
-    int i = 0;
-    for (; text && text[i] && i < kCaptionChars - 1; ++i)
-        caption[i] = text[i];
-    caption[i] = 0;
+    copyCutConverted(caption, kCaptionChars, text, [](char16_t c) { return c; });
 }
 
 void UIWnd::GetText(char* buffer, int capacity) const {
-    if (!buffer || capacity <= 0) return;
-    int i = 0;
-    for (; caption[i] && i < capacity - 1; ++i)
-        buffer[i] = static_cast<char>(caption[i] & 0xFF);
-    buffer[i] = 0;
+    if (capacity <= 0) return;
+    copyCutConverted(buffer, static_cast<std::size_t>(capacity), caption,
+                     [](char16_t c) { return static_cast<char>(c & 0xFF); });
 }

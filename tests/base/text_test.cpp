@@ -64,4 +64,16 @@ TEST(Text, CopyCutNeverWritesPastTheBuffer) {
     EXPECT_STREQ(overlap, "cdef");
 }
 
+TEST(Text, ConvertedCopyCutsAndEndsInTheTargetType) {
+    const auto widen = [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); };
+    char16_t wide[4] = {u'#', u'#', u'#', u'#'};
+    EXPECT_EQ(copyCutConverted(wide, 4, "ab\xE9z", widen), 3u);
+    EXPECT_EQ(std::u16string(wide), u"ab\u00E9");
+    EXPECT_EQ(copyCutConverted(wide, 4, static_cast<const char*>(nullptr), widen), 0u);
+    EXPECT_EQ(wide[0], u'\0');
+    wide[0] = u'#';
+    EXPECT_EQ(copyCutConverted(wide, 0, "abc", widen), 0u); // no room: nothing written
+    EXPECT_EQ(wide[0], u'#');
+}
+
 } // namespace
