@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "content/core/canvas.h"
@@ -67,16 +68,40 @@ void setColor(cairo_t* cr, uint32_t rgb, double alpha) {
                           (rgb & 0xFF) / 255.0, alpha);
 }
 
-void setVerticalGradient(cairo_t* cr, double y0, double y1, uint32_t top, uint32_t bottom,
-                         double alpha) {
+cairo_pattern_t* linearGradient(double x0, double y0, double x1, double y1, uint32_t from,
+                                uint32_t to) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const auto& [at, rgb] : {std::pair{0.0, from}, {1.0, to}})
+        cairo_pattern_add_color_stop_rgb(p, at, ((rgb >> 16) & 0xFF) / 255.0,
+                                         ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+    return p;
+}
+
+cairo_pattern_t* verticalGradient(double y0, double y1, uint32_t top, uint32_t bottom,
+                                  double alpha) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgba(p, 0, ((top >> 16) & 0xFF) / 255.0,
                                       ((top >> 8) & 0xFF) / 255.0, (top & 0xFF) / 255.0, alpha);
     cairo_pattern_add_color_stop_rgba(p, 1, ((bottom >> 16) & 0xFF) / 255.0,
                                       ((bottom >> 8) & 0xFF) / 255.0, (bottom & 0xFF) / 255.0,
                                       alpha);
+    return p;
+}
+
+void setVerticalGradient(cairo_t* cr, double y0, double y1, uint32_t top, uint32_t bottom,
+                         double alpha) {
+    cairo_pattern_t* p = verticalGradient(y0, y1, top, bottom, alpha);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
+}
+
+void fillGradientOutline(cairo_t* cr, cairo_pattern_t* gradient, uint32_t outline, double width) {
+    cairo_set_source(cr, gradient);
+    cairo_pattern_destroy(gradient);
+    cairo_fill_preserve(cr);
+    setColor(cr, outline);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
 }
 
 uint32_t mixColor(uint32_t a, uint32_t b, double t) {

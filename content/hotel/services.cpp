@@ -194,6 +194,29 @@ void placeRoom(HotelWriter& h, const RoomSpec& r) {
         .shop({d.section});
 }
 
+void placeRoomRow(HotelWriter& h, const RoomRow& row) {
+    int number = 0;
+    for (const RoomDoor& d : row.doors) {
+        RoomSpec r;
+        r.name = "room_" + std::to_string(++number);
+        r.doorW = kRoomDoorW, r.doorH = kRoomDoorH;
+        r.doorX = d.x, r.doorY = d.bottom - r.doorH;
+        r.lightX = d.x - 22, r.lightY = d.bottom - 14, r.lightW = 100, r.lightH = 40;
+        r.accessX = (d.x + r.doorW / 2) / 10 * 10, r.accessY = d.accessY;
+        r.front = d.bottom + 4;
+        r.door = row.door, r.frame = row.frame;
+        r.upgraded = false;
+        placeRoom(h, r);
+    }
+}
+
+std::vector<RoomDoor> doorsAlongWall(std::initializer_list<int> xs, int bottom, int accessY) {
+    std::vector<RoomDoor> doors;
+    for (int x : xs)
+        doors.push_back({x, bottom, accessY});
+    return doors;
+}
+
 void placeRoomService(HotelWriter& h, const std::string& name) {
     const char* icon = name.rfind("vacuum", 0) == 0 ? "task_vacuum"
                        : name.rfind("dry", 0) == 0  ? "task_dry_clean"

@@ -4,7 +4,9 @@
 // file with its floor area, access points and the keys of its kind. Positions are
 // world pixels; `front` is the floor line the object stands on (characters standing
 // below it are drawn in front of it).
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "content/hotel/furniture.h"
 #include "content/hotel/hotel_writer.h"
@@ -48,6 +50,22 @@ struct RoomSpec {
     bool upgraded;
 };
 void placeRoom(HotelWriter& h, const RoomSpec& r);
+
+// The indoor hotels' guest rooms "room_1", "room_2", ... in their walls: doors of one
+// size (kRoomDoorW x kRoomDoorH) and colours, each standing on its floor line with the
+// window light at its foot and its access point below the door's middle.
+inline constexpr int kRoomDoorW = 56, kRoomDoorH = 124;
+struct RoomDoor {
+    int x, bottom; // the door's left edge and the floor line it stands on
+    int accessY;   // where people stand at the door
+};
+struct RoomRow {
+    std::vector<RoomDoor> doors; // in room number order
+    Rgb door, frame;
+};
+void placeRoomRow(HotelWriter& h, const RoomRow& row);
+// Doors side by side along one wall: all on one floor line, all reached from one line.
+std::vector<RoomDoor> doorsAlongWall(std::initializer_list<int> xs, int bottom, int accessY);
 
 // Room services without a picture of their own: the maid's vacuum cleaner, dry
 // cleaning and fresh pillows.

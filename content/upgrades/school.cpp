@@ -65,11 +65,9 @@ Canvas rowButton(bool lit) {
     Canvas c(kButtonW, kButtonH);
     cairo_t* cr = c.cr();
     roundedRect(cr, 2, 2, kButtonW - 4, kButtonH - 4, 14);
-    setVerticalGradient(cr, 0, kButtonH, lit ? 0xFFF6C8 : 0xF4EAD2, lit ? 0xF2C85A : 0xD8C8A4);
-    cairo_fill_preserve(cr);
-    setColor(cr, lit ? 0xC07A10 : 0x7A5A34);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fillGradientOutline(
+        cr, verticalGradient(0, kButtonH, lit ? 0xFFF6C8 : 0xF4EAD2, lit ? 0xF2C85A : 0xD8C8A4),
+        lit ? 0xC07A10 : 0x7A5A34, 3);
     return c;
 }
 

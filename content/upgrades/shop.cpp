@@ -51,11 +51,8 @@ Canvas backWall() {
     cairo_fill(cr);
     // The parchment panel of numbers and descriptions.
     roundedRect(cr, kPanelX, kPanelY, kPanelW, kPanelH, 16);
-    setVerticalGradient(cr, kPanelY, kPanelY + kPanelH, 0xFFF6DC, 0xF0DDB0);
-    cairo_fill_preserve(cr);
-    setColor(cr, 0x7A5A34);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    fillGradientOutline(cr, verticalGradient(kPanelY, kPanelY + kPanelH, 0xFFF6DC, 0xF0DDB0),
+                        0x7A5A34, 4);
     // The conveyor belt: a dark rubber band between two steel rails, with rollers.
     cairo_rectangle(cr, 0, kBeltY, 1024, kBeltH);
     setVerticalGradient(cr, kBeltY, kBeltY + kBeltH, 0x4A4E56, 0x2E3138);
@@ -89,15 +86,11 @@ Canvas frameBar(int w, int h) {
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     cairo_rectangle(cr, 0, 0, w, h);
-    if (w > h)
-        setVerticalGradient(cr, 0, h, 0xF3D27A, 0x9C6B1E);
-    else {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0xF3 / 255.0, 0xD2 / 255.0, 0x7A / 255.0);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0x9C / 255.0, 0x6B / 255.0, 0x1E / 255.0);
-        cairo_set_source(cr, p);
-        cairo_pattern_destroy(p);
-    }
+    // Lit along the bar's short side.
+    cairo_pattern_t* p = w > h ? linearGradient(0, 0, 0, h, 0xF3D27A, 0x9C6B1E)
+                               : linearGradient(0, 0, w, 0, 0xF3D27A, 0x9C6B1E);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
     cairo_fill(cr);
     cairo_rectangle(cr, 1, 1, w - 2, h - 2);
     setColor(cr, 0x5A3A10);
@@ -113,12 +106,7 @@ Canvas frameCorner() {
     cairo_pattern_t* p = cairo_pattern_create_radial(9, 9, 2, kCorner / 2.0, kCorner / 2.0, 14);
     cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.95, 0.7);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.6, 0.4, 0.1);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-    cairo_fill_preserve(cr);
-    setColor(cr, 0x5A3A10);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    fillGradientOutline(cr, p, 0x5A3A10, 2);
     return c;
 }
 
@@ -139,11 +127,7 @@ Canvas cell() {
     Canvas c(kCellW, kCellH);
     cairo_t* cr = c.cr();
     roundedRect(cr, 2, 2, kCellW - 4, kCellH - 4, 12);
-    setVerticalGradient(cr, 0, kCellH, 0xFFFBEE, 0xE6D6B4);
-    cairo_fill_preserve(cr);
-    setColor(cr, 0x6A4A28);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fillGradientOutline(cr, verticalGradient(0, kCellH, 0xFFFBEE, 0xE6D6B4), 0x6A4A28, 3);
     return c;
 }
 
@@ -172,12 +156,7 @@ Canvas post() {
     cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.57, 0.6);
     cairo_pattern_add_color_stop_rgb(p, 0.4, 0.92, 0.93, 0.95);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.45, 0.47, 0.5);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-    cairo_fill_preserve(cr);
-    setColor(cr, 0x2A2C30);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    fillGradientOutline(cr, p, 0x2A2C30, 2);
     for (int y : {10, kPostH - 14}) {
         cairo_arc(cr, kPostW / 2.0, y, 3, 0, 2 * map::kPi);
         setColor(cr, 0x2A2C30);
@@ -191,11 +170,7 @@ Canvas arrowHousing() {
     Canvas c(kArrowW + 20, kArrowH + 20);
     cairo_t* cr = c.cr();
     cairo_arc(cr, (kArrowW + 20) / 2.0, (kArrowH + 20) / 2.0, kArrowW / 2.0 + 8, 0, 2 * map::kPi);
-    setVerticalGradient(cr, 0, kArrowH + 20, 0xC8CCD2, 0x6C7078);
-    cairo_fill_preserve(cr);
-    setColor(cr, 0x2A2C30);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fillGradientOutline(cr, verticalGradient(0, kArrowH + 20, 0xC8CCD2, 0x6C7078), 0x2A2C30, 3);
     return c;
 }
 

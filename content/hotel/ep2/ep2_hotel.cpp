@@ -46,28 +46,15 @@ void galleries(HotelWriter& h) {
 }
 
 void rooms(HotelWriter& h) {
-    struct Door {
-        int x, bottom, accessX, accessY;
-    };
     // Room 1 on the left gallery, 2-4 on the middle wall, 5 on the right gallery.
-    const Door doors[] = {{72, kGalleryFloor, 100, 290},
-                          {282, kBackWallFoot - 4, 310, 370},
-                          {484, kBackWallFoot - 4, 510, 370},
-                          {686, kBackWallFoot - 4, 710, 370},
-                          {896, kGalleryFloor, 920, 290}};
-    for (int i = 0; i < 5; ++i) {
-        const Door& d = doors[i];
-        RoomSpec r;
-        r.name = "room_" + std::to_string(i + 1);
-        r.doorW = 56, r.doorH = 124;
-        r.doorX = d.x, r.doorY = d.bottom - r.doorH;
-        r.lightX = d.x - 22, r.lightY = d.bottom - 14, r.lightW = 100, r.lightH = 40;
-        r.accessX = d.accessX, r.accessY = d.accessY;
-        r.front = d.bottom + 4;
-        r.door = hex(0x7A4E2E), r.frame = hex(0x8E8270);
-        r.upgraded = false;
-        placeRoom(h, r);
-    }
+    const int wall = kBackWallFoot - 4;
+    placeRoomRow(h, {{{72, kGalleryFloor, 290},
+                      {282, wall, 370},
+                      {484, wall, 370},
+                      {686, wall, 370},
+                      {896, kGalleryFloor, 290}},
+                     hex(0x7A4E2E),
+                     hex(0x8E8270)});
     // The middle room's door also walls off the hall's back: its floor area is the strip
     // between the galleries under the middle wall.
     if (ObjectSection* mid = h.find("room_3"))

@@ -20,19 +20,8 @@ void lobby(HotelWriter& h) {
 }
 
 void rooms(HotelWriter& h) {
-    const int doorX[] = {40, 190, 330, 770, 910};
-    for (int i = 0; i < 5; ++i) {
-        RoomSpec r;
-        r.name = "room_" + std::to_string(i + 1);
-        r.doorW = 56, r.doorH = 124;
-        r.doorX = doorX[i], r.doorY = kWallFoot - 4 - r.doorH;
-        r.lightX = doorX[i] - 22, r.lightY = kWallFoot - 18, r.lightW = 100, r.lightH = 40;
-        r.accessX = (doorX[i] + 28) / 10 * 10, r.accessY = kWallFoot + 30;
-        r.front = kWallFoot;
-        r.door = hex(0xF1ECE2), r.frame = hex(0x6B4A32);
-        r.upgraded = false;
-        placeRoom(h, r);
-    }
+    placeRoomRow(h, {doorsAlongWall({40, 190, 330, 770, 910}, kWallFoot - 4, kWallFoot + 30),
+                     hex(0xF1ECE2), hex(0x6B4A32)});
 }
 
 void restaurant(HotelWriter& h) {

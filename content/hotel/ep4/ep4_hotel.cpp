@@ -13,7 +13,6 @@ namespace content::hotel::ep4 {
 namespace {
 
 const Palette kPalette{hex(0x6E4A6A), hex(0x4BAE9A), hex(0xE8B83A), hex(0xB8C0CC), hex(0xF4EEE4)};
-constexpr int kDoorX[] = {40, 200, 360, 960, 1110, 1260};
 
 void lobby(HotelWriter& h) {
     placeHallFloor(h, background(), floorMarble, kFloorY, 1429, kWallFoot);
@@ -22,20 +21,12 @@ void lobby(HotelWriter& h) {
 }
 
 void rooms(HotelWriter& h) {
-    for (int i = 0; i < 6; ++i) {
-        RoomSpec r;
-        r.name = "room_" + std::to_string(i + 1);
-        r.doorW = 56, r.doorH = 124;
-        r.doorX = kDoorX[i], r.doorY = kWallFoot - 4 - r.doorH;
-        r.lightX = kDoorX[i] - 22, r.lightY = kWallFoot - 18, r.lightW = 100, r.lightH = 40;
-        r.accessX = (kDoorX[i] + 28) / 10 * 10, r.accessY = kWallFoot + 30;
-        r.front = kWallFoot;
-        r.door = hex(0x4BAE9A), r.frame = hex(0xF4F1E8);
-        r.upgraded = false;
-        placeRoom(h, r);
-    }
+    const RoomRow row{
+        doorsAlongWall({40, 200, 360, 960, 1110, 1260}, kWallFoot - 4, kWallFoot + 30),
+        hex(0x4BAE9A), hex(0xF4F1E8)};
+    placeRoomRow(h, row);
     // An arch of flowers round the first room's door, drawn just behind the door.
-    const Placed a = h.image("arch_1", wallArch(88, 150, hex(0xF4F1E8), true), kDoorX[0] - 16,
+    const Placed a = h.image("arch_1", wallArch(88, 150, hex(0xF4F1E8), true), row.doors[0].x - 16,
                              kWallFoot - 4 - 150);
     h.object("arch_1").sprite(a).noClick().shop({a.section});
     for (int i = 0; i < 4; ++i) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
 #include "pack_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ protected:
         Clear();
         object.Draw();
         grLock(world);
-        const auto file = std::filesystem::path(HOTEL_TEST_TMP) / ("objects_" + name + ".ppm");
+        const auto file = test_support::scratchPath() / ("objects_" + name + ".ppm");
         std::ofstream out(file, std::ios::binary);
         out << "P6\n" << kWorldW << " " << kWorldH << "\n255\n";
         for (int y = 0; y < kWorldH; ++y)
@@ -153,34 +155,44 @@ TEST_F(HotelPictures, ATreeWithersFromFreshToDry) {
     EXPECT_NE(wilting, dry);
 }
 
-TEST_F(HotelPictures, ALampSwitchedOnShowsItsLight) {
-    cLamp lamp;
-    ASSERT_EQ(lamp.Load(1, "lamp_1", true, nullptr), 0);
-    ASSERT_EQ(lamp.lit.x, lamp.sprite.x);
-    const auto spot = Difference(lamp.sprite.sprite, 0, lamp.lit.sprite, 0);
-    ASSERT_TRUE(spot);
-    const int px = lamp.sprite.x + spot->x, py = lamp.sprite.y + spot->y;
-    bool opaque = false;
-    Picture(lamp, "lamp_off");
-    EXPECT_EQ(At(px, py), FramePixel(lamp.sprite.sprite, 0, spot->x, spot->y, opaque));
-    lamp.useCount = 1;
-    Picture(lamp, "lamp_on");
-    EXPECT_EQ(At(px, py), FramePixel(lamp.lit.sprite, 0, spot->x, spot->y, opaque));
-}
+// Objects that show a second picture over the first, at the same place, once switched:
+// the lamp's light when it is on, the umbrella's canopy when it is open.
+struct SwitchedLook {
+    const char* section;
+    const char* offPicture;
+    const char* onPicture;
+    std::unique_ptr<cObject> (*make)();
+    cIniSprite& (*second)(cObject&);
+    void (*switchOn)(cObject&);
+};
 
-TEST_F(HotelPictures, AnUmbrellaOpens) {
-    cUmbrella umbrella;
-    ASSERT_EQ(umbrella.Load(1, "umbrella_1", true, nullptr), 0);
-    ASSERT_EQ(umbrella.openImage.x, umbrella.sprite.x);
-    const auto spot = Difference(umbrella.sprite.sprite, 0, umbrella.openImage.sprite, 0);
-    ASSERT_TRUE(spot);
-    const int px = umbrella.sprite.x + spot->x, py = umbrella.sprite.y + spot->y;
-    bool opaque = false;
-    Picture(umbrella, "umbrella_closed");
-    EXPECT_EQ(At(px, py), FramePixel(umbrella.sprite.sprite, 0, spot->x, spot->y, opaque));
-    umbrella.open = 1;
-    Picture(umbrella, "umbrella_open");
-    EXPECT_EQ(At(px, py), FramePixel(umbrella.openImage.sprite, 0, spot->x, spot->y, opaque));
+const SwitchedLook kSwitchedLooks[] = {
+    {"lamp_1", "lamp_off", "lamp_on", [] { return std::unique_ptr<cObject>(new cLamp); },
+     [](cObject& o) -> cIniSprite& { return static_cast<cLamp&>(o).lit; },
+     [](cObject& o) { o.useCount = 1; }},
+    {"umbrella_1", "umbrella_closed", "umbrella_open",
+     [] { return std::unique_ptr<cObject>(new cUmbrella); },
+     [](cObject& o) -> cIniSprite& { return static_cast<cUmbrella&>(o).openImage; },
+     [](cObject& o) { static_cast<cUmbrella&>(o).open = 1; }},
+};
+
+TEST_F(HotelPictures, ASwitchedObjectShowsItsSecondPicture) {
+    for (const SwitchedLook& look : kSwitchedLooks) {
+        SCOPED_TRACE(look.section);
+        const std::unique_ptr<cObject> object = look.make();
+        ASSERT_EQ(object->Load(1, look.section, true, nullptr), 0);
+        const cIniSprite& second = look.second(*object);
+        ASSERT_EQ(second.x, object->sprite.x);
+        const auto spot = Difference(object->sprite.sprite, 0, second.sprite, 0);
+        ASSERT_TRUE(spot);
+        const int px = object->sprite.x + spot->x, py = object->sprite.y + spot->y;
+        bool opaque = false;
+        Picture(*object, look.offPicture);
+        EXPECT_EQ(At(px, py), FramePixel(object->sprite.sprite, 0, spot->x, spot->y, opaque));
+        look.switchOn(*object);
+        Picture(*object, look.onPicture);
+        EXPECT_EQ(At(px, py), FramePixel(second.sprite, 0, spot->x, spot->y, opaque));
+    }
 }
 
 TEST_F(HotelPictures, TheMoneyPileFillsTheDesk) {
