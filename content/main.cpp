@@ -3,18 +3,25 @@
 //   hotel-content [DIR] [--gallery DIR] [--only PREFIX] [--jobs N] [--verbose] [--list]
 //
 // The output is the same bytes on every run: every random choice comes from a
-// generator seeded by name, and no file carries a time stamp.
+// generator seeded by name, and no file carries a time stamp. A full run first removes
+// what the earlier run wrote into DIR (content/core/out_folder.h).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "content/core/gallery.h"
+#include "content/core/out_folder.h"
 #include "content/core/pack.h"
 #include "content/core/registry.h"
 #include "content/core/runner.h"
+#include "content/setup/title.h"
 
 namespace {
 
@@ -22,7 +29,9 @@ void usage() {
     std::puts(
         "usage: hotel-content [DIR] [--gallery DIR] [--only PREFIX] [--jobs N] [--verbose] "
         "[--list]\n"
-        "  DIR           folder that receives game.ini and data/ (default: the current folder)\n"
+        "  DIR           folder that receives game.ini and data/ (default: the current folder);\n"
+        "                the files of the earlier run there are removed first (DIR/.hotel-content\n"
+        "                lists them); a folder with other files and no such list is refused\n"
         "  --gallery DIR also write PNG contact sheets of every sprite and font into DIR\n"
         "  --only PREFIX run only the steps whose names start with PREFIX\n"
         "  --jobs N      worker threads (default 2)\n"
@@ -69,6 +78,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A full run starts from a clean folder; a partial one (--only) writes over the pack.
+    const content::OutFolder folder =
+        content::prepareOutFolder(outDir, options.only.empty(), content::kGameTitle);
+    if (!folder.ok) {
+        std::fprintf(stderr, "hotel-content: %s\n", folder.message.c_str());
+        return 2;
+    }
+    if (options.verbose && !folder.message.empty())
+        std::printf("hotel-content: %s\n", folder.message.c_str());
+
     const auto start = std::chrono::steady_clock::now();
     std::unique_ptr<content::Gallery> gallery;
     if (!galleryDir.empty()) gallery = std::make_unique<content::Gallery>(galleryDir);
@@ -76,6 +95,13 @@ int main(int argc, char** argv) {
     const int steps = content::runSteps(pack, options);
     int sheets = 0;
     if (gallery) sheets = gallery->write();
+
+    std::vector<std::string> written = pack.writtenPaths();
+    written.insert(written.end(), folder.listed.begin(), folder.listed.end());
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
+    if (!content::writeStamp(outDir, std::move(written)))
+        pack.error("cannot write " + outDir + "/" + content::kStampFile);
 
     const auto errors = pack.errors();
     for (const std::string& e : errors)

@@ -34,6 +34,7 @@ bool Pack::write(std::string_view path, const Bytes& bytes) {
             errors_.push_back("written twice: " + std::string(path));
             return false;
         }
+        paths_.emplace_back(path);
     }
     const std::filesystem::path full = root_ / std::filesystem::path(std::string(path));
     std::error_code ec;
@@ -57,15 +58,18 @@ bool Pack::writeText(std::string_view path, std::string_view text) {
 void Pack::addIni(std::string_view file, std::string_view section, std::string_view key,
                   std::string_view value) {
     std::lock_guard lock(mutex_);
+    sharedSpelling_.emplace(lower(file), file);
     shared_[lower(file)].push_back(
         {tCurrentStep, tSeq++, std::string(section), std::string(key), std::string(value)});
 }
 
 void Pack::writeSharedFiles() {
     std::map<std::string, std::vector<SharedKey>> files;
+    std::map<std::string, std::string> spelling;
     {
         std::lock_guard lock(mutex_);
         files = shared_;
+        spelling = sharedSpelling_;
     }
     for (auto& [file, keys] : files) {
         std::stable_sort(keys.begin(), keys.end(), [](const SharedKey& a, const SharedKey& b) {
@@ -96,13 +100,18 @@ void Pack::writeSharedFiles() {
             for (const SharedKey* k : list)
                 ini.key(k->key, k->value);
         }
-        writeText(file, ini.text());
+        writeText(spelling[file], ini.text());
     }
 }
 
 void Pack::error(std::string message) {
     std::lock_guard lock(mutex_);
     errors_.push_back(std::move(message));
+}
+
+std::vector<std::string> Pack::writtenPaths() const {
+    std::lock_guard lock(mutex_);
+    return paths_;
 }
 
 std::vector<std::string> Pack::errors() const {

@@ -46,6 +46,8 @@ public:
     std::vector<std::string> errors() const;
 
     std::size_t filesWritten() const { return files_; }
+    // Every path written so far, as the steps spelt it.
+    std::vector<std::string> writtenPaths() const;
     std::size_t bytesWritten() const { return bytes_; }
 
     // Which step is running on this thread (set by the runner; orders shared keys).
@@ -60,8 +62,12 @@ private:
     std::filesystem::path root_;
     Gallery* gallery_;
     mutable std::mutex mutex_;
-    std::set<std::string> written_;
+    std::set<std::string> written_; // lower-case paths, to find a second write
+    std::vector<std::string> paths_;
+    // Shared INI files by lower-case name; each is written under the spelling it was
+    // first given.
     std::map<std::string, std::vector<SharedKey>> shared_;
+    std::map<std::string, std::string> sharedSpelling_;
     std::vector<std::string> errors_;
     std::atomic<std::size_t> files_{0};
     std::atomic<std::size_t> bytes_{0};
