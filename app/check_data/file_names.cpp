@@ -1,7 +1,7 @@
 // The pack's file and folder names: no two names in one folder differ only by letter
 // case. The engine asks for names without regard to case (an exact spelling wins), so two
-// such files are ambiguous: an error. Two such folders still work, but a case-insensitive
-// file system would merge them: a warning.
+// such files are ambiguous, and two such folders would be merged by a case-insensitive
+// file system: both are errors.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -29,15 +29,8 @@ void checkFolder(CheckReport& report, const fs::path& folder) {
     for (const fs::directory_entry& e : entries) {
         const std::string name = e.path().lexically_normal().generic_string();
         const auto [it, fresh] = seen.emplace(asciiToLower(e.path().filename().string()), name);
-        const bool isFolder = e.is_directory(ec) && !e.is_symlink(ec);
-        if (!fresh) {
-            const std::string what = "differs only by letter case from " + it->second;
-            if (isFolder && fs::is_directory(it->second, ec))
-                report.warning(name, what);
-            else
-                report.error(name, what);
-        }
-        if (isFolder) checkFolder(report, e.path());
+        if (!fresh) report.error(name, "differs only by letter case from " + it->second);
+        if (e.is_directory(ec) && !e.is_symlink(ec)) checkFolder(report, e.path());
     }
     report.checked();
 }

@@ -197,7 +197,7 @@ void HotelWriter::finish() {
         for (const auto& [k, v] : o.keys())
             ini.key(k, v);
     }
-    pack_.writeText("data/objects/epizode" + std::to_string(episode_) + ".ini", ini.text());
+    pack_.writeText("data/OBJECTS/epizode" + std::to_string(episode_) + ".ini", ini.text());
 
     const std::string e = std::to_string(episode_);
     IniBuilder shop, prices;

@@ -1,7 +1,7 @@
 #pragma once
 // Writing one hotel building: its pictures (data/OBJECTS/EP<e>/, 32-bit TGA with the
 // alpha inside, compressed as .tgaz), their sections in
-// data/sprites.ini (named "ep<e>_<name>") and the object file data/objects/epizode<e>.ini.
+// data/sprites.ini (named "ep<e>_<name>") and the object file data/OBJECTS/epizode<e>.ini.
 //
 // Object sections are laid out in world pixels: the builder turns areas, click boxes and
 // access, additional access and repair points into the object-relative keys the engine
@@ -107,7 +107,7 @@ public:
     // upgrade that adds several objects shows them all).
     void shopGroup(const std::string& target, const std::vector<std::string>& names);
     void upgrade(const Upgrade& u);
-    // Writes data/objects/epizode<e>.ini and the shop's files.
+    // Writes data/OBJECTS/epizode<e>.ini and the shop's files.
     void finish();
 
 private:

@@ -216,7 +216,7 @@ void makeLogo(Pack& pack) {
     cairo_scale(pc, kArtScale, kArtScale);
     cairo_set_source_surface(pc, c.surface(), 0, 0);
     cairo_paint(pc);
-    writeJpegWithMask(pack, "data/menu/main/logo.jpg", placed, 92);
+    writeJpegWithMask(pack, "data/MENU/main/logo.jpg", placed, 92);
 }
 
 } // namespace

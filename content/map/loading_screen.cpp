@@ -217,7 +217,7 @@ void writeIni(Pack& pack) {
     ini.key("x", 1024 - kCurtainW).key("y", 0).key("Flip", 1);
     ini.section("mirra").key("name", "data/loading/mirra.tga").key("x", 30).key("y", 262);
     ini.section("hand1").key("name", "data/loading/hand1.tga").key("x", 282).key("y", 470);
-    ini.section("logo").key("type", "sprite").key("ignore", "data/menu/main/logo.jpg");
+    ini.section("logo").key("type", "sprite").key("ignore", "data/MENU/main/logo.jpg");
     ini.key("x", kBoardX + (kBoardW - 560) / 2).key("y", -24);
 
     ini.section("progress").key("type", "progress").key("x", kBarX).key("y", kBarY);

@@ -61,7 +61,7 @@ void text(IniBuilder& ini, const char* section, const char* caption, int y) {
 }
 
 void makeDialogs(Pack& pack) {
-    const std::string frame = "data/menu/dlgwnd/frame.tga";
+    const std::string frame = "data/MENU/DlgWnd/frame.tga";
     writeTgaWithMask(pack, frame, dialogPanel());
     IniBuilder ini;
     ini.section("frame").key("name", frame).key("x", kPanelX - 2).key("y", kPanelY - 48);

@@ -30,7 +30,7 @@ Canvas farewell() {
 }
 
 void makeExitPage(Pack& pack) {
-    const std::string file = "data/menu/exit/back.jpg";
+    const std::string file = "data/MENU/exit/back.jpg";
     writeJpeg(pack, file, farewell(), 90);
     IniBuilder ini;
     ini.section("back").key("type", "sprite").key("x", 0).key("y", 0).key("ignore", file);

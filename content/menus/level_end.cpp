@@ -11,7 +11,7 @@
 namespace content::menus {
 namespace {
 
-const std::string kDir = "data/menu/levelend/";
+const std::string kDir = "data/MENU/levelend/";
 constexpr int kFrameX = 170, kFrameY = 40, kFrameW = 670, kFrameH = 680;
 constexpr int kCardX = 214, kCardY = 190, kCardW = 232, kCardH = 300;
 constexpr const char* kTextFont = "data/calendar.tga";

@@ -1,5 +1,5 @@
 // The main menu: its button layout (data/mainmenu.ini) and its animated scene
-// (data/menu/main/sprites.ini): the courtyard behind the logo, the hotel the logo rises
+// (data/MENU/main/sprites.ini): the courtyard behind the logo, the hotel the logo rises
 // from, a pool whose water scrolls, a splashing fountain, the heroine waving beside the
 // pool, and the pieces other pages share (night sky, hands, birds, clouds, bushes).
 #include <cmath>
@@ -14,8 +14,8 @@ namespace content::menus {
 namespace {
 
 constexpr int kW = 1024, kH = 768;
-const std::string kDir = "data/menu/main/";
-const std::string kSprites = "data/menu/main/sprites.ini";
+const std::string kDir = "data/MENU/main/";
+const std::string kSprites = "data/MENU/main/sprites.ini";
 
 // Where the pool's water shows through its rim.
 constexpr int kWaveX = 362, kWaveY = 570, kWaveW = 312, kWaveH = 100;
@@ -221,7 +221,7 @@ Canvas cloud(int w, int h) {
 
 void makeMainScene(Pack& pack) {
     IniBuilder sprites;
-    sprites.section("logo").key("name", "data/menu/main/logo.jpg");
+    sprites.section("logo").key("name", "data/MENU/main/logo.jpg");
     std::vector<Piece> pieces;
 
     Canvas day(kW, kH);

@@ -10,7 +10,7 @@ namespace content::menus {
 namespace {
 
 constexpr int kW = 1024, kH = 768;
-const std::string kDir = "data/menu/first/";
+const std::string kDir = "data/MENU/first/";
 constexpr int kBarX = 302, kBarY = 646, kBarW = 420, kBarH = 36;
 constexpr int kInset = 10, kFillH = 18;
 

@@ -110,6 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "error: data/sounds/broke.wav: differs only by letter case from "
                  "data/sounds/BROKE.wav"},
+        Breakage{"folders_differing_by_case",
+                 [](const fs::path& d) {
+                     fs::create_directories(d / "data/Menu");
+                     fs::copy_file(d / "data/sounds/broke.wav", d / "data/Menu/broke.wav");
+                 },
+                 "error: data/Menu: differs only by letter case from data/MENU"},
         Breakage{"missing_sound_file",
                  [](const fs::path& d) { fs::remove(d / "data/sounds/broke.wav"); },
                  "error: data/sounds/broke.wav: missing"},

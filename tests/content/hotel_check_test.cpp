@@ -78,14 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
         HotelBreakage{"area_over_access",
                       [](const fs::path& d) {
                           // The desk's left piece grows back over the news rack's access.
-                          setKey(d / "data/objects/epizode1.ini", "reception_left", "AreaY1",
+                          setKey(d / "data/OBJECTS/epizode1.ini", "reception_left", "AreaY1",
                                  "-100");
                       },
                       "news access point (400, 420) lies on a blocked cell (the area of "
                       "reception_left)"},
         HotelBreakage{"access_in_own_area",
                       [](const fs::path& d) {
-                          setKey(d / "data/objects/epizode1.ini", "coffee", "AccessYS", "90");
+                          setKey(d / "data/OBJECTS/epizode1.ini", "coffee", "AccessYS", "90");
                       },
                       "lies on a blocked cell (the area of coffee)"},
         HotelBreakage{"upgrade_adds_missing_object",
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "add names lamp_9, which is no object of data/objects/epizode1.ini"},
         HotelBreakage{"sprite_section_missing",
                       [](const fs::path& d) {
-                          setKey(d / "data/objects/epizode1.ini", "phone", "TaskSprite",
+                          setKey(d / "data/OBJECTS/epizode1.ini", "phone", "TaskSprite",
                                  "task_nothing");
                       },
                       "TaskSprite names [task_nothing]"}),
