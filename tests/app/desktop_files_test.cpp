@@ -13,6 +13,7 @@
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "shell_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,10 +21,10 @@ namespace {
 
 class DesktopFiles : public ::testing::Test {
 protected:
-    fs::path dir = fs::path(HOTEL_TEST_TMP) / "desktop_files";
+    fs::path dir;
     fs::path before;
     void SetUp() override {
-        fs::remove_all(dir);
+        dir = test_support::freshScratchPath();
         fs::create_directories(dir / "elsewhere");
         before = fs::current_path();
         fs::current_path(dir / "elsewhere"); // no game.ini here
@@ -101,8 +102,7 @@ TEST_F(DesktopFiles, AFailedScreenshotIsLoggedAndShown) {
 class ScreenshotKey : public ShellTest {};
 
 TEST_F(ScreenshotKey, F12SavesTheBackBufferAndShowsANote) {
-    const fs::path dir = fs::path(HOTEL_TEST_TMP) / "screenshot_key";
-    fs::remove_all(dir);
+    const fs::path dir = test_support::freshScratchPath();
     setenv("XDG_PICTURES_DIR", (dir / "pictures").c_str(), 1);
     grInit(1024, 768, 32, 0);
     grFillRect(0, 0, 1024, 768, 0xFF3366CCu);

@@ -9,6 +9,7 @@
 
 #include "app/input_script.h"
 #include "app/screenshot.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -100,8 +101,7 @@ TEST(InputScript, PlayerDeliversEventsOnceTheirStepHasRun) {
 }
 
 TEST(Screenshot, PngHoldsTheWidenedPixels) {
-    const std::string path = std::string(HOTEL_TEST_TMP) + "/shot.png";
-    std::filesystem::create_directories(HOTEL_TEST_TMP);
+    const std::string path = (test_support::freshScratchPath() / "shot.png").string();
     const uint16_t pixels[2 * 2] = {0xF800, 0x07E0, 0x001F, 0xFFFF};
     ASSERT_TRUE(appWritePng565(path.c_str(), pixels, 2, 2, 4));
     std::ifstream in(path, std::ios::binary);

@@ -7,6 +7,7 @@
 #include "gfx/draw.h"
 #include "menus/level_end.h"
 #include "menus_fixture.h"
+#include "tests/support/scratch_folder.h"
 #include "ui/control_factory.h"
 
 namespace {
@@ -66,7 +67,8 @@ TEST_F(LevelEndPictures, EveryResultFindsItsPiecesAndIsDrawn) {
         steps(40);
         root.Draw();
         const std::string file =
-            std::string(HOTEL_TEST_TMP) + "/levelend_" + std::to_string(result) + ".png";
+            (test_support::scratchPath() / ("levelend_" + std::to_string(result) + ".png"))
+                .string();
         EXPECT_TRUE(appWritePng565(file.c_str(), target->pixels, target->width, target->height,
                                    target->pitch));
         while (root.ChildCount())
