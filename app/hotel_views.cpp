@@ -119,46 +119,45 @@ int depthOf(const std::vector<std::pair<std::string, int>>& d, const std::string
     return 0;
 }
 
-void drawHotel(const HotelLayout& l, bool lively) {
-    const std::string e = std::to_string(l.episode);
-    DrawIniSprite(load("ep" + e + "_background"));
-    std::vector<Item> items;
-    std::vector<std::pair<std::string, int>> depths;
-    for (const HotelObject& o : l.objects) {
-        if (isUpgradedOf(l, o.name) || !o.hasSprite) continue;
-        Item it = objectItem(l, o, lively);
-        if (o.name.rfind("floor", 0) == 0 || o.name.rfind("walls", 0) == 0) {
-            for (const cIniSprite& s : it.sprites)
-                DrawIniSprite(s);
-            continue;
-        }
-        depths.emplace_back(o.name, it.depth);
-        items.push_back(std::move(it));
+// The first hotel's evening sky behind everything: the sky strip and two rows of clouds.
+void drawSky(bool lively) {
+    cIniSprite sky = load("ep1_sky"), c1 = load("ep1_clouds_1"), c2 = load("ep1_clouds_2");
+    sky.clock = lively ? 3 : 1;
+    for (int i = 0; i <= 10; ++i)
+        DrawIniSprite(moved(sky, i * (sky.sprite ? sky.sprite->width : 0), 0));
+    for (int k = 0; k < 5; ++k) {
+        DrawIniSprite(moved(c2, (250 * k) % 1500 - 300 + 90, 0));
+        DrawIniSprite(moved(c1, (250 * k) % 1500 - 500 + 40, 50));
     }
-    if (l.episode == 1) {
-        cIniSprite sky = load("ep1_sky"), c1 = load("ep1_clouds_1"), c2 = load("ep1_clouds_2");
-        sky.clock = lively ? 3 : 1;
-        for (int i = 0; i <= 10; ++i)
-            DrawIniSprite(moved(sky, i * (sky.sprite ? sky.sprite->width : 0), 0));
-        for (int k = 0; k < 5; ++k) {
-            DrawIniSprite(moved(c2, (250 * k) % 1500 - 300 + 90, 0));
-            DrawIniSprite(moved(c1, (250 * k) % 1500 - 500 + 40, 50));
-        }
-    }
-    // The level's own depth rules for the desk's neighbours and the parasols.
+}
+
+// The first hotel's dusk laid over the finished picture.
+void drawDusk(bool lively) {
+    cIniSprite dark = load("ep1_dark");
+    dark.clock = lively ? 3 : 1;
+    for (int k = 0; k <= 10; ++k)
+        DrawIniSprite(moved(dark, k * (dark.sprite ? dark.sprite->width : 0), 0));
+}
+
+bool isFloorOrWalls(const std::string& name) {
+    return name.rfind("floor", 0) == 0 || name.rfind("walls", 0) == 0;
+}
+
+// The level's own depth rules for the desk's neighbours, the parasols and the arches;
+// items are in the order of the drawn objects.
+void applyDepthRules(const HotelLayout& l, std::vector<Item>& items,
+                     const std::vector<std::pair<std::string, int>>& depths) {
+    const std::string desk = l.find("reception_u") ? "reception_u" : "reception";
     std::size_t i = 0;
     for (const HotelObject& o : l.objects) {
-        if (isUpgradedOf(l, o.name) || !o.hasSprite || o.name.rfind("floor", 0) == 0 ||
-            o.name.rfind("walls", 0) == 0)
-            continue;
-        const std::string desk = l.find("reception_u") ? "reception_u" : "reception";
+        if (isUpgradedOf(l, o.name) || !o.hasSprite || isFloorOrWalls(o.name)) continue;
         const std::string& n = o.name;
+        const bool deskSide =
+            n.rfind("reception", 0) == 0 &&
+            (n.find("_left") != std::string::npos || n.find("_right") != std::string::npos);
         if (n.rfind("news", 0) == 0 || n.rfind("phone", 0) == 0)
             items[i].depth = depthOf(depths, desk) + 2;
-        if (n.find("_left") != std::string::npos && n.rfind("reception", 0) == 0)
-            items[i].depth = depthOf(depths, desk) + 1;
-        if (n.find("_right") != std::string::npos && n.rfind("reception", 0) == 0)
-            items[i].depth = depthOf(depths, desk) + 1;
+        if (deskSide) items[i].depth = depthOf(depths, desk) + 1;
         if (n == "umbrella_1") items[i].depth = depthOf(depths, "armchair_left") - 1;
         if (n == "umbrella_2") items[i].depth = depthOf(depths, "armchair_right") - 1;
         if (n.rfind("arch_", 0) == 0 && n.size() > 5 &&
@@ -166,7 +165,10 @@ void drawHotel(const HotelLayout& l, bool lively) {
             items[i].depth = 1;
         ++i;
     }
-    // The staff at their places and guests where they wait and are served.
+}
+
+// The staff at their places and guests where they wait and are served.
+void addPeople(const HotelLayout& l, std::vector<Item>& items) {
     for (const HotelPoint& p : l.fixedPoints) {
         if (p.what.rfind("heroine", 0) == 0) items.push_back(person("mirra1", p.x, p.y));
         if (p.what.rfind("maid called", 0) == 0) items.push_back(person("Maid", p.x, p.y));
@@ -184,6 +186,27 @@ void drawHotel(const HotelLayout& l, bool lively) {
             items.push_back(person(guests[g++ % 5], o.hasAdditional ? o.addX : o.accessX,
                                    o.hasAdditional ? o.addY : o.accessY));
     }
+}
+
+void drawHotel(const HotelLayout& l, bool lively) {
+    const std::string e = std::to_string(l.episode);
+    DrawIniSprite(load("ep" + e + "_background"));
+    std::vector<Item> items;
+    std::vector<std::pair<std::string, int>> depths;
+    for (const HotelObject& o : l.objects) {
+        if (isUpgradedOf(l, o.name) || !o.hasSprite) continue;
+        Item it = objectItem(l, o, lively);
+        if (isFloorOrWalls(o.name)) {
+            for (const cIniSprite& s : it.sprites)
+                DrawIniSprite(s);
+            continue;
+        }
+        depths.emplace_back(o.name, it.depth);
+        items.push_back(std::move(it));
+    }
+    if (l.episode == 1) drawSky(lively);
+    applyDepthRules(l, items, depths);
+    addPeople(l, items);
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.depth < b.depth; });
     for (const Item& it : items) {
@@ -194,12 +217,7 @@ void drawHotel(const HotelLayout& l, bool lively) {
         for (const cIniSprite& s : it.sprites)
             DrawIniSprite(s);
     }
-    if (l.episode == 1) {
-        cIniSprite dark = load("ep1_dark");
-        dark.clock = lively ? 3 : 1;
-        for (int k = 0; k <= 10; ++k)
-            DrawIniSprite(moved(dark, k * (dark.sprite ? dark.sprite->width : 0), 0));
-    }
+    if (l.episode == 1) drawDusk(lively);
 }
 
 } // namespace

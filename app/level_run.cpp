@@ -23,24 +23,24 @@ cBot g_bot;
 int g_endWait = 0; // steps the bot looks at the level-end screen before "ok"
 constexpr int kEndLookSteps = 40;
 
-UIWnd* TopScreen() {
+UIWnd* topScreen() {
     UIWnd* root = appRootWindow();
     if (!root || root->ChildCount() == 0) return nullptr;
     return root->Child(root->ChildCount() - 1);
 }
 
-void Click(int32_t p) {
+void click(int32_t p) {
     appWindowProc({PlatMsg::MouseMove, 0, p});
     appWindowProc({PlatMsg::LButtonDown, kMkLButton, p});
     appWindowProc({PlatMsg::LButtonUp, 0, p});
 }
 
 // The finished day's level-end screen: a moment to look, then "ok".
-void PressOk(UIWnd& screen) {
+void pressOk(UIWnd& screen) {
     const UIWnd* ok = screen.FindChild("ok");
     if (!ok || ++g_endWait < kEndLookSteps) return;
     g_endWait = 0;
-    Click(packPoint(ok->x + ok->xs / 2, ok->y + ok->ys / 2));
+    click(packPoint(ok->x + ok->xs / 2, ok->y + ok->ys / 2));
 }
 } // namespace
 
@@ -71,9 +71,9 @@ bool appStartLevelRun(const LevelRunOptions& o) {
 
 void appAutoplayStep() {
     if (!g_autoplay) return;
-    UIWnd* top = TopScreen();
+    UIWnd* top = topScreen();
     if (!top) return;
-    if (std::string_view(top->Identifier()) == "levelend") return PressOk(*top);
+    if (std::string_view(top->Identifier()) == "levelend") return pressOk(*top);
     cLevel* level = dynamic_cast<cLevel*>(top);
     if (!level) return;
     int x = 0, y = 0;
@@ -83,7 +83,7 @@ void appAutoplayStep() {
     if (kind == kBotMove)
         appWindowProc({PlatMsg::MouseMove, 0, p});
     else
-        Click(p);
+        click(p);
 }
 
 void appEndLevelRun() {

@@ -35,20 +35,20 @@ namespace {
 
 constexpr int kWalkers = 33;
 
-bool InPack() {
+bool inPack() {
     static const bool ok = chdir(HOTEL_RUN_DIR) == 0;
     return ok;
 }
 
 // Every image file the loaded prototypes hold, once each.
-std::vector<std::string> PrototypeFiles() {
+std::vector<std::string> prototypeFiles() {
     std::set<std::string> files;
     for (int i = 0; i < grRegistryCount(); ++i)
         if (const sSprite* s = grRegistrySlot(i); s && s->file[0]) files.insert(s->file);
     return {files.begin(), files.end()};
 }
 
-std::vector<uint8_t> ReadFile(const std::string& name) {
+std::vector<uint8_t> readFile(const std::string& name) {
     std::vector<uint8_t> bytes;
     if (FILE* f = std::fopen(name.c_str(), "rb")) {
         std::fseek(f, 0, SEEK_END);
@@ -61,7 +61,7 @@ std::vector<uint8_t> ReadFile(const std::string& name) {
 }
 
 void BM_Preload(benchmark::State& st) {
-    if (!InPack()) return st.SkipWithError("no generated pack");
+    if (!inPack()) return st.SkipWithError("no generated pack");
     for (auto _ : st) {
         iniRelease();
         LoadCharacterPrototypes(nullptr);
@@ -72,13 +72,13 @@ void BM_Preload(benchmark::State& st) {
 // Reading every file and inflating the compressed ones (16-byte header, then a
 // zlib stream) into a new buffer of the declared size, as any loader must.
 void BM_InflateSameFiles(benchmark::State& st) {
-    if (!InPack()) return st.SkipWithError("no generated pack");
+    if (!inPack()) return st.SkipWithError("no generated pack");
     LoadCharacterPrototypes(nullptr);
-    const std::vector<std::string> files = PrototypeFiles();
+    const std::vector<std::string> files = prototypeFiles();
     ReleaseCharacterPrototypes();
     for (auto _ : st) {
         for (const std::string& name : files) {
-            const std::vector<uint8_t> bytes = ReadFile(name);
+            const std::vector<uint8_t> bytes = readFile(name);
             if (name.back() != 'z' || bytes.size() < 16) continue;
             const std::string declared(bytes.begin() + 8, bytes.begin() + 16);
             uLongf size = std::strtoul(declared.c_str(), nullptr, 10);
@@ -165,7 +165,7 @@ WalkScene& walkScene() {
 }
 
 void BM_WalkingCharacters(benchmark::State& st) {
-    if (!InPack()) return st.SkipWithError("no generated pack");
+    if (!inPack()) return st.SkipWithError("no generated pack");
     WalkScene& s = walkScene();
     for (int i = 0; i < 40; ++i) // everyone under way
         s.Step();
@@ -174,21 +174,21 @@ void BM_WalkingCharacters(benchmark::State& st) {
 }
 
 void BM_SceneAlphaSprites(benchmark::State& st) {
-    if (!InPack()) return st.SkipWithError("no generated pack");
+    if (!inPack()) return st.SkipWithError("no generated pack");
     WalkScene& s = walkScene();
     for (auto _ : st)
         s.sprites.drawAlphaSprites();
 }
 
-std::size_t RunsBytes(const sAlphaRuns* r) {
+std::size_t runsBytes(const sAlphaRuns* r) {
     if (!r) return 0;
     return sizeof(sAlphaRuns) + r->runs.capacity() * 2 + r->rowStart.capacity() * 4 +
            r->opaque.capacity() * 2 + r->opaqueAlpha.capacity() + r->opaqueStart.capacity() * 4;
 }
 
 // Held bytes against 5-6-5 pixels plus alpha, over every image of the prototypes.
-double PrototypeMemoryRatio() {
-    if (!InPack()) return 0;
+double prototypeMemoryRatio() {
+    if (!inPack()) return 0;
     LoadCharacterPrototypes(nullptr);
     std::size_t held = sizeof(cHero) * kPrototypeCount, plain = 0;
     for (int i = 0; i < grRegistryCount(); ++i) {
@@ -198,8 +198,8 @@ double PrototypeMemoryRatio() {
         const std::size_t image = pixels * 2 + (s->alpha ? pixels : 0);
         plain += image;
         held += sizeof(sSprite) + std::size_t(s->pitch) * s->fullHeight() +
-                (s->alpha ? pixels : 0) + RunsBytes(s->alphaRuns.get()) +
-                RunsBytes(s->keyRuns.get());
+                (s->alpha ? pixels : 0) + runsBytes(s->alphaRuns.get()) +
+                runsBytes(s->keyRuns.get());
     }
     ReleaseCharacterPrototypes();
     return plain ? double(held) / double(plain) : 0;
@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
     };
     ratio("preload_vs_inflate", "BM_Preload", "BM_InflateSameFiles");
     ratio("characters_vs_sprite_frame", "BM_WalkingCharacters", "BM_SceneAlphaSprites");
-    if (const double m = PrototypeMemoryRatio(); m > 0)
+    if (const double m = prototypeMemoryRatio(); m > 0)
         std::printf("ratio prototypes_memory_vs_pixels %.3f\n", m);
     benchmark::Shutdown();
     return 0;

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kStepMs = 25;
 
-bool InPack() {
+bool inPack() {
     static const bool ok = chdir(HOTEL_RUN_DIR) == 0;
     return ok;
 }
@@ -35,7 +35,7 @@ bench::SpriteScene& spriteScene() {
     return s;
 }
 
-sBotDayOptions Options(int episode) {
+sBotDayOptions options(int episode) {
     sBotDayOptions o;
     o.episode = episode;
     return o;
@@ -45,12 +45,12 @@ sBotDayOptions Options(int episode) {
 double g_dayGameMs = 0;
 
 void BM_BotDays(benchmark::State& st) {
-    if (!InPack()) return st.SkipWithError("no generated pack");
+    if (!inPack()) return st.SkipWithError("no generated pack");
     spriteScene();
     for (auto _ : st) {
         g_dayGameMs = 0;
         for (int e = 1; e <= 4; ++e)
-            g_dayGameMs += PlayBotDay(Options(e)).steps * double(kStepMs);
+            g_dayGameMs += PlayBotDay(options(e)).steps * double(kStepMs);
     }
     st.counters["game_s"] = g_dayGameMs / 1000;
 }
@@ -69,7 +69,7 @@ struct BusyScene {
 
     BusyScene() {
         spriteScene();
-        sBotDayOptions o = Options(4);
+        sBotDayOptions o = options(4);
         for (const std::string& name : iniSectionList("data/objects/epizode4.ini"))
             o.extraObjects += name + ";";
         day = new cBotDay(o);
@@ -91,7 +91,7 @@ BusyScene& busyScene() {
 }
 
 void BM_LevelFrame(benchmark::State& st) {
-    if (!InPack()) return st.SkipWithError("no generated pack");
+    if (!inPack()) return st.SkipWithError("no generated pack");
     BusyScene& s = busyScene();
     const int present = s.Present();
     for (auto _ : st) {
@@ -114,10 +114,10 @@ void BM_SpriteFrame(benchmark::State& st) {
 
 // --- set-up -----------------------------------------------------------------------------------
 void BM_SetUp(benchmark::State& st) {
-    if (!InPack()) return st.SkipWithError("no generated pack");
+    if (!inPack()) return st.SkipWithError("no generated pack");
     spriteScene();
     for (auto _ : st)
-        cBotDay day(Options(static_cast<int>(st.range(0))));
+        cBotDay day(options(static_cast<int>(st.range(0))));
 }
 
 BENCHMARK(BM_SpriteFrame)->Unit(benchmark::kMicrosecond);

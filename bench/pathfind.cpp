@@ -11,7 +11,7 @@ constexpr int kMaxY = 77;  // 78 cells high
 
 // Rooms along the back wall, a reception desk, furniture blocks and a row of
 // plants: roughly the density of a furnished level.
-void FurnishFloor() {
+void furnishFloor() {
     SetWalkGridExtent(kMaxX, kMaxY);
     for (int x = 4; x < 130; x += 22)
         BlockArea(x, 0, x + 14, 18); // rooms
@@ -26,7 +26,7 @@ void FurnishFloor() {
 
 void BM_FindPathAcrossFloor(benchmark::State& state) {
     ResetWalkGrid();
-    FurnishFloor();
+    furnishFloor();
     sGridPoint points[kMaxPathPoints];
     int found = 0;
     for (auto _ : state) {
@@ -40,7 +40,7 @@ BENCHMARK(BM_FindPathAcrossFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_FindPathShortHop(benchmark::State& state) {
     ResetWalkGrid();
-    FurnishFloor();
+    furnishFloor();
     sGridPoint points[kMaxPathPoints];
     for (auto _ : state) {
         FindPath(50, 40, 70, 40);
@@ -54,7 +54,7 @@ BENCHMARK(BM_FindPathShortHop)->Unit(benchmark::kMicrosecond);
 // reachable floor and fails.
 void BM_FindPathUnreachable(benchmark::State& state) {
     ResetWalkGrid();
-    FurnishFloor();
+    furnishFloor();
     BlockArea(99, 29, 103, 29);
     BlockArea(99, 33, 103, 33);
     BlockArea(99, 30, 99, 32);

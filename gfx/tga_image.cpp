@@ -112,17 +112,17 @@ void cTGAImage::channels(const uint8_t* p, uint8_t out[4]) const {
 
 namespace {
 
-bool Is565(const sChannelLayout& l, int bytesPerPixel) {
+bool is565(const sChannelLayout& l, int bytesPerPixel) {
     return bytesPerPixel == 2 && l.bits[0] == 5 && l.bits[1] == 6 && l.bits[2] == 5 &&
            l.bits[3] == 0 && l.shift[0] == 11 && l.shift[1] == 5 && l.shift[2] == 0;
 }
 
-bool IsAlphaByte(const sChannelLayout& l, int bytesPerPixel) {
+bool isAlphaByte(const sChannelLayout& l, int bytesPerPixel) {
     return bytesPerPixel == 1 && l.bits[0] == 0 && l.bits[1] == 0 && l.bits[2] == 0 &&
            l.bits[3] == 8 && l.shift[3] == 0;
 }
 
-template <int Step> void To565Row(const uint8_t* s, uint16_t* out, int w) {
+template <int Step> void to565Row(const uint8_t* s, uint16_t* out, int w) {
     for (int x = 0; x < w; ++x, s += Step)
         out[x] = uint16_t((s[2] >> 3) << 11 | (s[1] >> 2) << 5 | s[0] >> 3);
 }
@@ -130,7 +130,7 @@ template <int Step> void To565Row(const uint8_t* s, uint16_t* out, int w) {
 #if defined(__SSE2__)
 // Four 32-bit pixels (blue, green, red, alpha) to 5-6-5 in the low half of each lane,
 // sign-extended so that packing them to 16 bits keeps every bit.
-inline __m128i Quad565(const uint8_t* s) {
+inline __m128i quad565(const uint8_t* s) {
     const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
     const __m128i r = _mm_and_si128(_mm_srli_epi32(p, 8), _mm_set1_epi32(0xF800));
     const __m128i g = _mm_and_si128(_mm_srli_epi32(p, 5), _mm_set1_epi32(0x07E0));
@@ -138,28 +138,28 @@ inline __m128i Quad565(const uint8_t* s) {
     const __m128i c = _mm_or_si128(r, _mm_or_si128(g, b));
     return _mm_srai_epi32(_mm_slli_epi32(c, 16), 16);
 }
-inline __m128i QuadAlpha(const uint8_t* s) {
+inline __m128i quadAlpha(const uint8_t* s) {
     return _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), 24);
 }
 
 // 32-bit pixels, eight at a time.
-template <> void To565Row<4>(const uint8_t* s, uint16_t* out, int w) {
+template <> void to565Row<4>(const uint8_t* s, uint16_t* out, int w) {
     int x = 0;
     for (; x + 8 <= w; x += 8, s += 32)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                         _mm_packs_epi32(Quad565(s), Quad565(s + 16)));
+                         _mm_packs_epi32(quad565(s), quad565(s + 16)));
     for (; x < w; ++x, s += 4)
         out[x] = uint16_t((s[2] >> 3) << 11 | (s[1] >> 2) << 5 | s[0] >> 3);
 }
 #endif
 
 // The alpha bytes of 32-bit pixels.
-void AlphaRow(const uint8_t* s, uint8_t* out, int w) {
+void alphaRow(const uint8_t* s, uint8_t* out, int w) {
     int x = 0;
 #if defined(__SSE2__)
     for (; x + 16 <= w; x += 16, s += 64) {
-        const __m128i lo = _mm_packs_epi32(QuadAlpha(s), QuadAlpha(s + 16));
-        const __m128i hi = _mm_packs_epi32(QuadAlpha(s + 32), QuadAlpha(s + 48));
+        const __m128i lo = _mm_packs_epi32(quadAlpha(s), quadAlpha(s + 16));
+        const __m128i hi = _mm_packs_epi32(quadAlpha(s + 32), quadAlpha(s + 48));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
     }
 #endif
@@ -175,19 +175,19 @@ void AlphaRow(const uint8_t* s, uint8_t* out, int w) {
 bool cTGAImage::convertDirect(const sPixelTarget& to, const sChannelLayout& layout, int w,
                               int h) const {
     if ((bits != 32 && bits != 24) || indexed_) return false;
-    const bool colour = Is565(layout, to.bytesPerPixel);
-    if (!colour && !IsAlphaByte(layout, to.bytesPerPixel)) return false;
+    const bool colour = is565(layout, to.bytesPerPixel);
+    if (!colour && !isAlphaByte(layout, to.bytesPerPixel)) return false;
     const bool four = bits == 32;
     for (int y = 0; y < h; ++y) {
         const uint8_t* s = row(y);
         uint8_t* d = to.dst + std::ptrdiff_t(y) * to.pitch;
         if (colour) {
             uint16_t* out = reinterpret_cast<uint16_t*>(d); // sprite rows are 16-bit aligned
-            four ? To565Row<4>(s, out, w) : To565Row<3>(s, out, w);
+            four ? to565Row<4>(s, out, w) : to565Row<3>(s, out, w);
         } else {
             // Alpha is the fourth byte of a 32-bit pixel; a 24-bit image gives its blue.
             if (four) {
-                AlphaRow(s, d, w);
+                alphaRow(s, d, w);
             } else {
                 for (int x = 0; x < w; ++x)
                     d[x] = s[3 * x];

@@ -43,10 +43,10 @@ sSprite* g_logo = nullptr;
 bool g_loaded = false;
 
 // A missing piece counts as 0 x 0 and draws nothing.
-int W(Piece p) {
+int widthOf(Piece p) {
     return g_pieces[p] ? g_pieces[p]->width : 0;
 }
-int H(Piece p) {
+int heightOf(Piece p) {
     return g_pieces[p] ? g_pieces[p]->height : 0;
 }
 
@@ -94,29 +94,32 @@ void DrawDialogFrame(int a, int x, int y, int w, int h) {
     if (a != kDialogNoVeil) DrawBlackVeil(std::min(a, 255));
 
     // The inside, in three rectangles that leave the corner squares to their pieces.
-    grFillRect(x + W(kCornerTL), y + H(kEdgeTL), R - W(kEdgeRT), B - H(kCornerBR), kPanelColor);
-    grFillRect(x + W(kEdgeLT), y + H(kCornerTL), x + W(kCornerTL), B - H(kEdgeBL), kPanelColor);
-    grFillRect(x + W(kCornerTL), B - H(kCornerBR), R - W(kCornerBR), B - H(kEdgeBL), kPanelColor);
+    grFillRect(x + widthOf(kCornerTL), y + heightOf(kEdgeTL), R - widthOf(kEdgeRT),
+               B - heightOf(kCornerBR), kPanelColor);
+    grFillRect(x + widthOf(kEdgeLT), y + heightOf(kCornerTL), x + widthOf(kCornerTL),
+               B - heightOf(kEdgeBL), kPanelColor);
+    grFillRect(x + widthOf(kCornerTL), B - heightOf(kCornerBR), R - widthOf(kCornerBR),
+               B - heightOf(kEdgeBL), kPanelColor);
 
     // Tails between the fixed pieces; they follow the size asked for, not the minimum.
-    tail(kTailT, x + W(kEdgeTL) + W(kCornerTL), y, w - W(kCornerTR) - W(kEdgeTL) - W(kCornerTL),
-         true);
-    tail(kTailB, x + W(kCornerBL) + W(kEdgeBL), B - H(kTailB),
-         w - W(kEdgeBR) - W(kCornerBR) - W(kCornerBL) - W(kEdgeBL), true);
-    const int sideY = y + H(kEdgeLT) + H(kCornerTL);
-    const int sideH = h - H(kCornerBL) - H(kEdgeLT) - H(kCornerTL);
+    tail(kTailT, x + widthOf(kEdgeTL) + widthOf(kCornerTL), y,
+         w - widthOf(kCornerTR) - widthOf(kEdgeTL) - widthOf(kCornerTL), true);
+    tail(kTailB, x + widthOf(kCornerBL) + widthOf(kEdgeBL), B - heightOf(kTailB),
+         w - widthOf(kEdgeBR) - widthOf(kCornerBR) - widthOf(kCornerBL) - widthOf(kEdgeBL), true);
+    const int sideY = y + heightOf(kEdgeLT) + heightOf(kCornerTL);
+    const int sideH = h - heightOf(kCornerBL) - heightOf(kEdgeLT) - heightOf(kCornerTL);
     tail(kTailL, x, sideY, sideH, false);
-    tail(kTailR, R - W(kTailR), sideY, sideH, false);
+    tail(kTailR, R - widthOf(kTailR), sideY, sideH, false);
 
     whole(kCornerTL, x, y);
-    whole(kCornerBL, x, B - H(kCornerBL));
-    whole(kCornerTR, R - W(kCornerTR), y);
-    whole(kCornerBR, R - W(kCornerBR), B - H(kCornerBR));
+    whole(kCornerBL, x, B - heightOf(kCornerBL));
+    whole(kCornerTR, R - widthOf(kCornerTR), y);
+    whole(kCornerBR, R - widthOf(kCornerBR), B - heightOf(kCornerBR));
 
-    whole(kEdgeBL, x + W(kCornerBL), B - H(kEdgeBL));
-    whole(kEdgeBR, R - W(kEdgeBR) - W(kCornerBR), B - H(kEdgeBR));
-    whole(kEdgeTL, x + W(kCornerTL), y);
-    whole(kEdgeLT, x, y + H(kCornerTL));
-    whole(kEdgeRT, R - W(kEdgeRT), y + H(kCornerTR));
-    whole(kEdgeRB, R - W(kEdgeRB), B - H(kEdgeRB) - H(kCornerBR));
+    whole(kEdgeBL, x + widthOf(kCornerBL), B - heightOf(kEdgeBL));
+    whole(kEdgeBR, R - widthOf(kEdgeBR) - widthOf(kCornerBR), B - heightOf(kEdgeBR));
+    whole(kEdgeTL, x + widthOf(kCornerTL), y);
+    whole(kEdgeLT, x, y + heightOf(kCornerTL));
+    whole(kEdgeRT, R - widthOf(kEdgeRT), y + heightOf(kCornerTR));
+    whole(kEdgeRB, R - widthOf(kEdgeRB), B - heightOf(kEdgeRB) - heightOf(kCornerBR));
 }

@@ -15,16 +15,16 @@ struct AudioState {
     bool startedSubsystem = false;
 };
 
-AudioState& State() {
+AudioState& state() {
     static AudioState state;
     return state;
 }
 
-void Callback(void* /*userdata*/, Uint8* stream, int len) {
-    State().mixer.Render(reinterpret_cast<int16_t*>(stream), len / (2 * kAudioChannels));
+void callback(void* /*userdata*/, Uint8* stream, int len) {
+    state().mixer.Render(reinterpret_cast<int16_t*>(stream), len / (2 * kAudioChannels));
 }
 
-bool OpenDevice(AudioState& s) {
+bool openDevice(AudioState& s) {
     // The dummy driver consumes nothing and plays nothing: treat it as no device.
     const char* driver = SDL_getenv("SDL_AUDIODRIVER");
     if (driver && SDL_strcasecmp(driver, "dummy") == 0) return false;
@@ -37,7 +37,7 @@ bool OpenDevice(AudioState& s) {
     want.format = AUDIO_S16SYS;
     want.channels = kAudioChannels;
     want.samples = 1024;
-    want.callback = Callback;
+    want.callback = callback;
     SDL_AudioSpec have{};
     s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (s.device == 0) {
@@ -52,15 +52,15 @@ bool OpenDevice(AudioState& s) {
 } // namespace
 
 bool audioOpen(AudioOutput output) {
-    AudioState& s = State();
+    AudioState& s = state();
     if (s.open) return true;
-    if (output == AudioOutput::kDevice && !OpenDevice(s)) return false;
+    if (output == AudioOutput::kDevice && !openDevice(s)) return false;
     s.open = true;
     return true;
 }
 
 void audioClose() {
-    AudioState& s = State();
+    AudioState& s = state();
     if (s.device != 0) {
         SDL_CloseAudioDevice(s.device); // waits for the callback to finish
         s.device = 0;
@@ -72,51 +72,51 @@ void audioClose() {
 }
 
 bool audioIsOpen() {
-    return State().open;
+    return state().open;
 }
 
 int audioCreateBuffer(const AudioFormat& format, uint32_t bytes) {
-    return audioIsOpen() ? State().mixer.Create(format, bytes) : 0;
+    return audioIsOpen() ? state().mixer.Create(format, bytes) : 0;
 }
 int audioDuplicate(int id) {
-    return State().mixer.Duplicate(id);
+    return state().mixer.Duplicate(id);
 }
 void audioRelease(int id) {
-    State().mixer.Release(id);
+    state().mixer.Release(id);
 }
 uint32_t audioWrite(int id, uint32_t offset, const void* data, uint32_t bytes) {
-    return State().mixer.Write(id, offset, data, bytes);
+    return state().mixer.Write(id, offset, data, bytes);
 }
 uint32_t audioSize(int id) {
-    return State().mixer.Size(id);
+    return state().mixer.Size(id);
 }
 void audioPlay(int id, bool looping) {
-    State().mixer.Play(id, looping);
+    state().mixer.Play(id, looping);
 }
 void audioStop(int id) {
-    State().mixer.Stop(id);
+    state().mixer.Stop(id);
 }
 bool audioIsPlaying(int id) {
-    return State().mixer.IsPlaying(id);
+    return state().mixer.IsPlaying(id);
 }
 uint32_t audioGetPosition(int id) {
-    return State().mixer.GetPosition(id);
+    return state().mixer.GetPosition(id);
 }
 void audioSetPosition(int id, uint32_t byteOffset) {
-    State().mixer.SetPosition(id, byteOffset);
+    state().mixer.SetPosition(id, byteOffset);
 }
 void audioSetVolume(int id, int hundredthsDb) {
-    State().mixer.SetVolume(id, hundredthsDb);
+    state().mixer.SetVolume(id, hundredthsDb);
 }
 void audioSetPan(int id, int pan) {
-    State().mixer.SetPan(id, pan);
+    state().mixer.SetPan(id, pan);
 }
 bool audioIsLost(int /*id*/) {
     return false;
 }
 void audioRestore(int /*id*/) {}
 void audioRender(int16_t* out, int frames) {
-    State().mixer.Render(out, frames);
+    state().mixer.Render(out, frames);
 }
 
 void audioRaiseThreadPriority() {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr uint64_t kOne = uint64_t{1} << 32; // one frame in 32.32 fixed point
 
-bool Supported(const AudioFormat& f) {
+bool supported(const AudioFormat& f) {
     return (f.channels == 1 || f.channels == 2) &&
            (f.bitsPerSample == 8 || f.bitsPerSample == 16) && f.samplesPerSec >= 1000 &&
            f.samplesPerSec <= 192000;
@@ -28,7 +28,7 @@ AudioMixer::Voice* AudioMixer::Find(int id) {
 }
 
 int AudioMixer::Create(const AudioFormat& format, uint32_t bytes) {
-    if (!Supported(format)) return 0;
+    if (!supported(format)) return 0;
     int blockAlign = format.channels * format.bitsPerSample / 8;
     if (bytes < static_cast<uint32_t>(blockAlign)) return 0;
     auto v = std::make_unique<Voice>();

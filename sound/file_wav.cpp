@@ -5,21 +5,21 @@
 
 namespace {
 
-uint32_t Le32(const uint8_t* p) {
+uint32_t le32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
-uint16_t Le16(const uint8_t* p) {
+uint16_t le16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | p[1] << 8);
 }
 
-bool ParseFormat(const uint8_t* p, WaveFormat& f) {
-    f.formatTag = Le16(p);
-    f.channels = Le16(p + 2);
-    f.samplesPerSec = Le32(p + 4);
-    f.avgBytesPerSec = Le32(p + 8);
-    f.blockAlign = Le16(p + 12);
-    f.bitsPerSample = Le16(p + 14);
+bool parseFormat(const uint8_t* p, WaveFormat& f) {
+    f.formatTag = le16(p);
+    f.channels = le16(p + 2);
+    f.samplesPerSec = le32(p + 4);
+    f.avgBytesPerSec = le32(p + 8);
+    f.blockAlign = le16(p + 12);
+    f.bitsPerSample = le16(p + 14);
     f.extraSize = 0;
     // Only PCM whose frames are whole bytes can be played.
     return f.formatTag == kWaveFormatPcm && f.channels > 0 && f.samplesPerSec > 0 &&
@@ -57,12 +57,12 @@ int CFileWAV::Parse() {
         uint8_t chunk[8];
         if (source_.ReadAt(offset, chunk, 8) != 8) break;
         const uint64_t body = offset + 8;
-        const uint32_t size = Le32(chunk + 4);
+        const uint32_t size = le32(chunk + 4);
         if (!haveFormat && std::memcmp(chunk, "fmt ", 4) == 0) {
             uint8_t fmt[16];
             if (size < sizeof fmt || source_.ReadAt(body, fmt, sizeof fmt) != sizeof fmt)
                 return Close(2);
-            if (!ParseFormat(fmt, format)) return Close(2);
+            if (!parseFormat(fmt, format)) return Close(2);
             haveFormat = true;
         } else if (!haveData && std::memcmp(chunk, "data", 4) == 0) {
             dataOffset_ = body;

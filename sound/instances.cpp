@@ -7,16 +7,16 @@
 namespace {
 
 // Steps the variant generator and maps it onto 0..count-1.
-int NextVariant(int count) {
+int nextVariant(int count) {
     uint32_t& seed = sndState().seed;
     seed = seed * 214013u + 2531011u;
     return static_cast<int>((static_cast<uint32_t>(count) * ((seed >> 16) & 0x7FFF)) >> 15);
 }
 
-CSound* InstantiateEvent(CSoundEvent* ev) {
+CSound* instantiateEvent(CSoundEvent* ev) {
     const int count = ev->VariantCount();
     if (count <= 0) return nullptr;
-    CSound* variant = ev->variants[static_cast<size_t>(NextVariant(count))];
+    CSound* variant = ev->variants[static_cast<size_t>(nextVariant(count))];
     // A variant freed on its own (or through another event) is gone from the list.
     if (!sndIsListed(variant)) return nullptr;
     if (variant->Has(sndflag::kOnce) && sndIsListed(ev->lastInstance) &&
@@ -26,7 +26,7 @@ CSound* InstantiateEvent(CSoundEvent* ev) {
     return ev->lastInstance;
 }
 
-CSound* InstantiateDX(CSoundDX* src) {
+CSound* instantiateDx(CSoundDX* src) {
     auto copy = std::make_unique<CSoundDX>();
     CSoundDX* s = copy.get();
     s->SetFileName(src->fileName);
@@ -50,8 +50,8 @@ CSound* InstantiateDX(CSoundDX* src) {
 CSound* sndInstantiate(CSound* sound) {
     if (!sound) return nullptr;
     SndGuard g(sndState().lock);
-    if (auto* ev = dynamic_cast<CSoundEvent*>(sound)) return InstantiateEvent(ev);
-    if (auto* dx = dynamic_cast<CSoundDX*>(sound)) return InstantiateDX(dx);
+    if (auto* ev = dynamic_cast<CSoundEvent*>(sound)) return instantiateEvent(ev);
+    if (auto* dx = dynamic_cast<CSoundDX*>(sound)) return instantiateDx(dx);
     return nullptr;
 }
 

@@ -15,7 +15,7 @@ struct Loaded {
     bool isCopy = false;
 };
 
-Loaded Load(const char* name) {
+Loaded load(const char* name) {
     Loaded r;
     if (!name) return r;
     std::string file;
@@ -34,18 +34,18 @@ Loaded Load(const char* name) {
 }
 
 // Frees a track that is no longer current when it was a copy made for it.
-void Drop(CSound* track, bool isCopy) {
+void drop(CSound* track, bool isCopy) {
     SoundEngine& e = sndState();
     if (track && isCopy && track != e.music && track != e.pendingMusic) sndFree(track);
 }
 
-bool IsCurrentName(const char* name) {
+bool isCurrentName(const char* name) {
     SoundEngine& e = sndState();
     return asciiEqualNoCase(name, e.music->name) || asciiEqualNoCase(name, e.musicRequest.c_str());
 }
 
 // End of a fade on the current track: a pending track takes its place and fades in.
-void EndOfFade() {
+void endOfFade() {
     SoundEngine& e = sndState();
     if (!e.pendingMusic) return;
     CSound* old = e.music;
@@ -54,7 +54,7 @@ void EndOfFade() {
     e.musicIsCopy = e.pendingIsCopy;
     e.musicRequest = e.pendingRequest;
     e.pendingMusic = nullptr;
-    Drop(old, oldIsCopy);
+    drop(old, oldIsCopy);
     sndFade(e.music, kSndFadeIn, nullptr);
     sndStart(e.music, e.pendingLoop ? 1 : 0);
 }
@@ -63,7 +63,7 @@ void EndOfFade() {
 
 CSound* LoadMusic(const char* name) {
     SndGuard g(sndState().lock);
-    return Load(name).sound;
+    return load(name).sound;
 }
 
 void PlayMusic(const char* name, bool loop) {
@@ -71,15 +71,15 @@ void PlayMusic(const char* name, bool loop) {
     SndGuard g(e.lock);
     const bool noName = !name || !*name;
     const bool playing = e.music && sndIsPlaying(e.music);
-    if (!e.music || (!playing && !noName && !IsCurrentName(name))) {
+    if (!e.music || (!playing && !noName && !isCurrentName(name))) {
         CSound* old = e.music;
         const bool oldIsCopy = e.musicIsCopy;
-        Loaded next = Load(name);
+        Loaded next = load(name);
         e.music = next.sound;
         e.musicIsCopy = next.isCopy;
         e.musicRequest = name ? name : "";
-        Drop(old, oldIsCopy);
-        sndFade(e.music, kSndFadeIn, EndOfFade);
+        drop(old, oldIsCopy);
+        sndFade(e.music, kSndFadeIn, endOfFade);
         sndStart(e.music, loop ? 1 : 0);
         return;
     }
@@ -87,17 +87,17 @@ void PlayMusic(const char* name, bool loop) {
         sndStart(e.music, loop ? 1 : 0);
         return;
     }
-    if (noName || IsCurrentName(name)) return;
+    if (noName || isCurrentName(name)) return;
     CSound* oldPending = e.pendingMusic;
     const bool oldPendingIsCopy = e.pendingIsCopy;
-    Loaded next = Load(name);
+    Loaded next = load(name);
     e.pendingMusic = next.sound;
     e.pendingIsCopy = next.isCopy;
     e.pendingRequest = name;
     e.pendingLoop = loop;
-    Drop(oldPending, oldPendingIsCopy);
+    drop(oldPending, oldPendingIsCopy);
     sndStart(e.music, -1); // keeps it playing while it fades out
-    sndFade(e.music, kSndFadeOutStop, EndOfFade);
+    sndFade(e.music, kSndFadeOutStop, endOfFade);
 }
 
 void StopMusic() {

@@ -7,11 +7,11 @@
 
 namespace {
 
-CSoundDX* AsDX(CSound* s) {
+CSoundDX* asDx(CSound* s) {
     return dynamic_cast<CSoundDX*>(s);
 }
 
-float TypeVolume(const CSound* s) {
+float typeVolume(const CSound* s) {
     return sndState().typeVolume[s->Type() & 1];
 }
 
@@ -21,7 +21,7 @@ void sndStart(CSound* sound, int loop) {
     if (!sound) return;
     SndGuard g(sndState().lock);
     if (loop != -1) sound->Set(sndflag::kLoop, loop != 0);
-    CSoundDX* s = AsDX(sound);
+    CSoundDX* s = asDx(sound);
     if (!s || !s->buffer) return;
     if (audioIsLost(s->buffer)) audioRestore(s->buffer);
     const bool looping = s->Has(sndflag::kLoop);
@@ -38,7 +38,7 @@ void sndStop(CSound* sound) {
     if (!sound) return;
     SndGuard g(sndState().lock);
     sound->Set(sndflag::kQuant, false);
-    CSoundDX* s = AsDX(sound);
+    CSoundDX* s = asDx(sound);
     if (!s || !s->buffer) return;
     audioStop(s->buffer);
     audioSetPosition(s->buffer, 0);
@@ -50,7 +50,7 @@ void sndPause(CSound* sound) {
     if (!sound) return;
     SndGuard g(sndState().lock);
     sound->Set(sndflag::kQuant, false);
-    CSoundDX* s = AsDX(sound);
+    CSoundDX* s = asDx(sound);
     if (s && s->buffer) audioStop(s->buffer);
     sound->Set(sndflag::kPlaying, false);
 }
@@ -65,7 +65,7 @@ bool sndIsPlaying(CSound* sound) {
         }
         return false;
     }
-    CSoundDX* s = AsDX(sound);
+    CSoundDX* s = asDx(sound);
     if (!s || !s->buffer || !s->Has(sndflag::kPlaying)) return false;
     const bool playing = audioIsPlaying(s->buffer);
     s->Set(sndflag::kPlaying, playing);
@@ -73,15 +73,15 @@ bool sndIsPlaying(CSound* sound) {
 }
 
 void sndSetVolume(CSound* sound, float volume) {
-    CSoundDX* s = AsDX(sound);
+    CSoundDX* s = asDx(sound);
     if (!s) return;
     SndGuard g(sndState().lock);
     s->volume = volume;
-    if (s->buffer) audioSetVolume(s->buffer, Vol(volume * TypeVolume(s)));
+    if (s->buffer) audioSetVolume(s->buffer, Vol(volume * typeVolume(s)));
 }
 
 void sndSetPan(CSound* sound, float position) {
-    CSoundDX* s = AsDX(sound);
+    CSoundDX* s = asDx(sound);
     if (!s) return;
     SndGuard g(sndState().lock);
     if (s->buffer) audioSetPan(s->buffer, Pan(std::clamp(s->pan * position, -1.0f, 1.0f)));
@@ -102,7 +102,7 @@ float sndGetTypeVolume(int type) {
 }
 
 void sndFade(CSound* sound, int mode, SndCallback endCallback) {
-    CSoundDX* s = AsDX(sound);
+    CSoundDX* s = asDx(sound);
     if (!s) return;
     SndGuard g(sndState().lock);
     s->SetFadeMode(mode);

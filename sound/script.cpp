@@ -17,17 +17,17 @@ constexpr size_t kSectionListBytes = 32768;
 constexpr size_t kVariantNameChars = 255;
 
 // A key of the section, or of "main" when it is missing or empty there.
-std::string ReadKey(const char* file, const char* section, const char* key) {
+std::string readKey(const char* file, const char* section, const char* key) {
     std::string value = iniGetString(file, section, key);
     if (value.empty()) value = iniGetString(file, "main", key);
     return value;
 }
 
-float ReadFloat(const char* file, const char* section, const char* key) {
-    return std::strtof(ReadKey(file, section, key).c_str(), nullptr);
+float readFloat(const char* file, const char* section, const char* key) {
+    return std::strtof(readKey(file, section, key).c_str(), nullptr);
 }
 
-void LoadEvent(const char* file, const char* section) {
+void loadEvent(const char* file, const char* section) {
     CSoundEvent* ev = CreateSoundEvent(section, SNDTYPE_SOUND);
     int count = 0;
     for (int i = 0; i < kSndMaxVariants; ++i) {
@@ -55,11 +55,11 @@ CSound* CreateSoundDXScript(const char* file, const char* section) {
         return nullptr;
     }
     s->SetName(section);
-    s->Set(sndflag::kLoop, (static_cast<int>(ReadFloat(file, section, "loop")) & 1) != 0);
-    s->Set(sndflag::kOnce, (static_cast<int>(ReadFloat(file, section, "once")) & 1) != 0);
+    s->Set(sndflag::kLoop, (static_cast<int>(readFloat(file, section, "loop")) & 1) != 0);
+    s->Set(sndflag::kOnce, (static_cast<int>(readFloat(file, section, "once")) & 1) != 0);
     auto* dx = static_cast<CSoundDX*>(s);
-    dx->pan = ReadFloat(file, section, "pan");
-    dx->maxVolume = ReadFloat(file, section, "maxvolume");
+    dx->pan = readFloat(file, section, "pan");
+    dx->maxVolume = readFloat(file, section, "maxvolume");
     sndSetVolume(s, dx->maxVolume);
     sndSetPan(s, 1.0f);
     return s;
@@ -73,6 +73,6 @@ void LoadSoundScript(const char* file) {
         if (!std::string(iniGetString(file, section.c_str(), "name")).empty())
             CreateSoundDXScript(file, section.c_str());
         else
-            LoadEvent(file, section.c_str());
+            loadEvent(file, section.c_str());
     }
 }

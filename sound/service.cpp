@@ -12,7 +12,7 @@ namespace {
 
 // Ends a running fade at once: restores the sound's own volume (a stopped sound
 // must not start again at the volume of the fade's last step), calls the callback.
-void EndFade(CSoundDX* s) {
+void endFade(CSoundDX* s) {
     if (s->FadeMode() == kSndFadeOutStop) sndStop(s);
     if (!s->stream) s->Set(sndflag::kQuant, false);
     s->SetFadeMode(0);
@@ -23,12 +23,12 @@ void EndFade(CSoundDX* s) {
     if (callback) callback();
 }
 
-void StepFade(CSoundDX* s) {
+void stepFade(CSoundDX* s) {
     const int mode = s->FadeMode();
     if (mode == 0) return;
     s->fadeTimer -= kSndServiceMs;
     if (s->fadeTimer <= 0) {
-        EndFade(s);
+        endFade(s);
         return;
     }
     const int k = mode == kSndFadeIn ? kSndFadeMs - s->fadeTimer : s->fadeTimer;
@@ -44,7 +44,7 @@ void StepFade(CSoundDX* s) {
 // where the reader's data ended): the bytes it played are
 // counted from the cursor's moves, so the stop comes no later than one pass after
 // the last real sample, while the ring behind the data holds silence.
-bool StepStream(CSoundDX* s) {
+bool stepStream(CSoundDX* s) {
     constexpr uint32_t R = kSndRingBytes;
     const uint32_t cursor = audioGetPosition(s->buffer);
     const bool loop = s->Has(sndflag::kLoop);
@@ -60,13 +60,13 @@ bool StepStream(CSoundDX* s) {
     const uint32_t end = s->dataEnded ? s->written : s->stream->length;
     if (!loop && s->played >= end) {
         sndStop(s);
-        if (s->FadeMode() != 0) EndFade(s); // a fade-out waiting on its end finishes now
+        if (s->FadeMode() != 0) endFade(s); // a fade-out waiting on its end finishes now
         return false;
     }
     return true;
 }
 
-void ThreadMain() {
+void threadMain() {
     audioRaiseThreadPriority();
     SoundEngine& e = sndState();
     std::unique_lock sleep(e.sleepLock);
@@ -84,8 +84,8 @@ void ThreadMain() {
 void sndService(CSoundDX* s) {
     if (!s) return;
     SndGuard g(sndState().lock);
-    if (s->stream && s->buffer && !StepStream(s)) return;
-    StepFade(s);
+    if (s->stream && s->buffer && !stepStream(s)) return;
+    stepFade(s);
 }
 
 void sndServicePass() {
@@ -105,7 +105,7 @@ void sndStartThread() {
         e.stopThread = false;
     }
     try {
-        e.thread = std::thread(ThreadMain);
+        e.thread = std::thread(threadMain);
     } catch (const std::system_error&) {
         // Sounds still play; streams and fades just are not serviced.
         errPrint("WARNING: sndInit() cannot start the sound thread\n");

@@ -12,7 +12,7 @@ SoundEngine& sndState() {
 
 namespace {
 
-void StartEngine(AudioOutput output, bool startThread) {
+void startEngine(AudioOutput output, bool startThread) {
     SoundEngine& e = sndState();
     {
         SndGuard g(e.lock);
@@ -25,11 +25,11 @@ void StartEngine(AudioOutput output, bool startThread) {
 } // namespace
 
 void sndInit(void* /*window*/) {
-    StartEngine(AudioOutput::kDevice, true);
+    startEngine(AudioOutput::kDevice, true);
 }
 
 void sndInitWithoutOutput(bool startThread) {
-    StartEngine(AudioOutput::kNone, startThread);
+    startEngine(AudioOutput::kNone, startThread);
 }
 
 void sndDone() {

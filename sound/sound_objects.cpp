@@ -7,7 +7,7 @@
 #include "sound/sound.h"
 
 namespace {
-uint32_t Field(uint32_t flags, uint32_t mask, int shift, int value) {
+uint32_t field(uint32_t flags, uint32_t mask, int shift, int value) {
     return (flags & ~mask) | ((static_cast<uint32_t>(value) << shift) & mask);
 }
 } // namespace
@@ -15,13 +15,13 @@ uint32_t Field(uint32_t flags, uint32_t mask, int shift, int value) {
 CSound::~CSound() = default;
 
 void CSound::SetType(int type) {
-    flags = Field(flags, sndflag::kTypeMask, sndflag::kTypeShift, type);
+    flags = field(flags, sndflag::kTypeMask, sndflag::kTypeShift, type);
 }
 void CSound::SetFadeMode(int mode) {
-    flags = Field(flags, sndflag::kFadeMask, sndflag::kFadeShift, mode);
+    flags = field(flags, sndflag::kFadeMask, sndflag::kFadeShift, mode);
 }
 void CSound::SetVariantCount(int count) {
-    flags = Field(flags, sndflag::kVariantMask, sndflag::kVariantShift, count);
+    flags = field(flags, sndflag::kVariantMask, sndflag::kVariantShift, count);
 }
 void CSound::SetName(const char* text) {
     copyCut(name, text);

@@ -8,7 +8,7 @@
 
 namespace {
 
-AudioFormat ToAudio(const WaveFormat& f) {
+AudioFormat toAudio(const WaveFormat& f) {
     return {f.channels, static_cast<int>(f.samplesPerSec), f.bitsPerSample};
 }
 
@@ -45,7 +45,7 @@ int sndOpen(CSoundDX* s) {
         errPrint("WARNING: sndOpen() cannot read sound file (%s)\n", s->fileName);
         return 1;
     }
-    const AudioFormat format = ToAudio(reader->format);
+    const AudioFormat format = toAudio(reader->format);
     const bool streamed = reader->length > kSndStaticLimit || s->Type() == SNDTYPE_MUSIC;
     if (streamed) {
         SndGuard g(sndState().lock); // sndFill's scratch buffer

@@ -40,13 +40,13 @@ private:
     std::mt19937 rng_;
 };
 
-std::string ReadAll(const fs::path& p) {
+std::string readAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Replaces a file that may be a hard link into SOURCE: the link goes, a new file comes.
-bool WriteNew(const fs::path& p, const std::string& bytes) {
+bool writeNew(const fs::path& p, const std::string& bytes) {
     std::error_code ec;
     fs::remove(p, ec);
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
@@ -54,11 +54,11 @@ bool WriteNew(const fs::path& p, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
-bool IsIni(const std::string& rel) {
+bool isIni(const std::string& rel) {
     return rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".ini") == 0;
 }
 
-std::vector<std::string> DataFiles(const fs::path& pack) {
+std::vector<std::string> dataFiles(const fs::path& pack) {
     std::vector<std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(pack / "data"))
         if (e.is_regular_file()) files.push_back(fs::relative(e.path(), pack).generic_string());
@@ -75,26 +75,26 @@ struct sIniLine {
     bool header = false;
 };
 
-std::string Trim(const std::string& s) {
+std::string trim(const std::string& s) {
     const size_t a = s.find_first_not_of(" \t\r");
     if (a == std::string::npos) return "";
     return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
 }
 
-std::vector<sIniLine> SplitIni(const std::string& bytes) {
+std::vector<sIniLine> splitIni(const std::string& bytes) {
     std::vector<sIniLine> lines;
     std::istringstream in(bytes);
     std::string text, section;
     while (std::getline(in, text)) {
         sIniLine l;
         l.text = text;
-        const std::string t = Trim(text);
+        const std::string t = trim(text);
         if (!t.empty() && t.front() == '[' && t.find(']') != std::string::npos) {
             section = t.substr(1, t.find(']') - 1);
             l.header = true;
         } else if (const size_t eq = t.find('='); eq != std::string::npos && t[0] != ';') {
-            l.key = Trim(t.substr(0, eq));
-            l.value = Trim(t.substr(eq + 1));
+            l.key = trim(t.substr(0, eq));
+            l.value = trim(t.substr(eq + 1));
         }
         l.section = section;
         lines.push_back(l);
@@ -102,14 +102,14 @@ std::vector<sIniLine> SplitIni(const std::string& bytes) {
     return lines;
 }
 
-std::string JoinIni(const std::vector<sIniLine>& lines) {
+std::string joinIni(const std::vector<sIniLine>& lines) {
     std::string out;
     for (const sIniLine& l : lines)
         out += l.text + "\n";
     return out;
 }
 
-bool IsNumber(const std::string& v) {
+bool isNumber(const std::string& v) {
     if (v.empty()) return false;
     char* end = nullptr;
     std::strtod(v.c_str(), &end);
@@ -118,12 +118,12 @@ bool IsNumber(const std::string& v) {
 
 // The INI faults: a key deleted, a number changed, a section emptied. False when the
 // file has nothing of the kind (the caller then falls back to a file fault).
-bool DamageIni(const fs::path& file, size_t kind, cPick& pick, sFault& f) {
-    std::vector<sIniLine> lines = SplitIni(ReadAll(file));
+bool damageIni(const fs::path& file, size_t kind, cPick& pick, sFault& f) {
+    std::vector<sIniLine> lines = splitIni(readAll(file));
     std::vector<size_t> candidates;
     for (size_t i = 0; i < lines.size(); ++i) {
         const sIniLine& l = lines[i];
-        if ((kind == 0 && !l.key.empty()) || (kind == 1 && !l.key.empty() && IsNumber(l.value)) ||
+        if ((kind == 0 && !l.key.empty()) || (kind == 1 && !l.key.empty() && isNumber(l.value)) ||
             (kind == 2 && l.header))
             candidates.push_back(i);
     }
@@ -151,27 +151,27 @@ bool DamageIni(const fs::path& file, size_t kind, cPick& pick, sFault& f) {
         kept.insert(kept.end(), lines.begin() + static_cast<long>(end), lines.end());
         lines = kept;
     }
-    return WriteNew(file, JoinIni(lines));
+    return writeNew(file, joinIni(lines));
 }
 
 // The file faults: deleted, truncated, replaced by junk.
-bool DamageFile(const fs::path& file, size_t kind, cPick& pick, sFault& f) {
+bool damageFile(const fs::path& file, size_t kind, cPick& pick, sFault& f) {
     if (kind == 0) {
         f.kind = "file-deleted";
         std::error_code ec;
         return fs::remove(file, ec);
     }
-    std::string bytes = ReadAll(file);
+    std::string bytes = readAll(file);
     if (kind == 1) {
         f.kind = "file-truncated";
         bytes.resize(bytes.empty() ? 0 : pick.Below(bytes.size()));
-        return WriteNew(file, bytes);
+        return writeNew(file, bytes);
     }
     f.kind = "file-junk";
     std::string junk(std::max<size_t>(1, pick.Below(bytes.size() + 64)), '\0');
     for (char& c : junk)
         c = static_cast<char>(pick.Below(256));
-    return WriteNew(file, junk);
+    return writeNew(file, junk);
 }
 
 } // namespace
@@ -202,22 +202,22 @@ int main(int argc, char** argv) {
     fs::remove(dest / "gerr.log", ec); // a log left in SOURCE is no part of the pack
 
     cPick pick(seed);
-    const std::vector<std::string> files = DataFiles(dest);
+    const std::vector<std::string> files = dataFiles(dest);
     std::vector<std::string> inis;
-    std::copy_if(files.begin(), files.end(), std::back_inserter(inis), IsIni);
+    std::copy_if(files.begin(), files.end(), std::back_inserter(inis), isIni);
     if (files.empty()) return 1;
     // Half the faults go into the INI files, which say what everything else is.
     sFault f;
     bool done = false;
     if (pick.Below(2) == 0 && !inis.empty()) {
         f.file = inis[pick.Below(inis.size())];
-        done = DamageIni(dest / f.file, pick.Below(3), pick, f);
+        done = damageIni(dest / f.file, pick.Below(3), pick, f);
     }
     if (!done) {
         f.file = files[pick.Below(files.size())];
         f.section.clear();
         f.key.clear();
-        done = DamageFile(dest / f.file, pick.Below(3), pick, f);
+        done = damageFile(dest / f.file, pick.Below(3), pick, f);
     }
     if (!done) {
         std::fprintf(stderr, "hotel-pack-damage: %s could not be changed\n", f.file.c_str());

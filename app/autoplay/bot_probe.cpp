@@ -11,7 +11,7 @@
 namespace {
 
 // Resident pages of this process, in kilobytes (0 when /proc cannot tell).
-long ResidentKb() {
+long residentKb() {
     long pages = 0, resident = 0;
     FILE* f = std::fopen("/proc/self/statm", "r");
     if (!f) return 0;
@@ -21,7 +21,7 @@ long ResidentKb() {
 }
 
 // Open file descriptors (the folder listing's own one left out).
-int OpenFiles() {
+int openFiles() {
     DIR* d = opendir("/proc/self/fd");
     if (!d) return 0;
     int count = 0;
@@ -32,7 +32,7 @@ int OpenFiles() {
 }
 
 // Sprites held in the registry now (its slot count is a high-water mark).
-int LiveSprites() {
+int liveSprites() {
     int live = 0;
     for (int i = 0; i < grRegistryCount(); ++i)
         if (grRegistrySlot(i)) ++live;
@@ -48,8 +48,8 @@ void BotProbeStart() {
 void BotProbe(uint64_t step) {
     const double hours = static_cast<double>(step) * kLogicStepMs / 3600000.0;
     std::printf("probe step %llu hours %.3f rss_kb %ld files %d sprites %d\n",
-                static_cast<unsigned long long>(step), hours, ResidentKb(), OpenFiles(),
-                LiveSprites());
+                static_cast<unsigned long long>(step), hours, residentKb(), openFiles(),
+                liveSprites());
     std::fflush(stdout);
     if (appEngines().graphicsDump) appEngines().graphicsDump();
     if (appEngines().soundDump) appEngines().soundDump();

@@ -28,25 +28,25 @@ constexpr int kReadSteps = 40;      // a second to look at a finished comic page
 constexpr int kFadeInSteps = 80;    // full-screen pages fade in over two seconds
 constexpr int kFarewellSteps = 100; // the farewell page, looked at before the last key
 
-std::string TextOf(const UIWnd& w) {
+std::string textOf(const UIWnd& w) {
     char text[kCaptionChars];
     w.GetText(text, sizeof text);
     return text;
 }
 
-bool ClickWhenReady(sGameBot& b, const UIWnd* control) {
+bool clickWhenReady(sGameBot& b, const UIWnd* control) {
     if (!BotCanClick(b, control)) return false;
     b.hand.ClickOn(*control);
     return true;
 }
 
-bool AllGamesPlayed(const sGameBot& b) {
+bool allGamesPlayed(const sGameBot& b) {
     return b.options.games > 0 && b.gamesFinished >= b.options.games;
 }
 
 // The whole game's result: the finished episodes' total kept with the player, and the
 // last episode's score.
-void PrintGameFinished(const sGameBot& b) {
+void printGameFinished(const sGameBot& b) {
     const cProgress& p = Progress();
     int32_t total = 0;
     if (prfSelect(p.player.data())) prfGetInt("main", "totalscore", &total, -1048575, 1048575, 0);
@@ -67,28 +67,28 @@ void BotOnFirstMenu(sGameBot& b, UIWnd&) {
 void BotOnPlayerPage(sGameBot& b, UIWnd& top) {
     auto& page = static_cast<cPlayerMenu&>(top);
     if (b.screenSteps < kBotLookSteps || !page.nameBox) return;
-    if (TextOf(*page.nameBox) != kBotPlayerName) {
+    if (textOf(*page.nameBox) != kBotPlayerName) {
         b.hand.Type(kBotPlayerName);
         return;
     }
     if (!page.newPlayerMode && b.newGameWanted) {
         // The button reads "delete" once the typed name is a listed player.
-        ClickWhenReady(b, page.FindChild("delete"));
+        clickWhenReady(b, page.FindChild("delete"));
         return;
     }
-    if (ClickWhenReady(b, page.FindChild("ok"))) b.newGameWanted = false;
+    if (clickWhenReady(b, page.FindChild("ok"))) b.newGameWanted = false;
 }
 
 void BotOnMainMenu(sGameBot& b, UIWnd& top) {
     auto& menu = static_cast<cMainMenu&>(top);
     const char* button = "start"; // with the in-level flag: "continue"
     if (!menu.inLevel) {
-        if (AllGamesPlayed(b))
+        if (allGamesPlayed(b))
             button = "exit";
         else if (b.newGameWanted)
             button = "player";
     }
-    ClickWhenReady(b, menu.FindChild(button));
+    clickWhenReady(b, menu.FindChild(button));
 }
 
 // A page is read: once it has faded in, a key completes the typing; once the whole
@@ -99,8 +99,8 @@ void BotOnComic(sGameBot& b, UIWnd& top) {
         ++b.gamesFinished;
         std::printf("comic %d at step %llu\n", comic.page,
                     static_cast<unsigned long long>(appState().stepsRun));
-        PrintGameFinished(b);
-        if (!AllGamesPlayed(b)) b.newGameWanted = true;
+        printGameFinished(b);
+        if (!allGamesPlayed(b)) b.newGameWanted = true;
     }
     if (b.screenSteps < kFadeInSteps) return;
     if (!comic.TypingDone()) {
@@ -139,14 +139,14 @@ void BotOnLevelEnd(sGameBot& b, UIWnd& top) {
         if (LastDayOutcome().result == 0) ++b.lostDays;
     }
     if (b.screenSteps < 2 * kBotLookSteps) return;
-    ClickWhenReady(b, top.FindChild("ok"));
+    clickWhenReady(b, top.FindChild("ok"));
 }
 
 void BotOnDialog(sGameBot& b, UIWnd& top) {
     const auto& dialog = static_cast<cAbortDlg&>(top);
     // Leaving a running day is never wanted; leaving the game and the next episode are.
     const bool yes = std::string(dialog.kind) != kYesNoAbort;
-    ClickWhenReady(b, top.FindChild(yes ? "yes" : "no"));
+    clickWhenReady(b, top.FindChild(yes ? "yes" : "no"));
 }
 
 // Between two days: the shop, then the school, then the next day; a won episode's
@@ -164,14 +164,14 @@ void BotOnMap(sGameBot& b, UIWnd& top) {
     const cProgress& p = Progress();
     const int stop = p.epizode * 1000 + p.level;
     if (navKnows(kNavShop) && b.shopVisit != stop) {
-        if (ClickWhenReady(b, map.FindChild("shop_but"))) b.shopVisit = stop;
+        if (clickWhenReady(b, map.FindChild("shop_but"))) b.shopVisit = stop;
         return;
     }
     if (navKnows(kNavSchool) && b.schoolVisit != stop) {
-        if (ClickWhenReady(b, map.FindChild("school_but"))) b.schoolVisit = stop;
+        if (clickWhenReady(b, map.FindChild("school_but"))) b.schoolVisit = stop;
         return;
     }
-    ClickWhenReady(b, map.FindChild("play"));
+    clickWhenReady(b, map.FindChild("play"));
 }
 
 // The farewell page waits for a key; anything else unexpected (help, scores,

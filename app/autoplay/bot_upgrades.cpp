@@ -20,7 +20,7 @@ struct sPick {
 };
 
 // The cheapest affordable offer of all columns that was not refused before.
-sPick CheapestTraining(const sGameBot& b, const cSchool& school, int32_t money) {
+sPick cheapestTraining(const sGameBot& b, const cSchool& school, int32_t money) {
     sPick best;
     for (int c = 0; c < kSchoolColumns; ++c) {
         const sSchoolColumn& col = school.Column(c);
@@ -34,7 +34,7 @@ sPick CheapestTraining(const sGameBot& b, const cSchool& school, int32_t money) 
 }
 
 // The size of a row button, as the school draws it.
-bool RowButtonSize(int& width, int& height) {
+bool rowButtonSize(int& width, int& height) {
     sSprite* button = grLoadSprite("data/school/button_n.tga");
     if (!button) return false;
     width = button->width;
@@ -44,7 +44,7 @@ bool RowButtonSize(int& width, int& height) {
 }
 
 // After a "buy": the money moved, or the offer is marked as refused.
-void JudgeLastPurchase(sGameBot& b) {
+void judgeLastPurchase(sGameBot& b) {
     if (b.pendingOffer.empty()) return;
     if (Progress().money == b.moneyBeforeBuy) b.refused.insert(b.pendingOffer);
     b.pendingOffer.clear();
@@ -55,9 +55,9 @@ void JudgeLastPurchase(sGameBot& b) {
 void BotOnSchool(sGameBot& b, UIWnd& top) {
     auto& school = static_cast<cSchool&>(top);
     if (school.Slide() < 100) return;
-    JudgeLastPurchase(b);
+    judgeLastPurchase(b);
     const int32_t money = Progress().money;
-    const sPick pick = CheapestTraining(b, school, money);
+    const sPick pick = cheapestTraining(b, school, money);
     if (pick.column < 0) {
         if (UIWnd* back = school.FindChild("back"); BotCanClick(b, back)) b.hand.ClickOn(*back);
         return;
@@ -71,7 +71,7 @@ void BotOnSchool(sGameBot& b, UIWnd& top) {
     }
     if (school.SelectedColumn() != pick.column || school.SelectedRow() != row) {
         int w = 0, h = 0;
-        if (!RowButtonSize(w, h)) return;
+        if (!rowButtonSize(w, h)) return;
         b.hand.Click(col.rowX + w / 2, col.firstRowY + kSchoolRowStep * row + h / 2);
         b.hand.Pause(kBotLookSteps);
         return;
@@ -90,7 +90,7 @@ void BotOnSchool(sGameBot& b, UIWnd& top) {
 void BotOnShop(sGameBot& b, UIWnd& top) {
     auto& shop = static_cast<cShop&>(top);
     if (shop.Slide() < 100) return;
-    JudgeLastPurchase(b);
+    judgeLastPurchase(b);
     const int32_t money = Progress().money;
     const sConveyor& belt = shop.Conveyor();
     int item = -1;

@@ -27,19 +27,19 @@ constexpr uint64_t kLevelStallSteps = 40 * 60 * 20; // 20 minutes
 constexpr uint64_t kScreenStallSteps = 40 * 120;    // 2 minutes
 constexpr int kExitStalled = 3;
 
-UIWnd* TopScreen() {
+UIWnd* topScreen() {
     UIWnd* root = appRootWindow();
     if (!root || root->ChildCount() == 0) return nullptr;
     return root->Child(root->ChildCount() - 1);
 }
 
-bool Is(const UIWnd& w, std::string_view id) {
+bool is(const UIWnd& w, std::string_view id) {
     return id == w.Identifier();
 }
 
 // A new screen on top (a screen made anew at the address of the one before starts
 // its clock again): what the hand was about to do was meant for the old one.
-void NoticeScreen(sGameBot& b, const UIWnd& top) {
+void noticeScreen(sGameBot& b, const UIWnd& top) {
     if (&top != b.screen || top.time < b.screenTime) {
         b.screen = &top;
         b.screenSteps = 0;
@@ -50,7 +50,7 @@ void NoticeScreen(sGameBot& b, const UIWnd& top) {
     ++b.screenSteps;
 }
 
-void Dispatch(sGameBot& b, UIWnd& top) {
+void dispatch(sGameBot& b, UIWnd& top) {
     if (auto* level = dynamic_cast<cLevel*>(&top)) return BotOnLevel(b, *level);
     if (b.hand.Busy()) return;
     if (dynamic_cast<cAbortDlg*>(&top)) return BotOnDialog(b, top);
@@ -61,12 +61,12 @@ void Dispatch(sGameBot& b, UIWnd& top) {
     if (dynamic_cast<cShop*>(&top)) return BotOnShop(b, top);
     if (dynamic_cast<cPlayerMenu*>(&top)) return BotOnPlayerPage(b, top);
     if (dynamic_cast<cMainMenu*>(&top)) return BotOnMainMenu(b, top);
-    if (Is(top, "first_menu")) return BotOnFirstMenu(b, top);
-    if (Is(top, "levelend")) return BotOnLevelEnd(b, top);
+    if (is(top, "first_menu")) return BotOnFirstMenu(b, top);
+    if (is(top, "levelend")) return BotOnLevelEnd(b, top);
     BotOnOtherPage(b, top);
 }
 
-void CheckStall(sGameBot& b, const UIWnd& top) {
+void checkStall(sGameBot& b, const UIWnd& top) {
     const uint64_t limit = dynamic_cast<const cLevel*>(&top) ? kLevelStallSteps : kScreenStallSteps;
     if (b.screenSteps < limit) return;
     std::fprintf(stderr, "hotel: the bot is stuck on the screen \"%s\" at step %llu\n",
@@ -107,11 +107,11 @@ void appGameBotStep() {
     sGameBot& b = GameBot();
     // The hand first: what it delivers may take the top screen away.
     b.hand.Step();
-    UIWnd* top = TopScreen();
+    UIWnd* top = topScreen();
     if (!top) return;
-    NoticeScreen(b, *top);
-    Dispatch(b, *top);
-    CheckStall(b, *top);
+    noticeScreen(b, *top);
+    dispatch(b, *top);
+    checkStall(b, *top);
 }
 
 int appGameBotExitCode() {

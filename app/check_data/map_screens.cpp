@@ -41,11 +41,11 @@ constexpr const char* kLegKeys[] = {"sx", "sy", "mx", "my", "ex", "ey"};
 // Sprites the engine draws turned, as two textured triangles.
 constexpr const char* kTurnedSprites[] = {"data/MAP/boeing.tga"};
 
-bool HasKey(const char* file, const char* section, const char* key) {
+bool hasKey(const char* file, const char* section, const char* key) {
     return iniGetString(file, section, key)[0] != '\0';
 }
 
-void CheckControl(CheckReport& report, const char* file, const char* section) {
+void checkControl(CheckReport& report, const char* file, const char* section) {
     const std::string type = iniGetString(file, section, "type");
     UIWnd* control = uiCreateControl(type.c_str());
     if (!control) {
@@ -57,7 +57,7 @@ void CheckControl(CheckReport& report, const char* file, const char* section) {
 }
 
 // The "name" image of an INI sprite section, when it has one.
-void CheckNamedSprite(CheckReport& report, const char* file, const std::string& section) {
+void checkNamedSprite(CheckReport& report, const char* file, const std::string& section) {
     const std::string image = iniGetString(file, section.c_str(), "name");
     if (image.empty()) {
         report.error(file, "[" + section + "] names no image");
@@ -66,43 +66,43 @@ void CheckNamedSprite(CheckReport& report, const char* file, const std::string& 
     checkSprite(report, image, MaskRule::Optional);
 }
 
-bool PowerOfTwo(int n) {
+bool powerOfTwo(int n) {
     return n > 0 && (n & (n - 1)) == 0;
 }
 
-void CheckTurnedSprite(CheckReport& report, const std::string& file) {
+void checkTurnedSprite(CheckReport& report, const std::string& file) {
     const ImageInfo info = checkImageFile(report, file);
     if (!info.ok) return;
     ResBuffer bytes;
     const std::size_t size = resLoad(file.c_str(), bytes);
     const bool alpha = size >= 18 && bytes[16] == 32 && (bytes[17] & 0x0F) == 8;
     if (!alpha) report.error(file, "is drawn turned: it must be a 32-bit TGA with 8 alpha bits");
-    if (!PowerOfTwo(info.width) || !PowerOfTwo(info.height))
+    if (!powerOfTwo(info.width) || !powerOfTwo(info.height))
         report.error(file, "is drawn turned: its sides must be powers of two, not " +
                                std::to_string(info.width) + "x" + std::to_string(info.height));
 }
 
-void CheckMap(CheckReport& report) {
+void checkMap(CheckReport& report) {
     report.checked();
     if (!dataFileExists(kMap)) {
         report.error(kMap, "missing: the episode map cannot be shown");
         return;
     }
     for (const char* c : kMapControls)
-        CheckControl(report, kMap, c);
+        checkControl(report, kMap, c);
     for (const char* s : kMapPanels)
-        CheckNamedSprite(report, kMap, s);
+        checkNamedSprite(report, kMap, s);
     for (const char* image : kMapImages)
         checkSprite(report, image, MaskRule::Optional);
     for (const char* image : kTurnedSprites)
-        CheckTurnedSprite(report, image);
+        checkTurnedSprite(report, image);
     const ImageInfo world = checkSprite(report, "data/MAP/global_map.jpg", MaskRule::Optional);
     if (world.ok && (world.width < 1024 || world.height < 768))
         report.error("data/MAP/global_map.jpg", "smaller than the 1024x768 screen");
     for (int e = 1; e <= 4; ++e) {
         const std::string leg = "ep" + std::to_string(e - 1) + "-ep" + std::to_string(e);
         for (const char* key : kLegKeys)
-            if (!HasKey(kMap, leg.c_str(), key))
+            if (!hasKey(kMap, leg.c_str(), key))
                 report.error(kMap, "[" + leg + "] lacks \"" + key + "\": the leg has no shape");
         const std::string dir = "data/MAP/" + std::to_string(e) + "/";
         checkSprite(report, dir + "back.jpg", MaskRule::Optional);
@@ -113,25 +113,25 @@ void CheckMap(CheckReport& report) {
             continue;
         }
         for (const char* c : kEpisodeControls)
-            CheckControl(report, menu.c_str(), c);
+            checkControl(report, menu.c_str(), c);
     }
 }
 
-void CheckLoading(CheckReport& report) {
+void checkLoading(CheckReport& report) {
     report.checked();
     if (!dataFileExists(kLoading)) {
         report.error(kLoading, "missing: the loading screen cannot be shown");
         return;
     }
     for (const char* c : kLoadingControls)
-        CheckControl(report, kLoading, c);
+        checkControl(report, kLoading, c);
     for (const char* s : kLoadingSprites)
-        CheckNamedSprite(report, kLoading, s);
+        checkNamedSprite(report, kLoading, s);
     const int hints = iniGetInt(kLoading, "main", "hintscount");
     if (hints <= 0) report.warning(kLoading, "no hints: the loading screen shows none");
     for (int h = 1; h <= hints; ++h) {
         const std::string n = std::to_string(h);
-        CheckNamedSprite(report, kLoading, "IMG_" + n);
+        checkNamedSprite(report, kLoading, "IMG_" + n);
         const std::u16string text = iniGetText(kLoading, ("TXT_" + n).c_str(), "name");
         if (text.empty()) report.error(kLoading, "[TXT_" + n + "] has no text");
     }
@@ -139,5 +139,5 @@ void CheckLoading(CheckReport& report) {
 
 } // namespace
 
-HOTEL_DATA_CHECK("map", CheckMap);
-HOTEL_DATA_CHECK("loading", CheckLoading);
+HOTEL_DATA_CHECK("map", checkMap);
+HOTEL_DATA_CHECK("loading", checkLoading);

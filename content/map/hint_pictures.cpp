@@ -52,7 +52,7 @@ struct Hint {
     std::vector<Icon> icons;
 };
 
-const std::vector<Hint>& Hints() {
+const std::vector<Hint>& hintTable() {
     static const std::vector<Hint> hints{
         {nullptr, {Icon::Stars, Icon::Coins}},
         {nullptr, {Icon::Clock}},
@@ -501,7 +501,7 @@ Canvas hintPicture(const Hint& hint, std::size_t index) {
 }
 
 void makeHints(Pack& pack) {
-    const std::vector<Hint>& hints = Hints();
+    const std::vector<Hint>& hints = hintTable();
     for (std::size_t i = 0; i < hints.size(); ++i) {
         writeTgaWithMask(pack, "data/loading/hint_" + std::to_string(i + 1) + ".tga",
                          hintPicture(hints[i], i));
@@ -513,7 +513,7 @@ void makeHints(Pack& pack) {
 } // namespace
 
 std::size_t HintCount() {
-    return Hints().size();
+    return hintTable().size();
 }
 
 std::string HintKey(std::size_t i) {

@@ -13,7 +13,7 @@ namespace content::map {
 namespace {
 
 // The continent's coastline: a closed curve through these points, roughly clockwise.
-const std::vector<Place>& Coast() {
+const std::vector<Place>& coast() {
     static const std::vector<Place> points{
         {-40, -40},  {1500, -40}, {1530, 90},  {1600, 180}, {1640, 260}, {1600, 340}, {1640, 420},
         {1560, 500}, {1480, 560}, {1420, 640}, {1300, 690}, {1160, 720}, {980, 700},  {820, 730},
@@ -210,7 +210,7 @@ void makeWorldMap(Pack& pack) {
     sea(cr, rng);
     land(cr, [&] {
         Rng shape("map/coast");
-        smoothClosed(cr, Coast(), shape, 14);
+        smoothClosed(cr, coast(), shape, 14);
     });
     land(cr, [&] {
         Rng shape("map/island");

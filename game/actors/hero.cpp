@@ -16,20 +16,20 @@ constexpr float kFadePerSecond = 510.0f; // a full fade takes 0.5 s
 constexpr int kMarkerRise = 150;
 constexpr int kSparkRise = 10;
 
-bool Same(const char* a, const char* b) {
+bool same(const char* a, const char* b) {
     return asciiEqualNoCase(a, b);
 }
 
-bool Learnt(const ProgressList& open, std::string_view training) {
+bool learnt(const ProgressList& open, std::string_view training) {
     return TrainingLearnt({open.data(), strnlen(open.data(), open.size())}, training);
 }
 // Staff work animations sparkle once the training that speeds them up is learnt.
-bool SkillSparkles(const char* anim) {
+bool skillSparkles(const char* anim) {
     const cProgress& p = Progress();
-    if (Same(anim, "cleanroom")) return Learnt(p.maidTrainings, "waterclean_speed");
-    if (Same(anim, "flowers")) return Learnt(p.maidTrainings, "wateringcan_speed");
-    if (Same(anim, "repair")) return Learnt(p.doormanTrainings, "repair_speed");
-    if (Same(anim, "photo")) return Learnt(p.doormanTrainings, "photo_price");
+    if (same(anim, "cleanroom")) return learnt(p.maidTrainings, "waterclean_speed");
+    if (same(anim, "flowers")) return learnt(p.maidTrainings, "wateringcan_speed");
+    if (same(anim, "repair")) return learnt(p.doormanTrainings, "repair_speed");
+    if (same(anim, "photo")) return learnt(p.doormanTrainings, "photo_price");
     return false;
 }
 
@@ -62,7 +62,7 @@ void cHero::Update(int ms) {
     pulse = std::max(0, pulse - kPulseStepMs);
 
     if (CurrentAnim) {
-        if (SkillSparkles(CurrentAnim->name.data()))
+        if (skillSparkles(CurrentAnim->name.data()))
             SpawnStarSparks(static_cast<int>(x), static_cast<int>(y) - kSparkRise);
         animClock += CurrentAnim->forward ? ms : -ms;
         const int length = CurrentAnim->cycle() * CurrentAnim->loops;

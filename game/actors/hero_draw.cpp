@@ -65,7 +65,7 @@ struct sViewChoice {
     bool mirrored;
 };
 
-sViewChoice ViewFor(int direction) {
+sViewChoice viewFor(int direction) {
     switch (direction) {
     case kDirUp:
         return {&kUp, false};
@@ -88,24 +88,24 @@ sViewChoice ViewFor(int direction) {
     }
 }
 
-int FrameWidth(const cIniSprite& s) {
+int frameWidth(const cIniSprite& s) {
     return s.sprite ? s.sprite->width : 0;
 }
-int FrameHeight(const cIniSprite& s) {
+int frameHeight(const cIniSprite& s) {
     return s.sprite ? s.sprite->height : 0;
 }
 
-bool Named(const cDrawList& item, const char* name) {
+bool named(const cDrawList& item, const char* name) {
     return asciiEqualNoCase(item.name.data(), name);
 }
 
 // A guest at the desk can take its key now: the player holds the key cursor, or
 // the heroine is on her way to pick the key up at the reception (her last queued
 // command uses it and has not started).
-bool KeyCanBeHanded(const cCommandTarget& wished) {
+bool keyCanBeHanded(const cCommandTarget& wished) {
     const cCursor* cursor = GetCursor();
     if (cursor && cursor->kind == kCursorKey) return true;
-    if (!Named(wished, "reception") && !Named(wished, "reception_u")) return false;
+    if (!named(wished, "reception") && !named(wished, "reception_u")) return false;
     const cHero* heroine = ActorContext().heroine;
     if (!heroine || heroine->commandCount == 0) return false;
     const sCommand& last = heroine->commands[heroine->commandCount - 1];
@@ -117,16 +117,16 @@ public:
     cBodyPainter(const cHero& c, sViewChoice view) : c_(c), view_(view) {
         const sViewLayout& v = *view.layout;
         const cIniSprite& body = c.standard[v.anim];
-        const int w = FrameWidth(body), h = FrameHeight(body);
+        const int w = frameWidth(body), h = frameHeight(body);
         standing_ = v.anim == kAnimStay;
         fx_ = static_cast<int>(c.x) - w / 2 + (standing_ ? 3 : 0);
         fy_ = static_cast<int>(c.y) - h + (standing_ ? 1 : 0);
-        boxW_ = view.mirrored ? FrameWidth(c.standard[kAnimMoveSide]) : 0;
+        boxW_ = view.mirrored ? frameWidth(c.standard[kAnimMoveSide]) : 0;
         bodyAlpha_ = static_cast<int>(c.alpha);
         partAlpha_ = v.bodyAlpha ? bodyAlpha_ : 255;
         handClock_ = standing_ ? kStandingHandClock : c.walkClock;
         // The doorman's standing picture holds his arms.
-        handsShown_ = !(standing_ && Named(c, "doorman"));
+        handsShown_ = !(standing_ && named(c, "doorman"));
     }
 
     void Paint() {
@@ -179,7 +179,7 @@ private:
     int bodyAlpha_ = 255, partAlpha_ = 255, handClock_ = 0;
 };
 
-void DrawShadow(const cHero& c) {
+void drawShadow(const cHero& c) {
     sSprite* s = c.shadow;
     if (!s) return;
     const int w = s->width, h = s->height;
@@ -187,19 +187,19 @@ void DrawShadow(const cHero& c) {
            static_cast<int>(c.y) - h / 2, w * 3 / 2, h, s, 0, 0, w, h, kShadowColor, 0);
 }
 
-void DrawHoverOutline(const cHero& c) {
+void drawHoverOutline(const cHero& c) {
     const cIniSprite& ring = c.standard[kAnimStayOutline];
     if (ring.empty() || !ring.sprite) return;
-    const bool key = c.wished && KeyCanBeHanded(*c.wished);
+    const bool key = c.wished && keyCanBeHanded(*c.wished);
     const int w = ring.sprite->width, h = ring.sprite->height;
     grDraw(MAT_TINT, static_cast<int>(c.x) - c.footX, static_cast<int>(c.y) - c.footY, w, h,
            ring.sprite, 0, 0, w, h, key ? kGreen : kYellow, 0);
 }
 
-uint32_t CloudOutline(const cHero& c) {
+uint32_t cloudOutline(const cHero& c) {
     const cCommandTarget& w = *c.wished;
     const bool keyThing = std::strcmp(w.inHand.type.data(), "key") == 0;
-    if (keyThing && static_cast<int>(c.x) == w.additionalAccessX && KeyCanBeHanded(w))
+    if (keyThing && static_cast<int>(c.x) == w.additionalAccessX && keyCanBeHanded(w))
         return kGreen;
     return kWhite;
 }
@@ -210,7 +210,7 @@ void cHero::Draw() {
     if (!present && !inRoom && commandCount == 0) return;
     if (!moving) walkClock = 0;
     const bool seated = direction == kDirSeated || direction == kDirSeatedTable;
-    if (!inRoom && !seated) DrawShadow(*this);
+    if (!inRoom && !seated) drawShadow(*this);
 
     if (CurrentAnim && !seated) {
         DrawIniSpriteAnchored(CurrentAnim->sprite,
@@ -219,14 +219,14 @@ void cHero::Draw() {
     } else if (!seated) {
         if (direction >= kDirUp && direction <= kDirUpLeft)
             DrawStarSparksNear(static_cast<int>(x), static_cast<int>(y));
-        cBodyPainter(*this, ViewFor(direction)).Paint();
+        cBodyPainter(*this, viewFor(direction)).Paint();
         const bool visiting = commandCount > 0 && commands[0].kind == kCmdVisit;
-        if (direction == kDirStand && hover && visiting) DrawHoverOutline(*this);
+        if (direction == kDirStand && hover && visiting) drawHoverOutline(*this);
     }
 
     if (!place && wished)
         wished->DrawCloud(*this, static_cast<int>(x) + kCloudDx, static_cast<int>(y) + kCloudDy,
-                          CloudOutline(*this));
+                          cloudOutline(*this));
 }
 
 bool cHero::HitTest(int32_t point) {
@@ -242,7 +242,7 @@ bool cHero::HitTest(int32_t point) {
         hover = place->HitTest(point) ? 1 : 0;
     } else {
         const cIniSprite& stay = standard[kAnimStay];
-        const int half = FrameWidth(stay) / 2, h = FrameHeight(stay);
+        const int half = frameWidth(stay) / 2, h = frameHeight(stay);
         const float fx = static_cast<float>(px), fy = static_cast<float>(py);
         hover = x - static_cast<float>(half) < fx && fx < x + static_cast<float>(half) &&
                 y - static_cast<float>(h) < fy && fy < y;

@@ -27,13 +27,13 @@ constexpr const char* kViewNames[kHandViews] = {"Back", "BackSide", "Side", "Fro
 // The two hand sets that are read; the third stays empty.
 constexpr const char* kSetSuffixes[2] = {"Free", "T2"};
 
-std::string CharacterFile(const char* name, const char* file) {
+std::string characterFile(const char* name, const char* file) {
     char path[256];
     std::snprintf(path, sizeof path, "data/CHARACTERS/%s/%s", name, file);
     return path;
 }
 
-void LoadHand(sHandBlock& hand, const char* side, const char* spritesIni) {
+void loadHand(sHandBlock& hand, const char* side, const char* spritesIni) {
     for (int set = 0; set < 2; ++set)
         for (int view = 0; view < kHandViews; ++view) {
             char section[64];
@@ -44,7 +44,7 @@ void LoadHand(sHandBlock& hand, const char* side, const char* spritesIni) {
     hand.sprites[2] = {};
 }
 
-template <std::size_t N> void CopyName(std::array<char, N>& out, const char* text) {
+template <std::size_t N> void copyName(std::array<char, N>& out, const char* text) {
     std::strncpy(out.data(), text ? text : "", N - 1);
     out[N - 1] = '\0';
 }
@@ -53,22 +53,22 @@ template <std::size_t N> void CopyName(std::array<char, N>& out, const char* tex
 
 void LoadLook(const char* name, cHero& c) {
     c.shadow = grLoadSprite(kShadowFile);
-    CopyName(c.name, name);
+    copyName(c.name, name);
     c.plannedLeft.thing = nullptr;
     c.plannedRight.thing = nullptr;
     c.commandClock = 0;
     c.commandCount = 0;
 
-    const std::string sprites = CharacterFile(c.name.data(), "sprites.ini");
+    const std::string sprites = characterFile(c.name.data(), "sprites.ini");
     const char* s = sprites.c_str();
     // The stand animations first, then the walk views, as the file lists them.
     for (int i : {kAnimStay, kAnimStayOutline, kAnimSit, kAnimSitTable, kAnimMoveBack,
                   kAnimMoveBackSide, kAnimMoveSide, kAnimMoveFrontSide, kAnimMoveFront})
         LoadIniSprite(c.standard[i], kStandardSections[i], s);
     c.leftHand.isLeft = 1;
-    LoadHand(c.leftHand, "Left", s);
+    loadHand(c.leftHand, "Left", s);
     c.rightHand.isLeft = 0;
-    LoadHand(c.rightHand, "Right", s);
+    loadHand(c.rightHand, "Right", s);
     LoadIniSprite(c.avatarSmile, "avatar_smile", s);
     LoadIniSprite(c.avatarNorm, "avatar_norm", s);
     LoadIniSprite(c.avatarAngry, "avatar_angry", s);
@@ -91,10 +91,10 @@ void AddAnim(cHero& c, const char* name) {
     auto slot = std::find_if(c.anims.begin(), c.anims.end(),
                              [](const sExtraAnim& a) { return a.isFree(); });
     if (slot == c.anims.end()) return;
-    const std::string anims = CharacterFile(c.name.data(), "anims.ini");
+    const std::string anims = characterFile(c.name.data(), "anims.ini");
     LoadIniSprite(slot->sprite, name, anims.c_str());
     slot->forward = iniGetInt(anims.c_str(), name, "forward") == 1 ? 1 : 0;
-    CopyName(slot->name, name);
+    copyName(slot->name, name);
     const int loops = iniGetInt(anims.c_str(), name, "Loops");
     slot->loops = loops > 0 ? loops : 1;
     slot->mirror = 0;

@@ -33,7 +33,7 @@ constexpr float kDoormanSteps[] = {0.205f, 0.21f, 0.22f};
 constexpr float kAfterMaid = 0.27f, kPerMaidAnim = 0.01f;
 constexpr float kAfterFirstGuest = 0.34f, kPerGuestLook = 0.05f, kPerGuestGroup = 0.01f;
 
-bool SameName(std::string_view a, std::string_view b) {
+bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && asciiCompareNoCase(a.data(), b.data(), a.size()) == 0;
 }
 
@@ -44,7 +44,7 @@ struct sPrototypes {
 std::unique_ptr<sPrototypes> g_prototypes;
 
 // Gives back every sprite the look holds (each load took one reference).
-void ReleaseLook(cHero& c) {
+void releaseLook(cHero& c) {
     auto release = [](cIniSprite& s) {
         grRelease(s.sprite);
         s = cIniSprite{};
@@ -129,7 +129,7 @@ void LoadCharacterPrototypes(const PrototypeProgress& progress) {
 const cHero* FindPrototype(std::string_view name) {
     if (!g_prototypes) return nullptr;
     for (const cHero& h : g_prototypes->heroes)
-        if (SameName(h.name.data(), name)) return &h;
+        if (sameName(h.name.data(), name)) return &h;
     return nullptr;
 }
 
@@ -145,12 +145,12 @@ bool PrototypesLoaded() {
 
 bool IsMaleGuestKind(std::string_view name) {
     return std::any_of(std::begin(kMaleGuests), std::end(kMaleGuests),
-                       [&](std::string_view m) { return SameName(m, name); });
+                       [&](std::string_view m) { return sameName(m, name); });
 }
 
 void ReleaseCharacterPrototypes() {
     if (!g_prototypes) return;
     for (cHero& h : g_prototypes->heroes)
-        ReleaseLook(h);
+        releaseLook(h);
     g_prototypes.reset();
 }

@@ -26,7 +26,7 @@ constexpr sExitWalk kExits[4] = {{{900, 580}, {1020, 580}},
                                  {{900, 510}, {1020, 510}},
                                  {{1200, 400}, {1410, 400}}};
 
-sCommand Make(int32_t kind, cCommandTarget* object = nullptr, cHero* other = nullptr) {
+sCommand make(int32_t kind, cCommandTarget* object = nullptr, cHero* other = nullptr) {
     sCommand c;
     c.kind = kind;
     c.object = object;
@@ -34,7 +34,7 @@ sCommand Make(int32_t kind, cCommandTarget* object = nullptr, cHero* other = nul
     return c;
 }
 
-sPoint16 Point(int x, int y) {
+sPoint16 point(int x, int y) {
     return {static_cast<int16_t>(x), static_cast<int16_t>(y)};
 }
 
@@ -54,7 +54,7 @@ void cHero::ClearQueue() {
 }
 
 void cHero::QueueWalk(int tx, int ty, bool facing) {
-    const sPoint16 to = Point(tx, ty);
+    const sPoint16 to = point(tx, ty);
     if (to == lastTarget) return;
     if (ActorContext().episode == kSecondHotel) {
         const sPoint16 left = leftAnnex, right = rightAnnex;
@@ -81,7 +81,7 @@ void cHero::QueueWalk(int tx, int ty, bool facing) {
             if (to == lastTarget) return;
         }
     }
-    sCommand c = Make(facing ? kCmdGoToFacing : kCmdGoTo);
+    sCommand c = make(facing ? kCmdGoToFacing : kCmdGoTo);
     c.points[0] = to;
     if (Append(c)) lastTarget = to;
 }
@@ -99,7 +99,7 @@ void cHero::GoToFacing(int tx, int ty) {
 void cHero::PushPassage(sPoint16 p1, sPoint16 p2, sPoint16 p3, sPoint16 p4) {
     if (commandCount >= 100) return;
     GoToFacing(p1.x, p1.y);
-    sCommand c = Make(kCmdPassage);
+    sCommand c = make(kCmdPassage);
     c.points = {p1, p2, p3, p4};
     Append(c);
 }
@@ -112,31 +112,31 @@ void cHero::Give(cHero& client) {
         return;
     }
     GoTo(client.place->accessX, client.place->accessY);
-    Append(Make(kCmdHandOver, nullptr, &client));
+    Append(make(kCmdHandOver, nullptr, &client));
 }
 
 void cHero::GiveKey(cHero& client, cCommandTarget& key) {
     if (commandCount > 99) return;
     if (client.place) GoTo(client.place->accessX, client.place->accessY);
-    Append(Make(kCmdHandKey, &key, &client));
+    Append(make(kCmdHandKey, &key, &client));
 }
 
 void cHero::QueueUse(cCommandTarget& object) {
     if (commandCount >= 100) return;
     GoToFacing(object.accessX, object.accessY);
-    Append(Make(kCmdUseObject, &object));
+    Append(make(kCmdUseObject, &object));
 }
 
 void cHero::QueueVisit(cCommandTarget& object) {
     if (commandCount > 99) return;
-    Append(Make(kCmdVisit, &object));
+    Append(make(kCmdVisit, &object));
 }
 
 void cHero::SendAway(cCommandTarget* object) {
     if (commandCount > 96) return;
     if (object) {
         GoTo(object->additionalAccessX, object->additionalAccessY);
-        sCommand checkout = Make(kCmdUseObject, object);
+        sCommand checkout = make(kCmdUseObject, object);
         checkout.phase = 10;
         Append(checkout);
     }
@@ -146,7 +146,7 @@ void cHero::SendAway(cCommandTarget* object) {
         GoToFacing(exit.first.x, exit.first.y);
         GoToFacing(exit.second.x, exit.second.y);
     }
-    Append(Make(kCmdLeave));
+    Append(make(kCmdLeave));
 }
 
 void cHero::SnapToGrid() {
@@ -167,7 +167,7 @@ void cHero::InsertWait(int ms) {
     const int kept = std::min<int>(commandCount, kCommandCapacity - 1);
     for (int i = kept; i > 0; --i)
         commands[i] = commands[i - 1];
-    sCommand wait = Make(kCmdWait);
+    sCommand wait = make(kCmdWait);
     wait.param = static_cast<uint32_t>(std::max(0, ms));
     commands[0] = wait;
     commandCount = static_cast<uint16_t>(kept + 1);
@@ -207,7 +207,7 @@ void cHero::CancelPlans(cCommandTarget* object) {
         lastTarget = c.points[0];
         if (c.kind == kCmdGoToFacing) c.kind = kCmdGoTo;
     } else {
-        lastTarget = Point(static_cast<int>(x), static_cast<int>(y));
+        lastTarget = point(static_cast<int>(x), static_cast<int>(y));
     }
 }
 

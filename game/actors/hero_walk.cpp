@@ -16,21 +16,21 @@ constexpr int kSparkRise = 10;
 
 // Fast walkers leave sparks: the heroine above 250 pixels per second, the maid
 // and the doorman above 220.
-bool FastEnoughToSparkle(const cHero& c) {
+bool fastEnoughToSparkle(const cHero& c) {
     const char* n = c.name.data();
     if (asciiEqualNoCase(n, "mirra1")) return c.speed > 250;
     if (asciiEqualNoCase(n, "maid") || asciiEqualNoCase(n, "doorman")) return c.speed > 220;
     return false;
 }
 
-float Distance(float ax, float ay, float bx, float by) {
+float distanceBetween(float ax, float ay, float bx, float by) {
     return std::hypot(ax - bx, ay - by);
 }
 
 // How much of a passage leg is left, as 1..255 (255 at its start). A leg of no
 // length counts as done.
-float LegLeft(float distance, sPoint16 from, sPoint16 to) {
-    const int length = static_cast<int>(Distance(from.x, from.y, to.x, to.y));
+float legLeft(float distance, sPoint16 from, sPoint16 to) {
+    const int length = static_cast<int>(distanceBetween(from.x, from.y, to.x, to.y));
     if (length <= 0) return 1.0f;
     return std::clamp(distance / static_cast<float>(length) * 255.0f, 1.0f, 255.0f);
 }
@@ -60,7 +60,7 @@ void cHero::StepAlongPath(int ms) {
     const float factor = static_cast<float>(speedFactor), v = static_cast<float>(speed);
     // Near the point the character steps onto it, even when that is less than a
     // full step: the path is followed exactly at any speed.
-    if (Distance(x, y, px, py) < (v + 2.0f) * factor * dt / 1000.0f) {
+    if (distanceBetween(x, y, px, py) < (v + 2.0f) * factor * dt / 1000.0f) {
         x = px;
         y = py;
         ++pathIndex;
@@ -80,7 +80,7 @@ void cHero::StepAlongPath(int ms) {
 }
 
 void cHero::WalkStep(int ms) {
-    if (FastEnoughToSparkle(*this))
+    if (fastEnoughToSparkle(*this))
         SpawnStarSparks(static_cast<int>(x), static_cast<int>(y) - kSparkRise);
     if (pointCount == 0 && !PlanPath(commands[0].points[0])) {
         PopCommand();
@@ -114,7 +114,7 @@ void cHero::PassageStep(int ms) {
         y = p3.y;
         c.phase = 2;
     }
-    if (FastEnoughToSparkle(*this))
+    if (fastEnoughToSparkle(*this))
         SpawnStarSparks(static_cast<int>(x), static_cast<int>(y) - kSparkRise);
     const bool out = c.phase == 0;
     const sPoint16 to = out ? p2 : p4;
@@ -125,7 +125,7 @@ void cHero::PassageStep(int ms) {
     StepAlongPath(ms);
     const sPoint16 last = path[pointCount - 1];
     const int cx = static_cast<int>(x) / kCell, cy = static_cast<int>(y) / kCell;
-    const float left = LegLeft(Distance(x, y, to.x, to.y), out ? p1 : p3, to);
+    const float left = legLeft(distanceBetween(x, y, to.x, to.y), out ? p1 : p3, to);
     if (out) {
         alpha = left; // fading out on the way
         if (cx == last.x && cy == last.y) {

@@ -56,89 +56,89 @@ struct WalkGrid {
 
 WalkGrid grid;
 
-bool InsideGrid(int x, int y) {
+bool insideGrid(int x, int y) {
     return x >= 0 && x < kWalkGridWidth && y >= 0 && y < kWalkGridHeight;
 }
-CellIndex IndexOf(int x, int y) {
+CellIndex indexOf(int x, int y) {
     return static_cast<CellIndex>(y * kWalkGridWidth + x);
 }
-Cell& At(CellIndex i) {
+Cell& at(CellIndex i) {
     return grid.cells[static_cast<std::size_t>(i)];
 }
-bool Blocked(int x, int y) {
-    return At(IndexOf(x, y)).blocked != 0;
+bool blocked(int x, int y) {
+    return at(indexOf(x, y)).blocked != 0;
 }
 
-int Estimate(int x1, int y1, int x2, int y2) {
+int estimate(int x1, int y1, int x2, int y2) {
     return kStraightCost * (std::abs(x1 - x2) + std::abs(y1 - y2));
 }
 
 // The order of a list sorted by ascending f in which a cell goes in front of the
 // first cell whose f is greater than or equal to its own: the newest first among
 // equal f. A heap keeps that order without walking the list on every insert.
-bool Before(CellIndex a, CellIndex b) {
-    const Cell& ca = At(a);
-    const Cell& cb = At(b);
+bool before(CellIndex a, CellIndex b) {
+    const Cell& ca = at(a);
+    const Cell& cb = at(b);
     return ca.f < cb.f || (ca.f == cb.f && ca.order > cb.order);
 }
 
-void PlaceInHeap(int pos, CellIndex index) {
+void placeInHeap(int pos, CellIndex index) {
     grid.open[static_cast<std::size_t>(pos)] = index;
-    At(index).heapPos = static_cast<CellIndex>(pos);
+    at(index).heapPos = static_cast<CellIndex>(pos);
 }
 
-void SiftUp(int pos) {
+void siftUp(int pos) {
     const CellIndex index = grid.open[static_cast<std::size_t>(pos)];
     while (pos > 0) {
         const int up = (pos - 1) / 2;
         const CellIndex parent = grid.open[static_cast<std::size_t>(up)];
-        if (!Before(index, parent)) break;
-        PlaceInHeap(pos, parent);
+        if (!before(index, parent)) break;
+        placeInHeap(pos, parent);
         pos = up;
     }
-    PlaceInHeap(pos, index);
+    placeInHeap(pos, index);
 }
 
-void SiftDown(int pos) {
+void siftDown(int pos) {
     const CellIndex index = grid.open[static_cast<std::size_t>(pos)];
     for (;;) {
         int best = 2 * pos + 1;
         if (best >= grid.openSize) break;
         const int right = best + 1;
-        if (right < grid.openSize && Before(grid.open[static_cast<std::size_t>(right)],
+        if (right < grid.openSize && before(grid.open[static_cast<std::size_t>(right)],
                                             grid.open[static_cast<std::size_t>(best)]))
             best = right;
         const CellIndex child = grid.open[static_cast<std::size_t>(best)];
-        if (!Before(child, index)) break;
-        PlaceInHeap(pos, child);
+        if (!before(child, index)) break;
+        placeInHeap(pos, child);
         pos = best;
     }
-    PlaceInHeap(pos, index);
+    placeInHeap(pos, index);
 }
 
-void InsertOpen(CellIndex index) {
-    At(index).order = ++grid.openOrder;
-    PlaceInHeap(grid.openSize++, index);
-    SiftUp(grid.openSize - 1);
+void insertOpen(CellIndex index) {
+    at(index).order = ++grid.openOrder;
+    placeInHeap(grid.openSize++, index);
+    siftUp(grid.openSize - 1);
 }
 
 // After the cell's f fell or stayed: it moves in front of every cell of equal f.
-void MoveUpInOpen(CellIndex index) {
-    At(index).order = ++grid.openOrder;
-    SiftUp(At(index).heapPos);
+void moveUpInOpen(CellIndex index) {
+    at(index).order = ++grid.openOrder;
+    siftUp(at(index).heapPos);
 }
 
-CellIndex TakeFirstOpen() {
+CellIndex takeFirstOpen() {
     const CellIndex first = grid.open[0];
-    At(first).heapPos = kNone;
+    at(first).heapPos = kNone;
     if (--grid.openSize > 0) {
-        PlaceInHeap(0, grid.open[static_cast<std::size_t>(grid.openSize)]);
-        SiftDown(0);
+        placeInHeap(0, grid.open[static_cast<std::size_t>(grid.openSize)]);
+        siftDown(0);
     }
     return first;
 }
 
-void ClearSearchMarks(Cell& cell) {
+void clearSearchMarks(Cell& cell) {
     cell.parent = kNone;
     cell.next = kNone;
     cell.heapPos = kNone;
@@ -146,12 +146,12 @@ void ClearSearchMarks(Cell& cell) {
     cell.openable = 1;
 }
 
-void ResetSearchLists() {
+void resetSearchLists() {
     for (int i = 0; i < grid.openSize; ++i)
-        ClearSearchMarks(At(grid.open[static_cast<std::size_t>(i)]));
+        clearSearchMarks(at(grid.open[static_cast<std::size_t>(i)]));
     for (CellIndex cell = grid.expandedHead; cell != kNone;) {
-        const CellIndex next = At(cell).next;
-        ClearSearchMarks(At(cell));
+        const CellIndex next = at(cell).next;
+        clearSearchMarks(at(cell));
         cell = next;
     }
     grid.openSize = 0;
@@ -163,13 +163,13 @@ void ResetSearchLists() {
 // then the left and right columns. The bounds of the two loops are not the same
 // (x < 150 in the first, y < 100 in the second); routes in existing levels
 // depend on which cell wins, so they stay as they are.
-bool NearestFreeCell(int& tx, int& ty) {
+bool nearestFreeCell(int& tx, int& ty) {
     const int farthest = std::max({tx, kWalkGridWidth - 1 - tx, ty, kWalkGridHeight - 1 - ty});
     for (int d = 1; d <= farthest; ++d) {
         for (int x = tx - d; x <= tx + d; ++x) {
             for (int y : {ty - d, ty + d}) {
                 if (x >= 0 && x < kWalkGridWidth - 1 && y >= 0 && y <= kWalkGridHeight - 1 &&
-                    !Blocked(x, y)) {
+                    !blocked(x, y)) {
                     tx = x, ty = y;
                     return true;
                 }
@@ -178,7 +178,7 @@ bool NearestFreeCell(int& tx, int& ty) {
         for (int y = ty - d; y <= ty + d; ++y) {
             for (int x : {tx - d, tx + d}) {
                 if (y >= 0 && y < kWalkGridHeight - 1 && x >= 0 && x <= kWalkGridWidth - 1 &&
-                    !Blocked(x, y)) {
+                    !blocked(x, y)) {
                     tx = x, ty = y;
                     return true;
                 }
@@ -188,23 +188,23 @@ bool NearestFreeCell(int& tx, int& ty) {
     return false;
 }
 
-bool Usable(int x, int y) {
+bool usable(int x, int y) {
     return x >= 0 && x <= grid.maxX && y >= 0 && y <= grid.maxY;
 }
 
-void Expand(CellIndex index, int sx, int sy) {
-    const Cell& e = At(index);
+void expand(CellIndex index, int sx, int sy) {
+    const Cell& e = at(index);
     const int ex = e.x, ey = e.y;
     int fromDx = 0, fromDy = 0;
     if (e.parent != kNone) {
-        fromDx = ex - At(e.parent).x;
-        fromDy = ey - At(e.parent).y;
+        fromDx = ex - at(e.parent).x;
+        fromDy = ey - at(e.parent).y;
     }
     for (const Step& step : kNeighbours) {
         const int nx = ex + step.dx, ny = ey + step.dy;
-        if (!Usable(nx, ny)) continue;
-        const CellIndex ni = IndexOf(nx, ny);
-        Cell& n = At(ni);
+        if (!usable(nx, ny)) continue;
+        const CellIndex ni = indexOf(nx, ny);
+        Cell& n = at(ni);
         if (n.blocked != 0 || n.openable == 0) continue;
         int cost = (step.dx != 0 && step.dy != 0) ? kDiagonalCost : kStraightCost;
         if (e.parent != kNone && (step.dx != fromDx || step.dy != fromDy)) cost += kTurnPenalty;
@@ -213,31 +213,31 @@ void Expand(CellIndex index, int sx, int sy) {
             n.parent = index;
             n.x = static_cast<int16_t>(nx);
             n.y = static_cast<int16_t>(ny);
-            n.h = Estimate(nx, ny, sx, sy);
+            n.h = estimate(nx, ny, sx, sy);
             n.g = g;
             n.f = g + n.h;
-            InsertOpen(ni);
+            insertOpen(ni);
         } else if (g + n.h <= n.f) {
             n.parent = index;
             n.g = g;
             n.f = g + n.h;
-            MoveUpInOpen(ni);
+            moveUpInOpen(ni);
         }
     }
 }
 
 // Follows the parents from the start toward the target, keeping the start,
 // every cell where the direction changes and the last cell reached.
-void StorePath(CellIndex start, CellIndex target) {
-    grid.path[0] = {At(start).x, At(start).y};
+void storePath(CellIndex start, CellIndex target) {
+    grid.path[0] = {at(start).x, at(start).y};
     int count = 1;
     int lastDx = 0, lastDy = 0; // the step into the last stored point
     CellIndex cur = start;
     while (cur != target && count < kMaxPathPoints) {
-        const CellIndex next = At(cur).parent;
+        const CellIndex next = at(cur).parent;
         if (next == kNone) break;
-        const int dx = At(next).x - At(cur).x, dy = At(next).y - At(cur).y;
-        const sGridPoint point{At(next).x, At(next).y};
+        const int dx = at(next).x - at(cur).x, dy = at(next).y - at(cur).y;
+        const sGridPoint point{at(next).x, at(next).y};
         if (count > 1 && dx == lastDx && dy == lastDy)
             grid.path[static_cast<std::size_t>(count - 1)] = point;
         else
@@ -248,30 +248,30 @@ void StorePath(CellIndex start, CellIndex target) {
     grid.pathCount = count;
 }
 
-bool Search(int sx, int sy, int tx, int ty) {
-    const CellIndex seed = IndexOf(tx, ty);
-    const CellIndex start = IndexOf(sx, sy);
-    Cell& t = At(seed);
+bool search(int sx, int sy, int tx, int ty) {
+    const CellIndex seed = indexOf(tx, ty);
+    const CellIndex start = indexOf(sx, sy);
+    Cell& t = at(seed);
     t.x = static_cast<int16_t>(tx);
     t.y = static_cast<int16_t>(ty);
     t.g = 0;
-    t.h = Estimate(sx, sy, tx, ty);
+    t.h = estimate(sx, sy, tx, ty);
     t.f = t.h;
     t.parent = kNone;
-    InsertOpen(seed);
+    insertOpen(seed);
     while (grid.openSize > 0) {
-        const CellIndex e = TakeFirstOpen();
+        const CellIndex e = takeFirstOpen();
         if (grid.expandedTail == kNone)
             grid.expandedHead = e;
         else
-            At(grid.expandedTail).next = e;
+            at(grid.expandedTail).next = e;
         grid.expandedTail = e;
-        At(e).openable = 0;
+        at(e).openable = 0;
         if (e == start) {
-            StorePath(start, seed);
+            storePath(start, seed);
             return true;
         }
-        Expand(e, sx, sy);
+        expand(e, sx, sy);
     }
     return false;
 }
@@ -287,16 +287,16 @@ void BlockArea(int x1, int y1, int x2, int y2) {
     if (y1 > y2) std::swap(y1, y2);
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
-            At(IndexOf(x, y)).blocked = 1;
+            at(indexOf(x, y)).blocked = 1;
 }
 
 bool FindPath(int sx, int sy, int tx, int ty) {
     grid.pathCount = -1;
-    ResetSearchLists();
-    if (InsideGrid(tx, ty) && Blocked(tx, ty) && !NearestFreeCell(tx, ty)) return false;
-    if (!Usable(tx, ty) || !Usable(sx, sy)) return false;
-    const bool found = Search(sx, sy, tx, ty);
-    ResetSearchLists();
+    resetSearchLists();
+    if (insideGrid(tx, ty) && blocked(tx, ty) && !nearestFreeCell(tx, ty)) return false;
+    if (!usable(tx, ty) || !usable(sx, sy)) return false;
+    const bool found = search(sx, sy, tx, ty);
+    resetSearchLists();
     return found;
 }
 
@@ -311,7 +311,7 @@ void SetWalkGridExtent(int maxX, int maxY) {
     grid.maxY = std::clamp(maxY, 0, kWalkGridHeight - 1);
     for (int y = 0; y <= grid.maxY; ++y)
         for (int x = 0; x <= grid.maxX; ++x)
-            At(IndexOf(x, y)).blocked = 0;
+            at(indexOf(x, y)).blocked = 0;
 }
 
 int WalkGridMaxX() {
@@ -322,7 +322,7 @@ int WalkGridMaxY() {
 }
 
 bool IsCellBlocked(int x, int y) {
-    return InsideGrid(x, y) && Blocked(x, y);
+    return insideGrid(x, y) && blocked(x, y);
 }
 
 void ResetWalkGrid() {

@@ -24,26 +24,26 @@ struct sAction {
     bool valid = false;
 };
 
-sAction At(int wx, int wy, eWho who) {
+sAction at(int wx, int wy, eWho who) {
     return {wx, wy, who, true};
 }
 
-sAction AtObject(const cObject& o, eWho who) {
+sAction atObject(const cObject& o, eWho who) {
     const int x = (o.click.x1 + o.click.x2) / 2, y = (o.click.y1 + o.click.y2) / 2;
-    return At(x, y, who);
+    return at(x, y, who);
 }
 
-sAction AtGuest(const cHero& g, eWho who) {
-    return At(static_cast<int>(g.x), static_cast<int>(g.y) - 60, who);
+sAction atGuest(const cHero& g, eWho who) {
+    return at(static_cast<int>(g.x), static_cast<int>(g.y) - 60, who);
 }
 
-bool Holds(const cHero& h, const cCommandTarget& o) {
+bool holds(const cHero& h, const cCommandTarget& o) {
     for (const sHandBlock* hand : {&h.plannedLeft, &h.plannedRight, &h.leftHand, &h.rightHand})
         if (hand->thing == &o.inHand) return true;
     return false;
 }
 
-bool GuestServedSoon(const cLevel& l, const cHero& g) {
+bool guestServedSoon(const cLevel& l, const cHero& g) {
     for (const cHero* h : {&l.heroine, &l.maid, &l.doorman})
         for (int i = 0; i < h->commandCount; ++i) {
             const sCommand& c = h->commands[i];
@@ -55,60 +55,60 @@ bool GuestServedSoon(const cLevel& l, const cHero& g) {
     return false;
 }
 
-sAction WishWork(cLevel& l) {
+sAction wishWork(cLevel& l) {
     for (int i = 0; i < l.guestsArrived; ++i) {
         cHero& g = l.guests[i];
-        if (!g.wished || !g.place || GuestServedSoon(l, g)) continue;
+        if (!g.wished || !g.place || guestServedSoon(l, g)) continue;
         const cCommandTarget* w = g.wished;
-        if (w == &l.vacuum || w == &l.dryClean || w == &l.pillow) return AtGuest(g, eWho::Maid);
+        if (w == &l.vacuum || w == &l.dryClean || w == &l.pillow) return atGuest(g, eWho::Maid);
         if (w == &l.knight || w == &l.shopWindow || w == &l.suitcase)
-            return AtGuest(g, eWho::Doorman);
+            return atGuest(g, eWho::Doorman);
         const cObject* o = nullptr;
         for (int s = 0; s < l.serviceCount; ++s)
             if (l.services[s] == w) o = l.services[s];
         if (!o) continue;
-        if (Holds(l.heroine, *o)) return AtGuest(g, eWho::Heroine);
+        if (holds(l.heroine, *o)) return atGuest(g, eWho::Heroine);
         if (!l.heroine.plannedLeft.thing || !l.heroine.plannedRight.thing)
-            return AtObject(*o, eWho::Heroine);
+            return atObject(*o, eWho::Heroine);
     }
     return {};
 }
 
-sAction DeskWork(cLevel& l) {
+sAction deskWork(cLevel& l) {
     cHero* d = l.reception.deskGuest;
     if (!d || d->moving) return {};
     const cCursor* c = GetCursor();
     // The head: the body overlaps the desk, and a click on the desk fetches a key.
     if (c && c->kind == kCursorKey)
-        return At(static_cast<int>(d->x), static_cast<int>(d->y) - 140, eWho::Heroine);
+        return at(static_cast<int>(d->x), static_cast<int>(d->y) - 140, eWho::Heroine);
     if (HasCommand(l.heroine, kCmdUseObject, &l.reception, 0) ||
         HasCommand(l.heroine, kCmdHandKey, &l.reception))
         return {};
     if (l.chosenRoom < 0) return {};
-    return AtObject(l.reception, eWho::Heroine);
+    return atObject(l.reception, eWho::Heroine);
 }
 
-sAction StaffWork(cLevel& l) {
+sAction staffWork(cLevel& l) {
     if (l.breakCandidate && !l.breakCandidate->working &&
         !HasCommand(l.doorman, kCmdRepair, l.breakCandidate))
-        return AtObject(*l.breakCandidate, eWho::Doorman);
+        return atObject(*l.breakCandidate, eWho::Doorman);
     if (l.vacuum.name[0])
         for (int i = 0; i < l.roomCount && i < kRoomPlaces; ++i) {
             cRoom& r = l.rooms[i];
             if (!r.clean && !r.occupant && !HasCommand(l.maid, kCmdUseObject, &r))
-                return AtObject(r, eWho::Maid);
+                return atObject(r, eWho::Maid);
         }
     for (cTree& t : l.trees)
         if (t.HasSprite() && t.State() > kTreeFresh && !HasCommand(l.maid, kCmdUseObject, &t))
-            return AtObject(t, eWho::Maid);
+            return atObject(t, eWho::Maid);
     return {};
 }
 
-sAction CashWork(cLevel& l) {
+sAction cashWork(cLevel& l) {
     if (l.reception.pile.amount <= 0 ||
         HasCommand(l.heroine, kCmdUseObject, &l.reception, kCollectMoneyPhase))
         return {};
-    return At(l.reception.sprite.x + l.reception.pileOffsetX + 5,
+    return at(l.reception.sprite.x + l.reception.pileOffsetX + 5,
               l.reception.sprite.y + l.reception.pileOffsetY, eWho::Heroine);
 }
 
@@ -132,10 +132,10 @@ int cBot::Next(cLevel& l, int& x, int& y) {
         return kBotClick;
     }
     if (l.phase != kPhaseDay || !l.iface) return kBotNothing;
-    sAction a = DeskWork(l);
-    if (!a.valid) a = StaffWork(l);
-    if (!a.valid && l.heroine.commandCount < kBusyQueue) a = WishWork(l);
-    if (!a.valid && l.heroine.commandCount < 2) a = CashWork(l);
+    sAction a = deskWork(l);
+    if (!a.valid) a = staffWork(l);
+    if (!a.valid && l.heroine.commandCount < kBusyQueue) a = wishWork(l);
+    if (!a.valid && l.heroine.commandCount < 2) a = cashWork(l);
     if (!a.valid) return kBotNothing;
     wait = kStepsBetweenClicks;
 

@@ -18,12 +18,12 @@ constexpr int kRestMs = 600;
 constexpr int kSettleDistance = 5;
 constexpr float kSettleSpeed = 30;
 
-uint32_t White(int alpha) {
+uint32_t white(int alpha) {
     if (alpha >= 256) return 0xFFFFFFFFu;
     return (static_cast<uint32_t>(alpha < 0 ? 0 : alpha) << 24) | 0x00FFFFFFu;
 }
 
-void PlayKindSound(int kind, CSound*& voice) {
+void playKindSound(int kind, CSound*& voice) {
     switch (kind) {
     case kFallGetReady:
         PlaySoundAt("get_ready", 512);
@@ -80,7 +80,7 @@ void cFallingText::Start(int kind, int episode) {
     state = kTextNotStarted;
     const char* key = FallingTextKey(kind);
     count = key ? static_cast<int32_t>(TranslateNarrow(key, text.data(), text.size())) : 0;
-    PlayKindSound(kind, voice);
+    playKindSound(kind, voice);
     int widths = 0;
     for (int i = 0; i < count; ++i) {
         sFallingLetter& l = letters[i];
@@ -144,6 +144,6 @@ void cFallingText::Draw() const {
         const char one[2] = {static_cast<char>(l.character), 0};
         const int alpha = static_cast<int>(255.0f - l.speed / 30.0f);
         grTextScaled(MAT_FADE, font, static_cast<int>(l.x), static_cast<int>(l.y), 1, 1, one,
-                     White(alpha < 0 ? 0 : alpha), 1, -1, 0);
+                     white(alpha < 0 ? 0 : alpha), 1, -1, 0);
     }
 }

@@ -15,28 +15,28 @@ constexpr float kTrailSpacing = 0.1f;
 constexpr int kTrailAlpha = 215;
 constexpr int kTrailAlphaStep = 40;
 
-float TruncateTo16(float v) {
+float truncateTo16(float v) {
     constexpr float kLimit = static_cast<float>(std::numeric_limits<int32_t>::max() / 2);
     const auto whole = static_cast<int32_t>(std::clamp(v, -kLimit, kLimit));
     return static_cast<float>(static_cast<int16_t>(whole));
 }
 
-void Replace(sSprite*& held, const char* file) {
+void replace(sSprite*& held, const char* file) {
     sSprite* loaded = grLoadSprite(file);
     grRelease(held);
     held = loaded;
 }
 
-sPointF Target(const cFlyingPop& pop) {
+sPointF target(const cFlyingPop& pop) {
     const sPointF screen = pop.target ? *pop.target : sPointF{};
     return {screen.x + static_cast<float>(static_cast<int>(Effects().scrollX)), screen.y};
 }
 
-sPointF CurveAt(const cFlyingPop& pop, sPointF end, float t) {
+sPointF curveAt(const cFlyingPop& pop, sPointF end, float t) {
     return BezierPoint({pop.startX, pop.startY}, {pop.controlX, pop.controlY}, end, t);
 }
 
-void DrawCentred(sSprite* sprite, int x, int y, int alpha, int clock) {
+void drawCentred(sSprite* sprite, int x, int y, int alpha, int clock) {
     if (!sprite) return;
     DrawSpriteAlpha(sprite, alpha, 0, x - sprite->width / 2, y - sprite->height / 2, clock);
 }
@@ -46,16 +46,16 @@ void DrawCentred(sSprite* sprite, int x, int y, int alpha, int clock) {
 sPointF BezierPoint(sPointF p0, sPointF p1, sPointF p2, float t) {
     const float u = 1.0f - t;
     const float a = u * u, b = 2.0f * t * u, c = t * t;
-    return {TruncateTo16(a * p0.x + b * p1.x + c * p2.x),
-            TruncateTo16(a * p0.y + b * p1.y + c * p2.y)};
+    return {truncateTo16(a * p0.x + b * p1.x + c * p2.x),
+            truncateTo16(a * p0.y + b * p1.y + c * p2.y)};
 }
 
 void LoadFlyingPops() {
     EffectsState& fx = Effects();
-    Replace(fx.trailGain, "data/fx/FlyingPops/addgreen.tga");
-    Replace(fx.trailLoss, "data/fx/FlyingPops/minusred.tga");
-    Replace(fx.headGain, "data/fx/FlyingPops/StarGreen.tga");
-    Replace(fx.headLoss, "data/fx/FlyingPops/StarRed.tga");
+    replace(fx.trailGain, "data/fx/FlyingPops/addgreen.tga");
+    replace(fx.trailLoss, "data/fx/FlyingPops/minusred.tga");
+    replace(fx.headGain, "data/fx/FlyingPops/StarGreen.tga");
+    replace(fx.headLoss, "data/fx/FlyingPops/StarRed.tga");
     fx.pops.fill(cFlyingPop{});
 }
 
@@ -80,12 +80,12 @@ void SpawnFlyingPop(const sPointF* target, int positive, int sx, int sy) {
 
 void UpdateFlyingPop(cFlyingPop& pop, int ms) {
     if (!pop.active) return;
-    const sPointF end = Target(pop);
-    const sPointF head = CurveAt(pop, end, pop.t);
+    const sPointF end = target(pop);
+    const sPointF head = curveAt(pop, end, pop.t);
     pop.x = static_cast<int32_t>(head.x);
     pop.y = static_cast<int32_t>(head.y);
     for (int i = 1; i <= kPopTrailLength; ++i) {
-        const sPointF p = CurveAt(pop, end, pop.t - kTrailSpacing * static_cast<float>(i));
+        const sPointF p = curveAt(pop, end, pop.t - kTrailSpacing * static_cast<float>(i));
         pop.trail[static_cast<std::size_t>(i - 1)] = {static_cast<int32_t>(p.x),
                                                       static_cast<int32_t>(p.y)};
     }
@@ -116,10 +116,10 @@ void DrawFlyingPop(const cFlyingPop& pop) {
     for (int i = 1; i <= kPopTrailLength; ++i) {
         if (!PopShowsTrailBlob(pop, i)) continue;
         const sIntPoint& p = pop.trail[static_cast<std::size_t>(i - 1)];
-        DrawCentred(blob, p.x, p.y, kTrailAlpha - kTrailAlphaStep * (i - 1), 1);
+        drawCentred(blob, p.x, p.y, kTrailAlpha - kTrailAlphaStep * (i - 1), 1);
     }
     if (PopShowsHead(pop))
-        DrawCentred(pop.positive ? fx.headGain : fx.headLoss, pop.x, pop.y, 255, 0);
+        drawCentred(pop.positive ? fx.headGain : fx.headLoss, pop.x, pop.y, 255, 0);
 }
 
 void UpdateFlyingPops(int ms) {

@@ -25,7 +25,7 @@ constexpr float kCountedWithin = 0.5f;
 constexpr const char* kIconSections[kSkillIcons] = {
     "waterclean", "wateringcan", "clother", "pillow", "repair", "camera", "shop", "suit"};
 
-bool IconOwned(int icon) {
+bool iconOwned(int icon) {
     switch (icon) {
     case kIconWateringCan:
         return IsObjectOwned("tree_left");
@@ -45,24 +45,24 @@ bool IconOwned(int icon) {
 }
 
 // The in-level menu over the level.
-int OpenLevelMenu(UIWnd* level) {
+int openLevelMenu(UIWnd* level) {
     NavArgs args;
     args.owner = level;
     return navPush(kNavLevelMenu, args);
 }
 
-int SquaredDistance(int x, int y, int cx, int cy) {
+int squaredDistance(int x, int y, int cx, int cy) {
     return (x - cx) * (x - cx) + (y - cy) * (y - cy);
 }
 
 } // namespace
 
 bool InMaidCircle(int x, int y) {
-    return SquaredDistance(x, y, kMaidCentreX, kCornerCentreY) < kCornerRadiusSquared;
+    return squaredDistance(x, y, kMaidCentreX, kCornerCentreY) < kCornerRadiusSquared;
 }
 
 bool InPorterCircle(int x, int y) {
-    return SquaredDistance(x, y, kPorterCentreX, kCornerCentreY) < kCornerRadiusSquared;
+    return squaredDistance(x, y, kPorterCentreX, kCornerCentreY) < kCornerRadiusSquared;
 }
 
 void FormatCaption(std::array<char, kInterfaceTextChars>& out, const char* text, int32_t value) {
@@ -121,7 +121,7 @@ cInterface::cInterface(int32_t goal, int32_t expertGoal) {
         std::snprintf(stroke, sizeof stroke, "stroke_%d", i);
         LoadIniSprite(strokes[i], stroke, kInterfaceIni);
         LoadIniSprite(icons[i], kIconSections[i], kInterfaceIni);
-        iconVisible[i] = IconOwned(i) ? 1 : 0;
+        iconVisible[i] = iconOwned(i) ? 1 : 0;
     }
 }
 
@@ -195,7 +195,7 @@ int cInterface::Command(UIWnd* sender) {
     if (sender && (std::strcmp(sender->Identifier(), "menu_but") == 0 ||
                    std::strcmp(sender->Identifier(), "escape") == 0)) {
         ++menuRequests;
-        return OpenLevelMenu(Parent());
+        return openLevelMenu(Parent());
     }
     return UIBaseMenu::Command(sender);
 }

@@ -20,13 +20,13 @@ constexpr int kSkyCopies = 11, kCloudCopies = 15;
 
 // Exchange sort by depth key, in place: stable enough for the frame and cheap for
 // a list that is almost sorted from the last frame.
-void SortByDepth(std::array<cDrawList*, kDrawListCapacity>& list, int count) {
+void sortByDepth(std::array<cDrawList*, kDrawListCapacity>& list, int count) {
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j)
             if (list[j]->depthKey < list[i]->depthKey) std::swap(list[i], list[j]);
 }
 
-void DrawAt(const cIniSprite& s, int x, int y, int clock) {
+void drawAt(const cIniSprite& s, int x, int y, int clock) {
     if (!s.sprite) return;
     grDraw(MAT_ALPHA, x, y, s.sprite, static_cast<uint32_t>(clock));
 }
@@ -39,12 +39,12 @@ void cLevel::DrawSky() {
         skyClock = std::min(4, static_cast<int>(static_cast<float>(dayClock) * 1.7f / 60000.0f));
     if (sky.sprite)
         for (int i = 0; i < kSkyCopies; ++i)
-            DrawAt(sky, sky.x + i * sky.sprite->width, sky.y, skyClock);
+            drawAt(sky, sky.x + i * sky.sprite->width, sky.y, skyClock);
     const int drift = dayClock * 30 / 1000;
     for (int k = 0; k < kCloudCopies; ++k) {
         const int shift = (drift + 250 * k) % 1500 - 300;
-        DrawAt(clouds2, clouds2.x + shift, clouds2.y, 0);
-        DrawAt(clouds1, clouds1.x + shift - 500, clouds1.y + 50, 0);
+        drawAt(clouds2, clouds2.x + shift, clouds2.y, 0);
+        drawAt(clouds1, clouds1.x + shift - 500, clouds1.y + 50, 0);
     }
 }
 
@@ -66,7 +66,7 @@ void cLevel::DrawWorld() {
     walls.Draw();
     if (episode == 1) DrawSky();
 
-    SortByDepth(drawList, drawCount);
+    sortByDepth(drawList, drawCount);
     const uint32_t repairColour = StaffSelection().doorman ? 0xFF00FF00u : 0xFFFFFF00u;
     for (int i = 0; i < drawCount; ++i) {
         cDrawList* item = drawList[i];
@@ -81,7 +81,7 @@ void cLevel::DrawWorld() {
     }
     if (episode == 1 && dark.sprite)
         for (int i = 0; i < kSkyCopies; ++i)
-            DrawAt(dark, dark.x + i * dark.sprite->width, dark.y, skyClock);
+            drawAt(dark, dark.x + i * dark.sprite->width, dark.y, skyClock);
     for (int i = 0; i < markCount; ++i)
         marks[i]->plannedCount = 0;
     markCount = 0;

@@ -6,34 +6,34 @@
 #include "ui/navigation.h"
 
 namespace {
-sDayOutcome& Outcome() {
+sDayOutcome& outcome() {
     static sDayOutcome outcome;
     return outcome;
 }
-bool& SingleDay() {
+bool& singleDay() {
     static bool single = false;
     return single;
 }
 } // namespace
 
 const sDayOutcome& LastDayOutcome() {
-    return Outcome();
+    return outcome();
 }
 
 void ResetDayOutcome() {
-    Outcome() = {};
+    outcome() = {};
 }
 
 void SetSingleDayRun(bool on) {
-    SingleDay() = on;
+    singleDay() = on;
 }
 
 bool SingleDayRun() {
-    return SingleDay();
+    return singleDay();
 }
 
 void OnLevelFinished(cLevel& level) {
-    sDayOutcome& o = Outcome();
+    sDayOutcome& o = outcome();
     o.episode = level.episode;
     o.level = level.levelNumber;
     o.money = level.score.money;

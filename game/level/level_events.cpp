@@ -4,7 +4,7 @@
 #include <cstdio>
 
 namespace {
-std::FILE*& LogFile() {
+std::FILE*& logFile() {
     static std::FILE* file = nullptr;
     return file;
 }
@@ -12,21 +12,21 @@ std::FILE*& LogFile() {
 
 bool OpenEventLog(const char* path) {
     CloseEventLog();
-    LogFile() = path ? std::fopen(path, "w") : nullptr;
-    return LogFile() != nullptr;
+    logFile() = path ? std::fopen(path, "w") : nullptr;
+    return logFile() != nullptr;
 }
 
 void CloseEventLog() {
-    if (LogFile()) std::fclose(LogFile());
-    LogFile() = nullptr;
+    if (logFile()) std::fclose(logFile());
+    logFile() = nullptr;
 }
 
 bool EventLogOpen() {
-    return LogFile() != nullptr;
+    return logFile() != nullptr;
 }
 
 void LogEvent(int32_t step, const char* format, ...) {
-    std::FILE* file = LogFile();
+    std::FILE* file = logFile();
     if (!file) return;
     std::fprintf(file, "%d ", static_cast<int>(step));
     va_list args;

@@ -31,20 +31,20 @@ constexpr uint32_t kExcludedKinds[4] = {
     (1u << 0) | (1u << 5) | (1u << 6),             // biker, Audio_Boy, Katrine
 };
 
-bool KindExcluded(int episode, int kind) {
+bool kindExcluded(int episode, int kind) {
     if (episode < 1 || episode > 4) return false;
     return (kExcludedKinds[episode - 1] >> kind) & 1u;
 }
 
-bool QueueEmpty(const cHero& h) {
+bool queueEmpty(const cHero& h) {
     return h.commandCount == 0;
 }
 
-bool AtLastTarget(const cHero& h, sPoint16 p) {
+bool atLastTarget(const cHero& h, sPoint16 p) {
     return h.lastTarget == p;
 }
 
-bool HandsEmpty(const cHero& h) {
+bool handsEmpty(const cHero& h) {
     return !h.leftHand.thing && !h.rightHand.thing;
 }
 
@@ -87,7 +87,7 @@ void cLevel::ScheduleGuests(int ms) {
 void cLevel::GuestArrives() {
     if (guestsArrived >= kGuestPlaces) return;
     int kind = appRand() % kGuestKindCount;
-    for (int tries = 0; KindExcluded(episode, kind) && tries < 1000; ++tries)
+    for (int tries = 0; kindExcluded(episode, kind) && tries < 1000; ++tries)
         kind = appRand() % kGuestKindCount;
     cHero& g = guests[guestsArrived];
     CopyLook(PrototypeAt(3 + kind), g);
@@ -239,7 +239,7 @@ void cLevel::CheckEndOfDay(int ms) {
         const cHero& g = guests[place];
         if (g.present || g.inRoom || g.commandCount != 0) return; // the day runs on
     }
-    if (!QueueEmpty(heroine) || !QueueEmpty(maid) || !QueueEmpty(doorman)) {
+    if (!queueEmpty(heroine) || !queueEmpty(maid) || !queueEmpty(doorman)) {
         endIdle = 0;
         return;
     }
@@ -297,29 +297,29 @@ void cLevel::StaffMovement(int ms) {
     const bool porterSel = iface && iface->porterSelected;
     staffCall = (maidSel || porterSel) ? staffCall + ms : 0;
     const int d = episode == 2 ? 50 : 100;
-    if (QueueEmpty(maid)) {
+    if (queueEmpty(maid)) {
         const sPoint16 forward{static_cast<int16_t>(maidPost.x + d), maidPost.y};
         if (staffCall < kStaffCallMs && maidSel) {
-            if (!AtLastTarget(maid, forward)) maid.GoTo(forward.x, forward.y);
-        } else if ((!maidSel || staffCall > kStaffCallMs) && !AtLastTarget(maid, maidPost)) {
+            if (!atLastTarget(maid, forward)) maid.GoTo(forward.x, forward.y);
+        } else if ((!maidSel || staffCall > kStaffCallMs) && !atLastTarget(maid, maidPost)) {
             maid.GoTo(maidPost.x, maidPost.y);
         }
     }
-    maid.present = (maid.commandCount > 0 || !AtLastTarget(maid, maidPost)) ? 1 : 0;
+    maid.present = (maid.commandCount > 0 || !atLastTarget(maid, maidPost)) ? 1 : 0;
 
-    if (QueueEmpty(doorman)) {
+    if (queueEmpty(doorman)) {
         const sPoint16 forward{static_cast<int16_t>(doorPoint.x - d), doorPoint.y};
-        const bool carrying = !HandsEmpty(doorman);
+        const bool carrying = !handsEmpty(doorman);
         if (staffCall < kStaffCallMs && (porterSel || carrying)) {
-            if (!AtLastTarget(doorman, forward)) doorman.GoTo(forward.x, forward.y);
+            if (!atLastTarget(doorman, forward)) doorman.GoTo(forward.x, forward.y);
         } else if ((!porterSel || staffCall > kStaffCallMs) && !carrying &&
-                   !AtLastTarget(doorman, doorPoint)) {
+                   !atLastTarget(doorman, doorPoint)) {
             doorman.GoTo(doorPoint.x, doorPoint.y);
         }
     }
-    doorman.present = (doorman.commandCount > 0 || !AtLastTarget(doorman, doorPoint)) ? 1 : 0;
+    doorman.present = (doorman.commandCount > 0 || !atLastTarget(doorman, doorPoint)) ? 1 : 0;
 
-    heroineIdle = QueueEmpty(heroine) ? heroineIdle + ms : 0;
+    heroineIdle = queueEmpty(heroine) ? heroineIdle + ms : 0;
     const sPoint16 home{reception.accessX, reception.accessY};
     const bool atHome =
         static_cast<int>(heroine.x) == home.x && static_cast<int>(heroine.y) == home.y;

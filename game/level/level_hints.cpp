@@ -22,19 +22,19 @@ struct sHintRect {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-sHintRect ImageRect(const cObject& o) {
+sHintRect imageRect(const cObject& o) {
     return {o.sprite.x, o.sprite.y, o.sprite.x + o.Width(), o.sprite.y + o.Height()};
 }
 
 // The guest's standing picture, centred on its feet.
-sHintRect StandingFrame(const cHero& g) {
+sHintRect standingFrame(const cHero& g) {
     const sSprite* s = g.standard[kAnimStay].sprite;
     const int w = s ? s->width : 0, h = s ? s->height : 0;
     const int x = static_cast<int>(g.x), y = static_cast<int>(g.y);
     return {x - w / 2, y - h, x + w / 2, y};
 }
 
-bool StandsOn(const cHero& h, int x, int y) {
+bool standsOn(const cHero& h, int x, int y) {
     return static_cast<int>(h.x) == x && static_cast<int>(h.y) == y;
 }
 
@@ -60,12 +60,12 @@ void cLevel::TutorialHints() {
     // Only one tip opens per step: a second one would hide the first, which the
     // player would then never see although it counts as shown.
     const auto object = [&](int n, bool when, const cObject& o) {
-        const sHintRect r = ImageRect(o);
+        const sHintRect r = imageRect(o);
         return ShowHint(n, when && o.HasSprite(), r.x1, r.y1, r.x2, r.y2, kArrowLeft, true);
     };
     const auto guest = [&](int n, bool when, const cHero* g) {
         if (!when || !g) return false;
-        const sHintRect r = StandingFrame(*g);
+        const sHintRect r = standingFrame(*g);
         return ShowHint(n, true, r.x1, r.y1, r.x2, r.y2, kArrowLeft, true);
     };
     const auto icon = [&](int n, bool when, int which) {
@@ -80,7 +80,7 @@ void cLevel::TutorialHints() {
         const cHero& first = guests[0];
         const bool oneGuest = guestsArrived == 1;
         const bool firstAtDesk =
-            oneGuest && StandsOn(first, reception.additionalAccessX, reception.additionalAccessY);
+            oneGuest && standsOn(first, reception.additionalAccessX, reception.additionalAccessY);
         const bool coffeeSecond = heroine.commandCount > 1 &&
                                   heroine.commands[1].kind == kCmdTakeItem &&
                                   heroine.commands[1].object == &coffee;

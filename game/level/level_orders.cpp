@@ -23,26 +23,26 @@ constexpr uint32_t kLeft = 1, kRight = 2, kEscape = 27;
 constexpr int kPulseMs = 500;
 constexpr uint32_t kKeyPhase = 0;
 
-bool Hit(cCommandTarget& o, int wx, int wy) {
+bool hits(cCommandTarget& o, int wx, int wy) {
     return o.HitTest(packPoint(wx, wy)) != 0;
 }
 
-bool Loaded(const cObject& o) {
+bool loaded(const cObject& o) {
     return o.name[0] != '\0';
 }
 
 // The planned hand a new pick-up goes into: the right when empty, else the left.
-sHandBlock* FreePlannedHand(cHero& h) {
+sHandBlock* freePlannedHand(cHero& h) {
     if (!h.plannedRight.thing) return &h.plannedRight;
     if (!h.plannedLeft.thing) return &h.plannedLeft;
     return nullptr;
 }
 
-bool SameThing(const sInHandThing* a, const sInHandThing& b) {
+bool sameThing(const sInHandThing* a, const sInHandThing& b) {
     return a && (a == &b || (a->type[0] && asciiEqualNoCase(a->type.data(), b.type.data())));
 }
 
-void Queue(cHero& h, int kind, cCommandTarget* object, uint32_t phase = 0, cHero* other = nullptr) {
+void queue(cHero& h, int kind, cCommandTarget* object, uint32_t phase = 0, cHero* other = nullptr) {
     sCommand c;
     c.kind = kind;
     c.object = object;
@@ -73,7 +73,7 @@ const sCommand* LastCommand(const cHero& h) {
 }
 
 namespace {
-bool HasHandOverFor(const cHero& h, const cHero& client) {
+bool hasHandOverFor(const cHero& h, const cHero& client) {
     for (int i = 0; i < h.commandCount; ++i)
         if (h.commands[i].kind == kCmdHandOver && h.commands[i].other == &client) return true;
     return false;
@@ -163,7 +163,7 @@ bool cLevel::ClickDeskGuest(int wx, int wy) {
     const int first = std::min<int>(heroine.commandCount, heroine.commandCount > 1 ? 2 : 1);
     for (int i = 0; i < first; ++i)
         if (heroine.commands[i].kind == kCmdHandKey) return false;
-    if (Hit(reception, wx, wy) || !d->HitTest(packPoint(wx, wy)) || d->moving) return false;
+    if (hits(reception, wx, wy) || !d->HitTest(packPoint(wx, wy)) || d->moving) return false;
     const sCommand* last = LastCommand(heroine);
     const bool fetching = last && last->kind == kCmdUseObject && last->object == &reception &&
                           last->phase == kKeyPhase;
@@ -181,14 +181,14 @@ bool cLevel::ClickDeskGuest(int wx, int wy) {
 }
 
 int cLevel::ClickRoomsToClean(int wx, int wy) {
-    if (!Loaded(vacuum)) return 0;
+    if (!loaded(vacuum)) return 0;
     for (int i = 0; i < roomCount && i < kRoomPlaces; ++i) {
         cRoom& room = rooms[i];
-        if (room.clean || room.occupant || !Hit(room, wx, wy)) continue;
+        if (room.clean || room.occupant || !hits(room, wx, wy)) continue;
         if (iface->maidSelected && !HasCommand(maid, kCmdUseObject, &room)) {
             Accept(wx);
             maid.GoToFacing(room.accessX, room.accessY);
-            Queue(maid, kCmdUseObject, &room, kRoomCleanPhase);
+            queue(maid, kCmdUseObject, &room, kRoomCleanPhase);
             return 1;
         }
         room.pulse = kPulseMs;
@@ -200,7 +200,7 @@ int cLevel::ClickRoomsToClean(int wx, int wy) {
 
 int cLevel::ClickBroken(int wx, int wy) {
     cObject* b = breakCandidate;
-    if (!b || b->working || b->pending < 0 || !Hit(*b, wx, wy)) return 0;
+    if (!b || b->working || b->pending < 0 || !hits(*b, wx, wy)) return 0;
     PulseRule(*b);
     if (!iface->porterSelected) return 0;
     if (HasCommand(doorman, kCmdRepair, b)) {
@@ -209,7 +209,7 @@ int cLevel::ClickBroken(int wx, int wy) {
     }
     Accept(wx);
     doorman.GoTo(b->repairX, b->repairY);
-    Queue(doorman, kCmdRepair, b);
+    queue(doorman, kCmdRepair, b);
     return 1;
 }
 
@@ -218,8 +218,8 @@ int cLevel::ClickGuests(int wx, int wy) {
         cHero& g = guests[place];
         if (!g.wished || !g.place || !g.HitTest(packPoint(wx, wy))) continue;
         cCommandTarget* w = g.wished;
-        if ((w == &vacuum && Loaded(vacuum)) || (w == &dryClean && Loaded(dryClean)) ||
-            (w == &pillow && Loaded(pillow))) {
+        if ((w == &vacuum && loaded(vacuum)) || (w == &dryClean && loaded(dryClean)) ||
+            (w == &pillow && loaded(pillow))) {
             if (!iface->maidSelected || !g.target || HasCommand(maid, kCmdUseObject, g.target)) {
                 g.pulse = kPulseMs;
                 Deny(wx);
@@ -227,7 +227,7 @@ int cLevel::ClickGuests(int wx, int wy) {
             }
             Accept(wx);
             maid.GoToFacing(g.target->accessX, g.target->accessY);
-            Queue(maid, kCmdUseObject, g.target, kRoomCleanPhase);
+            queue(maid, kCmdUseObject, g.target, kRoomCleanPhase);
             return 1;
         }
         if ((w == &knight || w == &shopWindow) && static_cast<cObject*>(w)->working) {
@@ -239,22 +239,22 @@ int cLevel::ClickGuests(int wx, int wy) {
             if (!HasCommand(doorman, kCmdUseObject, w)) {
                 Accept(wx);
                 doorman.GoToFacing(w->accessX, w->accessY);
-                Queue(doorman, kCmdUseObject, w);
+                queue(doorman, kCmdUseObject, w);
                 return 1;
             }
         } else if (w == &suitcase && iface->porterSelected) {
-            if (HasHandOverFor(doorman, g)) {
+            if (hasHandOverFor(doorman, g)) {
                 g.pulse = kPulseMs;
                 Deny(wx);
                 return -1;
             }
-            sHandBlock* hand = FreePlannedHand(doorman);
+            sHandBlock* hand = freePlannedHand(doorman);
             if (!hand || suitcase.pending <= 0) return -1;
             if (CountCommands(doorman, kCmdTakeItem, &suitcase) < suitcase.pending) {
                 Accept(wx);
                 hand->thing = &suitcase.inHand;
                 doorman.GoTo(suitcase.accessX, suitcase.accessY);
-                Queue(doorman, kCmdTakeItem, &suitcase);
+                queue(doorman, kCmdTakeItem, &suitcase);
                 doorman.Give(g);
                 hand->thing = nullptr;
             } else {
@@ -272,11 +272,11 @@ int cLevel::ClickGuests(int wx, int wy) {
 bool cLevel::ClickHeroineWish(cHero& g) {
     cCommandTarget& w = *g.wished;
     const int wx = static_cast<int>(g.x);
-    const bool holds = SameThing(heroine.plannedLeft.thing, w.inHand) ||
-                       SameThing(heroine.plannedRight.thing, w.inHand);
+    const bool holds = sameThing(heroine.plannedLeft.thing, w.inHand) ||
+                       sameThing(heroine.plannedRight.thing, w.inHand);
     if (!holds) {
         const sCommand* last = LastCommand(heroine);
-        sHandBlock* hand = FreePlannedHand(heroine);
+        sHandBlock* hand = freePlannedHand(heroine);
         const bool sameWish =
             last && last->kind == kCmdHandOver && last->other && last->other->wished == &w;
         if (!sameWish || !hand) {
@@ -285,7 +285,7 @@ bool cLevel::ClickHeroineWish(cHero& g) {
         }
         hand->thing = &w.inHand;
         heroine.GoTo(w.accessX, w.accessY);
-        Queue(heroine, kCmdTakeItem, &w);
+        queue(heroine, kCmdTakeItem, &w);
         // The walk just queued ends at once: she takes the thing where she stands.
         if (heroine.commandCount >= 2) heroine.commands[heroine.commandCount - 2].kind = kCmdFree;
     }
@@ -293,16 +293,16 @@ bool cLevel::ClickHeroineWish(cHero& g) {
     if (CursorIsKey() || (last && last->kind == kCmdUseObject && last->object == &reception &&
                           last->phase == kKeyPhase))
         return true;
-    if (HasHandOverFor(heroine, g)) {
+    if (hasHandOverFor(heroine, g)) {
         g.pulse = kPulseMs;
         Deny(wx);
         return true;
     }
     Accept(wx);
     heroine.Give(g);
-    if (SameThing(heroine.plannedLeft.thing, w.inHand))
+    if (sameThing(heroine.plannedLeft.thing, w.inHand))
         heroine.plannedLeft.thing = nullptr;
-    else if (SameThing(heroine.plannedRight.thing, w.inHand))
+    else if (sameThing(heroine.plannedRight.thing, w.inHand))
         heroine.plannedRight.thing = nullptr;
     return true;
 }
@@ -310,27 +310,27 @@ bool cLevel::ClickHeroineWish(cHero& g) {
 bool cLevel::ClickLampsAndUmbrellas(int wx, int wy) {
     if (episode != 1) return false;
     for (cLamp& lamp : lamps) {
-        if (!lamp.HasSprite() || lamp.pending < 0 || !Hit(lamp, wx, wy)) continue;
+        if (!lamp.HasSprite() || lamp.pending < 0 || !hits(lamp, wx, wy)) continue;
         PulseRule(lamp);
         if (lamp.pending >= 1 && !lamp.IsOn()) {
             Accept(wx);
             heroine.GoTo(lamp.accessX, lamp.accessY);
-            Queue(heroine, kCmdUseObject, &lamp);
+            queue(heroine, kCmdUseObject, &lamp);
         }
         return true;
     }
     for (int i = 0; i < 2; ++i) {
         cUmbrella& u = umbrellas[i];
         if (!u.HasSprite() || u.pending < 1) continue;
-        cObject* hit = Hit(u, wx, wy) ? static_cast<cObject*>(&u)
-                       : (armchairs[i].pending >= 0 && Hit(armchairs[i], wx, wy)) ? &armchairs[i]
-                                                                                  : nullptr;
+        cObject* hit = hits(u, wx, wy) ? static_cast<cObject*>(&u)
+                       : (armchairs[i].pending >= 0 && hits(armchairs[i], wx, wy)) ? &armchairs[i]
+                                                                                   : nullptr;
         if (!hit) continue;
         PulseRule(*hit);
         if (!HasCommand(heroine, kCmdUseObject, &u)) {
             Accept(wx);
             heroine.GoTo(u.accessX, u.accessY);
-            Queue(heroine, kCmdUseObject, &u);
+            queue(heroine, kCmdUseObject, &u);
         }
         return true;
     }
@@ -340,17 +340,17 @@ bool cLevel::ClickLampsAndUmbrellas(int wx, int wy) {
 bool cLevel::ClickServices(int wx, int wy) {
     for (int i = 0; i < serviceCount; ++i) {
         cObject& o = *services[i];
-        if (o.pending < 0 || !Hit(o, wx, wy)) continue;
+        if (o.pending < 0 || !hits(o, wx, wy)) continue;
         PulseRule(o);
         if (!(o.working || o.breakProgress < Progress().broke_interval)) return true;
         if (&o == &knight || &o == &shopWindow) return true;
-        sHandBlock* hand = FreePlannedHand(heroine);
+        sHandBlock* hand = freePlannedHand(heroine);
         if (!hand) continue;
         int stock = 1;
         if (&o == &coffee) {
             stock = coffee.cupCount;
             for (const sHandBlock* h : {&heroine.plannedLeft, &heroine.plannedRight})
-                stock -= SameThing(h->thing, coffee.inHand) ? 1 : 0;
+                stock -= sameThing(h->thing, coffee.inHand) ? 1 : 0;
         }
         if (o.pending <= 0 || stock <= 0) return true;
         if (CountCommands(heroine, kCmdTakeItem, &o) >= o.pending) {
@@ -360,7 +360,7 @@ bool cLevel::ClickServices(int wx, int wy) {
         Accept(wx);
         hand->thing = &o.inHand;
         heroine.GoTo(o.accessX, o.accessY);
-        Queue(heroine, kCmdTakeItem, &o);
+        queue(heroine, kCmdTakeItem, &o);
         return true;
     }
     return false;
@@ -374,13 +374,13 @@ bool cLevel::ClickCash() {
     }
     Accept(wx);
     heroine.GoTo(reception.accessX, reception.accessY);
-    Queue(heroine, kCmdUseObject, &reception, kCollectMoneyPhase);
+    queue(heroine, kCmdUseObject, &reception, kCollectMoneyPhase);
     return true;
 }
 
 bool cLevel::ClickReception(int wx, int wy) {
     if (InCashBox(wx, wy)) return ClickCash();
-    if (reception.pending < 0 || !Hit(reception, wx, wy)) return false;
+    if (reception.pending < 0 || !hits(reception, wx, wy)) return false;
     PulseRule(reception);
     if (HasCommand(heroine, kCmdUseObject, &reception, kKeyPhase)) return true;
     cHero* d = reception.deskGuest;
@@ -397,20 +397,20 @@ bool cLevel::ClickReception(int wx, int wy) {
     chosenRoom = -1;
     Accept(wx);
     heroine.GoTo(reception.accessX, reception.accessY);
-    Queue(heroine, kCmdUseObject, &reception, kKeyPhase);
+    queue(heroine, kCmdUseObject, &reception, kKeyPhase);
     return true;
 }
 
 bool cLevel::ClickTrees(int wx, int wy) {
     for (cTree& t : trees) {
-        if (!t.HasSprite() || t.plannedCount != 0 || !Hit(t, wx, wy)) continue;
+        if (!t.HasSprite() || t.plannedCount != 0 || !hits(t, wx, wy)) continue;
         if (!iface->maidSelected) {
             Deny(wx);
             return false;
         }
         Accept(wx);
         maid.GoTo(t.accessX, t.accessY);
-        Queue(maid, kCmdUseObject, &t);
+        queue(maid, kCmdUseObject, &t);
         return true;
     }
     return false;
@@ -517,7 +517,7 @@ void cLevel::CollectTaskMarks() {
 
 namespace {
 // A command of the kind for the object queued behind the current one.
-bool QueuedBehind(const cHero& h, int kind, const cCommandTarget* object, uint32_t phase) {
+bool queuedBehind(const cHero& h, int kind, const cCommandTarget* object, uint32_t phase) {
     for (int i = 1; i < h.commandCount; ++i) {
         const sCommand& c = h.commands[i];
         if (c.kind == kind && c.object == object && (phase == ~0u || c.phase == phase)) return true;
@@ -533,13 +533,13 @@ sPoint16 cLevel::TaskMarkPoint(const cDrawList& item, int k) const {
         for (const cObject* o :
              {static_cast<const cObject*>(&knight), static_cast<const cObject*>(&shopWindow),
               static_cast<const cObject*>(&coffee), &phone})
-            if (&item == o && QueuedBehind(doorman, kCmdRepair, o, ~0u)) {
+            if (&item == o && queuedBehind(doorman, kCmdRepair, o, ~0u)) {
                 const bool shop = o == &shopWindow;
                 return {static_cast<int16_t>(o->sprite.x + 30 + (shop ? 8 : 0)),
                         static_cast<int16_t>(o->sprite.y + 30 + (shop ? 43 : 0))};
             }
         if (&item == &reception &&
-            QueuedBehind(heroine, kCmdUseObject, &reception, kCollectMoneyPhase))
+            queuedBehind(heroine, kCmdUseObject, &reception, kCollectMoneyPhase))
             return {static_cast<int16_t>(item.markerX + 20),
                     static_cast<int16_t>(item.markerY - 65)};
     }

@@ -44,24 +44,24 @@ constexpr sEpisodePlaces kPlaces[4] = {
     {{1410, 400}, {1410, 400}, {0, 400}, 142},
 };
 
-void Place(cHero& h, sPoint16 at, sPoint16 lastTarget) {
+void place(cHero& h, sPoint16 at, sPoint16 lastTarget) {
     h.x = at.x;
     h.y = at.y;
     h.lastTarget = lastTarget;
     h.depthKey = at.y;
 }
 
-void Copy(cHero& to, std::string_view prototype) {
+void copy(cHero& to, std::string_view prototype) {
     if (const cHero* p = FindPrototype(prototype)) CopyLook(*p, to);
 }
 
 // Loads the base section, then the upgraded one: an owned upgrade wins.
-void LoadPair(cObject& object, int episode, const char* base, cHero* by) {
+void loadPair(cObject& object, int episode, const char* base, cHero* by) {
     object.Load(episode, base, true, by);
     object.Load(episode, (std::string(base) + "_u").c_str(), true, by);
 }
 
-bool Loaded(const cObject& object) {
+bool loaded(const cObject& object) {
     return object.name[0] != '\0';
 }
 
@@ -115,7 +115,7 @@ cLevel::cLevel() {
         }
     }
     const sPoint16 home{reception.accessX, reception.accessY};
-    Place(heroine, home, home);
+    place(heroine, home, home);
     ApplyBalance();
 
     iface = Add(std::make_unique<cInterface>(score.goal, score.expertGoal));
@@ -140,19 +140,19 @@ cLevel::~cLevel() {
 void cLevel::SetUpCharacters() {
     if (!PrototypesLoaded()) LoadCharacterPrototypes([](float) {});
     const cProgress& progress = Progress();
-    Copy(heroine, kHeroineName);
+    copy(heroine, kHeroineName);
     heroine.present = 1;
     heroine.alpha = 255;
     heroine.speed = static_cast<int16_t>(progress.MirraSpeed);
-    Copy(doorman, kDoormanName);
-    Copy(maid, kMaidName);
+    copy(doorman, kDoormanName);
+    copy(maid, kMaidName);
     doorman.present = 0;
     maid.present = 0;
     if (episode < 1 || episode > 4) return;
     const sEpisodePlaces& at = kPlaces[episode - 1];
-    Place(doorman, at.door, at.home);
+    place(doorman, at.door, at.home);
     doorman.speed = static_cast<int16_t>(progress.doormanSpeed);
-    Place(maid, at.maidPost, at.maidPost);
+    place(maid, at.maidPost, at.maidPost);
     maid.speed = static_cast<int16_t>(progress.maidSpeed);
     doorPoint = at.door;
     maidPost = at.maidPost;
@@ -160,27 +160,27 @@ void cLevel::SetUpCharacters() {
 
 void cLevel::LoadObjects() {
     const int e = episode;
-    LoadPair(reception, e, "reception", &heroine);
-    LoadPair(coffee, e, "coffee", &heroine);
-    LoadPair(news, e, "news", &heroine);
+    loadPair(reception, e, "reception", &heroine);
+    loadPair(coffee, e, "coffee", &heroine);
+    loadPair(news, e, "news", &heroine);
     news.depthKey = static_cast<int16_t>(reception.depthKey + 2);
-    LoadPair(phone, e, "phone", &heroine);
+    loadPair(phone, e, "phone", &heroine);
     phone.depthKey = static_cast<int16_t>(reception.depthKey + 2);
-    LoadPair(armchairs[0], e, "armchair_left", &heroine);
-    LoadPair(armchairs[1], e, "armchair_right", &heroine);
+    loadPair(armchairs[0], e, "armchair_left", &heroine);
+    loadPair(armchairs[1], e, "armchair_right", &heroine);
     umbrellas[0].Load(e, "umbrella_1", true, &heroine);
     umbrellas[1].Load(e, "umbrella_2", true, &heroine);
     umbrellas[1].depthKey = static_cast<int16_t>(armchairs[1].depthKey - 1);
     umbrellas[0].depthKey = static_cast<int16_t>(armchairs[0].depthKey - 1);
-    LoadPair(table, e, "table_for_eat", &heroine);
-    LoadPair(kitchen, e, "kitchen", &heroine);
+    loadPair(table, e, "table_for_eat", &heroine);
+    loadPair(kitchen, e, "kitchen", &heroine);
     if (kitchen.HasSprite()) {
         kitchen.price += table.price;
         kitchen.waitTime += table.waitTime;
         kitchen.markerX = static_cast<int16_t>(kitchen.markerX - 10);
         kitchen.markerY = static_cast<int16_t>(kitchen.markerY - 30);
     }
-    if (Loaded(kitchen)) kitchen.waitTime = table.waitTime;
+    if (loaded(kitchen)) kitchen.waitTime = table.waitTime;
 
     const bool withNews = IsObjectOwned("news") || IsObjectOwned("news_u");
     const bool withPhone = IsObjectOwned("phone") || IsObjectOwned("phone_u");
@@ -197,17 +197,17 @@ void cLevel::LoadObjects() {
     if (right && withPhone) receptionRight.Load(e, right, true, &heroine);
     receptionLeft.depthKey = receptionRight.depthKey = static_cast<int16_t>(reception.depthKey + 1);
 
-    LoadPair(fountain, e, "fountain", nullptr);
+    loadPair(fountain, e, "fountain", nullptr);
     if (e == 1) {
         lamps[0].Load(1, "lamp_1", true, &maid);
         lamps[1].Load(e, "lamp_2", true, &maid);
     }
     trees[0].Load(e, "tree_left", true, &maid);
     trees[1].Load(e, "tree_right", true, &maid);
-    LoadPair(vacuum, e, "vacuum_cleaner", &maid);
-    LoadPair(dryClean, e, "dry_clean", &maid);
-    LoadPair(pillow, e, "pillow", &maid);
-    LoadPair(knight, e, "knight", &doorman);
+    loadPair(vacuum, e, "vacuum_cleaner", &maid);
+    loadPair(dryClean, e, "dry_clean", &maid);
+    loadPair(pillow, e, "pillow", &maid);
+    loadPair(knight, e, "knight", &doorman);
     shopWindow.Load(e, "shopwindow", true, &doorman);
     suitcase.Load(e, "suitcase", true, &doorman);
     suitcase.accessX = static_cast<int16_t>(doorman.x);
@@ -263,7 +263,7 @@ void cLevel::LoadRooms() {
         cObject& a = arches[i - 1];
         a.Load(episode, arch, true, nullptr);
         a.depthKey = static_cast<int16_t>(episode == 4 ? room.depthKey - 1 : 1);
-        if (Loaded(a)) RegisterDraw(&a);
+        if (loaded(a)) RegisterDraw(&a);
     }
 }
 
@@ -274,7 +274,7 @@ void cLevel::LoadDecoration(const char* name) {
         return;
     }
     cObject& d = decorations[decorationCount++];
-    if (d.Load(episode, name, true, &heroine) == 0 && Loaded(d)) RegisterDraw(&d);
+    if (d.Load(episode, name, true, &heroine) == 0 && loaded(d)) RegisterDraw(&d);
 }
 
 void cLevel::LoadDecorations() {
@@ -322,7 +322,7 @@ void cLevel::RegisterLists() {
     cObject* const served[] = {&coffee,   &kitchen, &phone,  &news,      &vacuum,
                                &dryClean, &pillow,  &knight, &shopWindow};
     for (cObject* o : served) {
-        if (!Loaded(*o)) continue;
+        if (!loaded(*o)) continue;
         RegisterService(o);
         if (o->breakable) RegisterBreakable(o);
     }
@@ -352,7 +352,7 @@ void cLevel::ApplyBalance() {
 
 namespace {
 template <class T, std::size_t N>
-bool Append(std::array<T*, N>& list, int32_t& count, T* item, const char* limit) {
+bool append(std::array<T*, N>& list, int32_t& count, T* item, const char* limit) {
     if (count >= static_cast<int32_t>(N)) {
         errPrint("level: %s: registration refused\n", limit);
         return false;
@@ -363,14 +363,14 @@ bool Append(std::array<T*, N>& list, int32_t& count, T* item, const char* limit)
 } // namespace
 
 void cLevel::RegisterDraw(cDrawList* item) {
-    Append(drawList, drawCount, item, "AllObjectsCount<100");
+    append(drawList, drawCount, item, "AllObjectsCount<100");
 }
 void cLevel::RegisterService(cObject* object) {
-    Append(services, serviceCount, object, "ServiceObjectsCount<15");
+    append(services, serviceCount, object, "ServiceObjectsCount<15");
 }
 void cLevel::RegisterBreakable(cObject* object) {
-    Append(breakables, breakableCount, object, "BreakAbleObjectsCount<100");
+    append(breakables, breakableCount, object, "BreakAbleObjectsCount<100");
 }
 void cLevel::RegisterCharacter(cHero* character) {
-    Append(characters, characterCount, character, "CharactersCount<30+5");
+    append(characters, characterCount, character, "CharactersCount<30+5");
 }

@@ -24,7 +24,7 @@ namespace {
 constexpr int kScrollEdge = 100;
 constexpr int kScrollBelowY = 580;
 
-sPostedOutcome TakeOutcome(cObject& o) {
+sPostedOutcome takeOutcome(cObject& o) {
     sPostedOutcome out;
     out.popularity = o.outcomePopularity;
     out.money = o.outcomeMoney;
@@ -43,7 +43,7 @@ sPostedOutcome TakeOutcome(cObject& o) {
     return out;
 }
 
-const char* PhaseName(int phase) {
+const char* phaseName(int phase) {
     switch (phase) {
     case kPhaseIntro:
         return "intro";
@@ -61,7 +61,7 @@ const char* PhaseName(int phase) {
 void cLevel::SetPhase(int newPhase) {
     if (phase == newPhase) return;
     phase = newPhase;
-    LogEvent(steps, "phase %s", PhaseName(newPhase));
+    LogEvent(steps, "phase %s", phaseName(newPhase));
 }
 
 void cLevel::Accounting() {
@@ -70,9 +70,9 @@ void cLevel::Accounting() {
     // The reception posts check-in moods; its money comes as collected cash.
     const int32_t cash = reception.outcomeMoney;
     reception.outcomeMoney = 0;
-    out.reception = TakeOutcome(reception);
+    out.reception = takeOutcome(reception);
     for (int i = 0; i < serviceCount; ++i) {
-        posted[i] = TakeOutcome(*services[i]);
+        posted[i] = takeOutcome(*services[i]);
         if (posted[i].money != 0 || posted[i].popularity != 0)
             LogEvent(steps, "outcome %s money %d mood %.3f", services[i]->name.data(),
                      static_cast<int>(posted[i].money), static_cast<double>(posted[i].popularity));
@@ -82,7 +82,7 @@ void cLevel::Accounting() {
     int treesShown = 0;
     for (cTree& t : trees) {
         if (!t.HasSprite()) break;
-        treeOutcomes[treesShown++] = TakeOutcome(t);
+        treeOutcomes[treesShown++] = takeOutcome(t);
     }
     out.trees = std::span<const sPostedOutcome>(treeOutcomes.data(), treesShown);
     out.cash = cash;
@@ -228,7 +228,7 @@ int cLevel::Char(uint32_t c, int32_t) {
     if (ApplyTypedWords({score, phase, finalText, cash})) {
         if (cash != reception.pile.amount) AddMoney(reception.pile, cash - reception.pile.amount);
         iface->money = score.money;
-        LogEvent(steps, "typed word: phase %s money %d", PhaseName(phase),
+        LogEvent(steps, "typed word: phase %s money %d", phaseName(phase),
                  static_cast<int>(score.money));
     }
     return 1;

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
@@ -15,7 +15,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool InList(const ProgressList& list, const char* name) {
+bool inList(const ProgressList& list, const char* name) {
     return name && ListContains({list.data(), strnlen(list.data(), list.size())}, name);
 }
 
@@ -29,18 +29,18 @@ bool ListContains(std::string_view list, std::string_view name) {
         if (begin == std::string_view::npos) break;
         std::size_t end = list.find_first_of(kDelimiters, begin);
         if (end == std::string_view::npos) end = list.size();
-        if (SameIgnoringCase(list.substr(begin, end - begin), name)) return true;
+        if (sameIgnoringCase(list.substr(begin, end - begin), name)) return true;
         pos = end;
     }
     return false;
 }
 
 bool IsObjectOwned(const char* name) {
-    return InList(Progress().objects, name);
+    return inList(Progress().objects, name);
 }
 bool IsObjectNew(const char* name) {
-    return InList(Progress().newObjects, name);
+    return inList(Progress().newObjects, name);
 }
 bool IsUpgradeOwned(const char* name) {
-    return InList(Progress().upgrades, name);
+    return inList(Progress().upgrades, name);
 }

@@ -20,23 +20,23 @@ struct PraiseState {
     sFont* glow = nullptr;
 };
 
-PraiseState& State() {
+PraiseState& state() {
     static PraiseState state;
     return state;
 }
 
-uint32_t White(int alpha) {
+uint32_t white(int alpha) {
     if (alpha >= 256) return 0xFFFFFFFFu;
     return (static_cast<uint32_t>(std::max(alpha, 0)) << 24) | 0x00FFFFFFu;
 }
 } // namespace
 
 std::array<cPraiseText, kPraiseCount>& PraiseTexts() {
-    return State().texts;
+    return state().texts;
 }
 
 void LoadPraiseFonts() {
-    PraiseState& s = State();
+    PraiseState& s = state();
     sFont* glow = grLoadFont("data/_font_exellent.tga", "data/_font_exellent.tga");
     sFont* plain = grLoadFont("data/font_exellent.tga");
     grRelease(s.glow);
@@ -46,7 +46,7 @@ void LoadPraiseFonts() {
 }
 
 void ResetPraise() {
-    PraiseState& s = State();
+    PraiseState& s = state();
     s.texts.fill(cPraiseText{});
     grRelease(s.glow);
     grRelease(s.plain);
@@ -54,7 +54,7 @@ void ResetPraise() {
 }
 
 void SpawnPraise(const char* key, int x, int y) {
-    PraiseState& s = State();
+    PraiseState& s = state();
     auto free = std::find_if(s.texts.begin(), s.texts.end(),
                              [](const cPraiseText& p) { return p.state == kPraiseFree; });
     if (free == s.texts.end()) return;
@@ -68,7 +68,7 @@ void SpawnPraise(const char* key, int x, int y) {
 }
 
 void UpdatePraise(int ms) {
-    for (cPraiseText& p : State().texts) {
+    for (cPraiseText& p : state().texts) {
         if (p.state == kPraiseFree) continue;
         p.time += ms;
         switch (p.state) {
@@ -100,14 +100,14 @@ void UpdatePraise(int ms) {
 }
 
 void DrawPraise() {
-    for (const cPraiseText& p : State().texts) {
+    for (const cPraiseText& p : state().texts) {
         if (p.state == kPraiseFree) continue;
         const int alpha = p.state == kPraiseFading ? 255 - p.time * 254 / kFadeFor : 255;
-        grTextScaled(MAT_FADE, p.plain, p.x, p.y, 1, 1, p.text.data(), White(alpha), 0, 0, 0);
+        grTextScaled(MAT_FADE, p.plain, p.x, p.y, 1, 1, p.text.data(), white(alpha), 0, 0, 0);
         if (p.state == kPraiseShaking) {
             const int glow =
                 static_cast<int>(std::cos(static_cast<float>(p.time) / 50.0f) * 70 + 71);
-            grTextScaled(MAT_FADE, p.glow, p.x, p.y, 1, 1, p.text.data(), White(glow), 0, 0, 0);
+            grTextScaled(MAT_FADE, p.glow, p.x, p.y, 1, 1, p.text.data(), white(glow), 0, 0, 0);
         }
     }
 }

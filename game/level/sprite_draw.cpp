@@ -13,16 +13,16 @@ namespace {
 
 constexpr int kOpaque = 255;
 
-int FrameWidth(const cIniSprite& s) {
+int frameWidth(const cIniSprite& s) {
     return s.sprite ? s.sprite->width : 0;
 }
 
-bool Drawable(const cIniSprite& s) {
+bool drawable(const cIniSprite& s) {
     return !s.empty() && s.sprite != nullptr;
 }
 
 // The sprite's own alpha plane; mirrored as the whole frame with a negative width.
-void DrawPlain(sSprite* sprite, int x, int y, bool mirror, int clock) {
+void drawPlain(sSprite* sprite, int x, int y, bool mirror, int clock) {
     const auto time = static_cast<uint32_t>(clock);
     if (mirror)
         grDraw(x, y, -sprite->width, sprite->height, sprite, 0, 0, time);
@@ -30,7 +30,7 @@ void DrawPlain(sSprite* sprite, int x, int y, bool mirror, int clock) {
         grDraw(x, y, sprite, time);
 }
 
-void DrawFaded(sSprite* sprite, int x, int y, bool mirror, int alpha, int clock) {
+void drawFaded(sSprite* sprite, int x, int y, bool mirror, int alpha, int clock) {
     const uint32_t color = static_cast<uint32_t>(std::clamp(alpha, 0, kOpaque)) << 24;
     const int w = sprite->width, h = sprite->height;
     grDraw(MAT_FADE, x, y, mirror ? -w : w, h, sprite, 0, 0, w, h, color,
@@ -42,46 +42,46 @@ void DrawFaded(sSprite* sprite, int x, int y, bool mirror, int alpha, int clock)
 void DrawSpriteAlpha(sSprite* sprite, int alpha, int mirror, int x, int y, int clock) {
     if (!sprite) return;
     if (alpha == kOpaque)
-        DrawPlain(sprite, x, y, mirror != 0, clock);
+        drawPlain(sprite, x, y, mirror != 0, clock);
     else
-        DrawFaded(sprite, x, y, mirror != 0, alpha, clock);
+        drawFaded(sprite, x, y, mirror != 0, alpha, clock);
 }
 
 void DrawIniSprite(const cIniSprite& s) {
-    if (!Drawable(s)) return;
-    DrawPlain(s.sprite, s.x, s.y, s.flip == 1, s.clock);
+    if (!drawable(s)) return;
+    drawPlain(s.sprite, s.x, s.y, s.flip == 1, s.clock);
 }
 
 void DrawIniSpriteAnchored(const cIniSprite& s, int32_t point, int mirror, int clock) {
-    if (!Drawable(s)) return;
+    if (!drawable(s)) return;
     const int px = pointX(point), py = pointY(point);
-    const int x = mirror ? px + s.x - FrameWidth(s) : px - s.x;
-    DrawPlain(s.sprite, x, py - s.y, mirror != 0, clock);
+    const int x = mirror ? px + s.x - frameWidth(s) : px - s.x;
+    drawPlain(s.sprite, x, py - s.y, mirror != 0, clock);
 }
 
 void DrawIniSpriteShaded(const cIniSprite& s, int mirror, int alpha, int32_t point, int ox, int oy,
                          int clock) {
-    if (!Drawable(s)) return;
+    if (!drawable(s)) return;
     const int px = pointX(point), py = pointY(point);
     if (alpha == kOpaque) {
-        const int x = mirror ? px - (FrameWidth(s) - ox) : px - ox;
-        DrawPlain(s.sprite, x, py - oy, mirror != 0, clock);
+        const int x = mirror ? px - (frameWidth(s) - ox) : px - ox;
+        drawPlain(s.sprite, x, py - oy, mirror != 0, clock);
     } else {
         DrawSpriteAlpha(s.sprite, alpha, mirror, px - ox, py - oy, clock);
     }
 }
 
 void DrawIniSpriteInBox(const cIniSprite& s, int alpha, int clock, int bx, int by, int boxWidth) {
-    if (!Drawable(s)) return;
+    if (!drawable(s)) return;
     if (boxWidth == 0)
         DrawSpriteAlpha(s.sprite, alpha, 0, bx + s.x, by + s.y, clock);
     else
-        DrawSpriteAlpha(s.sprite, alpha, 1, bx + boxWidth - s.x - FrameWidth(s), by + s.y, clock);
+        DrawSpriteAlpha(s.sprite, alpha, 1, bx + boxWidth - s.x - frameWidth(s), by + s.y, clock);
 }
 
 void DrawIniSpriteFlipped(const cIniSprite& s, int alpha, int clock, int px, int py, int mirror) {
-    if (!Drawable(s)) return;
-    const int x = mirror ? px - s.x - FrameWidth(s) : px + s.x;
+    if (!drawable(s)) return;
+    const int x = mirror ? px - s.x - frameWidth(s) : px + s.x;
     DrawSpriteAlpha(s.sprite, alpha, mirror, x, py + s.y, clock);
 }
 

@@ -12,7 +12,7 @@ constexpr int kLifeLossPerMs = 2;
 constexpr int kRisePerSecond = 25;
 constexpr int kNearPixels = 50;
 
-float RandomAngle() {
+float randomAngle() {
     return static_cast<float>(appRand() % 1000) * 6.28f / 1000.0f;
 }
 } // namespace
@@ -31,8 +31,8 @@ void SpawnStarSparks(int px, int py) {
         if (s.active) continue;
         s.active = 1;
         s.life = kSparkLife;
-        const float a = RandomAngle();
-        const float b = RandomAngle();
+        const float a = randomAngle();
+        const float b = randomAngle();
         s.x = static_cast<float>(px) + 10.0f * std::sin(a);
         s.y = static_cast<float>(py) + 5.0f * std::sin(b);
         --left;

@@ -17,7 +17,7 @@ constexpr const char* kPricedObjects[] = {
     "pillow",     "dry_clean", "knight",  "knight_u",  "shopwindow",     "reception",
     "reception_u"};
 
-bool OwnsEither(const char* plain, const char* upgraded) {
+bool ownsEither(const char* plain, const char* upgraded) {
     return IsObjectOwned(plain) || IsObjectOwned(upgraded);
 }
 
@@ -44,8 +44,8 @@ int32_t EstimateDayGoal() {
     const int32_t wishes = count > maxWishes ? maxWishes + 1 : count;
     const float chairPercent = iniGetFloat(kBalanceFile, s, "additional_chair_percent");
     float chairBonus = 0;
-    if (OwnsEither("armchair_left", "armchair_left_u")) chairBonus += chairPercent;
-    if (OwnsEither("armchair_right", "armchair_right_u")) chairBonus += chairPercent;
+    if (ownsEither("armchair_left", "armchair_left_u")) chairBonus += chairPercent;
+    if (ownsEither("armchair_right", "armchair_right_u")) chairBonus += chairPercent;
     const double percent = chairBonus + iniGetFloat(kBalanceFile, s, "goal_percent");
     const double goal = std::trunc(percent * (wishes * (p.popularity / 5)) * average / 100.0);
     const int64_t whole = static_cast<int64_t>(goal);

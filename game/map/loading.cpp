@@ -18,13 +18,13 @@ constexpr int32_t kFadeMs = 1000;
 constexpr const char* kNormalControls[] = {"progress",    "txt_press", "txt_level", "txt_goal",
                                            "txt_clients", "txt_debt",  "txt_total"};
 
-std::string CaptionOf(const UIWnd* w) {
+std::string captionOf(const UIWnd* w) {
     char text[kCaptionChars];
     w->GetText(text, sizeof text);
     return text;
 }
 
-void FillBlack(int alpha) {
+void fillBlack(int alpha) {
     grFillRect(0, 0, 1024, 768, static_cast<uint32_t>(alpha < 0 ? 0 : alpha) << 24);
 }
 
@@ -58,13 +58,13 @@ void cLoadingMenu::SetCaptions() {
     const cProgress& p = Progress();
     if (UIWnd* level = FindChild("txt_level"))
         level->SetText(
-            (CaptionOf(level) + std::to_string(p.epizode) + "-" + std::to_string(p.level)).c_str());
+            (captionOf(level) + std::to_string(p.epizode) + "-" + std::to_string(p.level)).c_str());
     if (UIWnd* goal = FindChild("txt_goal"))
-        goal->SetText((CaptionOf(goal) + std::to_string(EstimateDayGoal())).c_str());
+        goal->SetText((captionOf(goal) + std::to_string(EstimateDayGoal())).c_str());
     // The caption is layout or translation text: its "%d"s take the numbers, nothing
     // else in it is read as a format.
     if (UIWnd* debt = FindChild("txt_debt"))
-        debt->SetText(CaptionWithNumbers(CaptionOf(debt), {p.score, p.EpizodeGoal}).c_str());
+        debt->SetText(CaptionWithNumbers(captionOf(debt), {p.score, p.EpizodeGoal}).c_str());
 }
 
 void cLoadingMenu::LoadHint(int random) {
@@ -96,7 +96,7 @@ int cLoadingMenu::Update(int ms) {
 
 int cLoadingMenu::Draw() {
     if (time < kFadeMs) {
-        FillBlack(time * 255 / kFadeMs);
+        fillBlack(time * 255 / kFadeMs);
         return 1;
     }
     for (const cHeldIniSprite* s : {&back, &frameRight, &frameLeft, &mirra, &hand, &hintPicture})
@@ -104,6 +104,6 @@ int cLoadingMenu::Draw() {
     for (const sHintLine& line : lines)
         grTextW(calendarFont, line.x, line.y, line.text.data(), 0, line.xalign, line.yalign);
     UIBaseMenu::Draw();
-    if (time < 2 * kFadeMs) FillBlack(255 - (time - kFadeMs) * 254 / kFadeMs);
+    if (time < 2 * kFadeMs) fillBlack(255 - (time - kFadeMs) * 254 / kFadeMs);
     return 1;
 }

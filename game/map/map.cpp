@@ -23,7 +23,7 @@ constexpr int kLastEpisode = 4;
 
 // The comic that opens an episode, and the one that ends the story.
 constexpr int kEndingComic = 7;
-int ComicOfEpisode(int episode) {
+int comicOfEpisode(int episode) {
     return episode + 2; // episode 2 -> comic 4 ... episode 4 -> comic 6
 }
 
@@ -33,22 +33,22 @@ constexpr const char* kIgnoredTexts[] = {
     "stats_week",       "stats_DAY",         "stats_REACHED",   "stats_TOTAL_TOTAL",
     "stats_TOTAL_WEEK", "stats_TOTAL_GRAND", "stats_TOTAL_DEBT"};
 
-std::string CaptionOf(const UIWnd* w) {
+std::string captionOf(const UIWnd* w) {
     char text[kCaptionChars];
     w->GetText(text, sizeof text);
     return text;
 }
 
-void SetCaption(UIWnd* w, const std::string& text) {
+void setCaption(UIWnd* w, const std::string& text) {
     if (w) w->SetText(text.c_str());
 }
 
-bool ScoreReachedGoal() {
+bool scoreReachedGoal() {
     const cProgress& p = Progress();
     return p.score >= p.EpizodeGoal;
 }
 
-std::string EpisodeFile(const char* pattern) {
+std::string episodeFile(const char* pattern) {
     char path[64];
     std::snprintf(path, sizeof path, pattern, Progress().epizode);
     return path;
@@ -107,7 +107,7 @@ void cMap::LoadFrame() {
     frame.side.Reset(grLoadSprite("data/MAP/1/framework_l.tga"));
     frame.cornerBottom.Reset(grLoadSprite("data/MAP/1/framework_l_b.tga"));
     frame.cornerTop.Reset(grLoadSprite("data/MAP/1/framework_l_u.tga"));
-    frame.picture.Reset(grLoadSprite(EpisodeFile("data/MAP/%d/back.jpg").c_str()));
+    frame.picture.Reset(grLoadSprite(episodeFile("data/MAP/%d/back.jpg").c_str()));
     plane.Reset(grLoadSprite("data/MAP/boeing.tga"));
     way.Reset(grLoadSprite("data/MAP/way.tga"));
     passedWay.Reset(grLoadSprite("data/MAP/passedway.tga"));
@@ -124,18 +124,18 @@ void cMap::AddPanelControls() {
 
 void cMap::SetCaptions() {
     const cProgress& p = Progress();
-    SetCaption(FindChild("stats_week"), "week " + std::to_string(MapWeekNumber(p.level)));
+    setCaption(FindChild("stats_week"), "week " + std::to_string(MapWeekNumber(p.level)));
     if (UIWnd* cash = FindChild("txt_cash"))
-        SetCaption(cash, CaptionOf(cash) + " " + std::to_string(p.money));
+        setCaption(cash, captionOf(cash) + " " + std::to_string(p.money));
     if (UIWnd* score = FindChild("txt_score"))
-        SetCaption(score, CaptionOf(score) + " " + std::to_string(p.score) + "/" +
+        setCaption(score, captionOf(score) + " " + std::to_string(p.score) + "/" +
                               std::to_string(p.EpizodeGoal));
 }
 
 void cMap::MakeButtons() {
     AddIniControl("play", kMapFile, this, kStateNormal);
     AddIniControl("back", kMapFile, this, kStateNormal);
-    const std::string menu = EpisodeFile("data/MAP/%d/menu.ini");
+    const std::string menu = episodeFile("data/MAP/%d/menu.ini");
     for (const char* name : {"button_shop", "button_school", "shop_but", "school_but"})
         AddIniControl(name, menu.c_str(), this, kStateNormal);
     SetFocus(ChildIndex("play"), 1);
@@ -158,7 +158,7 @@ int cMap::KeyDown(uint32_t code, int32_t p) {
     if (!stepped) return 1;
     if (code == kVkLeft) {
         // Pauses and resumes a flight; a flight only begins once the episode is won.
-        if (mode == kMapFlying || mode == kMapFlightPaused || ScoreReachedGoal()) SwitchFlight();
+        if (mode == kMapFlying || mode == kMapFlightPaused || scoreReachedGoal()) SwitchFlight();
         return 1;
     }
     return UIBaseMenu::KeyDown(code, p);
@@ -222,7 +222,7 @@ int cMap::Update(int ms) {
     case kMapMakingButtons:
         MakeButtons();
         mode = kMapIdle;
-        if (ScoreReachedGoal()) {
+        if (scoreReachedGoal()) {
             NavArgs ask;
             ask.text = "new episode";
             ask.owner = this;
@@ -240,7 +240,7 @@ int cMap::Update(int ms) {
             const int next = p.epizode + 1;
             const std::string player = p.player.data();
             NewEpisode(player.c_str(), next);
-            return EndFlight(ComicOfEpisode(next));
+            return EndFlight(comicOfEpisode(next));
         }
         break;
     default:

@@ -17,28 +17,28 @@ constexpr int kScreenW = 1024, kScreenH = 768;
 constexpr int32_t kFadeMs = 1000;
 constexpr int kPlaneHalfW = 32, kPlaneHalfH = 16;
 
-void FillBlack(int alpha) {
+void fillBlack(int alpha) {
     grFillRect(0, 0, kScreenW, kScreenH, static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24);
 }
 
-int W(const sSprite* s) {
+int widthOf(const sSprite* s) {
     return s ? s->width : 0;
 }
-int H(const sSprite* s) {
+int heightOf(const sSprite* s) {
     return s ? s->height : 0;
 }
 
 // Normal < active < press; the ignore state counts as the least.
-int FurtherState(const UIWnd* a, const UIWnd* b) {
+int furtherState(const UIWnd* a, const UIWnd* b) {
     return std::max(a ? a->state : 0, b ? b->state : 0);
 }
 
-bool ActiveOrPressed(const UIWnd* w) {
+bool activeOrPressed(const UIWnd* w) {
     return w && (w->state == kStateActive || w->state == kStatePress);
 }
 
 // The caption's characters as 8-bit text for the scaled text call.
-std::string Narrow(const std::u16string& text) {
+std::string narrow(const std::u16string& text) {
     std::string out;
     for (char16_t c : text)
         out += static_cast<char>(c <= 0xFF ? c : '?');
@@ -55,7 +55,7 @@ int32_t cMap::ViewOffset() const {
 int cMap::Draw() {
     if (mode != kMapOpening && time < kFadeMs) {
         // The previous picture darkens; nothing of the map shows yet.
-        FillBlack(time * 255 / kFadeMs);
+        fillBlack(time * 255 / kFadeMs);
         return 1;
     }
     const int32_t view = ViewOffset();
@@ -74,7 +74,7 @@ int cMap::Draw() {
         UIBaseMenu::Draw();
         DrawCalendar();
     }
-    if (time < 2 * kFadeMs) FillBlack(255 - (time - kFadeMs) * 254 / kFadeMs);
+    if (time < 2 * kFadeMs) fillBlack(255 - (time - kFadeMs) * 254 / kFadeMs);
     return 1;
 }
 
@@ -101,7 +101,7 @@ bool cMap::DrawBackdrop(int32_t view, bool framed) {
         backdrop.Reset(grCreateSprite(kScreenW, kScreenH, nullptr));
     if (!BackdropCacheable() || !backdrop || !(backdrop->pixels || backdrop->surface)) {
         if (worldMap) grDraw(0, 0, kScreenW, kScreenH, worldMap, view, 0, 0);
-        if (f > 0) FillBlack(f);
+        if (f > 0) fillBlack(f);
         return false;
     }
     const sBackdropKey key{view, f, AnchorX(), anchorY, framed};
@@ -109,7 +109,7 @@ bool cMap::DrawBackdrop(int32_t view, bool framed) {
         sSprite* screen = grGetTarget();
         grSetTarget(backdrop);
         grDraw(0, 0, kScreenW, kScreenH, worldMap, view, 0, 0);
-        if (f > 0) FillBlack(f);
+        if (f > 0) fillBlack(f);
         if (framed) DrawFrameAndPanels();
         grSetTarget(screen);
         backdropKey = key;
@@ -163,15 +163,15 @@ void cMap::DrawFramePieces(int zoom, bool inner) const {
     };
     if (inner && frame.picture)
         piece(frame.picture, 294, 27, frame.picture->width, frame.picture->height);
-    const int sideH = bottom - top - H(lb) - H(lu);
-    piece(lu, left, top, W(lu), H(lu));
-    piece(lb, left, bottom - H(lb), W(lb), H(lb));
-    piece(lu, right - W(lu), top, -W(lu), H(lu));
-    piece(lb, right - W(lu), bottom - H(lb), -W(lb), H(lb));
-    piece(l, left, top + H(lu), W(l), sideH);
-    piece(l, right - W(l), top + H(lu), -W(l), sideH);
-    piece(t, left + W(lu), top, right - left - 2 * W(lu), H(t));
-    piece(b, left + W(lb), bottom - H(b), right - left - 2 * W(lb), H(b));
+    const int sideH = bottom - top - heightOf(lb) - heightOf(lu);
+    piece(lu, left, top, widthOf(lu), heightOf(lu));
+    piece(lb, left, bottom - heightOf(lb), widthOf(lb), heightOf(lb));
+    piece(lu, right - widthOf(lu), top, -widthOf(lu), heightOf(lu));
+    piece(lb, right - widthOf(lu), bottom - heightOf(lb), -widthOf(lb), heightOf(lb));
+    piece(l, left, top + heightOf(lu), widthOf(l), sideH);
+    piece(l, right - widthOf(l), top + heightOf(lu), -widthOf(l), sideH);
+    piece(t, left + widthOf(lu), top, right - left - 2 * widthOf(lu), heightOf(t));
+    piece(b, left + widthOf(lb), bottom - heightOf(b), right - left - 2 * widthOf(lb), heightOf(b));
 }
 
 void cMap::DrawPanels() const {
@@ -194,21 +194,21 @@ void cMap::DrawShopSchoolPair(const char* text, const char* picture, int handDx,
                               const std::u16string& kept) const {
     UIWnd* button = FindChild(text);
     UIWnd* image = FindChild(picture);
-    const int style = FurtherState(button, image);
+    const int style = furtherState(button, image);
     if (button) {
         DrawButtonSkin(button, captionScale, style);
-        if (image && ActiveOrPressed(button) && image->stateSprites[button->state])
+        if (image && activeOrPressed(button) && image->stateSprites[button->state])
             grDraw(image->x, image->y, image->stateSprites[button->state],
                    static_cast<uint32_t>(time));
         if (button->font && !kept.empty()) {
             const int cx = button->x + button->xs / 2;
             const int cy = button->y + button->ys / 2 + (button->state == kStatePress ? 2 : 0);
             grTextScaled(MAT_ALPHA, button->font, cx, cy, captionScale, captionScale,
-                         Narrow(kept).c_str(), 0xFFFFFFFFu, style, 0, 0);
+                         narrow(kept).c_str(), 0xFFFFFFFFu, style, 0, 0);
         }
     }
     if (!image) return;
-    const bool hover = ActiveOrPressed(button) || ActiveOrPressed(image);
+    const bool hover = activeOrPressed(button) || activeOrPressed(image);
     const cIniSprite& hand = hover ? handHover.d : handIdle.d;
     const float bob = 10.0f * std::sin(static_cast<float>(time) * 6.28f / 700.0f);
     DrawIniSpriteFlipped(hand, 255, time, image->x + handDx,

@@ -7,17 +7,17 @@
 
 namespace {
 
-UIWnd* MakeMap(const NavArgs& args) {
+UIWnd* makeMap(const NavArgs& args) {
     return new cMap(args.values[0] == kArriveFromShop ? kArriveFromShop : kArriveFromMenu);
 }
 
-UIWnd* MakeLoading(const NavArgs&) {
+UIWnd* makeLoading(const NavArgs&) {
     return new cLoadingMenu(appRand());
 }
 
 } // namespace
 
 void RegisterMapScreens() {
-    navRegister(kNavMap, MakeMap);
-    navRegister(kNavLoading, MakeLoading);
+    navRegister(kNavMap, makeMap);
+    navRegister(kNavLoading, makeLoading);
 }

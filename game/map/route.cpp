@@ -9,20 +9,20 @@
 
 namespace {
 
-float Distance(float ax, float ay, float bx, float by) {
+float distance(float ax, float ay, float bx, float by) {
     return std::hypot(bx - ax, by - ay);
 }
 
-sPointF CurveAt(const sMapLeg& leg, float t) {
+sPointF curveAt(const sMapLeg& leg, float t) {
     return BezierPoint(leg.start, leg.control, leg.end, t);
 }
 
-float LegLength(const sMapLeg& leg) {
-    return Distance(leg.start.x, leg.start.y, leg.end.x, leg.end.y);
+float legLength(const sMapLeg& leg) {
+    return distance(leg.start.x, leg.start.y, leg.end.x, leg.end.y);
 }
 
 // Both coordinates truncated to integers, as the dots are placed on whole pixels.
-sPointF Whole(sPointF p) {
+sPointF whole(sPointF p) {
     return {std::trunc(p.x), std::trunc(p.y)};
 }
 
@@ -41,18 +41,18 @@ sMapLeg LoadMapLeg(const char* file, int to) {
 
 std::vector<sRouteDot> SampleMapLeg(const sMapLeg& leg) {
     std::vector<sRouteDot> dots;
-    const sPointF start = Whole(leg.start);
+    const sPointF start = whole(leg.start);
     dots.push_back({start.x, start.y, 0.0f});
     for (int i = 1; i < kRouteSamples; ++i) {
         const float t = static_cast<float>(i) / kRouteSamples;
-        const sPointF p = Whole(CurveAt(leg, t));
+        const sPointF p = whole(curveAt(leg, t));
         const sRouteDot& last = dots.back();
-        if (Distance(last.x, last.y, p.x, p.y) >= kRouteDotSpacing) dots.push_back({p.x, p.y, t});
+        if (distance(last.x, last.y, p.x, p.y) >= kRouteDotSpacing) dots.push_back({p.x, p.y, t});
     }
-    const sPointF end = Whole(leg.end);
+    const sPointF end = whole(leg.end);
     const sRouteDot& last = dots.back();
     if (end.x == start.x && end.y == start.y && dots.size() == 1) return dots; // no length
-    if (dots.size() > 1 && Distance(last.x, last.y, end.x, end.y) < kRouteDotSpacing)
+    if (dots.size() > 1 && distance(last.x, last.y, end.x, end.y) < kRouteDotSpacing)
         dots.back() = {end.x, end.y, 1.0f};
     else
         dots.push_back({end.x, end.y, 1.0f});
@@ -73,7 +73,7 @@ cMapRoute BuildMapRoute(const char* file, int episode) {
     }
     route.planeX = static_cast<int32_t>(route.leg.start.x);
     route.planeY = static_cast<int32_t>(route.leg.start.y);
-    route.heading = RouteHeading(route.leg.start, CurveAt(route.leg, kFlightLookAhead), 0.0f);
+    route.heading = RouteHeading(route.leg.start, curveAt(route.leg, kFlightLookAhead), 0.0f);
     return route;
 }
 
@@ -87,16 +87,16 @@ float RouteHeading(sPointF from, sPointF to, float previous) {
 
 void FlyStep(cMapRoute& route, int ms) {
     route.flightClock += ms;
-    const float length = LegLength(route.leg);
+    const float length = legLength(route.leg);
     // A leg without length (its keys missing) is flown at once, so the flight always ends.
     const float duration = length * 10000.0f / 512.0f;
     float progress = 1.0f;
     if (duration > 0.0f)
         progress = static_cast<float>(route.flightClock - kFlightWaitMs) / duration;
     route.progress = std::clamp(progress, 0.0f, 1.0f);
-    const sPointF here = CurveAt(route.leg, route.progress);
+    const sPointF here = curveAt(route.leg, route.progress);
     route.planeX = static_cast<int32_t>(here.x);
     route.planeY = static_cast<int32_t>(here.y);
-    const sPointF ahead = CurveAt(route.leg, route.progress + kFlightLookAhead);
+    const sPointF ahead = curveAt(route.leg, route.progress + kFlightLookAhead);
     route.heading = RouteHeading(here, ahead, route.heading);
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kEpisodeWithSideStatue = 3; // the third hotel's statue stands by the wall
 
-bool InStandingBox(const cHero& guest, int px, int py) {
+bool inStandingBox(const cHero& guest, int px, int py) {
     const cIniSprite& stay = guest.standard[kAnimStay];
     if (!stay.sprite) return false;
     const float w = stay.sprite->width, h = stay.sprite->height;
@@ -134,7 +134,7 @@ int cArmor::HitTest(int32_t point) {
     const int px = pointX(point), py = pointY(point);
     const bool inSprite = HasSprite() && px >= sprite.x && px <= sprite.x + Width() &&
                           py >= sprite.y && py <= sprite.y + Height();
-    const bool hit = inSprite || (client && InStandingBox(*client, px, py));
+    const bool hit = inSprite || (client && inStandingBox(*client, px, py));
     if (hit && client && client->place == this) client->hover = 1;
     return hit ? 1 : 0;
 }

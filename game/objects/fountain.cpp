@@ -7,7 +7,7 @@ namespace {
 constexpr int kJets = 4;
 constexpr int kJetPhaseMs = 400;
 
-void DrawClocked(cIniSprite d, int clock) {
+void drawClocked(cIniSprite d, int clock) {
     d.clock = clock;
     DrawIniSprite(d);
 }
@@ -49,8 +49,8 @@ void cFountain::Draw() {
     }
     DrawIniSprite(base);
     DrawIniSprite(basinTop);
-    DrawClocked(wave, 2 * clock);
+    drawClocked(wave, 2 * clock);
     DrawIniSprite(topPart);
     for (int i = 0; i < kJets; ++i)
-        DrawClocked(water, clock + i * kJetPhaseMs);
+        drawClocked(water, clock + i * kJetPhaseMs);
 }

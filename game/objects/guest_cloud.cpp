@@ -23,7 +23,7 @@ constexpr int kRingDx = 4, kRingDy = 5;
 constexpr int kMarkerOffset = 35;
 constexpr int kThrobPeriodMs = 1000;
 
-float Throb(int t) {
+float throb(int t) {
     return 0.13f * std::cos(static_cast<float>(t) * 6.28f / kThrobPeriodMs) + 0.87f;
 }
 
@@ -36,7 +36,7 @@ struct sWarned {
 };
 std::array<sWarned, 40> gWarned{};
 
-void SoundWarningOnce(const cHero& guest, int t) {
+void soundWarningOnce(const cHero& guest, int t) {
     sWarned* slot = nullptr;
     for (sWarned& w : gWarned)
         if (w.guest == &guest) slot = &w;
@@ -49,20 +49,20 @@ void SoundWarningOnce(const cHero& guest, int t) {
     ObjectSoundAt("patience_off", static_cast<int>(guest.x));
 }
 
-const cIniSprite& Avatar(const cHero& guest, float f) {
+const cIniSprite& avatar(const cHero& guest, float f) {
     if (f < kAvatarSmileBelow) return guest.avatarSmile;
     if (f < kAvatarNormBelow) return guest.avatarNorm;
     return guest.avatarAngry;
 }
 
-void DrawAvatarCloud(cHero& guest, int x, int y, uint32_t c, float f) {
+void drawAvatarCloud(cHero& guest, int x, int y, uint32_t c, float f) {
     if (guest.hover) {
         DrawTintedAt(guest.taskCloudOutline, x, y, false, c);
         DrawTintedAt(guest.wishesStroke, x + kStrokeDx, y + kStrokeDy, false, c);
     }
     const cIniSprite& cloud = guest.wishesAvatarCloud;
     DrawPlainAt(cloud, x, y);
-    DrawPlainAt(Avatar(guest, f), x, y);
+    DrawPlainAt(avatar(guest, f), x, y);
     const int w = cloud.sprite ? cloud.sprite->width : 0;
     const int h = cloud.sprite ? cloud.sprite->height : 0;
     guest.cloudX1 = static_cast<int16_t>(cloud.x + x);
@@ -87,7 +87,7 @@ uint32_t PatienceRingColor(float f) {
 }
 
 float PatienceRingScale(float f, int t) {
-    return f >= kLastWarning ? Throb(t) : 1.0f;
+    return f >= kLastWarning ? throb(t) : 1.0f;
 }
 
 int PatienceRingFrame(float f) {
@@ -97,8 +97,8 @@ int PatienceRingFrame(float f) {
 }
 
 bool PatienceThrobPeak(int t) {
-    const float before = Throb(std::max(0, t - 25));
-    return before > Throb(t) && before > Throb(std::max(0, t - 50));
+    const float before = throb(std::max(0, t - 25));
+    return before > throb(t) && before > throb(std::max(0, t - 50));
 }
 
 void DrawGuestCloud(cHero& guest, int x, int y, uint32_t c) {
@@ -116,13 +116,13 @@ void DrawGuestCloud(cHero& guest, int x, int y, uint32_t c) {
     guest.cloudX2 = static_cast<int16_t>(x + ringW);
     guest.cloudY2 = static_cast<int16_t>(y + ringH);
     const float f = PatienceFraction(guest);
-    if (guest.inRoom) DrawAvatarCloud(guest, x, y, c, f);
+    if (guest.inRoom) drawAvatarCloud(guest, x, y, c, f);
     if (guest.hover) DrawTintedAt(guest.taskCloudOutline, x, y, false, c);
 
     const int t = static_cast<int>(static_cast<float>(guest.patienceElapsed) -
                                    kLastWarning * static_cast<float>(guest.patienceTotal));
     float scale = PatienceRingScale(f, t);
-    if (f >= kLastWarning && PatienceThrobPeak(t)) SoundWarningOnce(guest, t);
+    if (f >= kLastWarning && PatienceThrobPeak(t)) soundWarningOnce(guest, t);
     if (guest.pulse > 0) scale = PulseScale(guest.pulse);
 
     if (f < kLastWarning) DrawScaled(guest.cloudSprite, x, y, scale, kColorWhite, 0);

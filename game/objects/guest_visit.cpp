@@ -16,11 +16,11 @@ const char* const kSeats[] = {"armchair_left",    "armchair_left_u", "armchair_r
 constexpr int kAngerWindowMs = 50;
 constexpr int kHoldEarly = 75;
 
-int TruncX(const cHero& h) {
+int truncX(const cHero& h) {
     return static_cast<int>(h.x);
 }
 
-const char* OrDefault(const char* name, const char* fallback) {
+const char* orDefault(const char* name, const char* fallback) {
     return name && name[0] ? name : fallback;
 }
 
@@ -43,7 +43,7 @@ bool HasQueuedHandOver(const cHero& staff, const cHero& guest) {
 void AngerCheck(cHero& guest) {
     if (PatienceFraction(guest) < kAngerFrom) return;
     const auto* place = dynamic_cast<const cObject*>(guest.place);
-    const char* anim = OrDefault(place ? place->clientAngAnim.data() : nullptr, kAngStand);
+    const char* anim = orDefault(place ? place->clientAngAnim.data() : nullptr, kAngStand);
     const int sinceAnger = guest.patienceElapsed - guest.patienceTotal * 65 / 100;
     if (sinceAnger >= 0 && sinceAnger % kAngerEveryMs < kAngerWindowMs && !guest.CurrentAnim &&
         guest.AnimLength(anim) + guest.patienceElapsed + kHoldEarly < guest.patienceTotal)
@@ -57,7 +57,7 @@ float cObject::MissedTaskPenalty() {
 const char* cObject::QuickServiceAnim(const cHero& guest) const {
     if (guest.inRoom) return nullptr;
     const auto* place = dynamic_cast<const cObject*>(guest.place);
-    return OrDefault(place ? place->clientJoyAnim.data() : nullptr, kJoyStand);
+    return orDefault(place ? place->clientJoyAnim.data() : nullptr, kJoyStand);
 }
 
 bool cObject::VisitServed(cHero& guest) {
@@ -84,7 +84,7 @@ void cObject::Visit(cHero& guest, int ms) {
     guest.patienceElapsed += ms;
     sCommand& command = guest.Current();
     if (command.phase == 0) {
-        ObjectSoundAt("call", TruncX(guest));
+        ObjectSoundAt("call", truncX(guest));
         guest.patienceTotal = guest.patienceExtra + waitTime;
         // A seated guest has the seat's patience too; the level counted this
         // wish's request when it seated the guest, so it is not counted twice.
@@ -111,8 +111,8 @@ void cObject::Visit(cHero& guest, int ms) {
     switch (command.phase) {
     case 2: {
         if (asciiEqualNoCase(inHand.type.data(), "phone"))
-            ObjectSoundAt("action_phone2", TruncX(guest));
-        ObjectSoundAt("service_accepted", TruncX(guest));
+            ObjectSoundAt("action_phone2", truncX(guest));
+        ObjectSoundAt("service_accepted", truncX(guest));
         ServiceDone(guest);
         VisitAccepted(guest);
         command.phase = 3;

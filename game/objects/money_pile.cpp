@@ -19,7 +19,7 @@ constexpr sPileSpot kRightNote{7, -14};
 constexpr std::array<sPileSpot, kGoldStacks> kStackSpot{{{0, 0}, {7, 3}, {-3, 6}, {4, 9}}};
 constexpr int kPieceRise = 2; // pixels each piece lies above the one below
 
-void DrawPiece(sSprite* sprite, int x, int y, bool mirror, bool tinted, uint32_t color) {
+void drawPiece(sSprite* sprite, int x, int y, bool mirror, bool tinted, uint32_t color) {
     if (!sprite) return;
     const int w = sprite->width, h = sprite->height;
     if (tinted)
@@ -31,15 +31,15 @@ void DrawPiece(sSprite* sprite, int x, int y, bool mirror, bool tinted, uint32_t
 }
 
 // One layer of the pile: the outline layer passes the outline sprites and a tint.
-void DrawLayer(const sMoneyPile& pile, int a, int b, sSprite* note, sSprite* gold, bool tinted,
+void drawLayer(const sMoneyPile& pile, int a, int b, sSprite* note, sSprite* gold, bool tinted,
                uint32_t color) {
     for (int i = 0; i < pile.leftNotes; ++i)
-        DrawPiece(note, a + kLeftNote.x, b + kLeftNote.y - kPieceRise * i, false, tinted, color);
+        drawPiece(note, a + kLeftNote.x, b + kLeftNote.y - kPieceRise * i, false, tinted, color);
     for (int i = 0; i < pile.rightNotes; ++i)
-        DrawPiece(note, a + kRightNote.x, b + kRightNote.y - kPieceRise * i, true, tinted, color);
+        drawPiece(note, a + kRightNote.x, b + kRightNote.y - kPieceRise * i, true, tinted, color);
     for (int s = 0; s < kGoldStacks; ++s)
         for (int i = 0; i < pile.stacks[s]; ++i)
-            DrawPiece(gold, a + kStackSpot[s].x, b + kStackSpot[s].y - kPieceRise * i, false,
+            drawPiece(gold, a + kStackSpot[s].x, b + kStackSpot[s].y - kPieceRise * i, false,
                       tinted, color);
 }
 
@@ -88,6 +88,6 @@ void AddMoney(sMoneyPile& pile, int a) {
 
 void DrawMoneyPile(const sMoneyPile& pile, int a, int b) {
     const uint32_t outline = pile.hover ? kOutlineGreen : kOutlineYellow;
-    DrawLayer(pile, a, b, pile.noteOutline, pile.goldOutline, true, outline);
-    DrawLayer(pile, a, b, pile.note, pile.gold, false, 0);
+    drawLayer(pile, a, b, pile.noteOutline, pile.goldOutline, true, outline);
+    drawLayer(pile, a, b, pile.note, pile.gold, false, 0);
 }

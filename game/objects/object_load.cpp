@@ -14,7 +14,7 @@ namespace {
 
 // Points the object file gives relative to the sprite become world points on a
 // cell corner of the walk grid, where characters stand.
-int16_t CellCorner(int relative, int origin) {
+int16_t cellCorner(int relative, int origin) {
     return static_cast<int16_t>((relative + origin) / kWalkCellPixels * kWalkCellPixels);
 }
 
@@ -65,18 +65,18 @@ int cObject::Load(int episodeNumber, const char* objectName, bool blocksGrid, cH
         click = {static_cast<int16_t>(key("ClickX1") + x), static_cast<int16_t>(key("ClickY1") + y),
                  static_cast<int16_t>(key("ClickX2") + w + x),
                  static_cast<int16_t>(key("ClickY2") + h + y)};
-        accessX = CellCorner(key("AccessXS"), x);
-        accessY = CellCorner(key("AccessYS"), y);
+        accessX = cellCorner(key("AccessXS"), x);
+        accessY = cellCorner(key("AccessYS"), y);
         repairMirror = key("RepairAnimFlip") != 0 ? 1 : 0;
         if (iniGetString(file, section, "RepairPosXS")[0] != '\0') {
-            repairX = CellCorner(key("RepairPosXS"), x);
-            repairY = CellCorner(key("RepairPosYS"), y);
+            repairX = cellCorner(key("RepairPosXS"), x);
+            repairY = cellCorner(key("RepairPosYS"), y);
         } else {
             repairX = accessX;
             repairY = accessY;
         }
-        additionalAccessX = CellCorner(key("AditionalAccessXS"), x);
-        additionalAccessY = CellCorner(key("AditionalAccessYS"), y);
+        additionalAccessX = cellCorner(key("AditionalAccessXS"), x);
+        additionalAccessY = cellCorner(key("AditionalAccessYS"), y);
         // An area whose four keys are all 0 collapses onto the position and
         // blocks nothing: decorations that characters walk past.
         const bool noArea = area.x1 == x && area.y1 == y && area.x2 == x && area.y2 == y;

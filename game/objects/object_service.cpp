@@ -16,14 +16,14 @@ namespace {
 const char* const kArmchairs[] = {"armchair_left", "armchair_right", "armchair_left_u",
                                   "armchair_right_u"};
 
-bool IsArmchair(const cCommandTarget* place) {
+bool isArmchair(const cCommandTarget* place) {
     if (!place) return false;
     for (const char* name : kArmchairs)
         if (asciiEqualNoCase(place->name.data(), name)) return true;
     return false;
 }
 
-int TruncX(const cHero& h) {
+int truncX(const cHero& h) {
     return static_cast<int>(h.x);
 }
 
@@ -48,7 +48,7 @@ void cObject::ServiceDone(cHero& client) {
     outcomePopularity = 0;
     outcomeClient = nullptr;
     outcomeMoney = price;
-    if (IsArmchair(client.place))
+    if (isArmchair(client.place))
         if (const auto* seat = dynamic_cast<const cObject*>(client.place))
             outcomeMoney += seat->price;
     outcomeClient = &client;
@@ -61,7 +61,7 @@ void cObject::ServiceDone(cHero& client) {
 void cObject::Take(cHero& character) {
     if (pending > 0 && !FullyBroken()) {
         --pending;
-        if (OnAccessPoint(character, *this)) ObjectSoundAt(activateSound.data(), TruncX(character));
+        if (OnAccessPoint(character, *this)) ObjectSoundAt(activateSound.data(), truncX(character));
         if (!PutInHand(character, *this)) ++pending;
     }
     character.PopCommand();
@@ -106,7 +106,7 @@ void cObject::Repair(cHero& repairer, int ms) {
         repairer.commandClock = 0;
         working = 1;
         repairer.PlayAnim(Progress().repairTime, "repair", 1, repairMirror);
-        ObjectSoundAt("action_repair", TruncX(repairer));
+        ObjectSoundAt("action_repair", truncX(repairer));
     } else {
         repairer.PopCommand();
     }

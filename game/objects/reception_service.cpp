@@ -13,26 +13,26 @@ namespace {
 
 constexpr int kGreetingClock = 25; // the first step at the desk
 
-int TruncX(const cHero& h) {
+int truncX(const cHero& h) {
     return static_cast<int>(h.x);
 }
 
-cRoom* RoomOf(const cHero* guest) {
+cRoom* roomOf(const cHero* guest) {
     return guest ? dynamic_cast<cRoom*>(guest->target) : nullptr;
 }
 
-void CursorToArrow() {
+void cursorToArrow() {
     if (cCursor* cursor = GetCursor()) cursor->kind = kCursorArrow;
 }
 
-bool KeyCursor() {
+bool keyCursor() {
     const cCursor* cursor = GetCursor();
     return cursor && cursor->kind == kCursorKey;
 }
 
 // Puts a walk to (x, y) in front of the command in progress, which resumes
 // afterwards with the given phase.
-void WalkFirst(cHero& guest, int x, int y, uint32_t resumePhase) {
+void walkFirst(cHero& guest, int x, int y, uint32_t resumePhase) {
     guest.Current().phase = resumePhase;
     if (guest.commandCount >= kCommandCapacity) return;
     for (int i = guest.commandCount; i > 0; --i)
@@ -46,7 +46,7 @@ void WalkFirst(cHero& guest, int x, int y, uint32_t resumePhase) {
 }
 
 // The guest leaves the hotel at once: its queue is dropped for the walk out.
-void LeaveNow(cHero& guest) {
+void leaveNow(cHero& guest) {
     guest.ClearQueue();
     guest.SendAway(nullptr);
     guest.wished = nullptr;
@@ -63,7 +63,7 @@ void cReception::Queueing(cHero& guest) {
         if (guest.patienceTotal < guest.patienceElapsed) {
             // Gave up in the queue.
             guest.plannedCount = 0;
-            LeaveNow(guest);
+            leaveNow(guest);
             --pending; // nobody fetched its key yet: that request goes with it
             arrivingGuest = nullptr;
             outcomePopularity -= Progress().tipsPenalty;
@@ -72,28 +72,28 @@ void cReception::Queueing(cHero& guest) {
     }
     deskGuest = &guest;
     arrivingGuest = nullptr;
-    WalkFirst(guest, additionalAccessX, additionalAccessY, 2);
+    walkFirst(guest, additionalAccessX, additionalAccessY, 2);
 }
 
 bool cReception::AtDesk(cHero& guest, int /*ms*/) {
     if (guest.commandClock == kGreetingClock && guest.x == additionalAccessX &&
         guest.y == additionalAccessY) {
         const bool male = IsMaleGuestKind(guest.name.data());
-        ObjectSoundAt(male ? "hello_male" : "hello_female", TruncX(guest));
+        ObjectSoundAt(male ? "hello_male" : "hello_female", truncX(guest));
     }
     if (guest.patienceTotal < guest.patienceElapsed) {
         // Gave up at the desk: the next guest gets the room that was meant
         // for this one, and its door closes again.
         if (arrivingGuest && deskGuest) arrivingGuest->target = deskGuest->target;
-        if (cRoom* room = RoomOf(deskGuest)) room->doorOpen = 0;
+        if (cRoom* room = roomOf(deskGuest)) room->doorOpen = 0;
         const bool hadPlans = guest.plannedCount > 0;
         // A key fetched for it goes back (the cursor below); one not yet
         // fetched is no longer wanted.
-        if (!KeyCursor()) --pending;
-        LeaveNow(guest);
+        if (!keyCursor()) --pending;
+        leaveNow(guest);
         deskGuest = nullptr;
         if (hadPlans && servicedBy) servicedBy->CancelPlans(this);
-        CursorToArrow();
+        cursorToArrow();
         guest.plannedCount = 0;
         return false;
     }
@@ -121,7 +121,7 @@ void cReception::Visit(cHero& guest, int ms) {
         command.phase = 3;
         [[fallthrough]];
     case 3:
-        ObjectSoundAt("key_set", TruncX(guest));
+        ObjectSoundAt("key_set", truncX(guest));
         if (!d) return;
         ServiceDone(*d);
         outcomeMoney = 0; // the room is paid at check-out
@@ -145,26 +145,26 @@ void cReception::Visit(cHero& guest, int ms) {
 
 void cReception::PickUpKey(cHero& heroine) {
     if (!OnAccessPoint(heroine, *this) || pending <= 0 || !(deskGuest || arrivingGuest) ||
-        KeyCursor())
+        keyCursor())
         return;
     if (deskGuest) {
-        cRoom* room = RoomOf(deskGuest);
+        cRoom* room = roomOf(deskGuest);
         if (!room || room->occupant) return; // no room for this guest: no key
         room->doorOpen = 1;
     }
     if (cCursor* cursor = GetCursor()) cursor->kind = kCursorKey;
-    ObjectSoundAt("pickup_key", TruncX(heroine));
+    ObjectSoundAt("pickup_key", truncX(heroine));
     --pending;
 }
 
 void cReception::Use(cHero& character, int /*ms*/) {
     switch (character.Current().phase) {
     case kCheckOutPhase:
-        ObjectSoundAt("checkout", TruncX(character));
+        ObjectSoundAt("checkout", truncX(character));
         AddMoney(pile, price);
         break;
     case kCollectMoneyPhase:
-        ObjectSoundAt("pickup_money", TruncX(character));
+        ObjectSoundAt("pickup_money", truncX(character));
         outcomeMoney += pile.amount;
         AddMoney(pile, -pile.amount);
         break;

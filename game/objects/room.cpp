@@ -51,7 +51,7 @@ constexpr sMaidService kMaidServices[] = {
 };
 constexpr uint32_t kRoomDonePhase = 20;
 
-bool PlannedHandsHold(const cHero* hero, const sInHandThing* thing) {
+bool plannedHandsHold(const cHero* hero, const sInHandThing* thing) {
     return hero && thing && (hero->plannedLeft.thing == thing || hero->plannedRight.thing == thing);
 }
 
@@ -210,7 +210,7 @@ uint32_t cRoom::OutlineAndCloudColor() {
             const sStaffSelection& staff = StaffSelection();
             green = (asciiEqualNoCase(type.data(), "suitcase") && staff.doorman) ||
                     (asciiEqualNoCase(type.data(), "vacuum_cleaner") && staff.maid) ||
-                    PlannedHandsHold(ActorContext().heroine, &wished->inHand);
+                    plannedHandsHold(ActorContext().heroine, &wished->inHand);
         }
         c = green ? kOutlineGreen : kOutlineYellow;
         DrawTinted(outline, c);

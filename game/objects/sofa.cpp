@@ -16,7 +16,7 @@ constexpr int kMarkerDy = 35;
 constexpr int kMarkerDxMirrored = -20, kMarkerDx = 140;
 constexpr int kCloudDxMirrored = -55, kCloudDx = 105;
 
-bool InRect(int px, int py, int x1, int y1, int x2, int y2) {
+bool inRect(int px, int py, int x1, int y1, int x2, int y2) {
     return px >= x1 && px <= x2 && py >= y1 && py <= y2;
 }
 
@@ -54,7 +54,7 @@ void cSofa::Use(cHero& guest, int /*ms*/) {
 int cSofa::HitTest(int32_t point) {
     const int px = pointX(point), py = pointY(point);
     if (HasSprite() &&
-        InRect(px, py, sprite.x, sprite.y, sprite.x + Width(), sprite.y + Height())) {
+        inRect(px, py, sprite.x, sprite.y, sprite.x + Width(), sprite.y + Height())) {
         if (sitter && sitter->place == this) sitter->hover = 1;
         return 1;
     }
@@ -62,7 +62,7 @@ int cSofa::HitTest(int32_t point) {
     const cIniSprite& sit = sitter->standard[kAnimSit];
     if (!sit.sprite) return 0;
     const int x1 = backX - sit.x, y1 = backY - sit.y;
-    if (!InRect(px, py, x1, y1, x1 + sit.sprite->width, y1 + sit.sprite->height)) return 0;
+    if (!inRect(px, py, x1, y1, x1 + sit.sprite->width, y1 + sit.sprite->height)) return 0;
     sitter->hover = 1;
     return 1;
 }

@@ -27,11 +27,11 @@ constexpr int kAlphaFadeMs = 5000; // 1 to 255 in about 6.4 s at one unit per st
 constexpr int kOrangeFade = 80;
 constexpr int kFirstEpisode = 1;
 
-int Random(int range) {
+int random(int range) {
     return appRand() * range / kRandMax;
 }
 
-void DrawFadedAt(const cIniSprite& d, int x, int y, int alpha, int clock) {
+void drawFadedAt(const cIniSprite& d, int x, int y, int alpha, int clock) {
     if (d.empty() || !d.sprite) return;
     cIniSprite at = d;
     at.x = static_cast<int16_t>(x);
@@ -50,9 +50,9 @@ void StepLeaf(sLeaf& leaf, int ms) {
     if (leaf.state == kLeafSpawned) {
         leaf.age = 0;
         leaf.state = kLeafFalling;
-        leaf.swayAmplitude = 10 + Random(10);
+        leaf.swayAmplitude = 10 + random(10);
         leaf.swayFrequency = 0.3f + static_cast<float>(appRand()) / kRandMax;
-        leaf.fallSpeed = 40 + Random(40);
+        leaf.fallSpeed = 40 + random(40);
     }
     if (leaf.state != kLeafFalling) return;
     leaf.age += ms;
@@ -99,11 +99,11 @@ int cTree::Load(int episodeNumber, const char* objectName, bool blocksGrid, cHer
 void cTree::SpawnLeaf() {
     sLeaf* leaf = LeafToSpawn(leaves);
     if (!leaf) return;
-    leaf->startX = static_cast<float>(sprite.x + Random(40));
-    leaf->startY = static_cast<float>(sprite.y + Random(60));
+    leaf->startX = static_cast<float>(sprite.x + random(40));
+    leaf->startY = static_cast<float>(sprite.y + random(60));
     leaf->x = leaf->startX;
     leaf->y = leaf->startY;
-    leaf->groundY = sprite.y + Height() - 40 + Random(30);
+    leaf->groundY = sprite.y + Height() - 40 + random(30);
     leaf->state = kLeafSpawned;
 }
 
@@ -161,10 +161,10 @@ int cTree::LeafClock(const sLeaf& leaf) const {
 void cTree::DrawLeaf(const sLeaf& leaf) const {
     const int lx = static_cast<int>(leaf.x), ly = static_cast<int>(leaf.y);
     const int shadowAlpha = 255 - std::min(254, leaf.groundY - ly);
-    DrawFadedAt(leafShadow, leafShadow.x + lx, leafShadow.y + leaf.groundY, shadowAlpha, 0);
+    drawFadedAt(leafShadow, leafShadow.x + lx, leafShadow.y + leaf.groundY, shadowAlpha, 0);
     const int clock = LeafClock(leaf);
-    DrawFadedAt(leafGreen, leafGreen.x + lx, leafGreen.y + ly, 255, clock);
-    DrawFadedAt(leafOrange, leafOrange.x + lx, leafOrange.y + ly,
+    drawFadedAt(leafGreen, leafGreen.x + lx, leafGreen.y + ly, 255, clock);
+    drawFadedAt(leafOrange, leafOrange.x + lx, leafOrange.y + ly,
                 std::max(0, static_cast<int>(alpha) - kOrangeFade), clock);
 }
 
@@ -175,7 +175,7 @@ void cTree::Draw() {
     }
     DrawIniSprite(sprite);
     if (hover && StaffSelection().maid && plannedCount == 0) DrawTinted(outline, kOutlineGreen);
-    DrawFadedAt(wither, wither.x, wither.y, static_cast<int>(alpha), wither.clock);
+    drawFadedAt(wither, wither.x, wither.y, static_cast<int>(alpha), wither.clock);
     for (const sLeaf& leaf : leaves)
         if (leaf.state == kLeafFalling || leaf.state == kLeafLanded) DrawLeaf(leaf);
 }

@@ -136,17 +136,17 @@ constexpr EpisodeLists kEpisodeLists[4] = {
 // Tips on, and each of the 36 tips still to show.
 constexpr const char* kNewGameTips = "1111111111111111111111111111111111111";
 
-void ReadInts(const IntKey* keys, std::size_t count) {
+void readInts(const IntKey* keys, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
         prfGetInt(keys[i].group, keys[i].key, &(record.*keys[i].field), kStoredMin, kStoredMax, 0);
 }
 
-void ReadList(const char* key, char* out, std::size_t capacity) {
+void readList(const char* key, char* out, std::size_t capacity) {
     prfGetString("upgrades", key, out, capacity);
 }
 
 // Values of the episode's section of data/balance.ini (missing keys read as 0).
-void LoadBalanceValues(int episode) {
+void loadBalanceValues(int episode) {
     char section[16];
     std::snprintf(section, sizeof section, "%d", episode);
     auto percent = [&](const char* key) {
@@ -160,7 +160,7 @@ void LoadBalanceValues(int episode) {
 }
 
 // The writes of one save, without the batch around them.
-void WriteProgress() {
+void writeProgress() {
     if (record.player[0] == '\0') return; // no section to write into
     prfSelect(kSettingsSection);
     prfSetString("main", "player", record.player.data());
@@ -178,7 +178,7 @@ void WriteProgress() {
     prfSetFloat("main", "mus", record.musicVolume);
 }
 
-void SetEpisodeLists(int episode) {
+void setEpisodeLists(int episode) {
     if (episode < 1 || episode > 4) return; // an unknown episode keeps its lists
     const EpisodeLists& lists = kEpisodeLists[episode - 1];
     SetProgressText(record.objects, lists.objects);
@@ -194,20 +194,20 @@ void SetEpisodeLists(int episode) {
 void LoadProgress(const char* name) {
     SetProgressText(record.player, name ? name : "");
     if (!prfSelect(record.player.data())) return;
-    ReadInts(kMainInts, std::size(kMainInts));
+    readInts(kMainInts, std::size(kMainInts));
     for (const ListKey& k : kLoadedLists)
-        ReadList(k.key, (record.*k.field).data(), kProgressListChars);
-    ReadList("TipsString", record.tips.data(), kTipsChars);
-    ReadInts(kStaffInts, std::size(kStaffInts));
+        readList(k.key, (record.*k.field).data(), kProgressListChars);
+    readList("TipsString", record.tips.data(), kTipsChars);
+    readInts(kStaffInts, std::size(kStaffInts));
     prfGetFloat("main", "snd", &record.soundVolume, 0.0f, 1.0f, 1.0f);
     prfGetFloat("main", "mus", &record.musicVolume, 0.0f, 1.0f, 0.7f);
-    LoadBalanceValues(record.epizode);
+    loadBalanceValues(record.epizode);
     record.guestsPerDay = record.popularity / 5;
 }
 
 void SaveProgress() {
     ProfileBatch batch;
-    WriteProgress();
+    writeProgress();
 }
 
 void SetNewEpisodeRecord(int episode) {
@@ -219,9 +219,9 @@ void SetNewEpisodeRecord(int episode) {
     record.score = 0;
     record.fake_popularity = 0;
     record.EpizodeGoal = iniGetInt(kBalanceFile, section, "epizode_score");
-    SetEpisodeLists(episode);
+    setEpisodeLists(episode);
     record.popularity = iniGetInt(kBalanceFile, section, "start_client_count") * 5;
-    LoadBalanceValues(episode);
+    loadBalanceValues(episode);
     record.guestsPerDay = record.popularity / 5;
 
     record.MirraSpeed = iniGetInt(kPersonalUpgradeFile, "base", "mirra_base_speed");
@@ -250,7 +250,7 @@ void NewEpisode(const char* name, int episode) {
     prfSetInt("main", "totalscore", total);
 
     SetNewEpisodeRecord(episode);
-    WriteProgress();
+    writeProgress();
 }
 
 const char* NewEpisodeObjects(int episode) {

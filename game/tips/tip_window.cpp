@@ -27,10 +27,10 @@ constexpr int kTextDrawY = 30;    // ... and this much lower
 constexpr int kFrameExtraWidth = 130;
 constexpr int kFrameExtraHeight = 110;
 
-int W(const sSprite* s) {
+int widthOf(const sSprite* s) {
     return s ? s->width : 0;
 }
-int H(const sSprite* s) {
+int heightOf(const sSprite* s) {
     return s ? s->height : 0;
 }
 sSprite* piece(TipPiece p) {
@@ -83,18 +83,21 @@ void drawFrame() {
     sSprite *lu = piece(kTipLeftUp), *ld = piece(kTipLeftDown), *ru = piece(kTipRightUp),
             *rd = piece(kTipRightDown);
     drawWhole(lu, X, Y);
-    drawWhole(ld, X + 2, Y + Ht - H(ld));
-    drawWhole(ru, X + Wd - W(ru), Y);
-    drawWhole(rd, X + Wd - W(rd) + 3, Y + Ht - H(rd));
+    drawWhole(ld, X + 2, Y + Ht - heightOf(ld));
+    drawWhole(ru, X + Wd - widthOf(ru), Y);
+    drawWhole(rd, X + Wd - widthOf(rd) + 3, Y + Ht - heightOf(rd));
     // The sides: the right one lies 84 pixels into the right upper corner piece, whose
     // width also holds the inside next to it.
     sSprite *sl = piece(kTipSideLeft), *sr = piece(kTipSideRight), *su = piece(kTipSideUp),
             *sd = piece(kTipSideDown);
-    drawStretched(sl, X + 3, Y + H(lu), W(sl), Ht - H(ld) - H(lu));
-    drawStretched(sr, X + Wd - W(ru) + 84, Y + H(ru), W(sr), Ht - H(rd) - H(ru));
-    drawStretched(su, X + W(lu), Y, Wd - W(ru) - W(lu), H(su));
-    drawStretched(sd, X + W(ld) + 2, Y + Ht - H(sd), Wd - W(rd) - W(ld) + 1, H(sd));
-    grFillRect(X + W(lu) - 1, Y + H(lu) - 8, X + Wd - W(ru) + 84, Y + Ht - H(rd) + 2, 0xFFFFFFFFu);
+    drawStretched(sl, X + 3, Y + heightOf(lu), widthOf(sl), Ht - heightOf(ld) - heightOf(lu));
+    drawStretched(sr, X + Wd - widthOf(ru) + 84, Y + heightOf(ru), widthOf(sr),
+                  Ht - heightOf(rd) - heightOf(ru));
+    drawStretched(su, X + widthOf(lu), Y, Wd - widthOf(ru) - widthOf(lu), heightOf(su));
+    drawStretched(sd, X + widthOf(ld) + 2, Y + Ht - heightOf(sd),
+                  Wd - widthOf(rd) - widthOf(ld) + 1, heightOf(sd));
+    grFillRect(X + widthOf(lu) - 1, Y + heightOf(lu) - 8, X + Wd - widthOf(ru) + 84,
+               Y + Ht - heightOf(rd) + 2, 0xFFFFFFFFu);
     drawWhole(g_tip.mirra, X, Y);
 }
 
@@ -145,7 +148,7 @@ namespace {
 // The arrow goes on the asked side unless it would leave the screen there while the
 // other side has room: a thing at the screen's edge still gets an arrow the player sees.
 int arrowSide(int x1, int x2, int side) {
-    const int w = W(piece(kTipArrow));
+    const int w = widthOf(piece(kTipArrow));
     if (side == -1 && x1 - w < 0 && x2 + w <= kScreenWidth) return 1;
     if (side != -1 && x2 + w > kScreenWidth && x1 - w >= 0) return -1;
     return side;
@@ -168,7 +171,7 @@ void ShowTip(int n, int x1, int y1, int x2, int y2, int side) {
     g_tip.frame[1] = iniGetInt(kTipsIni, section.c_str(), "y");
 
     // The dark picture is centred on the target; its hole reaches 220 pixels on.
-    const int dw = W(g_tip.dark), dh = H(g_tip.dark);
+    const int dw = widthOf(g_tip.dark), dh = heightOf(g_tip.dark);
     g_tip.hole[0] = x1 + (x2 - dw - x1) / 2;
     g_tip.hole[1] = y1 + (y2 - dh - y1) / 2;
     g_tip.hole[2] = g_tip.hole[0] + kTipHoleSize;
@@ -218,7 +221,7 @@ bool TipClick(int y, int x) {
     const int X = g_tip.frame[0], Y = g_tip.frame[1], Ht = g_tip.frame[3];
     sSprite* box = piece(kTipCheckBox);
     const int boxX = X + kCheckX, boxY = Y + Ht - kCheckClickUp;
-    if (x > boxX && x < boxX + W(box) && y > boxY && y < boxY + H(box)) {
+    if (x > boxX && x < boxX + widthOf(box) && y > boxY && y < boxY + heightOf(box)) {
         PlaySoundAt("game_menu_click", boxX);
         g_tip.tipsOn = !g_tip.tipsOn;
         setTipChar(0, g_tip.tipsOn ? '1' : '0');

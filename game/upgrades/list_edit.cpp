@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view kSeparators = " ;";
 
-bool SameNoCase(std::string_view a, std::string_view b) {
+bool sameNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (asciiLower(a[i]) != asciiLower(b[i])) return false;
@@ -29,7 +29,7 @@ bool RemoveListItem(std::string& list, std::string_view name) {
         if (begin == std::string::npos) return false;
         std::size_t end = list.find_first_of(kSeparators, begin);
         if (end == std::string::npos) end = list.size();
-        if (SameNoCase(std::string_view(list).substr(begin, end - begin), name)) {
+        if (sameNoCase(std::string_view(list).substr(begin, end - begin), name)) {
             std::size_t after = list.find_first_not_of(kSeparators, end);
             if (after == std::string::npos) {
                 // The last item: its leading separators go, so no stray ";" piles up.

@@ -18,15 +18,15 @@ constexpr int kOpaque = 255;
 // Objects the shop never shows: the door jambs stand outside the miniature's view.
 constexpr std::array<std::string_view, 2> kNotShown = {"door_jamb_left", "door_jamb_right"};
 
-bool Same(std::string_view a, std::string_view b) {
+bool same(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return asciiLower(x) == asciiLower(y);
            });
 }
 
-int FindPiece(std::span<const sPreviewPiece* const> pieces, std::string_view name) {
+int findPiece(std::span<const sPreviewPiece* const> pieces, std::string_view name) {
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (Same(pieces[i]->name, name)) return static_cast<int>(i);
+        if (same(pieces[i]->name, name)) return static_cast<int>(i);
     return -1;
 }
 
@@ -64,41 +64,41 @@ std::vector<sPieceDraw> PlanMiniature(std::span<const sPreviewPiece* const> piec
                                       const sMiniatureFocus& f, const OwnedTest& owned) {
     std::vector<sPieceDraw> plan;
     auto focused = [&f](std::string_view name) {
-        return (!f.selected.empty() && Same(name, f.selected)) ||
-               (!f.hovered.empty() && Same(name, f.hovered));
+        return (!f.selected.empty() && same(name, f.selected)) ||
+               (!f.hovered.empty() && same(name, f.hovered));
     };
     auto ownedOrFocused = [&](std::string_view name) { return owned(name) || focused(name); };
     auto add = [&](std::string_view name, bool pulse) {
-        if (const int i = FindPiece(pieces, name); i >= 0) plan.push_back({i, pulse});
+        if (const int i = findPiece(pieces, name); i >= 0) plan.push_back({i, pulse});
     };
     const bool ownWalls = f.episode == 4; // the fourth hotel sells its walls directly
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const sPreviewPiece& p = *pieces[i];
         const std::string_view name = p.name;
-        if ((!f.selectedRequare.empty() && Same(name, f.selectedRequare)) ||
-            (!f.hoveredRequare.empty() && Same(name, f.hoveredRequare)))
+        if ((!f.selectedRequare.empty() && same(name, f.selectedRequare)) ||
+            (!f.hoveredRequare.empty() && same(name, f.hoveredRequare)))
             continue;
-        const bool isSelected = !f.selected.empty() && Same(name, f.selected);
-        const bool isHovered = !f.hovered.empty() && Same(name, f.hovered);
+        const bool isSelected = !f.selected.empty() && same(name, f.selected);
+        const bool isHovered = !f.hovered.empty() && same(name, f.hovered);
         if (p.candidate && !isSelected && !isHovered) continue;
-        if (Same(name, "palm_4") || (Same(name, "walls_u") && !ownWalls) ||
-            Same(name, "reception_left") || Same(name, "reception_right") ||
-            Same(name, "reception_u_left") || Same(name, "reception_u_right"))
+        if (same(name, "palm_4") || (same(name, "walls_u") && !ownWalls) ||
+            same(name, "reception_left") || same(name, "reception_right") ||
+            same(name, "reception_u_left") || same(name, "reception_u_right"))
             continue;
-        if (Same(name, "walls_u_old") && ownedOrFocused("floor_u")) {
+        if (same(name, "walls_u_old") && ownedOrFocused("floor_u")) {
             add("walls_u", isSelected);
             continue;
         }
-        if (Same(name, "news") || Same(name, "news_u"))
+        if (same(name, "news") || same(name, "news_u"))
             add(ownedOrFocused("reception_u") ? "reception_u_left" : "reception_left", false);
-        if (Same(name, "phone") || Same(name, "phone_u"))
+        if (same(name, "phone") || same(name, "phone_u"))
             add(ownedOrFocused("reception_u") ? "reception_u_right" : "reception_right", false);
         plan.push_back({static_cast<int>(i), isSelected});
     }
     if (f.episode == 1) {
         if (owned("palm_1"))
             add("palm_4", false);
-        else if (!f.selected.empty() && Same(f.selected, "palm_1"))
+        else if (!f.selected.empty() && same(f.selected, "palm_1"))
             add("palm_4", true);
     }
     return plan;
@@ -113,7 +113,7 @@ void cMiniature::Build(int e, std::string_view objects, std::string_view upgrade
     };
     ForEachListItem(objects, [&](std::string_view name) {
         if (std::none_of(kNotShown.begin(), kNotShown.end(),
-                         [name](std::string_view n) { return Same(n, name); }))
+                         [name](std::string_view n) { return same(n, name); }))
             take(name, false);
     });
     if (episode == 2) take("walls_u", false); // shown in place of walls_u_old with floor_u
@@ -127,7 +127,7 @@ void cMiniature::Build(int e, std::string_view objects, std::string_view upgrade
 
 int cMiniature::FirstX(std::string_view name) const {
     for (const sPreviewPiece* p : view)
-        if (Same(p->name, name) && p->candidate && !p->sprites.empty()) return p->sprites[0].x;
+        if (same(p->name, name) && p->candidate && !p->sprites.empty()) return p->sprites[0].x;
     return -1;
 }
 

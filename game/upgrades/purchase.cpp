@@ -7,7 +7,7 @@ namespace {
 
 // The owned-object edit both purchases share: deletions first, so a name that is
 // both deleted and added ends up owned.
-std::string EditedObjects(const cProgress& progress, const sListEdit& edit) {
+std::string editedObjects(const cProgress& progress, const sListEdit& edit) {
     std::string objects = ListText(progress.objects);
     RemoveListItems(objects, edit.del);
     AppendListItems(objects, edit.add);
@@ -32,7 +32,7 @@ BuyResult BuyUpgrade(cProgress& progress, const sListEdit& upgrade, const sUpgra
     if (progress.money < cost.price) return BuyResult::kTooPoor;
     std::string fresh = ListText(progress.newObjects);
     AppendListItems(fresh, upgrade.add);
-    const std::string objects = EditedObjects(progress, upgrade);
+    const std::string objects = editedObjects(progress, upgrade);
     std::string offer = ListText(progress.upgrades);
     RemoveListItem(offer, upgrade.name);
     if (!FitsList(fresh) || !FitsList(objects) || !FitsList(offer)) return BuyResult::kListsFull;
@@ -49,7 +49,7 @@ BuyResult BuyUpgrade(cProgress& progress, const sListEdit& upgrade, const sUpgra
 BuyResult BuyTraining(cProgress& progress, Staff staff, const sListEdit& training, int32_t price,
                       const sTrainingAmounts& amounts) {
     if (progress.money < price) return BuyResult::kTooPoor;
-    const std::string objects = EditedObjects(progress, training);
+    const std::string objects = editedObjects(progress, training);
     ProgressList& openList = OpenTrainings(progress, staff);
     std::string open = ListText(openList);
     RemoveListItem(open, training.name);

@@ -20,7 +20,7 @@ constexpr int kSlideOutPerSecond = 200; // percent points
 constexpr int kCentreX = 512;
 
 // The columns' fixed layout: where their rows stand and which controls they own.
-sSchoolColumn MakeColumn(int i) {
+sSchoolColumn makeColumn(int i) {
     switch (i) {
     case 0:
         return {"maid",
@@ -55,7 +55,7 @@ sSchoolColumn MakeColumn(int i) {
     }
 }
 
-void DrawZoomed(const cIniSprite& s, int ox, int oy, int percent) {
+void drawZoomed(const cIniSprite& s, int ox, int oy, int percent) {
     if (!s.sprite) return;
     DrawSpriteZoomed(ox, oy, s.x, s.y, percent, s.sprite->width, s.sprite->height, s.sprite, -1);
 }
@@ -65,7 +65,7 @@ void DrawZoomed(const cIniSprite& s, int ox, int oy, int percent) {
 cSchool::cSchool(int ox, int oy) : originX(ox), originY(oy) {
     SetIdentifier("school");
     for (int i = 0; i < kSchoolColumns; ++i)
-        columns[i] = MakeColumn(i);
+        columns[i] = makeColumn(i);
     buttonNormal.Reset(grLoadSprite(kSchoolPictures[0]));
     buttonActive.Reset(grLoadSprite(kSchoolPictures[1]));
     priceTag.Reset(grLoadSprite(kSchoolPictures[2]));
@@ -244,7 +244,7 @@ void cSchool::DrawColumn(int c) {
 
 int cSchool::Draw() {
     for (const cHeldIniSprite* s : {&back, &maid, &mirra, &doorman})
-        DrawZoomed(s->d, originX, originY, slide);
+        drawZoomed(s->d, originX, originY, slide);
     if (slide < 100) return 1;
     for (int c = 0; c < kSchoolColumns; ++c)
         DrawColumn(c);

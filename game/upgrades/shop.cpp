@@ -28,7 +28,7 @@ constexpr const char* kControls[] = {
     "txt_popularity", "cash",        "clients", "popularity", "txt_about", "txt_about_add"};
 
 // The sections of the decoration descriptors, in their ShopDecoration order.
-std::array<std::string, kShopDecorations> DecorationSections() {
+std::array<std::string, kShopDecorations> decorationSections() {
     std::array<std::string, kShopDecorations> s;
     s[kDecoBack] = "back";
     const char* arrows[] = {"arrow_left_a", "arrow_left_p", "arrow_right_a", "arrow_right_p"};
@@ -66,7 +66,7 @@ cShop::cShop(int /*firstItem*/, int ox, int oy, int startSlide)
     cashFont.Reset(grLoadFont("data/cashfont.jpg", "data/_cashfont.tga"));
     menuFont.Reset(grLoadFont("data/menufont.jpg", "data/_menufont.tga"));
     textFont.Reset(grLoadFont("data/textfont.jpg", "data/_textfont.tga"));
-    const auto sections = DecorationSections();
+    const auto sections = decorationSections();
     for (int i = 0; i < kShopDecorations; ++i)
         decorations[i].Load(sections[i].c_str(), kShopSpritesFile);
     canvas.Reset(grCreateSprite(kMiniatureWidth, kMiniatureHeight, nullptr));

@@ -25,17 +25,17 @@ constexpr int kPriceDx = 55, kPriceDy = 115;
 // the column, 20 pixels left of the control's middle.
 constexpr int kAboutMargin = 40;
 
-void DrawZoomed(const cIniSprite& s, int ox, int oy, int percent) {
+void drawZoomed(const cIniSprite& s, int ox, int oy, int percent) {
     if (!s.sprite) return;
     DrawSpriteZoomed(ox, oy, s.x, s.y, percent, s.sprite->width, s.sprite->height, s.sprite, -1);
 }
 
-void DrawWithMaterial(const cIniSprite& s, sMaterial material) {
+void drawWithMaterial(const cIniSprite& s, sMaterial material) {
     if (s.sprite) grDraw(material, s.x, s.y, s.sprite, static_cast<uint32_t>(s.clock));
 }
 
 // A number at a control's place, then (when given) a bonus right after it in green.
-void DrawNumber(sFont* font, const UIWnd* anchor, int value, uint32_t color, int bonus,
+void drawNumber(sFont* font, const UIWnd* anchor, int value, uint32_t color, int bonus,
                 const char* bonusFormat) {
     if (!anchor) return;
     const std::string number = std::to_string(value);
@@ -51,13 +51,13 @@ void DrawNumber(sFont* font, const UIWnd* anchor, int value, uint32_t color, int
 } // namespace
 
 void cShop::DrawFrame() const {
-    DrawZoomed(decorations[kDecoBack].d, originX, originY, slide);
+    drawZoomed(decorations[kDecoBack].d, originX, originY, slide);
     for (int i = 0; i < 4; ++i)
-        DrawZoomed(decorations[kDecoArrows + i].d, originX, originY, slide);
+        drawZoomed(decorations[kDecoArrows + i].d, originX, originY, slide);
     // The panel's divider grows with the panel, or it would hang over the map meanwhile.
-    DrawZoomed(decorations[kDecoDivision].d, originX, originY, slide);
+    drawZoomed(decorations[kDecoDivision].d, originX, originY, slide);
     for (int i = 0; i < kConveyorCells; ++i)
-        DrawZoomed(decorations[kDecoCells + i].d, originX, originY, slide);
+        drawZoomed(decorations[kDecoCells + i].d, originX, originY, slide);
 }
 
 void cShop::DrawMiniature() {
@@ -103,8 +103,8 @@ void cShop::DrawCells() const {
     const int selectedCell = conveyor.SelectedCell();
     if (conveyor.hovered >= 0 && conveyor.hovered < kConveyorCells &&
         conveyor.hovered != selectedCell)
-        DrawWithMaterial(decorations[kDecoCellAdd + conveyor.hovered].d, MAT_ADD);
-    if (selectedCell >= 0) DrawWithMaterial(decorations[kDecoCellAdd + selectedCell].d, MAT_ADD);
+        drawWithMaterial(decorations[kDecoCellAdd + conveyor.hovered].d, MAT_ADD);
+    if (selectedCell >= 0) drawWithMaterial(decorations[kDecoCellAdd + selectedCell].d, MAT_ADD);
 }
 
 void cShop::DrawPrices() const {
@@ -128,10 +128,10 @@ void cShop::DrawStats() const {
     const char* format = s ? "+%d" : "%+d";
     const int fakePop = shown ? shown->cost.fakePop : 0;
     const int guests = shown ? shown->cost.pop / 5 : 0;
-    DrawNumber(cashFont, FindChild("popularity"), p.fake_popularity, kColorWhite, fakePop, format);
-    DrawNumber(cashFont, FindChild("clients"), p.popularity / 5, kColorWhite, guests, format);
+    drawNumber(cashFont, FindChild("popularity"), p.fake_popularity, kColorWhite, fakePop, format);
+    drawNumber(cashFont, FindChild("clients"), p.popularity / 5, kColorWhite, guests, format);
     const bool tooDear = shown && shown->cost.price > p.money;
-    DrawNumber(cashFont, FindChild("cash"), p.money, tooDear ? kOrange : kColorWhite, 0, "");
+    drawNumber(cashFont, FindChild("cash"), p.money, tooDear ? kOrange : kColorWhite, 0, "");
 }
 
 void cShop::DrawAbout() const {

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Key(const std::string& section, const char* key) {
+std::string key(const std::string& section, const char* key) {
     return iniGetString(kSchoolUpgradesFile, section.c_str(), key);
 }
 
@@ -26,15 +26,15 @@ void LoadTrainingOffers(std::string_view list, std::deque<sTrainingOffer>& offer
         if (end == std::string_view::npos) end = list.size();
         pos = end;
         const std::string name(list.substr(begin, std::min<std::size_t>(end - begin, 63)));
-        const std::string requare = Key(name, "requare");
+        const std::string requare = key(name, "requare");
         if (!requare.empty() && !IsObjectOwned(requare.c_str())) continue;
 
         sTrainingOffer& offer = offers.emplace_back();
-        offer.edit = {name, Key(name, "add"), Key(name, "del")};
+        offer.edit = {name, key(name, "add"), key(name, "del")};
         offer.requare = requare;
         offer.about = NarrowIniText(kSchoolUpgradesFile, name.c_str(), "about");
         offer.price = iniGetInt(kPersonalUpgradeFile, name.c_str(), "price");
-        const std::string sprite = Key(name, "sprite");
+        const std::string sprite = key(name, "sprite");
         if (!sprite.empty()) offer.image.Reset(grLoadSprite(sprite.c_str()));
     }
 }

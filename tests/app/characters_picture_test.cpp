@@ -36,15 +36,15 @@ constexpr Rgb kCup{248, 0, 0};
 constexpr int kFrameW = 78, kFrameH = 172, kStayW = 84, kStayH = 173;
 constexpr int kWalkFrames = 10, kWalkCycle = 560;
 
-uint16_t To565(Rgb c) {
+uint16_t to565(Rgb c) {
     return static_cast<uint16_t>((c.r >> 3) << 11 | (c.g >> 2) << 5 | (c.b >> 3));
 }
 // Body colour of a view (0 stay, 1..5 the walk strips) and frame.
-Rgb BodyColor(int view, int frame) {
+Rgb bodyColor(int view, int frame) {
     return {40 + view * 32, 8 + frame * 16, 200};
 }
 
-void WriteTga(const fs::path& file, int w, int h, const std::function<Rgb(int, int)>& color) {
+void writeTga(const fs::path& file, int w, int h, const std::function<Rgb(int, int)>& color) {
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     const uint8_t header[18] = {0,
@@ -76,7 +76,7 @@ void WriteTga(const fs::path& file, int w, int h, const std::function<Rgb(int, i
 }
 
 // A pack with one character, "Walker", and a cup in data/sprites.ini.
-void WritePack(const fs::path& root) {
+void writePack(const fs::path& root) {
     const fs::path dir = root / "data/CHARACTERS/Walker";
     fs::create_directories(dir);
     std::ofstream ini(dir / "sprites.ini");
@@ -84,24 +84,24 @@ void WritePack(const fs::path& root) {
     const char* walks[] = {"move_back", "move_backside", "move_side", "move_frontside",
                            "move_front"};
     for (int v = 0; v < 5; ++v) {
-        WriteTga(dir / (std::string(walks[v]) + ".tga"), kFrameW, kFrameH * kWalkFrames,
-                 [v](int x, int y) { return x < 2 ? kMarker : BodyColor(v + 1, y / kFrameH); });
+        writeTga(dir / (std::string(walks[v]) + ".tga"), kFrameW, kFrameH * kWalkFrames,
+                 [v](int x, int y) { return x < 2 ? kMarker : bodyColor(v + 1, y / kFrameH); });
         ini << "[" << walks[v] << "]\nname=data/CHARACTERS/Walker/" << walks[v]
             << ".tga\nx=39\ny=169\nlenght=10\ntime=560\n";
     }
-    WriteTga(dir / "stay.tga", kStayW, kStayH * 4,
-             [](int x, int y) { return x < 2 ? kMarker : BodyColor(0, y / kStayH); });
+    writeTga(dir / "stay.tga", kStayW, kStayH * 4,
+             [](int x, int y) { return x < 2 ? kMarker : bodyColor(0, y / kStayH); });
     ini << "[stay]\nname=data/CHARACTERS/Walker/stay.tga\nx=39\ny=169\nlenght=4\ntime=2400\n";
     // Hands: 6 x 6 squares sticking out 10 pixels left (left hand) and right of the frame.
-    WriteTga(dir / "left.tga", 6, 6, [](int, int) { return kLeftHand; });
-    WriteTga(dir / "right.tga", 6, 6, [](int, int) { return kRightHand; });
+    writeTga(dir / "left.tga", 6, 6, [](int, int) { return kLeftHand; });
+    writeTga(dir / "right.tga", 6, 6, [](int, int) { return kRightHand; });
     for (const char* view : {"Back", "BackSide", "Side", "FrontSide", "Front"}) {
         ini << "[Hand_Left_" << view
             << "_Free]\nname=data/CHARACTERS/Walker/left.tga\nx=-10\ny=60\n";
         ini << "[Hand_Right_" << view
             << "_Free]\nname=data/CHARACTERS/Walker/right.tga\nx=" << kFrameW + 4 << "\ny=60\n";
     }
-    WriteTga(root / "data/cup.tga", 8, 8, [](int, int) { return kCup; });
+    writeTga(root / "data/cup.tga", 8, 8, [](int, int) { return kCup; });
     std::ofstream(root / "data/sprites.ini") << "[cup]\nname=data/cup.tga\nx=-4\ny=-4\n";
 }
 
@@ -151,7 +151,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         dir = test_support::freshScratchPath("characters_picture");
-        WritePack(dir);
+        writePack(dir);
         fs::current_path(dir);
         iniRelease();
         resClearPathCache();
@@ -221,15 +221,15 @@ TEST_F(CharactersPicture, WalkerAndStanderAtChosenSteps) {
             (25 * static_cast<int>(step - 1)) % kWalkCycle / (kWalkCycle / kWalkFrames);
         const int left = x - 39, top = y - 169; // the body frame's corner
         // Facing right is the side strip mirrored: the marker column is on the right.
-        EXPECT_EQ(At(left + 40, top + 20), To565(BodyColor(3, frame)));
-        EXPECT_EQ(At(left + kFrameW - 1, top + 20), To565(kMarker));
-        EXPECT_EQ(At(left, top + 20), To565(BodyColor(3, frame)));
-        EXPECT_EQ(At(left - 1, top + 20), To565(kFloor));
-        EXPECT_EQ(At(left + kFrameW, top + 20), To565(kFloor));
+        EXPECT_EQ(At(left + 40, top + 20), to565(bodyColor(3, frame)));
+        EXPECT_EQ(At(left + kFrameW - 1, top + 20), to565(kMarker));
+        EXPECT_EQ(At(left, top + 20), to565(bodyColor(3, frame)));
+        EXPECT_EQ(At(left - 1, top + 20), to565(kFloor));
+        EXPECT_EQ(At(left + kFrameW, top + 20), to565(kFloor));
         // Hands, mirrored in the side strip's box: the left hand sticks out on the right.
         const int fx = x - 39, fy = y - 172;
-        EXPECT_EQ(At(fx + kFrameW + 10 - 6, fy + 60), To565(kLeftHand));
-        EXPECT_EQ(At(fx - 10, fy + 60), To565(kRightHand));
+        EXPECT_EQ(At(fx + kFrameW + 10 - 6, fy + 60), to565(kLeftHand));
+        EXPECT_EQ(At(fx - 10, fy + 60), to565(kRightHand));
     }
 
     // Turned the corner and walking down: the front strip unmirrored, the cup in
@@ -238,18 +238,18 @@ TEST_F(CharactersPicture, WalkerAndStanderAtChosenSteps) {
     RunTo(down);
     const int y = 400 + 5 * 19;
     const int fx = 600 - 39, fy = y - 172;
-    EXPECT_EQ(At(fx + 68, fy + 72), To565(kCup));
-    EXPECT_EQ(At(fx + 68 - 5, fy + 72), To565(BodyColor(5, (25 * 19) % kWalkCycle / 56)));
-    EXPECT_EQ(At(fx + 1, fy + 20), To565(kMarker)); // unmirrored: marker on the left
-    EXPECT_EQ(At(fx - 10, fy + 60), To565(kLeftHand));
+    EXPECT_EQ(At(fx + 68, fy + 72), to565(kCup));
+    EXPECT_EQ(At(fx + 68 - 5, fy + 72), to565(bodyColor(5, (25 * 19) % kWalkCycle / 56)));
+    EXPECT_EQ(At(fx + 1, fy + 20), to565(kMarker)); // unmirrored: marker on the left
+    EXPECT_EQ(At(fx - 10, fy + 60), to565(kLeftHand));
 
     // The stander: the stand strip, its frame by the command clock (never reset
     // without commands, 2400 ms over 4 frames), its hands at the stand corner.
     const int sx = 800, sy = 300;
     const int standFrame = (25 * static_cast<int>(down)) % 2400 / 600;
-    EXPECT_EQ(At(sx - 39 + 40, sy - 169 + 20), To565(BodyColor(0, standFrame)));
-    EXPECT_EQ(At(sx - 39 + 2, sy - 169 + 20), To565(BodyColor(0, standFrame)));
-    EXPECT_EQ(At(sx - 39 - 10, sy - 172 + 60), To565(kLeftHand));
+    EXPECT_EQ(At(sx - 39 + 40, sy - 169 + 20), to565(bodyColor(0, standFrame)));
+    EXPECT_EQ(At(sx - 39 + 2, sy - 169 + 20), to565(bodyColor(0, standFrame)));
+    EXPECT_EQ(At(sx - 39 - 10, sy - 172 + 60), to565(kLeftHand));
 }
 
 } // namespace

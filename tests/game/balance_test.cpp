@@ -6,7 +6,7 @@
 
 namespace {
 
-sBalanceKeys Keys() {
+sBalanceKeys keys() {
     sBalanceKeys k;
     k.maximumActions = 4;
     k.visitDelay = 12000;
@@ -21,7 +21,7 @@ sBalanceKeys Keys() {
     return k;
 }
 
-sBalanceInputs Inputs() {
+sBalanceInputs inputs() {
     sBalanceInputs in;
     in.popularity = 40; // 8 guests
     in.serviceCount = 6;
@@ -31,7 +31,7 @@ sBalanceInputs Inputs() {
 }
 
 TEST(DayBalance, GoalsAreWholeTensOfTheAverageDay) {
-    const sDayBalance b = ComputeDayBalance(Keys(), Inputs());
+    const sDayBalance b = ComputeDayBalance(keys(), inputs());
     EXPECT_EQ(b.guestsToday, 8);
     EXPECT_EQ(b.wishesPerGuest, 4); // min(6 services, 4 actions)
     EXPECT_FLOAT_EQ(b.averagePrice, 33.0f);
@@ -45,10 +45,10 @@ TEST(DayBalance, GoalsAreWholeTensOfTheAverageDay) {
 }
 
 TEST(DayBalance, GuestsAreCappedAtTheThirtyPlacesAndGoalsStay32Bit) {
-    sBalanceInputs in = Inputs();
+    sBalanceInputs in = inputs();
     in.popularity = 1000;             // 200 guests asked for
     in.servicePriceSum = 7 * 4000.0f; // a very rich hotel
-    const sDayBalance b = ComputeDayBalance(Keys(), in);
+    const sDayBalance b = ComputeDayBalance(keys(), in);
     EXPECT_EQ(b.guestsToday, kGuestPlaces);
     // 70 % x 30 x 5 x 4000 = 420000: far beyond 16 bits.
     EXPECT_EQ(b.goal, 420000);
@@ -66,10 +66,10 @@ TEST(DayBalance, DifficultyStepsAreStrictlyAboveTheirRatios) {
         {198, 5000, 37500}, {199, 4000, 35000}, {300, 4000, 35000},
     };
     for (const Case& c : cases) {
-        sBalanceInputs in = Inputs();
+        sBalanceInputs in = inputs();
         in.score = c.score;
         in.episodeGoal = 300;
-        const sDayBalance b = ComputeDayBalance(Keys(), in);
+        const sDayBalance b = ComputeDayBalance(keys(), in);
         SCOPED_TRACE(c.score);
         EXPECT_EQ(b.wishDelay, c.wishDelay);
         EXPECT_EQ(b.patience, c.patience);
@@ -77,12 +77,12 @@ TEST(DayBalance, DifficultyStepsAreStrictlyAboveTheirRatios) {
 }
 
 TEST(DayBalance, ZeroTipQuotientGivesNoTipStep) {
-    sBalanceKeys k = Keys();
+    sBalanceKeys k = keys();
     k.tipsPerTaskRate = 1; // 1 x 5 x 8 / 100 = 0 in integers
-    EXPECT_EQ(ComputeDayBalance(k, Inputs()).tipStep, 0.0f);
-    sBalanceInputs none = Inputs();
+    EXPECT_EQ(ComputeDayBalance(k, inputs()).tipStep, 0.0f);
+    sBalanceInputs none = inputs();
     none.popularity = 0;
-    const sDayBalance b = ComputeDayBalance(Keys(), none);
+    const sDayBalance b = ComputeDayBalance(keys(), none);
     EXPECT_EQ(b.guestsToday, 0);
     EXPECT_EQ(b.tipStep, 0.0f);
     EXPECT_EQ(b.goal, 0);

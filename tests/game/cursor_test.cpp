@@ -7,7 +7,7 @@
 namespace {
 
 // Runs steps and records the pulse after each.
-std::vector<int> Pulses(cCursor& c, int steps) {
+std::vector<int> pulses(cCursor& c, int steps) {
     std::vector<int> out;
     for (int i = 0; i < steps; ++i) {
         CursorPulseStep(&c);
@@ -19,7 +19,7 @@ std::vector<int> Pulses(cCursor& c, int steps) {
 TEST(CursorPulse, ClimbsOverTwentyStepsThenDecaysOverEighty) {
     cCursor c;
     c.pulseOn = 1;
-    const std::vector<int> p = Pulses(c, 101);
+    const std::vector<int> p = pulses(c, 101);
     EXPECT_EQ(p[0], 4);
     EXPECT_EQ(p[19], 80); // 20 steps of 4
     EXPECT_EQ(c.pulseOn, 0);
@@ -50,7 +50,7 @@ TEST(CursorPulse, ClickWhilePulsingClimbsFromTheCurrentValue) {
 
 TEST(CursorPulse, IdleCursorStaysStill) {
     cCursor c;
-    EXPECT_EQ(Pulses(c, 5), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(pulses(c, 5), (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(c.arrow.clock, 0);
     CursorPulseStep(nullptr); // no cursor yet: nothing happens
 }

@@ -16,7 +16,7 @@ constexpr uint16_t kHand2 = 0x0010; // dark blue: the "_T2" set
 constexpr uint16_t kThing = 0xF800; // red
 constexpr int kSize = 400;
 
-sSprite* Solid(int w, int h, uint16_t color) {
+sSprite* solid(int w, int h, uint16_t color) {
     sSprite* s = grCreateSprite(w, h, "");
     grLock(s);
     for (int y = 0; y < h; ++y)
@@ -24,7 +24,7 @@ sSprite* Solid(int w, int h, uint16_t color) {
     return s;
 }
 
-cIniSprite Descriptor(sSprite* s, int x, int y) {
+cIniSprite descriptor(sSprite* s, int x, int y) {
     cIniSprite d;
     d.sprite = s;
     d.name[0] = 's';
@@ -47,18 +47,18 @@ protected:
         std::strcpy(hero.name.data(), "mirra1");
         hero.footX = 39;
         hero.footY = 169;
-        hero.standard[kAnimStay] = Descriptor(Solid(84, 173, kBody), 39, 169);
+        hero.standard[kAnimStay] = descriptor(solid(84, 173, kBody), 39, 169);
         for (int a :
              {kAnimMoveBack, kAnimMoveBackSide, kAnimMoveSide, kAnimMoveFrontSide, kAnimMoveFront})
-            hero.standard[a] = Descriptor(Solid(78, 172, kBody), 39, 169);
+            hero.standard[a] = descriptor(solid(78, 172, kBody), 39, 169);
         // Hands stick out 10 pixels to the left of the body frame.
         for (sHandBlock* hand : {&hero.leftHand, &hero.rightHand})
             for (int view = 0; view < kHandViews; ++view) {
-                hand->sprites[0][view] = Descriptor(Solid(6, 6, kHand), -10, 70);
-                hand->sprites[1][view] = Descriptor(Solid(6, 6, kHand2), -10, 70);
+                hand->sprites[0][view] = descriptor(solid(6, 6, kHand), -10, 70);
+                hand->sprites[1][view] = descriptor(solid(6, 6, kHand2), -10, 70);
             }
         for (TestObject* o : {&cupHolder, &plateHolder})
-            o->inHand.image = Descriptor(Solid(6, 6, kThing), 0, 0);
+            o->inHand.image = descriptor(solid(6, 6, kThing), 0, 0);
         Place(hero, 200, 300);
         hero.present = 1;
         hero.alpha = 255;
@@ -166,7 +166,7 @@ TEST_F(HeroDrawTest, WalkingHandsStayOpaqueWhileStandingOnesFadeWithTheBody) {
 }
 
 TEST_F(HeroDrawTest, WhatIsDrawnAtAll) {
-    hero.shadow = Solid(20, 10, 0xFFFF);
+    hero.shadow = solid(20, 10, 0xFFFF);
     DrawFacing(kDirStand);
     EXPECT_NE(At(200, 304), 0); // the shadow around the feet
     hero.present = 0;
@@ -177,7 +177,7 @@ TEST_F(HeroDrawTest, WhatIsDrawnAtAll) {
     EXPECT_EQ(Painted(), 0); // the seat draws it
 
     sExtraAnim& anim = hero.anims[0];
-    anim.sprite = Descriptor(Solid(10, 10, kThing), 5, 10);
+    anim.sprite = descriptor(solid(10, 10, kThing), 5, 10);
     std::strcpy(anim.name.data(), "joyStand");
     hero.CurrentAnim = &anim;
     hero.shadow = nullptr;
@@ -210,7 +210,7 @@ TEST_F(HeroDrawTest, CloudOutlineTurnsGreenWhenTheKeyCanBeHanded) {
 }
 
 TEST_F(HeroDrawTest, HoveredVisitorShowsItsOutlineGreenWhenTheKeyCanBeHanded) {
-    hero.standard[kAnimStayOutline] = Descriptor(Solid(4, 4, 0xFFFF), 39, 169);
+    hero.standard[kAnimStayOutline] = descriptor(solid(4, 4, 0xFFFF), 39, 169);
     const int ox = 200 - 39, oy = 300 - 169; // the outline's corner: position - feet
     DrawFacing(kDirStand);
     EXPECT_EQ(At(ox + 1, oy + 1), kBody);

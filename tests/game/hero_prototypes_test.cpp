@@ -9,7 +9,7 @@
 
 namespace {
 
-int LiveSprites() {
+int liveSprites() {
     int live = 0;
     for (int i = 0; i < grRegistryCount(); ++i)
         live += grRegistrySlot(i) != nullptr;
@@ -117,10 +117,10 @@ TEST_F(PrototypesTest, TheArtLinesUpWithTheEngineAnchors) {
 TEST_F(PrototypesTest, ALevelCharacterCopiesAPrototypeAndSharesItsImages) {
     LoadCharacterPrototypes(nullptr);
     const cHero& guest = *FindPrototype("Katrine");
-    const int before = LiveSprites();
+    const int before = liveSprites();
     cHero copy;
     CopyLook(guest, copy);
-    EXPECT_EQ(LiveSprites(), before);
+    EXPECT_EQ(liveSprites(), before);
     EXPECT_STREQ(copy.name.data(), "Katrine");
     EXPECT_EQ(copy.standard[kAnimStay].sprite, guest.standard[kAnimStay].sprite);
     EXPECT_EQ(copy.FindAnim("cocktail"), guest.FindAnim("cocktail"));
@@ -130,7 +130,7 @@ TEST_F(PrototypesTest, ALevelCharacterCopiesAPrototypeAndSharesItsImages) {
     EXPECT_FALSE(PrototypesLoaded());
     LoadCharacterPrototypes(nullptr); // a second load replaces the first
     ReleaseCharacterPrototypes();
-    EXPECT_EQ(LiveSprites(), 0); // every image given back
+    EXPECT_EQ(liveSprites(), 0); // every image given back
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 namespace {
 
 // An uncompressed 24-bit image of width x height grey pixels.
-std::string Tga(int width, int height) {
+std::string tga(int width, int height) {
     std::string bytes(18, '\0');
     bytes[2] = 2; // true colour
     bytes[12] = static_cast<char>(width);
@@ -26,7 +26,7 @@ protected:
     TempFolder folder{"ini_sprite"};
     void SetUp() override {
         for (const char* name : {"a", "b", "c", "d", "e"})
-            folder.Write(std::string("data/img_") + name + ".tga", Tga(2, 8));
+            folder.Write(std::string("data/img_") + name + ".tga", tga(2, 8));
         folder.Write("data/sprites.ini",
                      "[noname]\nx=5\ny=6\n"
                      "[anim]\nname=data/img_a.tga\nx=3\ny=-4\nlenght=2\ntime=100\nFlip=2\n"

@@ -18,7 +18,7 @@ TEST(MapCalendar, WeeksOfFiveDaysWithTheFirstAndLastWeeksLonger) {
     }
 }
 
-DayScores Numbered() {
+DayScores numbered() {
     DayScores s{};
     for (int i = 0; i < kDayScoreCount; ++i)
         s[static_cast<std::size_t>(i)] = 10 * (i + 1); // day d scored 10 d
@@ -26,20 +26,20 @@ DayScores Numbered() {
 }
 
 TEST(MapCalendar, ShowsTheWeeksFinishedDaysAndSumsSkippingNothingElse) {
-    const sCalendar c = MakeCalendar(Numbered(), 9); // week of days 6..10, 6..8 played
+    const sCalendar c = MakeCalendar(numbered(), 9); // week of days 6..10, 6..8 played
     EXPECT_EQ(c.rows[0], 60);
     EXPECT_EQ(c.rows[1], 70);
     EXPECT_EQ(c.rows[2], 80);
     EXPECT_EQ(c.rows[3], 0); // not played yet
     EXPECT_EQ(c.weekSum, 210);
     EXPECT_EQ(c.totalSum, 360); // days 1..8
-    const sCalendar first = MakeCalendar(Numbered(), 1);
+    const sCalendar first = MakeCalendar(numbered(), 1);
     EXPECT_EQ(first.weekSum, 0);
     EXPECT_EQ(first.totalSum, 0);
 }
 
 TEST(MapCalendar, DaysBeyondTheStoredThirtyOneCountAsNothing) {
-    DayScores s = Numbered();
+    DayScores s = numbered();
     const sCalendar c = MakeCalendar(s, 40);
     EXPECT_EQ(c.totalSum, 10 * 31 * 32 / 2);
     EXPECT_EQ(c.weekSum, 10 * (26 + 27 + 28 + 29 + 30 + 31));

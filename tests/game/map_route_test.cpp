@@ -9,7 +9,7 @@
 
 namespace {
 
-float Gap(const sRouteDot& a, const sRouteDot& b) {
+float gap(const sRouteDot& a, const sRouteDot& b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
@@ -21,7 +21,7 @@ TEST(MapRoute, DotsLieAtLeast30PixelsApartAndTheEndTakesTheLastPlaceWhenClose) {
     EXPECT_FLOAT_EQ(dots.back().x, 100.0f);
     EXPECT_FLOAT_EQ(dots.back().t, 1.0f);
     for (std::size_t i = 1; i + 1 < dots.size(); ++i) {
-        EXPECT_GE(Gap(dots[i - 1], dots[i]), kRouteDotSpacing);
+        EXPECT_GE(gap(dots[i - 1], dots[i]), kRouteDotSpacing);
         EXPECT_GT(dots[i].t, dots[i - 1].t);
     }
     // 75 pixels: dots at 0, 30, 60, and the end 15 beyond 60 replaces it.
@@ -29,7 +29,7 @@ TEST(MapRoute, DotsLieAtLeast30PixelsApartAndTheEndTakesTheLastPlaceWhenClose) {
     // 120 pixels: the end lies 30 beyond the last dot (90) and is appended.
     const auto far = SampleMapLeg({{0, 0}, {60, 0}, {120, 0}});
     EXPECT_FLOAT_EQ(far.back().x, 120.0f);
-    EXPECT_GE(Gap(far[far.size() - 2], far.back()), kRouteDotSpacing);
+    EXPECT_GE(gap(far[far.size() - 2], far.back()), kRouteDotSpacing);
 }
 
 TEST(MapRoute, ALegWithoutKeysIsOneDotAndItsFlightEndsAtOnce) {

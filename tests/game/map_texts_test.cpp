@@ -27,7 +27,7 @@ TEST(CaptionNumbers, OnlyPercentDTakesANumberAndEveryOtherSequenceStaysText) {
         EXPECT_EQ(CaptionWithNumbers(c.pattern, {120, 5000}), c.text) << c.pattern;
 }
 
-std::u16string Text(const sHintLine& line) {
+std::u16string text(const sHintLine& line) {
     return line.text.data();
 }
 
@@ -38,9 +38,9 @@ TEST(HintLines, MarkersSplitTheTextIntoLinesOneStepApart) {
     first.xalign = 0;
     const auto lines = SplitHintLines(u"Serve<three guests>in a row", first, 24);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(Text(lines[0]), u"Serve");
-    EXPECT_EQ(Text(lines[1]), u"three guests");
-    EXPECT_EQ(Text(lines[2]), u"in a row");
+    EXPECT_EQ(text(lines[0]), u"Serve");
+    EXPECT_EQ(text(lines[1]), u"three guests");
+    EXPECT_EQ(text(lines[2]), u"in a row");
     EXPECT_EQ(lines[2].y, 448);
     EXPECT_EQ(lines[2].x, 500);
 }
@@ -54,7 +54,7 @@ TEST(HintLines, StopAt128LinesAnd1023Characters) {
     const std::u16string longLine(5000, u'a');
     const auto lines = SplitHintLines(longLine.c_str(), {}, 15);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(Text(lines[0]).size(), static_cast<std::size_t>(kHintLineChars - 1));
+    EXPECT_EQ(text(lines[0]).size(), static_cast<std::size_t>(kHintLineChars - 1));
 }
 
 TEST(HintLines, NoHintWhenTheCountIsZeroOrLess) {
@@ -70,7 +70,7 @@ TEST(HintLines, ReadFromTheTextSectionWithFifteenPixelsWhenNoStepIsGiven) {
                                      "[TXT_3]\nname=one<two\ny=20\nystep=30\n");
     const auto defaultStep = LoadHintLines("data/loading.ini", 2);
     ASSERT_EQ(defaultStep.size(), 2u);
-    EXPECT_EQ(Text(defaultStep[1]), u"the bell");
+    EXPECT_EQ(text(defaultStep[1]), u"the bell");
     EXPECT_EQ(defaultStep[1].y, 35);
     EXPECT_EQ(defaultStep[1].xalign, -1);
     EXPECT_EQ(LoadHintLines("data/loading.ini", 3)[1].y, 50);

@@ -9,12 +9,12 @@
 
 namespace {
 
-std::string Text(const auto& field) {
+std::string text(const auto& field) {
     return field.data();
 }
 
 // Every field that the profile keeps.
-void ExpectSameStoredFields(const cProgress& a, const cProgress& b) {
+void expectSameStoredFields(const cProgress& a, const cProgress& b) {
     EXPECT_EQ(a.soundVolume, b.soundVolume);
     EXPECT_EQ(a.musicVolume, b.musicVolume);
     EXPECT_EQ(a.money, b.money);
@@ -24,14 +24,14 @@ void ExpectSameStoredFields(const cProgress& a, const cProgress& b) {
     EXPECT_EQ(a.level, b.level);
     EXPECT_EQ(a.popularity, b.popularity);
     EXPECT_EQ(a.fake_popularity, b.fake_popularity);
-    EXPECT_EQ(Text(a.player), Text(b.player));
-    EXPECT_EQ(Text(a.upgrades), Text(b.upgrades));
-    EXPECT_EQ(Text(a.objects), Text(b.objects));
-    EXPECT_EQ(Text(a.maidTrainings), Text(b.maidTrainings));
-    EXPECT_EQ(Text(a.mirraTrainings), Text(b.mirraTrainings));
-    EXPECT_EQ(Text(a.doormanTrainings), Text(b.doormanTrainings));
-    EXPECT_EQ(Text(a.newObjects), Text(b.newObjects));
-    EXPECT_EQ(Text(a.tips), Text(b.tips));
+    EXPECT_EQ(text(a.player), text(b.player));
+    EXPECT_EQ(text(a.upgrades), text(b.upgrades));
+    EXPECT_EQ(text(a.objects), text(b.objects));
+    EXPECT_EQ(text(a.maidTrainings), text(b.maidTrainings));
+    EXPECT_EQ(text(a.mirraTrainings), text(b.mirraTrainings));
+    EXPECT_EQ(text(a.doormanTrainings), text(b.doormanTrainings));
+    EXPECT_EQ(text(a.newObjects), text(b.newObjects));
+    EXPECT_EQ(text(a.tips), text(b.tips));
     EXPECT_EQ(a.MirraSpeed, b.MirraSpeed);
     EXPECT_EQ(a.maidSpeed, b.maidSpeed);
     EXPECT_EQ(a.doormanSpeed, b.doormanSpeed);
@@ -41,7 +41,7 @@ void ExpectSameStoredFields(const cProgress& a, const cProgress& b) {
     EXPECT_EQ(a.photoPrice, b.photoPrice);
 }
 
-cProgress FilledRecord() {
+cProgress filledRecord() {
     cProgress p;
     p.soundVolume = 0.25f;
     p.musicVolume = 0.75f;
@@ -73,23 +73,23 @@ cProgress FilledRecord() {
 TEST(Progress, StartOfProgramRecord) {
     ResetProgress();
     const cProgress& p = Progress();
-    EXPECT_EQ(Text(p.player), "unknown");
+    EXPECT_EQ(text(p.player), "unknown");
     EXPECT_EQ(p.epizode, 1);
     EXPECT_EQ(p.level, 1);
     EXPECT_EQ(p.money, 0);
-    EXPECT_EQ(Text(p.objects), "");
-    EXPECT_EQ(Text(p.tips), "");
+    EXPECT_EQ(text(p.objects), "");
+    EXPECT_EQ(text(p.tips), "");
 }
 
 TEST(Progress, RoundTripOfEveryStoredField) {
     ProgressFolder folder("progress_round_trip");
-    const cProgress saved = FilledRecord();
+    const cProgress saved = filledRecord();
     Progress() = saved;
     SaveProgress();
     ResetProgress();
     iniRelease(); // read back from disk, not from the cache
     LoadProgress("Anna");
-    ExpectSameStoredFields(Progress(), saved);
+    expectSameStoredFields(Progress(), saved);
     // Derived from section 2 of the balance file and from the popularity.
     EXPECT_FLOAT_EQ(Progress().tipsPenalty, 0.5f);
     EXPECT_FLOAT_EQ(Progress().missedTaskPenalty, 0.2f);
@@ -128,12 +128,12 @@ TEST(Progress, OverlongTextsAreCutToTheirFields) {
     prfSetString("upgrades", "objects", longList.c_str());
     prfSetString("upgrades", "TipsString", longList.c_str());
     LoadProgress("A_very_long_player_name");
-    EXPECT_EQ(Text(Progress().player), "A_very_lo"); // 9 characters
+    EXPECT_EQ(text(Progress().player), "A_very_lo"); // 9 characters
     LoadProgress("Cleo");
-    EXPECT_EQ(Text(Progress().objects), longList.substr(0, kProgressListChars - 1));
-    EXPECT_EQ(Text(Progress().tips), longList.substr(0, kTipsChars - 1));
+    EXPECT_EQ(text(Progress().objects), longList.substr(0, kProgressListChars - 1));
+    EXPECT_EQ(text(Progress().tips), longList.substr(0, kTipsChars - 1));
     SetProgressText(Progress().newObjects, longList); // setters cut as well
-    EXPECT_EQ(Text(Progress().newObjects).size(), kProgressListChars - 1);
+    EXPECT_EQ(text(Progress().newObjects).size(), kProgressListChars - 1);
 }
 
 // A hand-edited profile with names longer than the record holds: each such player
@@ -187,10 +187,10 @@ TEST(Progress, NewGameStartsEpisodeOne) {
     EXPECT_EQ(p.EpizodeGoal, 5000);
     EXPECT_EQ(p.popularity, 30);
     EXPECT_EQ(p.guestsPerDay, 6);
-    EXPECT_EQ(Text(p.tips), std::string(37, '1'));
-    EXPECT_EQ(Text(p.objects).rfind("palm_4;reception_left;", 0), 0u);
-    EXPECT_EQ(Text(p.doormanTrainings), "doorman_speed_1;photo_price_1;repair_speed_1");
-    EXPECT_EQ(Text(p.newObjects), "lamp_1;"); // not touched
+    EXPECT_EQ(text(p.tips), std::string(37, '1'));
+    EXPECT_EQ(text(p.objects).rfind("palm_4;reception_left;", 0), 0u);
+    EXPECT_EQ(text(p.doormanTrainings), "doorman_speed_1;photo_price_1;repair_speed_1");
+    EXPECT_EQ(text(p.newObjects), "lamp_1;"); // not touched
     EXPECT_EQ(p.MirraSpeed, 120);
     EXPECT_EQ(p.doormanSpeed, 90);
     EXPECT_EQ(p.maidSpeed, 80);
@@ -209,7 +209,7 @@ TEST(Progress, NewGameStartsEpisodeOne) {
     ResetProgress();
     iniRelease();
     LoadProgress("Dana");
-    ExpectSameStoredFields(Progress(), saved);
+    expectSameStoredFields(Progress(), saved);
 }
 
 TEST(Progress, NextEpisodeAddsTheScoreAndKeepsTips) {
@@ -222,9 +222,9 @@ TEST(Progress, NextEpisodeAddsTheScoreAndKeepsTips) {
     NewEpisode("Eve", 2);
     EXPECT_EQ(Progress().score, 0);
     EXPECT_EQ(Progress().EpizodeGoal, 9000);
-    EXPECT_EQ(Text(Progress().tips), "0111");
-    EXPECT_EQ(Text(Progress().objects).rfind("fountain;coffee;", 0), 0u);
-    EXPECT_EQ(Text(Progress().maidTrainings),
+    EXPECT_EQ(text(Progress().tips), "0111");
+    EXPECT_EQ(text(Progress().objects).rfind("fountain;coffee;", 0), 0u);
+    EXPECT_EQ(text(Progress().maidTrainings),
               "maid_speed_2;waterclean_speed_2;wateringcan_speed_2;");
     EXPECT_FLOAT_EQ(Progress().soundVolume, 1.0f); // volumes are set only for a new game
     EXPECT_NE(folder.ProfileText().find("main_totalscore=5200"), std::string::npos);
@@ -235,15 +235,15 @@ TEST(Progress, NextEpisodeAddsTheScoreAndKeepsTips) {
     };
     for (const Case& c : {Case{3, "floor_u;lamp_left;"}, Case{4, "fountain_u;tree_left;"}}) {
         NewEpisode("Eve", c.episode);
-        EXPECT_EQ(Text(Progress().upgrades).rfind(c.upgradesStart, 0), 0u) << c.episode;
-        EXPECT_EQ(Text(Progress().mirraTrainings), "mirra_speed_4;");
-        EXPECT_EQ(Text(Progress().doormanTrainings),
+        EXPECT_EQ(text(Progress().upgrades).rfind(c.upgradesStart, 0), 0u) << c.episode;
+        EXPECT_EQ(text(Progress().mirraTrainings), "mirra_speed_4;");
+        EXPECT_EQ(text(Progress().doormanTrainings),
                   "doorman_speed_4;photo_price_4;repair_speed_4;");
     }
     EXPECT_EQ(Progress().popularity, 0); // no start_client_count in section 4
-    const std::string lists = Text(Progress().objects);
+    const std::string lists = text(Progress().objects);
     NewEpisode("Eve", 5); // an unknown episode keeps the lists
-    EXPECT_EQ(Text(Progress().objects), lists);
+    EXPECT_EQ(text(Progress().objects), lists);
     EXPECT_EQ(Progress().epizode, 5);
 }
 

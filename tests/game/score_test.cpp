@@ -41,7 +41,7 @@ protected:
 };
 
 // One satisfied service: money and a mood rise from a guest.
-sPostedOutcome Served(int money, float mood) {
+sPostedOutcome servedOutcome(int money, float mood) {
     sPostedOutcome o;
     o.money = money;
     o.popularity = mood;
@@ -51,7 +51,7 @@ sPostedOutcome Served(int money, float mood) {
     return o;
 }
 
-sStepOutcomes Only(std::span<const sPostedOutcome> services) {
+sStepOutcomes only(std::span<const sPostedOutcome> services) {
     sStepOutcomes out;
     out.services = services;
     return out;
@@ -75,9 +75,9 @@ TEST_F(ScoreTest, StreakPraisesAtFourSixEightAndTenOnly) {
 }
 
 TEST_F(ScoreTest, AStreakOfFourShowsGoodOnceAndMoneyWithoutMoodEndsIt) {
-    const sPostedOutcome served[] = {Served(20, 0.01f)};
+    const sPostedOutcome served[] = {servedOutcome(20, 0.01f)};
     for (int i = 0; i < 4; ++i)
-        AccountStep(score, bar, &barEnd, Only(served));
+        AccountStep(score, bar, &barEnd, only(served));
     EXPECT_EQ(score.streak, 4);
     EXPECT_EQ(score.lastPraised, 4);
     ASSERT_EQ(PraisesShown(), 1);
@@ -85,15 +85,15 @@ TEST_F(ScoreTest, AStreakOfFourShowsGoodOnceAndMoneyWithoutMoodEndsIt) {
     EXPECT_EQ(PraiseTexts()[0].homeX, 325); // 25 right of the guest, 200 above the feet
     EXPECT_EQ(PraiseTexts()[0].homeY, 300);
 
-    AccountStep(score, bar, &barEnd, Only(served)); // 5: nothing new
+    AccountStep(score, bar, &barEnd, only(served)); // 5: nothing new
     EXPECT_EQ(PraisesShown(), 1);
 
-    const sPostedOutcome angry[] = {Served(0, -0.05f)}; // a loss keeps the streak
-    AccountStep(score, bar, &barEnd, Only(angry));
+    const sPostedOutcome angry[] = {servedOutcome(0, -0.05f)}; // a loss keeps the streak
+    AccountStep(score, bar, &barEnd, only(angry));
     EXPECT_EQ(score.streak, 5);
 
-    const sPostedOutcome tipless[] = {Served(15, 0)}; // money without a mood rise
-    AccountStep(score, bar, &barEnd, Only(tipless));
+    const sPostedOutcome tipless[] = {servedOutcome(15, 0)}; // money without a mood rise
+    AccountStep(score, bar, &barEnd, only(tipless));
     EXPECT_EQ(score.streak, 0);
 }
 
@@ -105,8 +105,8 @@ TEST_F(ScoreTest, AccountingAddsMoneyClampsTheBarAndSendsPops) {
     lobby.imageY = 200;
     lobby.imageW = 40;
     lobby.imageH = 60;
-    const sPostedOutcome services[] = {Served(30, 0.2f), lobby};
-    sStepOutcomes out = Only(services);
+    const sPostedOutcome services[] = {servedOutcome(30, 0.2f), lobby};
+    sStepOutcomes out = only(services);
     out.cash = 55;
     out.cashX = 600;
     out.cashY = 380;
@@ -123,8 +123,8 @@ TEST_F(ScoreTest, AccountingAddsMoneyClampsTheBarAndSendsPops) {
         if (n.life > 0) numbers.emplace_back(static_cast<int>(n.x), static_cast<int>(n.y));
     EXPECT_EQ(numbers, (std::vector<std::pair<int, int>>{{300, 350}, {120, 200}, {600, 380}}));
 
-    const sPostedOutcome sad[] = {Served(0, -3.0f)};
-    EXPECT_FALSE(AccountStep(score, bar, &barEnd, Only(sad)));
+    const sPostedOutcome sad[] = {servedOutcome(0, -3.0f)};
+    EXPECT_FALSE(AccountStep(score, bar, &barEnd, only(sad)));
     EXPECT_EQ(bar, 0.0f);
 }
 

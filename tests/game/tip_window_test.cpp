@@ -13,7 +13,7 @@
 namespace {
 
 // An uncompressed 24-bit grey image.
-std::string Tga(int width, int height) {
+std::string tga(int width, int height) {
     std::string bytes(18, '\0');
     bytes[2] = 2;
     bytes[12] = static_cast<char>(width);
@@ -35,8 +35,8 @@ protected:
         grResetState();
         ResetProgress();
         SetProgressText(Progress().tips, "1111111111");
-        folder.Write("data/tips/box.tga", Tga(40, 52));
-        folder.Write("data/tips/dark.tga", Tga(220, 220));
+        folder.Write("data/tips/box.tga", tga(40, 52));
+        folder.Write("data/tips/dark.tga", tga(220, 220));
         folder.Write("data/tips.ini",
                      "[frame]\nCheckBox=data/tips/box.tga\nCheckBoxEmpty=data/tips/box.tga\n"
                      "Arrow=data/tips/box.tga\n"

@@ -21,7 +21,7 @@ struct ModelGrid {
 };
 
 // Returns the path as turning points; empty when none.
-std::vector<sGridPoint> ModelSearch(const ModelGrid& m, int sx, int sy, int tx, int ty) {
+std::vector<sGridPoint> modelSearch(const ModelGrid& m, int sx, int sy, int tx, int ty) {
     struct Node {
         int f = -1, g = -1, h = -1, parent = -1;
         bool expanded = false;
@@ -133,7 +133,7 @@ TEST(WalkGridReference, SameRoutesAsTheSortedListModelOnRandomFloors) {
                       ty = static_cast<int>(rng() % (model.maxY + 3));
             SCOPED_TRACE(testing::Message() << "floor " << floor << " from " << sx << "," << sy
                                             << " to " << tx << "," << ty);
-            const std::vector<sGridPoint> expected = ModelSearch(model, sx, sy, tx, ty);
+            const std::vector<sGridPoint> expected = modelSearch(model, sx, sy, tx, ty);
             const bool found = FindPath(sx, sy, tx, ty);
             ASSERT_EQ(found, !expected.empty());
             sGridPoint out[kMaxPathPoints];

@@ -10,14 +10,14 @@ using namespace soundtest;
 
 namespace {
 
-std::vector<uint8_t> ReadWhole(CFileSND& r) {
+std::vector<uint8_t> readWhole(CFileSND& r) {
     std::vector<uint8_t> out(r.length);
     EXPECT_EQ(r.Read(out.data(), r.length, false), r.length);
     return out;
 }
 
 // Raw PCM as another program decodes it (16-bit little-endian, or 8-bit unsigned).
-std::vector<uint8_t> Reference(const std::string& path, bool ogg) {
+std::vector<uint8_t> reference(const std::string& path, bool ogg) {
     if (ogg) return CommandOutput("oggdec -Q -R -o - '" + path + "' 2>/dev/null");
     return CommandOutput("sox '" + path + "' -t raw - 2>/dev/null");
 }
@@ -27,7 +27,7 @@ struct Expect {
     int channels, rate, bits;
 };
 
-void CheckAgainstReference(const std::string& path, bool ogg, const Expect* expect) {
+void checkAgainstReference(const std::string& path, bool ogg, const Expect* expect) {
     SCOPED_TRACE(path);
     std::unique_ptr<CFileSND> r =
         ogg ? std::unique_ptr<CFileSND>(new CFileOGG) : std::make_unique<CFileWAV>();
@@ -40,14 +40,14 @@ void CheckAgainstReference(const std::string& path, bool ogg, const Expect* expe
         EXPECT_EQ(static_cast<int>(r->format.samplesPerSec), expect->rate);
         EXPECT_EQ(r->format.bitsPerSample, expect->bits);
     }
-    std::vector<uint8_t> data = ReadWhole(*r);
+    std::vector<uint8_t> data = readWhole(*r);
     EXPECT_EQ(r->position, r->length);
     const char* tool = ogg ? "oggdec" : "sox";
     if (!HaveTool(tool)) {
         GTEST_LOG_(INFO) << tool << " is not installed: decoded bytes not compared";
         return;
     }
-    std::vector<uint8_t> ref = Reference(path, ogg);
+    std::vector<uint8_t> ref = reference(path, ogg);
     ASSERT_EQ(data.size(), ref.size());
     EXPECT_TRUE(data == ref);
 }
@@ -63,7 +63,7 @@ TEST(SoundReaders, GeneratedFilesOfEveryLayoutDecodeLikeOtherTools) {
     };
     for (const Expect& e : table) {
         std::string name = e.file;
-        CheckAgainstReference(Fixture(e.file), name.ends_with(".ogg"), &e);
+        checkAgainstReference(Fixture(e.file), name.ends_with(".ogg"), &e);
     }
 }
 
@@ -80,7 +80,7 @@ TEST(SoundReaders, SystemSoundFilesDecodeLikeOtherTools) {
         int n = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (n++ >= 6) break; // a handful is enough; each decode costs a process start
-            CheckAgainstReference(entry.path().string(), ogg, nullptr);
+            checkAgainstReference(entry.path().string(), ogg, nullptr);
             ++seen;
         }
     }
@@ -172,7 +172,7 @@ TEST(SoundReaders, OggWithAWrongLastGranuleTakesItsLengthFromTheData) {
     const std::vector<uint8_t> good = WholeOggPages(ReadAll(Fixture("ogg_truncated.ogg")));
     CFileOGG reference;
     ASSERT_EQ(reference.OpenMemory(good.data(), good.size()), 0);
-    const std::vector<uint8_t> pcm = ReadWhole(reference);
+    const std::vector<uint8_t> pcm = readWhole(reference);
     const uint64_t frames = pcm.size() / 4;
     const struct {
         uint64_t granule;
@@ -204,7 +204,7 @@ TEST(SoundReaders, LoopingReadsContinueFromTheStartWithoutAGap) {
         SCOPED_TRACE(name);
         std::unique_ptr<CFileSND> r = sndMakeReader(name);
         ASSERT_EQ(r->Open(Fixture(name).c_str()), 0);
-        std::vector<uint8_t> once = ReadWhole(*r);
+        std::vector<uint8_t> once = readWhole(*r);
         r->Rewind();
         std::vector<uint8_t> looped;
         const uint32_t piece = 3000; // not a divisor of the length: seams fall inside pieces
@@ -228,7 +228,7 @@ TEST(SoundReaders, LoopingReadsContinueFromTheStartWithoutAGap) {
 TEST(SoundReaders, WavReadsContinueWhereTheLastOneStopped) {
     CFileWAV r;
     ASSERT_EQ(r.Open(Fixture("wav_m16_44100.wav").c_str()), 0);
-    std::vector<uint8_t> whole = ReadWhole(r);
+    std::vector<uint8_t> whole = readWhole(r);
     r.Rewind();
     std::vector<uint8_t> a(100), b(100);
     EXPECT_EQ(r.Read(a.data(), 100, false), 100u);

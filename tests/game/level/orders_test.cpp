@@ -5,7 +5,7 @@
 
 namespace {
 
-void Queue(cHero& h, int kind, cCommandTarget* object, uint32_t phase) {
+void queue(cHero& h, int kind, cCommandTarget* object, uint32_t phase) {
     sCommand c;
     c.kind = kind;
     c.object = object;
@@ -78,27 +78,27 @@ TEST_F(Orders, TaskMarksStackUnderTheMarkerExceptWhereTheyMarkSomethingApart) {
         {"cash to collect after a walk", 1,
          [](cLevel& l) -> cDrawList& {
              l.heroine.GoTo(100, 580);
-             Queue(l.heroine, kCmdUseObject, &l.reception, kCollectMoneyPhase);
+             queue(l.heroine, kCmdUseObject, &l.reception, kCollectMoneyPhase);
              return l.reception;
          },
          0, 20, -65, false},
         {"the cash collected now", 1,
          [](cLevel& l) -> cDrawList& {
-             Queue(l.heroine, kCmdUseObject, &l.reception, kCollectMoneyPhase);
+             queue(l.heroine, kCmdUseObject, &l.reception, kCollectMoneyPhase);
              return l.reception;
          },
          0, 0, 0, false},
         {"the second mark beside the cash", 1,
          [](cLevel& l) -> cDrawList& {
              l.heroine.GoTo(100, 580);
-             Queue(l.heroine, kCmdUseObject, &l.reception, kCollectMoneyPhase);
+             queue(l.heroine, kCmdUseObject, &l.reception, kCollectMoneyPhase);
              return l.reception;
          },
          1, 0, 10, false},
         {"a repair to come", 1,
          [](cLevel& l) -> cDrawList& {
              l.doorman.GoTo(100, 580);
-             Queue(l.doorman, kCmdRepair, &l.coffee, 0);
+             queue(l.doorman, kCmdRepair, &l.coffee, 0);
              return l.coffee;
          },
          0, 30, 30, true},

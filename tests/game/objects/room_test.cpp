@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint16_t Grey(int v) {
+constexpr uint16_t grey(int v) {
     return static_cast<uint16_t>((v >> 3) << 11 | (v >> 2) << 5 | (v >> 3));
 }
 
@@ -53,7 +53,7 @@ TEST_F(RoomTest, TheDoorSoundsOncePerMovementOnTheStepAfterItStarts) {
     }
     EXPECT_EQ(openAt, std::vector<int>{2});
     EXPECT_EQ(room.sprite.clock, 0);
-    EXPECT_EQ(DoorColor(), Grey(10)); // open
+    EXPECT_EQ(DoorColor(), grey(10)); // open
     EXPECT_NE(Pixel(210, 210), 0);    // the window is lit
 
     room.doorOpen = 0;
@@ -65,7 +65,7 @@ TEST_F(RoomTest, TheDoorSoundsOncePerMovementOnTheStepAfterItStarts) {
     }
     EXPECT_EQ(closeAt, std::vector<int>{2});
     EXPECT_EQ(room.sprite.clock, 399);
-    EXPECT_EQ(DoorColor(), Grey(40)); // closed
+    EXPECT_EQ(DoorColor(), grey(40)); // closed
     EXPECT_EQ(Pixel(210, 210), 0);
 }
 

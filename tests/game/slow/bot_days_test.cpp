@@ -21,7 +21,7 @@ protected:
     }
 };
 
-sBotDayOptions Options(int episode, int day = 1, int32_t score = 0, uint32_t seed = 7) {
+sBotDayOptions options(int episode, int day = 1, int32_t score = 0, uint32_t seed = 7) {
     sBotDayOptions o;
     o.episode = episode;
     o.day = day;
@@ -35,7 +35,7 @@ TEST_F(BotDays, TheBotReachesTheGoalOnTheFirstThreeDaysOfEveryHotel) {
         int32_t score = 0; // each day's profit counts towards the next day's difficulty
         for (int day = 1; day <= 3; ++day) {
             SCOPED_TRACE(testing::Message() << "episode " << episode << " day " << day);
-            const sBotDayResult r = PlayBotDay(Options(episode, day, score));
+            const sBotDayResult r = PlayBotDay(options(episode, day, score));
             ASSERT_TRUE(r.finished);
             EXPECT_GE(r.money, r.goal);
             EXPECT_GE(r.result, 1);
@@ -45,8 +45,8 @@ TEST_F(BotDays, TheBotReachesTheGoalOnTheFirstThreeDaysOfEveryHotel) {
 }
 
 TEST_F(BotDays, ADayReplaysExactlyFromItsSeed) {
-    const sBotDayResult a = PlayBotDay(Options(3, 1, 0, 11));
-    const sBotDayResult b = PlayBotDay(Options(3, 1, 0, 11));
+    const sBotDayResult a = PlayBotDay(options(3, 1, 0, 11));
+    const sBotDayResult b = PlayBotDay(options(3, 1, 0, 11));
     EXPECT_EQ(a.steps, b.steps);
     EXPECT_EQ(a.money, b.money);
     EXPECT_EQ(a.clicks, b.clicks);
@@ -55,7 +55,7 @@ TEST_F(BotDays, ADayReplaysExactlyFromItsSeed) {
 TEST_F(BotDays, ADayThatNobodyPlaysIsLost) {
     for (int episode : {1, 4}) {
         SCOPED_TRACE(episode);
-        sBotDayOptions idle = Options(episode);
+        sBotDayOptions idle = options(episode);
         idle.idle = true;
         const sBotDayResult r = PlayBotDay(idle);
         ASSERT_TRUE(r.finished);

@@ -59,17 +59,17 @@ struct sPicture {
     }
 };
 
-sRect Clip(sRect r, const sPicture& p) {
+sRect clip(sRect r, const sPicture& p) {
     return {std::max(r.x1, 0), std::max(r.y1, 0), std::min(r.x2, p.width),
             std::min(r.y2, p.height)};
 }
 
-int Area(const sRect& r) {
+int area(const sRect& r) {
     return std::max(0, r.x2 - r.x1) * std::max(0, r.y2 - r.y1);
 }
 
-int ChangedPixels(const sPicture& a, const sPicture& b, sRect r) {
-    r = Clip(r, a);
+int changedPixels(const sPicture& a, const sPicture& b, sRect r) {
+    r = clip(r, a);
     int changed = 0;
     for (int y = r.y1; y < r.y2; ++y)
         for (int x = r.x1; x < r.x2; ++x)
@@ -78,19 +78,19 @@ int ChangedPixels(const sPicture& a, const sPicture& b, sRect r) {
 }
 
 // Whether the world's pixel shows the hotel's background picture unchanged.
-bool ShowsBackground(const sPicture& world, const sPicture& bg, int bx, int by, int x, int y) {
+bool showsBackground(const sPicture& world, const sPicture& bg, int bx, int by, int x, int y) {
     const int sx = x - bx, sy = y - by;
     if (sx < 0 || sy < 0 || sx >= bg.width || sy >= bg.height || !bg.Opaque(sx, sy)) return false;
     return world.At(x, y) == bg.At(sx, sy);
 }
 
 // Where a character is drawn: its feet stand on (x, y).
-sRect Figure(const cHero& h) {
+sRect figure(const cHero& h) {
     const int x = static_cast<int>(h.x), y = static_cast<int>(h.y);
     return {x - 60, y - 190, x + 60, y + 20};
 }
 
-void WritePpm(const std::string& path, const sPicture& p) {
+void writePpm(const std::string& path, const sPicture& p) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return;
     std::fprintf(f, "P6\n%d %d\n255\n", p.width, p.height);
@@ -103,13 +103,13 @@ void WritePpm(const std::string& path, const sPicture& p) {
     std::fclose(f);
 }
 
-void Shot(cLevel& level, int episode, const char* what) {
-    WritePpm(std::string(HOTEL_TEST_TMP) + "/day" + std::to_string(episode) + "_" + what + ".ppm",
+void shot(cLevel& level, int episode, const char* what) {
+    writePpm(std::string(HOTEL_TEST_TMP) + "/day" + std::to_string(episode) + "_" + what + ".ppm",
              sPicture(level.backBuffer));
 }
 
 // Characters in the hotel now (fully faded in), the heroine first.
-std::vector<const cHero*> Visible(const cLevel& level) {
+std::vector<const cHero*> visible(const cLevel& level) {
     std::vector<const cHero*> list{&level.heroine};
     for (const cHero& g : level.guests)
         if (g.present && g.alpha >= 250.0f && !g.inRoom) list.push_back(&g);
@@ -118,22 +118,22 @@ std::vector<const cHero*> Visible(const cLevel& level) {
 
 // 48 x 48 blocks of the world that show nothing but the background picture and
 // lie well away from every character.
-std::vector<sRect> BareBlocks(const cLevel& level, const sPicture& world, const sPicture& bg) {
+std::vector<sRect> bareBlocks(const cLevel& level, const sPicture& world, const sPicture& bg) {
     std::vector<sRect> blocks;
-    const auto people = Visible(level);
+    const auto people = visible(level);
     for (int y = 0; y + 48 <= world.height; y += 64)
         for (int x = 0; x + 48 <= world.width; x += 64) {
             const sRect b{x, y, x + 48, y + 48};
             bool bare = true;
             for (const cHero* h : people) {
-                const sRect f = Figure(*h);
+                const sRect f = figure(*h);
                 if (b.x2 + 80 > f.x1 && b.x1 - 80 < f.x2 && b.y2 + 80 > f.y1 && b.y1 - 80 < f.y2)
                     bare = false;
             }
             for (int py = b.y1; bare && py < b.y2; ++py)
                 for (int px = b.x1; bare && px < b.x2; ++px)
                     bare =
-                        ShowsBackground(world, bg, level.background.x, level.background.y, px, py);
+                        showsBackground(world, bg, level.background.x, level.background.y, px, py);
             if (bare) blocks.push_back(b);
         }
     return blocks;
@@ -141,12 +141,12 @@ std::vector<sRect> BareBlocks(const cLevel& level, const sPicture& world, const 
 
 // The hotel is drawn: a large share of the world shows the hotel's own background
 // picture, and the view on the screen is a picture, not a flat fill.
-void CheckHotelDrawn(cLevel& level) {
+void checkHotelDrawn(cLevel& level) {
     const sPicture world(level.world), bg(level.background.sprite);
     int same = 0;
     for (int y = 0; y < world.height; ++y)
         for (int x = 0; x < world.width; ++x)
-            same += ShowsBackground(world, bg, level.background.x, level.background.y, x, y);
+            same += showsBackground(world, bg, level.background.x, level.background.y, x, y);
     EXPECT_GT(same, world.width * world.height / 8) << "background pixels shown: " << same;
 
     const sPicture screen(level.backBuffer);
@@ -156,27 +156,27 @@ void CheckHotelDrawn(cLevel& level) {
 
 // A walking character: the figure's pixels change between two nearby frames while
 // the bare background blocks do not.
-bool CheckWalking(cBotDay& day) {
+bool checkWalking(cBotDay& day) {
     cLevel& level = day.Level();
     const sPicture bg(level.background.sprite);
-    for (const cHero* h : Visible(level)) {
+    for (const cHero* h : visible(level)) {
         if (!h->isMoving()) continue;
         const sPicture before(level.world);
-        const std::vector<sRect> bare = BareBlocks(level, before, bg);
+        const std::vector<sRect> bare = bareBlocks(level, before, bg);
         const float x0 = h->x, y0 = h->y;
-        const sRect was = Figure(*h);
+        const sRect was = figure(*h);
         day.Step();
         day.Draw();
         if (!h->isMoving() || std::hypot(h->x - x0, h->y - y0) < 1.0f) return false;
         const sPicture after(level.world);
-        const sRect now = Figure(*h);
+        const sRect now = figure(*h);
         const sRect both{std::min(was.x1, now.x1), std::min(was.y1, now.y1),
                          std::max(was.x2, now.x2), std::max(was.y2, now.y2)};
-        EXPECT_GT(ChangedPixels(before, after, both), 100) << "around the walker at " << h->x;
+        EXPECT_GT(changedPixels(before, after, both), 100) << "around the walker at " << h->x;
         EXPECT_FALSE(bare.empty());
         int moved = 0;
         for (const sRect& b : bare)
-            moved += ChangedPixels(before, after, b) > 0;
+            moved += changedPixels(before, after, b) > 0;
         EXPECT_EQ(moved, 0) << "of " << bare.size() << " bare background blocks";
         return true;
     }
@@ -185,11 +185,11 @@ bool CheckWalking(cBotDay& day) {
 
 // A guest's thought cloud: the rectangle the level keeps for it looks different
 // when the same frame is drawn without the wish.
-bool CheckCloud(cLevel& level) {
+bool checkCloud(cLevel& level) {
     for (cHero& g : level.guests) {
         if (!g.present || !g.wished || g.isMoving() || g.alpha < 250.0f) continue;
         const sRect r{g.cloudX1, g.cloudY1, g.cloudX2, g.cloudY2};
-        if (Area(r) < 400) continue;
+        if (area(r) < 400) continue;
         const sPicture with(level.world);
         cCommandTarget* wish = g.wished;
         g.wished = nullptr;
@@ -197,7 +197,7 @@ bool CheckCloud(cLevel& level) {
         const sPicture without(level.world);
         g.wished = wish;
         level.Draw();
-        EXPECT_GT(ChangedPixels(with, without, r), Area(Clip(r, with)) / 5)
+        EXPECT_GT(changedPixels(with, without, r), area(clip(r, with)) / 5)
             << "cloud at " << r.x1 << "," << r.y1;
         return true;
     }
@@ -220,22 +220,22 @@ TEST_F(DayPictures, EveryHotelsDayIsDrawnWithWalkersCloudsAndEarnings) {
             day.Frame();
             if (level.phase != kPhaseDay) continue;
             if (!drawn && level.time > 2500) {
-                CheckHotelDrawn(level);
-                Shot(level, episode, "hotel");
+                checkHotelDrawn(level);
+                shot(level, episode, "hotel");
                 drawn = true;
             }
-            if (drawn && !walked && CheckWalking(day)) {
-                Shot(level, episode, "walk");
+            if (drawn && !walked && checkWalking(day)) {
+                shot(level, episode, "walk");
                 walked = true;
             }
-            if (!clouded && CheckCloud(level)) {
-                Shot(level, episode, "cloud");
+            if (!clouded && checkCloud(level)) {
+                shot(level, episode, "cloud");
                 clouded = true;
                 moneyAtCloud = level.score.money;
             }
         }
         day.Draw();
-        Shot(level, episode, "end");
+        shot(level, episode, "end");
         EXPECT_TRUE(drawn);
         EXPECT_TRUE(walked);
         EXPECT_TRUE(clouded);

@@ -23,7 +23,7 @@ constexpr const char* kPlayer = "Crash";
 
 // Record number i: every stored field derives from i, so a mix of two saves
 // or a half-written file cannot pass for a whole record.
-void FillRecord(int i) {
+void fillRecord(int i) {
     cProgress& p = Progress();
     SetProgressText(p.player, kPlayer);
     p.money = i;
@@ -53,10 +53,10 @@ void FillRecord(int i) {
 }
 
 // Whether the loaded record is record i in every field (i taken from money).
-::testing::AssertionResult IsWholeRecord(int& i) {
+::testing::AssertionResult isWholeRecord(int& i) {
     const cProgress loaded = Progress();
     i = loaded.money;
-    FillRecord(i);
+    fillRecord(i);
     const cProgress& want = Progress();
     auto text = [](const auto& field) { return std::string(field.data()); };
     const bool same =
@@ -80,7 +80,7 @@ void FillRecord(int i) {
            << ", objects \"" << text(loaded.objects).substr(0, 40) << "...\")";
 }
 
-int LoadRecord(const std::string& profileFolder) {
+int loadRecord(const std::string& profileFolder) {
     // Read what is on disk, as a new run of the game would.
     prfReset();
     prfInitAt(profileFolder.c_str());
@@ -88,19 +88,19 @@ int LoadRecord(const std::string& profileFolder) {
     ResetProgress();
     LoadProgress(kPlayer);
     int i = -1;
-    EXPECT_TRUE(IsWholeRecord(i));
+    EXPECT_TRUE(isWholeRecord(i));
     return i;
 }
 
 TEST(ProfileCrashSafety, KilledSavesLeaveTheOldOrTheNewRecord) {
     ProgressFolder folder("progress_crash");
-    FillRecord(0);
+    fillRecord(0);
     SaveProgress();
 
     // Kill within a few saves' time, so that kills land before, in and after saves.
     const auto begin = std::chrono::steady_clock::now();
     for (int k = 1; k <= 5; ++k) {
-        FillRecord(k);
+        fillRecord(k);
         SaveProgress();
     }
     const auto perSave = std::chrono::duration_cast<std::chrono::microseconds>(
@@ -111,7 +111,7 @@ TEST(ProfileCrashSafety, KilledSavesLeaveTheOldOrTheNewRecord) {
                 static_cast<long long>(perSave.count()), windowUs);
 
     const std::string profileFolder = std::filesystem::path(prfPath()).parent_path().string();
-    int last = LoadRecord(profileFolder);
+    int last = loadRecord(profileFolder);
     ASSERT_EQ(last, 5);
     std::mt19937 rng(20261213);
     int advanced = 0;
@@ -126,7 +126,7 @@ TEST(ProfileCrashSafety, KilledSavesLeaveTheOldOrTheNewRecord) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int i = last + 1;; ++i) {
-                FillRecord(i);
+                fillRecord(i);
                 SaveProgress();
             }
         }
@@ -134,7 +134,7 @@ TEST(ProfileCrashSafety, KilledSavesLeaveTheOldOrTheNewRecord) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        const int now = LoadRecord(profileFolder);
+        const int now = loadRecord(profileFolder);
         ASSERT_FALSE(HasFailure()) << "after kill " << round;
         ASSERT_GE(now, last) << "the profile went back to an older record";
         if (now > last) ++advanced;
