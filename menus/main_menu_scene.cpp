@@ -135,7 +135,7 @@ namespace {
 struct sRows {
     int top = 0, bottom = 0;
 };
-sRows PieceRows(const cIniSprite& piece) {
+sRows pieceRows(const cIniSprite& piece) {
     return piece.sprite ? sRows{piece.y, piece.y + piece.sprite->height} : sRows{};
 }
 
@@ -162,9 +162,9 @@ void cMainMenu::UpdateCanvas(const sMainMenuScene& scene) {
             bands[count++] = {wave.y, wave.y + (wave.sprite ? wave.sprite->height : 0)};
         }
         if (scene.fountainFrame != canvasScene.fountainFrame)
-            bands[count++] = PieceRows(pieces[kPieceFountain]);
+            bands[count++] = pieceRows(pieces[kPieceFountain]);
         if (scene.handFrame != canvasScene.handFrame || scene.hand != canvasScene.hand)
-            bands[count++] = PieceRows(pieces[kPieceHand2]);
+            bands[count++] = pieceRows(pieces[kPieceHand2]);
         for (int i = 0; i < count; ++i) {
             const int top = std::clamp(bands[i].top, 0, kScreenH);
             const int bottom = std::clamp(bands[i].bottom, top, kScreenH);
