@@ -55,7 +55,7 @@ TEST_P(BrokenHotels, AreReported) {
     for (const char* f : {"sprites.ini", "translation.ini", "balance.ini",
                           "balance_hotel_upgrade_1.ini", "balance_personal_upgrade.ini"})
         fs::copy(pack / "data" / f, dir / "data" / f);
-    for (const char* d : {"objects", "OBJECTS", "SHOP"})
+    for (const char* d : {"OBJECTS", "SHOP"})
         fs::copy(pack / "data" / d, dir / "data" / d, fs::copy_options::recursive);
     // The characters only have to be there (objects name their animations).
     fs::create_directory_symlink(pack / "data/CHARACTERS", dir / "data/CHARACTERS");
