@@ -17,7 +17,7 @@ constexpr int kPriceCentreOnTag = 49;
 constexpr int kClearance = 4; // pixels of paper between the hole and the first digit
 
 // The right edge of the dark hole on the tag's middle row, in its left third.
-int HoleRight(sSprite* tag) {
+int holeRight(sSprite* tag) {
     grLock(tag);
     const int y = tag->height / 2;
     const auto* row = reinterpret_cast<const uint16_t*>(
@@ -39,7 +39,7 @@ TEST(PriceTag, FourDigitPricesStayClearOfTheHole) {
     PackFolder pack;
     sSprite* tag = grLoadSprite("data/SHOP/CUT/cell_price.tga");
     ASSERT_NE(tag, nullptr);
-    const int hole = HoleRight(tag);
+    const int hole = holeRight(tag);
     ASSERT_GT(hole, 0) << "no hole found on the tag";
     // The shop writes its prices with the text font, the school with the interface font.
     const struct {
