@@ -3,23 +3,13 @@
 // that nobody plays is lost.
 #include <gtest/gtest.h>
 
-#include "../objects/pack_folder.h"
-#include "game/actors/hero_prototypes.h"
+#include "day_fixture.h"
 #include "game/level/day_runner.h"
-#include "ui/menu_resources.h"
 
 namespace {
 
-// The pack's folder for one test; the prototypes and the menu resources the days
-// load hold pictures of the graphics state that the folder resets afterwards.
-class BotDays : public ::testing::Test {
-protected:
-    PackFolder pack;
-    ~BotDays() override {
-        ReleaseCharacterPrototypes();
-        uiReleaseMenuResources();
-    }
-};
+// Each test plays on the generated pack (see PackDayTest).
+class BotDays : public PackDayTest {};
 
 sBotDayOptions options(int episode, int day = 1, int32_t score = 0, uint32_t seed = 7) {
     sBotDayOptions o;

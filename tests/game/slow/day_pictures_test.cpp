@@ -13,23 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "../objects/pack_folder.h"
-#include "game/actors/hero_prototypes.h"
+#include "day_fixture.h"
 #include "game/level/day_runner.h"
 #include "game/level/level.h"
 #include "gfx/sprite.h"
-#include "ui/menu_resources.h"
 
 namespace {
 
-class DayPictures : public ::testing::Test {
-protected:
-    PackFolder pack;
-    ~DayPictures() override {
-        ReleaseCharacterPrototypes();
-        uiReleaseMenuResources();
-    }
-};
+class DayPictures : public PackDayTest {};
 
 struct sRect {
     int x1, y1, x2, y2; // x2, y2 excluded
