@@ -13,8 +13,6 @@ namespace {
 
 constexpr double kRingCX = kRingW / 2.0, kRingCY = kRingH / 2.0, kRingR = 24;
 
-const Rgb kCloud = hex(0xFFFFFF);
-
 // A puffy cloud of bumps round an ellipse, with two small bubbles trailing to the
 // lower left (towards the thinker).
 void cloudPath(cairo_t* cr, double cx, double cy, double rx, double ry, bool tail) {

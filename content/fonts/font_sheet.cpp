@@ -102,8 +102,8 @@ Canvas sampleText(const Canvas& coverage, const FontResult& font, int variants) 
     static const char* const kLines[] = {
         "Welcome to the Bellflower Inn! Room keys, coffee & the newspaper: 12,345 $",
         "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG? 0123456789 +-*/=%()[]",
-        "\xC0\xE9\xEE\xF5\xFC \xC7\xE7 \xD1\xF1 \xDF \xC6\xE6 \xD8\xF8 \xC5\xE5 \xA9 \xAB\xBB "
-        "\xBF\xA1 \x80 \x93quoted\x94 \x85"};
+        ("\xC0\xE9\xEE\xF5\xFC \xC7\xE7 \xD1\xF1 \xDF \xC6\xE6 \xD8\xF8 \xC5\xE5 \xA9 \xAB\xBB "
+         "\xBF\xA1 \x80 \x93quoted\x94 \x85")};
     const int h = font.glyphHeight;
     auto width = [&](const char* t) {
         int w = 0;
