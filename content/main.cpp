@@ -5,6 +5,8 @@
 // The output is the same bytes on every run: every random choice comes from a
 // generator seeded by name, and no file carries a time stamp. A full run first removes
 // what the earlier run wrote into DIR (content/core/out_folder.h).
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +44,11 @@ void usage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Large buffers (music tracks, full-screen canvases) get pages of their own that go
+    // back to the system when freed. By default the allocator raises this threshold after
+    // the first large free and keeps later buffers in its heaps, where a freed one can
+    // stay resident and add to the run's peak.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::string outDir = ".";
     std::string galleryDir;
     content::RunOptions options;

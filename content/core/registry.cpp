@@ -15,9 +15,9 @@ std::mutex& tableMutex() {
 }
 } // namespace
 
-bool registerStep(const char* name, StepFn fn, int cost) {
+bool registerStep(const char* name, StepFn fn, int cost, int memoryMb) {
     std::lock_guard lock(tableMutex());
-    table().push_back({name, fn, cost});
+    table().push_back({name, fn, cost, memoryMb});
     return true;
 }
 

@@ -3,9 +3,13 @@
 //
 //     HOTEL_CONTENT_STEP("fonts/menu", makeMenuFont);        // cost 1
 //     HOTEL_CONTENT_STEP_COST("music/menu", makeMenuMusic, 20);
+//     HOTEL_CONTENT_STEP_MEMORY("music/menu", makeMenuMusic, 20, 64);
 //
 // The cost (a rough relative run time) lets the runner start the slow steps first so two
-// threads finish together. Names are unique, '/' groups them ("--only music" runs a group).
+// threads finish together. A step that holds much memory at once states it (megabytes
+// over the program's own): the runner does not start it beside other such steps when
+// together they would pass its budget, which keeps the whole run's peak bounded. Names
+// are unique, '/' groups them ("--only music" runs a group).
 #include <string>
 #include <vector>
 
@@ -18,10 +22,11 @@ struct Step {
     std::string name;
     StepFn fn;
     int cost;
+    int memoryMb = 0; // stated for the steps that hold much memory at once
 };
 
 // Returns true, so it can initialise a static.
-bool registerStep(const char* name, StepFn fn, int cost = 1);
+bool registerStep(const char* name, StepFn fn, int cost = 1, int memoryMb = 0);
 // Every registered step, sorted by name.
 std::vector<Step> registeredSteps();
 
@@ -29,9 +34,10 @@ std::vector<Step> registeredSteps();
 
 #define HOTEL_CONTENT_CAT2(a, b) a##b
 #define HOTEL_CONTENT_CAT(a, b) HOTEL_CONTENT_CAT2(a, b)
-#define HOTEL_CONTENT_STEP_COST(name, fn, cost)                                                    \
+#define HOTEL_CONTENT_STEP_MEMORY(name, fn, cost, memoryMb)                                        \
     namespace {                                                                                    \
-    [[maybe_unused]] const bool                                                                    \
-        HOTEL_CONTENT_CAT(hotelContentStep_, __LINE__) = ::content::registerStep(name, fn, cost);  \
+    [[maybe_unused]] const bool HOTEL_CONTENT_CAT(hotelContentStep_, __LINE__) =                   \
+        ::content::registerStep(name, fn, cost, memoryMb);                                         \
     }
+#define HOTEL_CONTENT_STEP_COST(name, fn, cost) HOTEL_CONTENT_STEP_MEMORY(name, fn, cost, 0)
 #define HOTEL_CONTENT_STEP(name, fn) HOTEL_CONTENT_STEP_COST(name, fn, 1)

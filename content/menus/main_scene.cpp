@@ -313,5 +313,6 @@ void makeMainMenuLayout(Pack& pack) {
 } // namespace
 } // namespace content::menus
 
-HOTEL_CONTENT_STEP_COST("menus/main_scene", content::menus::makeMainScene, 4);
+// The scene's layers and animation frames are full-screen canvases (about 32 MB).
+HOTEL_CONTENT_STEP_MEMORY("menus/main_scene", content::menus::makeMainScene, 4, 32);
 HOTEL_CONTENT_STEP("menus/main_layout", content::menus::makeMainMenuLayout);

@@ -323,27 +323,77 @@ void fold(Buffer& b, std::size_t length, bool loop) {
     b.resize(length);
 }
 
-// A small Schroeder reverb. For a loop it runs twice round so the seam hears the tail.
-Buffer reverb(const Buffer& in, bool loop, double seconds) {
-    static const double kCombs[4] = {0.0297, 0.0371, 0.0411, 0.0437};
-    const double scale = seconds;
-    Buffer out(in.size(), 0.0f);
-    const int passes = loop ? 2 : 1;
-    for (double cd : kCombs) {
-        const std::size_t d = std::size_t(cd * scale * kRate);
-        std::vector<float> line(d, 0.0f);
+// A small Schroeder reverb, fed one sample at a time so its output never needs a buffer
+// of its own. For a loop, `prime` runs the input round once first so the seam hears the
+// tail.
+class Reverb {
+public:
+    explicit Reverb(double seconds) {
+        static const double kCombs[4] = {0.0297, 0.0371, 0.0411, 0.0437};
+        for (int c = 0; c < 4; ++c)
+            combs_[c].line.assign(std::size_t(kCombs[c] * seconds * kRate), 0.0f);
+    }
+    void prime(const Buffer& in) {
+        for (float x : in)
+            next(x);
+    }
+    float next(float x) {
+        float out = 0;
+        for (Comb& c : combs_) {
+            const float y = c.line[c.pos];
+            c.lp = 0.6f * y + 0.4f * c.lp; // damping
+            c.line[c.pos] = x + 0.8f * c.lp;
+            c.pos = (c.pos + 1) % c.line.size();
+            out += y * 0.25f;
+        }
+        return out;
+    }
+
+private:
+    struct Comb {
+        std::vector<float> line;
         std::size_t pos = 0;
         float lp = 0;
-        for (int pass = 0; pass < passes; ++pass)
-            for (std::size_t i = 0; i < in.size(); ++i) {
-                const float y = line[pos];
-                lp = 0.6f * y + 0.4f * lp; // damping
-                line[pos] = in[i] + 0.8f * lp;
-                pos = (pos + 1) % d;
-                if (pass == passes - 1) out[i] += y * 0.25f;
-            }
+    };
+    Comb combs_[4];
+};
+
+// One part of the arrangement, rendered alone.
+using Part = void (*)(const Song&, Buffer&, double swing);
+
+void leadPart(const Song& s, Buffer& b, double swing) {
+    melody(s, b, swing);
+}
+void bassPart(const Song& s, Buffer& b, double) {
+    bass(s, b, s.style.groove);
+}
+void padPart(const Song& s, Buffer& b, double) {
+    pads(s, b);
+}
+void drumPart(const Song& s, Buffer& b, double swing) {
+    drums(s, b, s.style.groove, swing);
+}
+
+// A part rendered to exactly `length` samples: tails folded or cut, the ending faded.
+// Room for the tails is reserved up front, so the buffer never moves while it grows.
+Buffer renderPart(const Song& s, Part part, double swing, std::size_t length) {
+    Buffer b;
+    b.reserve(length + 6 * std::size_t(kRate));
+    part(s, b, swing);
+    fold(b, length, s.style.loop);
+    if (!s.style.loop) {
+        // Fade out the last second.
+        const std::size_t fade = std::min<std::size_t>(length, kRate);
+        for (std::size_t i = 0; i < fade; ++i)
+            b[length - 1 - i] *= float(i) / fade;
     }
-    return out;
+    return b;
+}
+
+// Adds `gain` times a part to `mix`.
+void addScaled(Buffer& mix, const Buffer& part, float gain) {
+    for (std::size_t i = 0; i < mix.size(); ++i)
+        mix[i] += part[i] * gain;
 }
 
 } // namespace
@@ -362,40 +412,50 @@ Stereo compose(const Style& style) {
     const double swing = style.groove == Groove::Swing ? 0.33 : 0.0;
     const std::size_t length = std::size_t(std::llround(s.bars * 4 * s.beat * kRate));
 
-    Buffer lead, bassLine, pad, arp, drum;
-    melody(s, lead, swing);
-    bass(s, bassLine, style.groove);
-    pads(s, pad);
-    arpeggios(s, arp, swing);
-    drums(s, drum, style.groove, swing);
-    for (Buffer* b : {&lead, &bassLine, &pad, &arp, &drum})
-        fold(*b, length, style.loop);
-    if (!style.loop) {
-        // Fade out the last second.
-        const std::size_t fade = std::min<std::size_t>(length, kRate);
-        for (Buffer* b : {&lead, &bassLine, &pad, &arp, &drum})
-            for (std::size_t i = 0; i < fade; ++i)
-                (*b)[length - 1 - i] *= float(i) / fade;
-    }
-    Buffer send(length, 0.0f);
-    for (std::size_t i = 0; i < length; ++i)
-        send[i] = lead[i] * 0.6f + pad[i] + arp[i] * 0.8f;
-    const Buffer wetL = reverb(send, style.loop, 1.0), wetR = reverb(send, style.loop, 1.13);
-
+    // The parts are rendered one at a time and mixed into the two channels and the reverb
+    // send as they come, so that no more than four track-long buffers live at once. The
+    // sums keep the order of one mixing expression per sample (lead, arpeggio, pad, bass,
+    // drums, then the reverb into each channel; lead, pad, arpeggio into the send), so
+    // every sample comes out bit for bit the same as with all parts held together; the
+    // arpeggio is rendered twice to keep that order in the send.
     Stereo out;
-    out.left.resize(length);
-    out.right.resize(length);
-    float peak = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        // Lead a little left, arpeggio right, bass and drums centred.
-        const float l = lead[i] * 0.62f + arp[i] * 0.35f + pad[i] * 0.5f + bassLine[i] * 0.5f +
-                        drum[i] * 0.5f + wetL[i] * 0.35f;
-        const float r = lead[i] * 0.45f + arp[i] * 0.6f + pad[i] * 0.5f + bassLine[i] * 0.5f +
-                        drum[i] * 0.5f + wetR[i] * 0.35f;
-        out.left[i] = l;
-        out.right[i] = r;
-        peak = std::max({peak, std::abs(l), std::abs(r)});
+    out.left.assign(length, 0.0f);
+    out.right.assign(length, 0.0f);
+    Buffer send(length, 0.0f);
+    {
+        const Buffer lead = renderPart(s, leadPart, swing, length);
+        addScaled(out.left, lead, 0.62f);
+        addScaled(out.right, lead, 0.45f);
+        addScaled(send, lead, 0.6f);
     }
+    {
+        const Buffer arp = renderPart(s, arpeggios, swing, length);
+        addScaled(out.left, arp, 0.35f);
+        addScaled(out.right, arp, 0.6f);
+    }
+    {
+        const Buffer pad = renderPart(s, padPart, swing, length);
+        addScaled(out.left, pad, 0.5f);
+        addScaled(out.right, pad, 0.5f);
+        addScaled(send, pad, 1.0f);
+    }
+    addScaled(send, renderPart(s, arpeggios, swing, length), 0.8f);
+    for (Part part : {bassPart, drumPart}) {
+        const Buffer b = renderPart(s, part, swing, length);
+        addScaled(out.left, b, 0.5f);
+        addScaled(out.right, b, 0.5f);
+    }
+    // The reverb, a little longer on the right.
+    for (auto [channel, seconds] : {std::pair{&out.left, 1.0}, std::pair{&out.right, 1.13}}) {
+        Reverb wet(seconds);
+        if (style.loop) wet.prime(send);
+        for (std::size_t i = 0; i < length; ++i)
+            (*channel)[i] += wet.next(send[i]) * 0.35f;
+    }
+    send = Buffer();
+    float peak = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        peak = std::max({peak, std::abs(out.left[i]), std::abs(out.right[i])});
     // Gentle limiting to a fixed peak.
     const float g = peak > 0 ? 0.85f / peak : 1.0f;
     for (std::size_t i = 0; i < length; ++i) {

@@ -126,9 +126,11 @@ void track4(Pack& pack) {
 } // namespace
 } // namespace content
 
-HOTEL_CONTENT_STEP_COST("music/menu", content::menuTrack, 20);
-HOTEL_CONTENT_STEP_COST("music/track1", content::track1, 20);
-HOTEL_CONTENT_STEP_COST("music/track2", content::track2, 20);
-HOTEL_CONTENT_STEP_COST("music/track3", content::track3, 20);
-HOTEL_CONTENT_STEP_COST("music/track4", content::track4, 20);
+// A track holds four buffers of its length while it renders (about 64 MB for the
+// longest): the tracks take turns.
+HOTEL_CONTENT_STEP_MEMORY("music/menu", content::menuTrack, 20, 64);
+HOTEL_CONTENT_STEP_MEMORY("music/track1", content::track1, 20, 64);
+HOTEL_CONTENT_STEP_MEMORY("music/track2", content::track2, 20, 64);
+HOTEL_CONTENT_STEP_MEMORY("music/track3", content::track3, 20, 64);
+HOTEL_CONTENT_STEP_MEMORY("music/track4", content::track4, 20, 64);
 HOTEL_CONTENT_STEP("music/list", content::makeMusicList);

@@ -1,12 +1,19 @@
-// The generator's core: file formats the engine reads and the shared INI merge.
+// The generator's core: file formats the engine reads, the shared INI merge and the
+// runner's memory budget.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "content/core/core.h"
+#include "content/core/runner.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -78,6 +85,36 @@ TEST(ContentCore, RngIsStableForAName) {
     const uint64_t first = a.next();
     EXPECT_EQ(first, b.next());
     EXPECT_NE(first, c.next());
+}
+
+// Steps that only note how much stated memory runs at once, each long enough for the
+// other worker to start something beside it.
+std::atomic<int> gStatedNow{0}, gStatedMost{0}, gRan{0};
+template <int Mb> void statedStep(content::Pack&) {
+    const int now = gStatedNow += Mb;
+    int most = gStatedMost;
+    while (now > most && !gStatedMost.compare_exchange_weak(most, now)) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    gStatedNow -= Mb;
+    ++gRan;
+}
+
+TEST(ContentCore, RunnerKeepsStatedMemoryWithinItsBudget) {
+    // Two big steps first in cost order must take turns while smaller ones run beside
+    // them (together 120 over a budget of 80); a step larger than the whole budget still
+    // runs, with no stated step beside it.
+    const std::vector<content::Step> steps{
+        {"big/a", statedStep<60>, 9, 60},  {"big/b", statedStep<60>, 9, 60},
+        {"huge", statedStep<100>, 8, 100}, {"mid", statedStep<20>, 5, 20},
+        {"small/a", statedStep<0>, 1, 0},  {"small/b", statedStep<0>, 1, 0}};
+    const std::filesystem::path dir = test_support::freshScratchPath("runner_budget");
+    content::Pack pack(dir, nullptr);
+    content::RunOptions options;
+    options.jobs = 3;
+    EXPECT_EQ(content::runStepList(pack, steps, options, 80), 6);
+    EXPECT_EQ(gRan, 6);
+    EXPECT_EQ(gStatedMost, 100) << "the big steps overlapped, or something ran beside the huge one";
 }
 
 } // namespace

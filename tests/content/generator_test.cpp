@@ -1,6 +1,6 @@
 // The generator as a whole: the same bytes on every run, whatever the thread count, a
-// pack within its size budget, and an output folder cleared of the earlier run's files
-// (and of nothing else).
+// pack and a run within their size budgets, and an output folder cleared of the earlier
+// run's files (and of nothing else).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "content/core/out_folder.h"
@@ -38,6 +39,14 @@ int generate(const fs::path& dir, const std::string& options) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The largest peak resident size of the child processes run so far, in bytes (the
+// generator runs under a shell, which waits for it, so it counts as one of them).
+long long largestChildPeakBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<long long>(usage.ru_maxrss) * 1024;
+}
+
 void writeFile(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
@@ -51,6 +60,9 @@ TEST(Generator, WritesIdenticalBytesOnEveryRun) {
     writeFile(b / content::kStampFile, "data/MENU/stale.tga\n");
     ASSERT_EQ(generate(a, "--jobs 2"), 0);
     ASSERT_EQ(generate(b, "--jobs 1"), 0);
+    // Generation fits in 100 MB of memory, with two threads as the build runs it.
+    EXPECT_LT(largestChildPeakBytes(), 100LL * 1000 * 1000)
+        << "the generator's peak resident size passed 100 MB";
     EXPECT_FALSE(fs::exists(b / "data/MENU/stale.tga"));
     const auto ta = readTree(a), tb = readTree(b);
     ASSERT_EQ(ta.size(), tb.size());
