@@ -45,16 +45,12 @@ void drawArm(const Ctx& c, int side) {
     const double hemAt = !bareUpper && !l.longSleeves ? 0.62 : bareUpper && bareFore ? 0.85 : -1;
     const bool twoTone = hemAt > 0 && (fore.r != upper.r || fore.g != upper.g || fore.b != upper.b);
     if (twoTone) {
-        const V2 hem = lerp(sh, el, hemAt), d = norm(el - sh), n = perp(d) * 30.0;
+        const V2 hem = lerp(sh, el, hemAt);
         cairo_save(cr);
         armPath();
         cairo_clip(cr);
         // The part of the arm past the hem: the lower arm's outline beyond the hem's line.
-        cairo_move_to(cr, hem.x + n.x, hem.y + n.y);
-        cairo_line_to(cr, hem.x - n.x, hem.y - n.y);
-        cairo_line_to(cr, hem.x - n.x + d.x * 80, hem.y - n.y + d.y * 80);
-        cairo_line_to(cr, hem.x + n.x + d.x * 80, hem.y + n.y + d.y * 80);
-        cairo_close_path(cr);
+        pastHemPath(cr, hem, norm(el - sh));
         cairo_clip(cr);
         jointedLimbPath(cr, hem, r1, el, r1, wr, m.armR2, 0.25, m.armR1 * 1.08);
         paintFlat(cr, fore);

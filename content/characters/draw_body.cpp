@@ -364,11 +364,7 @@ void drawLeg(const Ctx& c, int i) {
         cairo_save(cr);
         legPath();
         cairo_clip(cr);
-        cairo_move_to(cr, hem.x + n.x, hem.y + n.y);
-        cairo_line_to(cr, hem.x - n.x, hem.y - n.y);
-        cairo_line_to(cr, hem.x - n.x + d.x * 60, hem.y - n.y + d.y * 60);
-        cairo_line_to(cr, hem.x + n.x + d.x * 60, hem.y + n.y + d.y * 60);
-        cairo_close_path(cr);
+        pastHemPath(cr, hem, d);
         paintFlat(cr, l.skin);
         if (l.bottom == Bottom::Capri) {
             cairo_move_to(cr, hem.x + n.x, hem.y + n.y);

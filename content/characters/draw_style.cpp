@@ -207,6 +207,15 @@ void jointedLimbPath(cairo_t* cr, V2 a, double ra, V2 b, double rb, V2 c, double
     smoothPath(cr, pts);
 }
 
+void pastHemPath(cairo_t* cr, V2 hem, V2 d) {
+    const V2 n = perp(d) * 30.0, far = d * 80.0;
+    cairo_move_to(cr, hem.x + n.x, hem.y + n.y);
+    cairo_line_to(cr, hem.x - n.x, hem.y - n.y);
+    cairo_line_to(cr, hem.x - n.x + far.x, hem.y - n.y + far.y);
+    cairo_line_to(cr, hem.x + n.x + far.x, hem.y + n.y + far.y);
+    cairo_close_path(cr);
+}
+
 void smoothPath(cairo_t* cr, const std::vector<V2>& p, bool closed) {
     const int n = static_cast<int>(p.size());
     if (n < 2) return;

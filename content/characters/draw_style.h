@@ -54,6 +54,10 @@ void shapedLimbPath(cairo_t* cr, V2 a, double ra, V2 b, double rb, double tm, do
 // forearm). One path has no seam at the joint.
 void jointedLimbPath(cairo_t* cr, V2 a, double ra, V2 b, double rb, V2 c, double rc, double tm,
                      double rm);
+// The part of a limb past a hem: a band that starts on the hem's line across the limb at
+// `hem` and runs on along the limb's direction `d` (a unit vector) beyond its end. Clip
+// to the limb's outline first; the band is wider and longer than any limb.
+void pastHemPath(cairo_t* cr, V2 hem, V2 d);
 // A smooth closed curve through the points (Catmull-Rom).
 void smoothPath(cairo_t* cr, const std::vector<V2>& pts, bool closed = true);
 
