@@ -15,6 +15,7 @@
 cAbortDlg::cAbortDlg(const char* beneathScreen, const char* dialogKind) {
     copyCut(beneath, beneathScreen);
     copyCut(kind, dialogKind);
+    SetIdentifier("yes_no");
     frame = grLoadSprite(iniGetString(kDialogIni, "frame", "name"));
     frameX = iniGetInt(kDialogIni, "frame", "x");
     frameY = iniGetInt(kDialogIni, "frame", "y");

@@ -174,13 +174,13 @@ void BotOnMap(sGameBot& b, UIWnd& top) {
     clickWhenReady(b, map.FindChild("play"));
 }
 
-// The farewell page waits for a key; anything else unexpected (help, scores,
-// options) is closed with Escape.
-void BotOnOtherPage(sGameBot& b, UIWnd& top) {
-    if (std::string(top.Identifier()) == "exit_menu") {
-        if (b.screenSteps >= kFarewellSteps) b.hand.Key(kVkEnter);
-        return;
-    }
+// The farewell page waits for a key.
+void BotOnFarewell(sGameBot& b, UIWnd&) {
+    if (b.screenSteps >= kFarewellSteps) b.hand.Key(kVkEnter);
+}
+
+// Anything else unexpected (help, scores, options) is closed with Escape.
+void BotOnOtherPage(sGameBot& b, UIWnd&) {
     if (b.screenSteps < 2 * kBotLookSteps) return;
     b.hand.Key(kVkEscape);
     b.hand.Pause(kBotLookSteps);

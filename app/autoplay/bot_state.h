@@ -47,7 +47,8 @@ sGameBot& GameBot();
 // still for a moment (buttons slide and grow in on many screens).
 bool BotCanClick(sGameBot& b, const UIWnd* control);
 
-// The screen handlers; each acts only while the hand is free.
+// The screen handlers (game_bot.cpp picks one by the top screen's identifier); each but
+// the working day's acts only while the hand is free.
 void BotOnFirstMenu(sGameBot& b, UIWnd& top);
 void BotOnPlayerPage(sGameBot& b, UIWnd& top);
 void BotOnMainMenu(sGameBot& b, UIWnd& top);
@@ -59,4 +60,5 @@ void BotOnLevelEnd(sGameBot& b, UIWnd& top);
 void BotOnDialog(sGameBot& b, UIWnd& top);
 void BotOnSchool(sGameBot& b, UIWnd& top);
 void BotOnShop(sGameBot& b, UIWnd& top);
+void BotOnFarewell(sGameBot& b, UIWnd& top);
 void BotOnOtherPage(sGameBot& b, UIWnd& top);

@@ -6,15 +6,7 @@
 #include "app/autoplay/bot_probe.h"
 #include "app/autoplay/bot_state.h"
 #include "app/shell.h"
-#include "game/level/level.h"
-#include "game/map/loading.h"
 #include "game/map/map.h"
-#include "game/upgrades/school.h"
-#include "game/upgrades/shop.h"
-#include "menus/comics.h"
-#include "menus/main_menu.h"
-#include "menus/player_menu.h"
-#include "menus/yes_no_dialog.h"
 #include "ui/wnd.h"
 
 namespace {
@@ -26,6 +18,7 @@ bool g_running = false;
 constexpr uint64_t kLevelStallSteps = 40 * 60 * 20; // 20 minutes
 constexpr uint64_t kScreenStallSteps = 40 * 120;    // 2 minutes
 constexpr int kExitStalled = 3;
+constexpr const char* kLevelScreen = "level";
 
 UIWnd* topScreen() {
     UIWnd* root = appRootWindow();
@@ -50,24 +43,44 @@ void noticeScreen(sGameBot& b, const UIWnd& top) {
     ++b.screenSteps;
 }
 
+// Each screen the bot knows, by its identifier, and what a person does on it. Only the
+// working day goes on while the hand still moves: the day bot clicks at once.
+struct ScreenHandler {
+    const char* screen;
+    void (*act)(sGameBot& b, UIWnd& top);
+    bool whileHandBusy;
+};
+constexpr ScreenHandler kScreenHandlers[] = {
+    {kLevelScreen, BotOnLevel, true},
+    {"yes_no", BotOnDialog, false},
+    {"comics", BotOnComic, false},
+    {kMapSection, BotOnMap, false},
+    {"loading", BotOnLoading, false},
+    {"school", BotOnSchool, false},
+    {"shop", BotOnShop, false},
+    {"player", BotOnPlayerPage, false},
+    {"main_menu", BotOnMainMenu, false},
+    {"options", BotOnMainMenu, false}, // in a day
+    {"first_menu", BotOnFirstMenu, false},
+    {"levelend", BotOnLevelEnd, false},
+    {"exit_menu", BotOnFarewell, false},
+};
+
+const ScreenHandler* handlerOf(const UIWnd& top) {
+    for (const ScreenHandler& h : kScreenHandlers)
+        if (is(top, h.screen)) return &h;
+    return nullptr;
+}
+
+// Any other screen (help, scores, the options page) is closed.
 void dispatch(sGameBot& b, UIWnd& top) {
-    if (auto* level = dynamic_cast<cLevel*>(&top)) return BotOnLevel(b, *level);
-    if (b.hand.Busy()) return;
-    if (dynamic_cast<cAbortDlg*>(&top)) return BotOnDialog(b, top);
-    if (dynamic_cast<cComics*>(&top)) return BotOnComic(b, top);
-    if (dynamic_cast<cMap*>(&top)) return BotOnMap(b, top);
-    if (dynamic_cast<cLoadingMenu*>(&top)) return BotOnLoading(b, top);
-    if (dynamic_cast<cSchool*>(&top)) return BotOnSchool(b, top);
-    if (dynamic_cast<cShop*>(&top)) return BotOnShop(b, top);
-    if (dynamic_cast<cPlayerMenu*>(&top)) return BotOnPlayerPage(b, top);
-    if (dynamic_cast<cMainMenu*>(&top)) return BotOnMainMenu(b, top);
-    if (is(top, "first_menu")) return BotOnFirstMenu(b, top);
-    if (is(top, "levelend")) return BotOnLevelEnd(b, top);
-    BotOnOtherPage(b, top);
+    const ScreenHandler* known = handlerOf(top);
+    if (b.hand.Busy() && !(known && known->whileHandBusy)) return;
+    (known ? known->act : BotOnOtherPage)(b, top);
 }
 
 void checkStall(sGameBot& b, const UIWnd& top) {
-    const uint64_t limit = dynamic_cast<const cLevel*>(&top) ? kLevelStallSteps : kScreenStallSteps;
+    const uint64_t limit = is(top, kLevelScreen) ? kLevelStallSteps : kScreenStallSteps;
     if (b.screenSteps < limit) return;
     std::fprintf(stderr, "hotel: the bot is stuck on the screen \"%s\" at step %llu\n",
                  top.Identifier(), static_cast<unsigned long long>(appState().stepsRun));
