@@ -59,14 +59,12 @@ bool upload(const uint16_t* pixels, int pitchBytes, int top, int bottom) {
         void* out = nullptr;
         int outPitch = 0;
         if (SDL_LockTexture(g.texture, &rect, &out, &outPitch) != 0) return false;
-        // Each row is kept while it is still in the cache from its conversion.
-        for (int y = top; y < bottom; ++y) {
+        // Each row is kept in the same pass that converts it.
+        for (int y = top; y < bottom; ++y)
             g.convert.Row(row(pixels, pitchBytes, y),
                           reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) +
                                                       std::ptrdiff_t(y - top) * outPitch),
-                          w);
-            keepRow(pixels, pitchBytes, y);
-        }
+                          g.shown.data() + std::size_t(y) * std::size_t(w), w);
         SDL_UnlockTexture(g.texture);
         return true;
     }
