@@ -23,7 +23,12 @@ TEST_F(ShellTest, TenMillisecondFramesStepOncePerTwentyFiveOnAverage) {
 
 TEST_F(ShellTest, FirstFrameRunsThirteenStepsAndLaterStallsTwelve) {
     EXPECT_EQ(frame(5000), 13); // capped at 300: 300 -> 275 -> ... -> 0 -> -25
+    // However many steps a frame runs, it draws and presents one picture.
+    EXPECT_EQ(root.draws, 1);
+    EXPECT_EQ(g_calls.presents, 1);
     EXPECT_EQ(frame(5000), 12);
+    EXPECT_EQ(root.draws, 2);
+    EXPECT_EQ(g_calls.presents, 2);
     EXPECT_EQ(frame(300), 12);
     EXPECT_EQ(frame(0), 0);
 }
