@@ -94,6 +94,26 @@ struct Phrase {
     std::vector<int> steps;
 };
 
+// The chord tone (root, third or fifth of the bar's chord, in any of four octaves) nearest
+// to `step` within the melody's range; a random nudge of one step breaks near ties.
+int nearestChordTone(int chord, int step, Rng& rng) {
+    int best = step, bestDist = 99;
+    for (int octave = -1; octave <= 2; ++octave)
+        for (int tone : {0, 2, 4}) {
+            const int cand = chord + tone + 7 * octave;
+            const int d = std::abs(cand - step) + (rng.chance(0.3) ? 1 : 0);
+            if (d < bestDist && cand >= 2 && cand <= 13) best = cand, bestDist = d;
+        }
+    return best;
+}
+
+// A passing note: one step up or down, now and then two more.
+int passingStep(int step, Rng& rng) {
+    step += rng.chance(0.5) ? 1 : -1;
+    if (rng.chance(0.2)) step += rng.chance(0.5) ? 2 : -2;
+    return std::clamp(step, 2, 13);
+}
+
 Phrase makePhrase(const Song& s, int firstBar, Rng& rng, int startStep, bool cadence) {
     Phrase p;
     p.rhythm[0] = rng.range(0, int(rhythms().size()) - 1);
@@ -104,21 +124,8 @@ Phrase makePhrase(const Song& s, int firstBar, Rng& rng, int startStep, bool cad
         const auto& notes = rhythms()[p.rhythm[bar]].notes;
         for (std::size_t i = 0; i < notes.size(); ++i) {
             const bool strong = notes[i].first % 4 == 0;
-            if (strong) {
-                // Nearest chord tone (root, third or fifth of the bar's chord) to the current step.
-                int best = step, bestDist = 99;
-                for (int octave = -1; octave <= 2; ++octave)
-                    for (int tone : {0, 2, 4}) {
-                        const int cand = chord + tone + 7 * octave;
-                        const int d = std::abs(cand - step) + (rng.chance(0.3) ? 1 : 0);
-                        if (d < bestDist && cand >= 2 && cand <= 13) best = cand, bestDist = d;
-                    }
-                step = best;
-            } else {
-                step += rng.chance(0.5) ? 1 : -1;
-                if (rng.chance(0.2)) step += rng.chance(0.5) ? 2 : -2;
-                step = std::clamp(step, 2, 13);
-            }
+            step = strong ? nearestChordTone(chord, step, rng) : passingStep(step, rng);
+            // A cadence ends on the chord's root.
             if (cadence && bar == 1 && i + 1 == notes.size())
                 step = chord + 7 * ((step - chord + 3) / 7);
             p.steps.push_back(step);
@@ -250,16 +257,18 @@ void arpeggios(const Song& s, Buffer& out, double swing) {
     }
 }
 
-void drums(const Song& s, Buffer& out, Groove groove, double swing) {
-    Rng rng(s.style.seed + "/drums");
-    const double eighth = s.beat / 2;
-    auto kick = [&](double t, double a) {
+// The drum kit: each hit adds its sound to `out` at time `t` with amplitude `a`.
+struct Kit {
+    Buffer& out;
+    Rng& rng;
+
+    void kick(double t, double a) const {
         Tone k;
         k.start = t, k.duration = 0.22, k.f0 = 130, k.f1 = 45, k.amp = a, k.decay = 0.08,
         k.attack = 0.001;
         addTone(out, k);
-    };
-    auto snare = [&](double t, double a) {
+    }
+    void snare(double t, double a) const {
         Noise n;
         n.start = t, n.duration = 0.18, n.low = 900, n.high = 7000, n.amp = a, n.decay = 0.05;
         addNoise(out, n, rng);
@@ -267,50 +276,62 @@ void drums(const Song& s, Buffer& out, Groove groove, double swing) {
         body.start = t, body.duration = 0.08, body.f0 = 220, body.f1 = 160, body.amp = a * 0.4,
         body.decay = 0.03;
         addTone(out, body);
-    };
-    auto hat = [&](double t, double a) {
+    }
+    void hat(double t, double a) const {
         Noise n;
         n.start = t, n.duration = 0.05, n.low = 6000, n.high = 15000, n.amp = a, n.decay = 0.015;
         addNoise(out, n, rng);
-    };
+    }
+};
+
+// Kicks and snares of one bar starting at `b0` in the groove's pattern; a light bar is
+// softer (or, gently, has no snare).
+void grooveBar(const Kit& kit, Groove groove, double b0, double beat, bool light) {
+    switch (groove) {
+    case Groove::Gentle:
+        kit.kick(b0, 0.55);
+        kit.kick(b0 + 2.5 * beat, 0.35);
+        if (!light) kit.snare(b0 + 1 * beat, 0.12), kit.snare(b0 + 3 * beat, 0.16);
+        break;
+    case Groove::Bouncy:
+        kit.kick(b0, 0.6);
+        kit.kick(b0 + 2 * beat, 0.5);
+        kit.kick(b0 + 3.5 * beat, 0.3);
+        kit.snare(b0 + beat, light ? 0.1 : 0.2);
+        kit.snare(b0 + 3 * beat, light ? 0.1 : 0.2);
+        break;
+    case Groove::Swing:
+        kit.kick(b0, 0.5);
+        kit.kick(b0 + 2 * beat, 0.4);
+        kit.snare(b0 + beat, 0.12);
+        kit.snare(b0 + 3 * beat, 0.14);
+        break;
+    case Groove::March:
+        for (int q = 0; q < 4; ++q)
+            kit.kick(b0 + q * beat, q % 2 ? 0.3 : 0.55);
+        kit.snare(b0 + beat, 0.15);
+        kit.snare(b0 + 3 * beat, 0.15);
+        kit.snare(b0 + 3.5 * beat, 0.08);
+        break;
+    }
+}
+
+void drums(const Song& s, Buffer& out, Groove groove, double swing) {
+    Rng rng(s.style.seed + "/drums");
+    const Kit kit{out, rng};
+    const double eighth = s.beat / 2;
     for (int bar = 0; bar < s.bars; ++bar) {
         const double b0 = s.barStart(bar);
         if (s.sectionOf[bar] == 'E') {
-            kick(b0, 0.5);
+            kit.kick(b0, 0.5);
             continue;
         }
         const bool light = bar < 8; // the first section starts softly
         for (int i = 0; i < 8; ++i) {
             const double t = b0 + i * eighth + (i % 2 ? swing * eighth : 0);
-            hat(t, (i % 2 ? 0.05 : 0.08) * (light ? 0.7 : 1.0));
+            kit.hat(t, (i % 2 ? 0.05 : 0.08) * (light ? 0.7 : 1.0));
         }
-        switch (groove) {
-        case Groove::Gentle:
-            kick(b0, 0.55);
-            kick(b0 + 2.5 * s.beat, 0.35);
-            if (!light) snare(b0 + 1 * s.beat, 0.12), snare(b0 + 3 * s.beat, 0.16);
-            break;
-        case Groove::Bouncy:
-            kick(b0, 0.6);
-            kick(b0 + 2 * s.beat, 0.5);
-            kick(b0 + 3.5 * s.beat, 0.3);
-            snare(b0 + s.beat, light ? 0.1 : 0.2);
-            snare(b0 + 3 * s.beat, light ? 0.1 : 0.2);
-            break;
-        case Groove::Swing:
-            kick(b0, 0.5);
-            kick(b0 + 2 * s.beat, 0.4);
-            snare(b0 + s.beat, 0.12);
-            snare(b0 + 3 * s.beat, 0.14);
-            break;
-        case Groove::March:
-            for (int q = 0; q < 4; ++q)
-                kick(b0 + q * s.beat, q % 2 ? 0.3 : 0.55);
-            snare(b0 + s.beat, 0.15);
-            snare(b0 + 3 * s.beat, 0.15);
-            snare(b0 + 3.5 * s.beat, 0.08);
-            break;
-        }
+        grooveBar(kit, groove, b0, s.beat, light);
     }
 }
 

@@ -129,9 +129,9 @@ Buffer greeting(double pitch, double lift, double formantShift) {
     return b;
 }
 
-const std::vector<SoundDef>& soundDefs() {
-    static const std::vector<SoundDef> defs = {
-        // Interface.
+// Menus and the shop.
+std::vector<SoundDef> interfaceSounds() {
+    return {
         {"menu_over", Group::Interface,
          [](Rng&) {
              Buffer b;
@@ -189,7 +189,12 @@ const std::vector<SoundDef>& soundDefs() {
              addNoise(b, noise(0, 0.8, 5000, 14000, 0.12, 0.3), r);
              return b;
          }},
-        // Day events.
+    };
+}
+
+// The day's events: the door bell, money, the goal and the day's end.
+std::vector<SoundDef> dayEventSounds() {
+    return {
         {"door_main_bell", Group::Alert,
          [](Rng&) {
              Buffer b;
@@ -305,6 +310,12 @@ const std::vector<SoundDef>& soundDefs() {
              addTone(b, tone(0, 0.16, 440, Wave::Triangle, 0.5, 0.08, 392));
              return b;
          }},
+    };
+}
+
+// Calls for service and their answers.
+std::vector<SoundDef> serviceSounds() {
+    return {
         {"call", Group::Service,
          [](Rng&) {
              Buffer b;
@@ -338,6 +349,12 @@ const std::vector<SoundDef>& soundDefs() {
              }
              return b;
          }},
+    };
+}
+
+// Guests: greetings, keys, paying and doors.
+std::vector<SoundDef> guestSounds() {
+    return {
         {"hello_male_1", Group::Voice, [](Rng&) { return greeting(118, 0.3, 0.95); }},
         {"hello_male_2", Group::Voice, [](Rng&) { return greeting(132, -0.25, 1.0); }},
         {"hello_male_3", Group::Voice, [](Rng&) { return greeting(105, 0.5, 0.92); }},
@@ -396,6 +413,12 @@ const std::vector<SoundDef>& soundDefs() {
              addNoise(b, noise(0.12, 0.04, 2000, 8000, 0.3, 0.01), r);
              return b;
          }},
+    };
+}
+
+// The staff's work on the guests' wishes.
+std::vector<SoundDef> actionSounds() {
+    return {
         {"cleaning", Group::Service,
          [](Rng& r) {
              Buffer b;
@@ -462,7 +485,12 @@ const std::vector<SoundDef>& soundDefs() {
              }
              return b;
          }},
-        // Take sounds for the objects.
+    };
+}
+
+// Taking things from the objects.
+std::vector<SoundDef> takeSounds() {
+    return {
         {"take_coffee", Group::Service,
          [](Rng& r) {
              Buffer b;
@@ -523,6 +551,19 @@ const std::vector<SoundDef>& soundDefs() {
              return b;
          }},
     };
+}
+
+// Every effect, in the order the pack writes them.
+const std::vector<SoundDef>& soundDefs() {
+    static const std::vector<SoundDef> defs = [] {
+        std::vector<SoundDef> all;
+        for (auto group : {interfaceSounds, dayEventSounds, serviceSounds, guestSounds,
+                           actionSounds, takeSounds}) {
+            std::vector<SoundDef> some = group();
+            all.insert(all.end(), some.begin(), some.end());
+        }
+        return all;
+    }();
     return defs;
 }
 
