@@ -96,6 +96,48 @@ void drawGlyph(Canvas& cell, const Glyph& g, const GlyphLook& look, double size,
     cairo_fill(cr);
 }
 
+// Width of `text` set with the font's metrics: blanks advance half the glyph height, a
+// glyph by pre + width + post.
+int textWidth(const FontResult& font, const char* text) {
+    const int h = font.glyphHeight;
+    int w = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        if (*p <= 32) {
+            w += h / 2;
+            continue;
+        }
+        for (const GlyphMetrics& g : font.glyphs)
+            if (g.code == *p) w += g.pre + g.width + g.post;
+    }
+    return w;
+}
+
+// Sets one line of text at height `y` of `out`, taking the glyphs from the coverage sheet's
+// variant `variant`.
+void setLine(Canvas& out, const Canvas& coverage, const FontResult& font, const char* text, int y,
+             int variant) {
+    const int h = font.glyphHeight;
+    int pen = 4;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        if (*p <= 32) {
+            pen += h / 2;
+            continue;
+        }
+        for (const GlyphMetrics& g : font.glyphs) {
+            if (g.code != *p) continue;
+            cairo_t* cr = out.cr();
+            cairo_save(cr);
+            cairo_rectangle(cr, pen + g.pre, y, g.width, h);
+            cairo_clip(cr);
+            cairo_set_source_surface(cr, coverage.surface(), pen + g.pre - g.x,
+                                     y - variant * h - g.y);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            pen += g.pre + g.width + g.post;
+        }
+    }
+}
+
 // A sample text set with the metrics the way the engine sets it (blanks advance half the
 // glyph height; each glyph at pen + pre, then the pen moves by pre + width + post).
 Canvas sampleText(const Canvas& coverage, const FontResult& font, int variants) {
@@ -105,44 +147,14 @@ Canvas sampleText(const Canvas& coverage, const FontResult& font, int variants) 
         ("\xC0\xE9\xEE\xF5\xFC \xC7\xE7 \xD1\xF1 \xDF \xC6\xE6 \xD8\xF8 \xC5\xE5 \xA9 \xAB\xBB "
          "\xBF\xA1 \x80 \x93quoted\x94 \x85")};
     const int h = font.glyphHeight;
-    auto width = [&](const char* t) {
-        int w = 0;
-        for (const unsigned char* p = reinterpret_cast<const unsigned char*>(t); *p; ++p) {
-            if (*p <= 32) {
-                w += h / 2;
-                continue;
-            }
-            for (const GlyphMetrics& g : font.glyphs)
-                if (g.code == *p) w += g.pre + g.width + g.post;
-        }
-        return w;
-    };
     int maxW = 0;
     for (const char* l : kLines)
-        maxW = std::max(maxW, width(l));
+        maxW = std::max(maxW, textWidth(font, l));
     Canvas out(std::max(16, maxW + 8), variants * 3 * (h + 2));
     int y = 0;
     for (int v = 0; v < variants; ++v)
         for (const char* l : kLines) {
-            int pen = 4;
-            for (const unsigned char* p = reinterpret_cast<const unsigned char*>(l); *p; ++p) {
-                if (*p <= 32) {
-                    pen += h / 2;
-                    continue;
-                }
-                for (const GlyphMetrics& g : font.glyphs) {
-                    if (g.code != *p) continue;
-                    cairo_t* cr = out.cr();
-                    cairo_save(cr);
-                    cairo_rectangle(cr, pen + g.pre, y, g.width, h);
-                    cairo_clip(cr);
-                    cairo_set_source_surface(cr, coverage.surface(), pen + g.pre - g.x,
-                                             y - v * h - g.y);
-                    cairo_paint(cr);
-                    cairo_restore(cr);
-                    pen += g.pre + g.width + g.post;
-                }
-            }
+            setLine(out, coverage, font, l, y, v);
             y += h + 2;
         }
     return out;
