@@ -1,0 +1,419 @@
+// Hair: the cap over the skull, the locks over the forehead and the volumes of each style
+// that stand out of the head (crests, buns, tails, curls).
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <span>
+#include <vector>
+
+#include "content/characters/head_geo.h"
+
+namespace content::chars::head {
+
+// Hair over the skull: the sphere minus the face cap.
+void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
+    const Look& l = g.c.look;
+    cairo_t* cr = g.c.cr;
+    if (l.hairStyle == Hair::Bald && !pattern) {
+        // A horseshoe of hair low on the back of the head.
+        cairo_save(cr);
+        headDisc(g);
+        cairo_clip(cr);
+        const CapShape back = capShape(g, rotate(-g.H.fwd, g.H.right, deg(-25)), deg(62));
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        polyPath(cr, back.hull);
+        polyPath(cr, back.hole);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        headDisc(g);
+        paint(cr, col, 0, 0.8);
+        cairo_restore(cr);
+        return;
+    }
+    const bool fringe = l.hairStyle == Hair::Bob || l.hairStyle == Hair::Short ||
+                        l.hairStyle == Hair::Braids || l.hairStyle == Hair::Curly;
+    // The face cap reaches up past the brows (the features sit high on the sphere).
+    const double down = pattern ? 9 : fringe ? 9 : kFaceDown;
+    const double gamma = pattern ? deg(62) : fringe ? deg(60) : kFaceGamma;
+    const CapShape face = capShape(g, faceDir(g, down), gamma);
+    // Hair cut short or pulled up leaves the nape and the jaw below the ears bare: seen
+    // from behind or in profile, the hair ends above the neck instead of covering the
+    // whole disc down to the chin.
+    const bool nape = !pattern && (l.hairStyle == Hair::Short || l.hairStyle == Hair::Slick ||
+                                   l.hairStyle == Hair::Pompadour || l.hairStyle == Hair::Bun ||
+                                   l.hairStyle == Hair::Updo || l.hairStyle == Hair::Ponytail);
+    const V3 napeDir = rotate(-g.H.up, g.H.right, deg(-25));
+    const double kNapeGamma = deg(54);
+    const CapShape napeCap = nape ? capShape(g, napeDir, kNapeGamma) : CapShape{};
+    auto facePath = [&] {
+        polyPath(cr, face.hull);
+        polyPath(cr, face.hole);
+    };
+    auto napePath = [&] {
+        polyPath(cr, napeCap.hull);
+        polyPath(cr, napeCap.hole);
+    };
+    cairo_save(cr);
+    headDisc(g);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    headDisc(g, 1.2);
+    paint(cr, col, 0, 1.0);
+    if (pattern) { // white dots on a scarf
+        for (int i = 0; i < 14; ++i) {
+            const double lat = 0.35 + 0.9 * ((i * 37) % 10) / 10.0, lon = i * 0.9;
+            if (g.vis(lat, lon) > 0.05) {
+                ellipsePath(cr, g.P(lat, lon), g.R * 0.07, g.R * 0.07);
+                paintFlat(cr, hex(0xF4F1EA));
+            }
+        }
+    } else { // shine: a light arc on the upper left
+        const V2 c = g.centre();
+        cairo_new_path(cr);
+        cairo_arc(cr, c.x, c.y, g.R * 0.72, deg(200), deg(250));
+        setRgb(cr, shade(col, 0.45), 0.7);
+        cairo_set_line_width(cr, g.R * 0.13);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    facePath();
+    cairo_fill(cr);
+    napePath();
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    capEdgePath(g, faceDir(g, down), gamma);
+    inkLine(cr, 1.7);
+    if (nape) { // the nape's edge is inked only where it meets hair, not across the face
+        const V2 c = g.centre();
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, c.x - 3 * g.R, c.y - 3 * g.R, 6 * g.R, 6 * g.R);
+        facePath();
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        capEdgePath(g, napeDir, kNapeGamma);
+        inkLine(cr, 1.5);
+    }
+    cairo_restore(cr);
+}
+
+namespace {
+
+// Hair volumes that stand out of the head, one painter per style. Each is called twice,
+// for the layer behind the head (before == true) and the one over it.
+
+// Locks of hair over the forehead, breaking the hairline: each lock runs from its root
+// on the crown (longitude lon0) down to its tip at (tipLat, lon1).
+struct Lock {
+    double lon0, lon1, tipLat, width;
+};
+// A side-swept fringe (the heroine).
+constexpr Lock kSideFringe[] = {{-0.75, -0.95, 0.42, 0.3},
+                                {-0.35, -0.12, 0.6, 0.36},
+                                {0.05, 0.38, 0.58, 0.38},
+                                {0.45, 0.78, 0.5, 0.32},
+                                {0.8, 1.05, 0.3, 0.26}};
+// Blunt bangs of a bob, ending in one soft line over the brows.
+constexpr Lock kBangs[] = {{-0.85, -0.9, 0.5, 0.22},   {-0.5, -0.52, 0.55, 0.24},
+                           {-0.15, -0.15, 0.57, 0.24}, {0.2, 0.22, 0.57, 0.24},
+                           {0.55, 0.58, 0.55, 0.24},   {0.88, 0.93, 0.5, 0.22}};
+// Hair combed back from a side parting: two broad locks curving to the temples.
+constexpr Lock kParted[] = {{-0.3, -1.0, 0.6, 0.5}, {0.1, 0.9, 0.66, 0.55}};
+
+void fringeLocks(const HeadGeo& g, std::span<const Lock> locks) {
+    cairo_t* cr = g.c.cr;
+    const Rgb col = g.c.look.hair;
+    for (const Lock& k : locks) {
+        if (g.vis(0.8, k.lon0) < -0.1) continue;
+        const V2 r0 = g.P(1.15, k.lon0 - k.width, 1.02), r1 = g.P(1.15, k.lon0 + k.width, 1.02);
+        const V2 belly0 = g.P(0.82, mix(k.lon0, k.lon1, 0.5) - k.width * 0.55, 1.05);
+        const V2 belly1 = g.P(0.86, mix(k.lon0, k.lon1, 0.5) + k.width * 0.55, 1.05);
+        const V2 tip = g.P(k.tipLat, k.lon1, 1.03);
+        cairo_move_to(cr, r0.x, r0.y);
+        cairo_curve_to(cr, belly0.x, belly0.y, tip.x, tip.y, tip.x, tip.y);
+        cairo_curve_to(cr, tip.x, tip.y, belly1.x, belly1.y, r1.x, r1.y);
+        cairo_close_path(cr);
+    }
+    paint(cr, shade(col, 0.06), 1.1, 0.6);
+    // A soft shine across the locks.
+    const V2 a = g.P(0.95, -0.45, 1.06), b = g.P(0.98, 0.1, 1.06);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    setRgb(cr, shade(col, 0.45), 0.6);
+    cairo_set_line_width(cr, g.R * 0.1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// Hair pulled back into a bun or an updo: parted locks over the forehead, the knot behind.
+void bunVolume(const HeadGeo& g, bool before) {
+    const V3 p = g.at(0.55, kPi, 1.05);
+    if ((depthOf(p) < depthOf(g.C)) == before) hairBall(g, p, g.R * 0.42, g.c.look.hair);
+    if (!before && g.vis(0.8, 0) > -0.2) fringeLocks(g, kParted);
+}
+
+void updoVolume(const HeadGeo& g, bool before) {
+    if (!before && g.vis(0.8, 0) > -0.2) fringeLocks(g, kParted);
+    const V3 p = g.at(1.15, kPi, 1.08);
+    if ((depthOf(p) < depthOf(g.C)) != before) return;
+    hairBall(g, p, g.R * 0.5, g.c.look.hair);
+    hairBall(g, g.at(1.35, kPi, 1.3), g.R * 0.3, g.c.look.hair);
+}
+
+// Hair with volume: a mass a little fuller than the skull over the top of the head, down
+// to the ears, leaving the face cap bare. Drawn over the head, it hides the skull's outline
+// so the hair, not the head, makes the silhouette.
+void hairMass(const HeadGeo& g) {
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    const Rgb col = g.c.look.hair;
+    const V2 c = g.c.P(g.C + g.H.up * (R * 0.08) - g.H.fwd * (R * 0.1));
+    const CapShape face = capShape(g, faceDir(g, kFaceDown), kFaceGamma);
+    auto massPath = [&] { ellipsePath(cr, c, R * 1.1, R * 1.07); };
+    auto facePath = [&] {
+        polyPath(cr, face.hull);
+        polyPath(cr, face.hole);
+    };
+    cairo_save(cr);
+    const V2 hc = g.centre();
+    // Down to the ears: the part of a sphere a little larger than the head above a plane
+    // under the ears, so the mass ends along the head's own tilt in every view.
+    HeadGeo big = g;
+    big.R = R * 1.2;
+    polyPath(cr, capShape(big, g.H.up, deg(94)).hull);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    massPath();
+    paint(cr, col, 0, 1.0);
+    const V2 shineC = hc + V2{-R * 0.1, -R * 0.05};
+    cairo_new_path(cr);
+    cairo_arc(cr, shineC.x, shineC.y, R * 0.78, deg(205), deg(250));
+    setRgb(cr, shade(col, 0.4), 0.7);
+    cairo_set_line_width(cr, R * 0.14);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    facePath();
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    // Ink: the mass's outline outside the face, the hairline inside the mass.
+    cairo_save(cr);
+    facePath();
+    cairo_rectangle(cr, hc.x - 3 * R, hc.y - 3 * R, 6 * R, 6 * R);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    massPath();
+    inkLine(cr, kInkWidth);
+    cairo_restore(cr);
+    massPath();
+    cairo_clip(cr);
+    capEdgePath(g, faceDir(g, kFaceDown), kFaceGamma);
+    inkLine(cr, 1.6);
+    cairo_restore(cr);
+}
+
+// A high ponytail with volume: a fuller mass of hair round the skull, a fringe over the
+// forehead and a wavy tail that swings behind the head as she walks, a little after her
+// steps (fxPhase is the walk's phase).
+void ponytailVolume(const HeadGeo& g, bool before) {
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    if (!before) hairMass(g);
+    const V3 root = g.at(0.55, kPi, 1.02);
+    if ((depthOf(root) < depthOf(g.C)) == before) {
+        const double ph = g.c.pose.fxPhase - 0.12;
+        const double swing = std::sin(ph * 2 * kPi) * 0.32 * R;
+        const double bounce = std::cos(ph * 4 * kPi) * 0.08 * R;
+        const V3 tip =
+            root - g.H.fwd * (R * 0.38) - V3{0, R * 1.45 + bounce, 0} + g.H.right * swing;
+        const V3 mid = lerp(root, tip, 0.45) - g.H.fwd * (R * 0.2) + g.H.right * (swing * 0.3);
+        const V2 a = g.c.P(root), m = g.c.P(mid), b = g.c.P(tip);
+        cairo_move_to(cr, a.x - R * 0.28, a.y);
+        cairo_curve_to(cr, m.x - R * 0.6, m.y - R * 0.1, b.x - R * 0.35, b.y - R * 0.3, b.x, b.y);
+        cairo_curve_to(cr, b.x + R * 0.12, b.y - R * 0.35, m.x + R * 0.15, m.y + R * 0.1,
+                       m.x + R * 0.42, m.y - R * 0.05);
+        cairo_curve_to(cr, m.x + R * 0.5, m.y - R * 0.3, a.x + R * 0.4, a.y, a.x + R * 0.28, a.y);
+        cairo_close_path(cr);
+        paint(cr, g.c.look.hair, kInkWidth, 1.0);
+        // A strand line down the tail and the hair tie.
+        cairo_move_to(cr, a.x, a.y + R * 0.1);
+        cairo_curve_to(cr, m.x - R * 0.2, m.y, b.x - R * 0.1, b.y - R * 0.4, b.x - R * 0.05,
+                       b.y - R * 0.15);
+        inkLine(cr, 1.0, 0.5);
+        ellipsePath(cr, a, R * 0.2, R * 0.14);
+        paint(cr, g.c.look.accentColor, 1.4, 0.4);
+    }
+    if (!before && g.vis(0.8, 0) > -0.2) fringeLocks(g, kSideFringe);
+}
+
+void bobVolume(const HeadGeo& g, bool before) {
+    if (!before) return;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    cairo_save(cr);
+    const V2 cut = g.c.P(g.C - g.H.up * (R * 0.6));
+    cairo_rectangle(cr, cut.x - 4 * R, cut.y - 4 * R, 8 * R, 4 * R);
+    cairo_clip(cr);
+    headDisc(g, 1.14);
+    paint(cr, g.c.look.hair, kInkWidth, 1.0);
+    cairo_restore(cr);
+    cairo_move_to(cr, cut.x - R * 1.1, cut.y);
+    cairo_line_to(cr, cut.x + R * 1.1, cut.y);
+    inkLine(cr, 1.5, 0.0);
+}
+
+void bobWithBangs(const HeadGeo& g, bool before) {
+    bobVolume(g, before);
+    if (!before && g.vis(0.8, 0) > -0.2) fringeLocks(g, kBangs);
+}
+
+void longVolume(const HeadGeo& g, bool before) {
+    if (!before) return;
+    const double R = g.R;
+    const V3 top = g.C - g.H.fwd * (R * 0.35);
+    std::vector<V2> pts;
+    for (int i = 0; i <= 10; ++i) {
+        const double a = kPi * i / 10;
+        pts.push_back(
+            g.c.P(top + g.H.right * (std::cos(a) * R * 1.1) + V3{0, std::sin(a) * R * 0.9, 0}));
+    }
+    pts.push_back(g.c.P(top + g.H.right * (-R * 1.2) - V3{0, R * 2.0, 0}));
+    pts.push_back(g.c.P(top - V3{0, R * 2.15, 0}));
+    pts.push_back(g.c.P(top + g.H.right * (R * 1.2) - V3{0, R * 2.0, 0}));
+    smoothPath(g.c.cr, pts);
+    paint(g.c.cr, g.c.look.hair, kInkWidth, 1.0);
+}
+
+void afroVolume(const HeadGeo& g, bool before) {
+    if (!before) return;
+    const double R = g.R;
+    const V2 c = g.c.P(g.C + g.H.up * (R * 0.3) - g.H.fwd * (R * 0.15));
+    std::vector<V2> pts;
+    for (int i = 0; i < 28; ++i) {
+        const double a = 2 * kPi * i / 28;
+        const double r = R * (1.5 + 0.07 * ((i % 2) ? 1 : -1));
+        pts.push_back(c + V2{std::cos(a) * r, std::sin(a) * r * 0.92});
+    }
+    smoothPath(g.c.cr, pts);
+    paint(g.c.cr, g.c.look.hair, kInkWidth, 1.0);
+}
+
+// Curls round the head behind it, and a row of small curls along the hairline over it.
+void curlyVolume(const HeadGeo& g, bool before) {
+    if (before) {
+        for (int i = 0; i < 9; ++i) {
+            const double lon = -2.2 + 4.4 * i / 8;
+            hairBall(g, g.at(0.45 + 0.35 * std::cos(lon * 0.7), lon, 1.0), g.R * 0.33,
+                     g.c.look.hair);
+        }
+        return;
+    }
+    for (int i = 0; i < 7; ++i) {
+        const double lon = -1.05 + 2.1 * i / 6;
+        const double lat = 0.78 + 0.12 * std::abs(lon);
+        if (g.vis(lat, lon) < 0.05) continue;
+        hairBall(g, g.at(lat, lon, 1.04), g.R * (0.2 - 0.02 * (i % 2)), shade(g.c.look.hair, 0.05));
+    }
+}
+
+void braidsVolume(const HeadGeo& g, bool before) {
+    if (!before) return;
+    const double R = g.R;
+    for (int side = 0; side < 2; ++side) {
+        const double s = side == 0 ? -1 : 1;
+        V3 p = g.C + g.H.right * (s * R * 0.95) - g.H.fwd * (R * 0.2) - V3{0, R * 0.3, 0};
+        for (int k = 0; k < 4; ++k) {
+            hairBall(g, p, R * (0.22 - 0.02 * k), g.c.look.hair);
+            p = p - V3{0, R * 0.33, 0} + g.H.right * (s * R * 0.05);
+        }
+        hairBall(g, p, R * 0.1, g.c.look.accentColor);
+    }
+}
+
+// A quiff: the front hair swept up and back into a rolled crest over the forehead, with
+// one lock falling forward. Facing away, the crest shows over the crown behind the head.
+void pompadourVolume(const HeadGeo& g, bool before) {
+    if ((g.vis(0.5, 0) < 0) != before) return;
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    const Rgb col = g.c.look.hair;
+    std::vector<V2> pts;
+    for (int i = 0; i <= 8; ++i) { // the roots along the hairline, left to right
+        const double lon = -0.85 + 1.7 * i / 8;
+        pts.push_back(g.P(0.62 + 0.1 * std::abs(lon), lon, 1.0));
+    }
+    for (int i = 8; i >= 0; --i) { // the crest, high and forward, back again
+        const double lon = -0.7 + 1.4 * i / 8;
+        // Seen from behind only the top of the roll shows over the crown.
+        const double lift = before ? 1.06 - 0.05 * lon * lon : 1.38 - 0.25 * lon * lon;
+        pts.push_back(g.c.P(g.at(1.02, lon * 1.1, lift) + g.H.fwd * (R * 0.1)));
+    }
+    smoothPath(cr, pts);
+    paint(cr, col, kInkWidth, 1.0);
+    if (before) return;
+    // A shine along the roll and the lock falling forward from it.
+    std::vector<V2> shine;
+    for (int i = 0; i <= 6; ++i) {
+        const double lon = -0.5 + 0.7 * i / 6;
+        shine.push_back(g.c.P(g.at(1.0, lon, 1.27) + g.H.fwd * (R * 0.08)));
+    }
+    linePath(cr, shine);
+    setRgb(cr, shade(col, 0.5), 0.75);
+    cairo_set_line_width(cr, R * 0.1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    {
+        const V2 a = g.c.P(g.at(0.92, 0.25, 1.29) + g.H.fwd * (R * 0.08));
+        const V2 m = g.P(0.7, 0.38, 1.12), e = g.P(0.5, 0.3, 1.04);
+        cairo_move_to(cr, a.x, a.y);
+        cairo_curve_to(cr, m.x, m.y, m.x, m.y, e.x, e.y);
+        setRgb(cr, kInk);
+        cairo_set_line_width(cr, 2.6);
+        cairo_stroke_preserve(cr);
+        setRgb(cr, col);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+}
+
+void shortVolume(const HeadGeo& g, bool before) {
+    if (before) return;
+    cairo_t* cr = g.c.cr;
+    for (int i = 0; i < 5; ++i) {
+        const double lon = -0.8 + 0.4 * i;
+        if (g.vis(1.1, lon) < -0.5) continue;
+        const V2 a = g.P(0.95, lon - 0.18, 1.0), b = g.P(1.25, lon, 1.14),
+                 d = g.P(0.95, lon + 0.18, 1.0);
+        cairo_move_to(cr, a.x, a.y), cairo_line_to(cr, b.x, b.y), cairo_line_to(cr, d.x, d.y);
+        cairo_close_path(cr);
+        paint(cr, g.c.look.hair, 0, 0.6);
+    }
+}
+
+constexpr LayerPainter kHairVolumes[] = {
+    noLayer,         // Bald
+    shortVolume,     // Short
+    noLayer,         // Slick: lies flat, the hair cap only
+    pompadourVolume, // Pompadour
+    ponytailVolume,  // Ponytail
+    bunVolume,       // Bun
+    bobWithBangs,    // Bob
+    longVolume,      // Long
+    updoVolume,      // Updo
+    curlyVolume,     // Curly
+    afroVolume,      // Afro
+    braidsVolume,    // Braids
+};
+static_assert(std::size(kHairVolumes) == static_cast<std::size_t>(Hair::Braids) + 1);
+} // namespace
+
+void drawHairVolumes(const HeadGeo& g, bool before) {
+    kHairVolumes[static_cast<std::size_t>(g.c.look.hairStyle)](g, before);
+}
+
+} // namespace content::chars::head
