@@ -171,7 +171,7 @@ constexpr OvalMouth kYawn{0.13, 0.2, 0.05, 0.17}, kGasp{0.08, 0.11, 0.03, 0.1},
 
 // Fills the open mouth outlined by the current path (built in the mouth's frame) dark,
 // with teeth and a tongue inside, and lines it.
-void fillOpenMouth(const HeadGeo& g, double teethY, double tongueY) {
+void fillOpenMouth(const HeadGeo& g, double lon, double teethY, double tongueY) {
     cairo_t* cr = g.c.cr;
     const double R = g.R;
     cairo_identity_matrix(cr);
@@ -182,12 +182,12 @@ void fillOpenMouth(const HeadGeo& g, double teethY, double tongueY) {
     cairo_append_path(cr, path);
     cairo_clip(cr);
     if (teethY > -1) {
-        g.frame(kMouthLat, 0);
+        g.frame(kMouthLat, lon);
         cairo_rectangle(cr, -R, -R, 2 * R, R * (1 + teethY));
         cairo_identity_matrix(cr);
         paintFlat(cr, hex(0xFFFDF8));
     }
-    g.frame(kMouthLat, 0);
+    g.frame(kMouthLat, lon);
     ellipsePath(cr, {0, R * tongueY}, R * 0.14, R * 0.09);
     cairo_identity_matrix(cr);
     paintFlat(cr, hex(0xE46F7C));
@@ -200,21 +200,21 @@ void fillOpenMouth(const HeadGeo& g, double teethY, double tongueY) {
     cairo_stroke(cr);
 }
 
-void openMouth(const HeadGeo& g, const OpenMouth& m) {
+void openMouth(const HeadGeo& g, double lon, const OpenMouth& m) {
     cairo_t* cr = g.c.cr;
     const double R = g.R;
-    g.frame(kMouthLat, 0);
+    g.frame(kMouthLat, lon);
     cairo_move_to(cr, m.corner.x * R, m.corner.y * R);
     curveTo(cr, R, m.upper[0], m.upper[1], m.upper[2]);
     curveTo(cr, R, m.lower[0], m.lower[1], m.lower[2]);
     cairo_close_path(cr);
-    fillOpenMouth(g, m.teethY, m.tongueY);
+    fillOpenMouth(g, lon, m.teethY, m.tongueY);
 }
 
-void ovalMouth(const HeadGeo& g, const OvalMouth& m) {
-    g.frame(kMouthLat, 0);
+void ovalMouth(const HeadGeo& g, double lon, const OvalMouth& m) {
+    g.frame(kMouthLat, lon);
     ellipsePath(g.c.cr, {0, g.R * m.y}, g.R * m.rx, g.R * m.ry);
-    fillOpenMouth(g, -2, m.tongueY);
+    fillOpenMouth(g, lon, -2, m.tongueY);
 }
 
 // A closed mouth: one curve from `a` through the controls to `b`, `width` pixels thick.
@@ -223,10 +223,10 @@ struct LipLine {
     double width;
 };
 
-void lipLine(const HeadGeo& g, const LipLine& m) {
+void lipLine(const HeadGeo& g, double lon, const LipLine& m) {
     cairo_t* cr = g.c.cr;
     const double R = g.R;
-    g.frame(kMouthLat, 0);
+    g.frame(kMouthLat, lon);
     cairo_move_to(cr, m.a.x * R, m.a.y * R);
     curveTo(cr, R, m.c1, m.c2, m.b);
     cairo_identity_matrix(cr);
@@ -248,38 +248,47 @@ constexpr LipLine kPressed{{-0.12, 0.01}, {-0.04, 0.02}, {0.05, 0.0}, {0.13, -0.
 constexpr LipLine kContent{{-0.18, -0.02}, {-0.08, 0.08}, {0.08, 0.08}, {0.18, -0.02}, 1.6};
 constexpr LipLine kPursedDown{{-0.14, 0.04}, {-0.06, -0.02}, {0.06, -0.02}, {0.14, 0.04}, 1.6};
 
+// Where the mouth sits across the face: in the middle, but near a profile a little
+// towards the camera, so that it shows under the nose near the front of the face instead
+// of being seen edge on.
+double mouthLon(const HeadGeo& g) {
+    return g.nearSign() * 0.45 * clamp01((g.side - 0.7) / 0.3);
+}
+
 void drawMouth(const HeadGeo& g, Face f, double phase) {
-    if (g.vis(kMouthLat, 0) < 0.1) return;
+    const double lon = mouthLon(g);
+    if (g.vis(kMouthLat, lon) < 0.1) return;
     switch (f) {
     case Face::Joy:
-        return openMouth(g, kLaugh);
+        return openMouth(g, lon, kLaugh);
     case Face::Smile:
     case Face::Wink:
-        return openMouth(g, kOpenSmile);
+        return openMouth(g, lon, kOpenSmile);
     case Face::Angry:
-        return openMouth(g, kClenched);
+        return openMouth(g, lon, kClenched);
     case Face::Yawn:
-        return ovalMouth(g, kYawn);
+        return ovalMouth(g, lon, kYawn);
     case Face::Surprise:
-        return ovalMouth(g, kGasp);
+        return ovalMouth(g, lon, kGasp);
     case Face::Sip:
-        return ovalMouth(g, kPursed);
+        return ovalMouth(g, lon, kPursed);
     case Face::Chew:
-        return lipLine(g, chewing(phase));
+        return lipLine(g, lon, chewing(phase));
     case Face::Focus:
-        return lipLine(g, kPressed);
+        return lipLine(g, lon, kPressed);
     case Face::Blink:
     case Face::Neutral:
-        return lipLine(g, g.c.look.stern ? kPursedDown : kContent);
+        return lipLine(g, lon, g.c.look.stern ? kPursedDown : kContent);
     }
 }
 
-void drawNose(const HeadGeo& g) {
+// Facing the camera: a small button nose, a soft shadow under a light tip and one ink
+// curve.
+void buttonNose(const HeadGeo& g) {
     const double lat = kNoseLat;
     if (g.vis(lat, 0) < -0.1) return;
     cairo_t* cr = g.c.cr;
     const double R = g.R;
-    // A small button nose: a soft shadow under a light tip, and one ink curve.
     g.frame(lat, 0, 1.05);
     ellipsePath(cr, {0, R * 0.02}, R * 0.085, R * 0.06);
     cairo_identity_matrix(cr);
@@ -293,6 +302,29 @@ void drawNose(const HeadGeo& g) {
     ellipsePath(cr, {-R * 0.025, -R * 0.02}, R * 0.03, R * 0.022);
     cairo_identity_matrix(cr);
     paintFlat(cr, hex(0xFFFFFF), 0.55);
+}
+
+// Turned aside: the profile's nose, its lower ridge and underside inked over the face
+// (near a profile they are the head's outline itself), with a light tip.
+void profileNose(const HeadGeo& g) {
+    cairo_t* cr = g.c.cr;
+    std::vector<V2> pts;
+    for (int i = kNoseFirst; i <= kNoseLast; ++i)
+        pts.push_back(g.P(kProfile[i].lat, 0, 1 + (kProfile[i].r - 1) * g.side));
+    polyPath(cr, pts);
+    paintFlat(cr, g.c.look.skin);
+    linePath(cr, std::vector<V2>(pts.begin() + 1, pts.end()));
+    inkLine(cr, 1.4, 0.85);
+    const V2 tip = g.P(kProfile[kNoseFirst + 3].lat, -g.nearSign() * 0.05, 1 + 0.15 * g.side);
+    ellipsePath(cr, tip, g.R * 0.035, g.R * 0.03);
+    paintFlat(cr, hex(0xFFFFFF), 0.5);
+}
+
+void drawNose(const HeadGeo& g) {
+    if (g.side < 0.35)
+        buttonNose(g);
+    else
+        profileNose(g);
 }
 
 } // namespace

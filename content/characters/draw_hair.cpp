@@ -19,10 +19,9 @@ void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
         cairo_save(cr);
         headDisc(g);
         cairo_clip(cr);
-        const CapShape back = capShape(g, rotate(-g.H.fwd, g.H.right, deg(-25)), deg(62));
+        const std::vector<V2> back = capShape(g, rotate(-g.H.fwd, g.H.right, deg(-25)), deg(62));
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        polyPath(cr, back.hull);
-        polyPath(cr, back.hole);
+        polyPath(cr, back);
         cairo_clip(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         headDisc(g);
@@ -35,7 +34,7 @@ void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
     // The face cap reaches up past the brows (the features sit high on the sphere).
     const double down = pattern ? 9 : fringe ? 9 : kFaceDown;
     const double gamma = pattern ? deg(62) : fringe ? deg(60) : kFaceGamma;
-    const CapShape face = capShape(g, faceDir(g, down), gamma);
+    const std::vector<V2> face = capShape(g, faceDir(g, down), gamma);
     // Hair cut short or pulled up leaves the nape and the jaw below the ears bare: seen
     // from behind or in profile, the hair ends above the neck instead of covering the
     // whole disc down to the chin.
@@ -44,17 +43,13 @@ void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
                                    l.hairStyle == Hair::Updo || l.hairStyle == Hair::Ponytail);
     const V3 napeDir = rotate(-g.H.up, g.H.right, deg(-25));
     const double kNapeGamma = deg(54);
-    const CapShape napeCap = nape ? capShape(g, napeDir, kNapeGamma) : CapShape{};
-    auto facePath = [&] {
-        polyPath(cr, face.hull);
-        polyPath(cr, face.hole);
-    };
-    auto napePath = [&] {
-        polyPath(cr, napeCap.hull);
-        polyPath(cr, napeCap.hole);
-    };
+    const std::vector<V2> napeCap = nape ? capShape(g, napeDir, kNapeGamma) : std::vector<V2>{};
+    auto facePath = [&] { polyPath(cr, face); };
+    auto napePath = [&] { polyPath(cr, napeCap); };
     cairo_save(cr);
-    headDisc(g);
+    // Half a pixel past the skin's edge: the hair covers the skin's anti-aliased rim, which
+    // would otherwise show as a faint ring where no outline is inked over it (an afro).
+    headDisc(g, 1 + 0.6 / g.R);
     cairo_clip(cr);
     cairo_push_group(cr);
     headDisc(g, 1.2);
@@ -171,20 +166,11 @@ void hairMass(const HeadGeo& g) {
     const double R = g.R;
     const Rgb col = g.c.look.hair;
     const V2 c = g.c.P(g.C + g.H.up * (R * 0.08) - g.H.fwd * (R * 0.1));
-    const CapShape face = capShape(g, faceDir(g, kFaceDown), kFaceGamma);
+    const std::vector<V2> face = capShape(g, faceDir(g, kFaceDown), kFaceGamma);
     auto massPath = [&] { ellipsePath(cr, c, R * 1.1, R * 1.07); };
-    auto facePath = [&] {
-        polyPath(cr, face.hull);
-        polyPath(cr, face.hole);
-    };
+    auto facePath = [&] { polyPath(cr, face); };
     cairo_save(cr);
     const V2 hc = g.centre();
-    // Down to the ears: the part of a sphere a little larger than the head above a plane
-    // under the ears, so the mass ends along the head's own tilt in every view.
-    HeadGeo big = g;
-    big.R = R * 1.2;
-    polyPath(cr, capShape(big, g.H.up, deg(94)).hull);
-    cairo_clip(cr);
     cairo_push_group(cr);
     massPath();
     paint(cr, col, 0, 1.0);
@@ -200,10 +186,25 @@ void hairMass(const HeadGeo& g) {
     facePath();
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
+    // Down to the ears: the part of a sphere a little larger than the head above a plane
+    // under the ears, so the mass ends along the head's own tilt in every view. The face
+    // was cleared before this clip: clearing it under the clip would leave a faint line of
+    // hair along the clip's edge across the face.
+    HeadGeo big = g;
+    big.R = R * 1.2;
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    polyPath(cr, capShape(big, g.H.up, deg(94)));
+    cairo_clip(cr);
     cairo_paint(cr);
-    // Ink: the mass's outline outside the face, the hairline inside the mass.
+    // Ink: the mass's outline outside the face and outside the skull (over the hair cap
+    // it would draw a stray arc, like a mouth on the back of the head), the hairline
+    // inside the mass.
     cairo_save(cr);
     facePath();
+    cairo_rectangle(cr, hc.x - 3 * R, hc.y - 3 * R, 6 * R, 6 * R);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    headDisc(g);
     cairo_rectangle(cr, hc.x - 3 * R, hc.y - 3 * R, 6 * R, 6 * R);
     cairo_clip(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);

@@ -124,11 +124,11 @@ void bowler(const HeadGeo& g, bool before) {
     cairo_save(cr);
     headDisc(dome);
     cairo_clip(cr);
-    polyPath(cr, capOutline(dome, H.up, deg(68)));
+    polyPath(cr, capShape(dome, H.up, deg(68)));
     paint(cr, l.hatColor, 0, 1.0);
     cairo_restore(cr);
     cairo_save(cr);
-    polyPath(cr, capOutline(dome, H.up, deg(68)));
+    polyPath(cr, capShape(dome, H.up, deg(68)));
     cairo_clip(cr);
     headDisc(dome);
     inkLine(cr, kInkWidth);
@@ -194,7 +194,7 @@ void backCap(const HeadGeo& g, bool before) {
     const Frame& H = g.H;
     HeadGeo dome = g;
     dome.R = R * 1.04;
-    const std::vector<V2> capPts = capOutline(dome, rotate(H.up, H.right, deg(10)), deg(62));
+    const std::vector<V2> capPts = capShape(dome, rotate(H.up, H.right, deg(10)), deg(62));
     cairo_save(cr);
     headDisc(dome);
     cairo_clip(cr);

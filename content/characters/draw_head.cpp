@@ -9,8 +9,9 @@ namespace {
 
 using head::HeadGeo;
 
+// Big hair, a ponytail's full mass and headphones cover the ears.
 bool showsEars(const Look& l) {
-    return !head::bigHair(l) && !l.headphones;
+    return !head::bigHair(l) && l.hairStyle != Hair::Ponytail && !l.headphones;
 }
 
 void drawEar(const HeadGeo& g, int side) {
@@ -53,8 +54,8 @@ void drawBlush(const HeadGeo& g) {
 }
 
 // The skin of the head, flushed with anger or blushing.
-void drawSkin(const HeadGeo& g, Face f) {
-    head::headDisc(g);
+void drawSkin(const HeadGeo& g, const HeadGeo& face, Face f) {
+    head::headOutlinePath(face);
     paint(g.c.cr, g.c.look.skin, 0, 1.0);
     if (f == Face::Angry) drawFlush(g);
     if (g.c.look.blush || f == Face::Joy) drawBlush(g);
@@ -64,7 +65,7 @@ void drawSkin(const HeadGeo& g, Face f) {
 void inkHeadOutline(const HeadGeo& g) {
     cairo_t* cr = g.c.cr;
     if (g.c.look.hairStyle != Hair::Afro) {
-        head::headDisc(g);
+        head::headOutlinePath(g);
         inkLine(cr, kInkWidth);
         return;
     }
@@ -72,7 +73,7 @@ void inkHeadOutline(const HeadGeo& g) {
     const V2 c0 = g.centre();
     cairo_rectangle(cr, c0.x - 2 * g.R, c0.y + 0.1 * g.R, 4 * g.R, 2 * g.R);
     cairo_clip(cr);
-    head::headDisc(g);
+    head::headOutlinePath(g);
     inkLine(cr, kInkWidth);
     cairo_restore(cr);
 }
@@ -115,13 +116,13 @@ void drawHead(const Ctx& c) {
     head::drawHat(g, true);
     head::drawHeadphones(g, true);
     drawEars(face, true);
-    drawSkin(g, c.ex.face);
+    drawSkin(g, face, c.ex.face);
     head::drawBeard(face);
     head::drawHairCap(face, l.hat == Hat::Bandana ? l.hatColor : l.hair, l.hat == Hat::Bandana);
     drawEars(face, false);
     head::drawFeatures(face, c.ex.face, c.pose.fxPhase);
     if (l.glasses || l.sunglasses) head::drawGlasses(face);
-    inkHeadOutline(g);
+    inkHeadOutline(face);
     if (l.earrings) drawEarrings(g);
     head::drawHairVolumes(g, false);
     head::drawHat(g, false);

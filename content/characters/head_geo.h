@@ -14,7 +14,9 @@ struct HeadGeo {
     V3 C;
     Frame H;
     double R;
-    Frame F; // the face's frame: turned a little less than the skull (see turnedFace)
+    Frame F; // the face's frame: turned a little less than the skull (see headGeo)
+    // How far the face is turned towards a profile: 0 facing the camera, 1 side on.
+    double side = 0;
     V3 dir(double lat, double lon) const {
         return H.right * (std::cos(lat) * std::sin(lon)) + H.up * std::sin(lat) +
                H.fwd * (std::cos(lat) * std::cos(lon));
@@ -31,6 +33,9 @@ struct HeadGeo {
         surfaceFrame(c.cr, P(lat, lon, r), project(tx), project(tyo));
     }
     V2 centre() const { return c.P(C); }
+    // +1 when positive longitudes turn towards the camera, else -1: the near side of a
+    // face seen from the side.
+    double nearSign() const { return vis(0, 0.5) >= vis(0, -0.5) ? 1.0 : -1.0; }
 };
 
 // Latitudes of the face's features on the head sphere. The camera looks down on the head,
@@ -42,23 +47,29 @@ constexpr double kCheekLat = -0.02, kEarLat = 0.06;
 // The face: a cap of skin on the sphere turned down by kFaceDown degrees from the front,
 // kFaceGamma wide; hair covers the rest of the skull.
 constexpr double kFaceDown = 6;
+// The profile down the middle of the face as radii of the head sphere at latitudes, from
+// the brow to under the chin: the bridge and tip of the nose, the lips and the chin.
+struct ProfilePoint {
+    double lat, r;
+};
+inline constexpr ProfilePoint kProfile[] = {
+    {0.55, 1.0},   {0.34, 0.99},  {0.2, 1.01},   {0.12, 1.08},  {0.05, 1.2},   {0.015, 1.23},
+    {-0.02, 1.15}, {-0.05, 1.05}, {-0.09, 1.04}, {-0.14, 1.09}, {-0.19, 1.04}, {-0.24, 1.08},
+    {-0.31, 1.03}, {-0.42, 1.1},  {-0.55, 1.15}, {-0.68, 1.08}, {-0.82, 0.96}};
+// The nose's part of the profile: from its bridge to where it meets the upper lip.
+inline constexpr int kNoseFirst = 2, kNoseLast = 7;
 inline const double kFaceGamma = deg(67);
 
 bool bigHair(const Look& l);
 
 // The visible part of a spherical cap around unit direction h with angular radius g,
 // as seen by the camera: the projected rim ellipse, widened up to the sphere's outline
-// where the cap runs over it. A cap turned away shows only the band between its rim and
-// the outline (`hole` is then the rim, cut out with the even-odd rule).
-struct CapShape {
-    std::vector<V2> hull, hole;
-};
-CapShape capShape(const HeadGeo& g, V3 h, double gamma, double r = 1.0);
+// where the cap runs over it (clip it to the head's disc). A cap turned away shows only
+// the band between its rim and the outline.
+std::vector<V2> capShape(const HeadGeo& g, V3 h, double gamma, double r = 1.0);
 // The rim of a cap where it lies on the camera's side of the sphere: the edge an ink
 // line follows. The rest of the rim is behind the head and must not show through it.
 void capEdgePath(const HeadGeo& g, V3 h, double gamma);
-// Outline for hats: the widened cap (front-facing use).
-std::vector<V2> capOutline(const HeadGeo& g, V3 h, double gamma, double r = 1.0);
 // Where the face begins: the cap of skin on the sphere.
 V3 faceDir(const HeadGeo& g, double down);
 
@@ -67,6 +78,9 @@ void polyPath(cairo_t* cr, const std::vector<V2>& p);
 // An open line through the points (band of a cap or a hat, the headphones' band).
 void linePath(cairo_t* cr, const std::vector<V2>& p);
 void headDisc(const HeadGeo& g, double r = 1.0);
+// The head's outline: its disc, with the nose, lips and chin breaking it on the side the
+// face turns to (`face` is the head in the face's frame).
+void headOutlinePath(const HeadGeo& face);
 // A round lump of hair (a bun, a curl, a braid's bead), filled and inked.
 void hairBall(const HeadGeo& g, V3 centre, double r, Rgb col);
 

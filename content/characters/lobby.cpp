@@ -346,7 +346,7 @@ void makeLineup(Pack& pack) {
             full.paste(frames[p * n + i].canvas, p * kCellW, i * kCellH);
     gallery->add("characters/lineup.png", full, 1, "characters_lineup");
 
-    constexpr int kHeadX = 10, kHeadW = 58, kHeadH = 62, kZoom = 3, kPerSheet = 4;
+    constexpr int kHeadX = 6, kHeadW = 66, kHeadH = 62, kZoom = 3, kPerSheet = 4;
     for (int first = 0; first < people; first += kPerSheet) {
         const int rows = std::min(kPerSheet, people - first);
         Canvas sheet(n * kHeadW * kZoom, rows * kHeadH * kZoom);
