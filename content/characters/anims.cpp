@@ -19,7 +19,8 @@ struct B { // pose builder around a base pose
     double headY() const { return m.shoulderY + m.neck + m.headR * 0.92 + up; }
     B& hand(int side, double x, double y, double z) {
         double* h = side == 0 ? p.handL : p.handR;
-        h[0] = x * m.T, h[1] = y * m.T + up, h[2] = z * m.T;
+        // Heights are given for the common build: long legs carry the hands up with the body.
+        h[0] = x * m.T, h[1] = y * m.T + m.legLift + up, h[2] = z * m.T;
         return *this;
     }
     // Hand near the mouth (x across, z forward as fractions of the height).

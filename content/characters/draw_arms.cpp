@@ -1,5 +1,6 @@
 // Arms and hands: shaped sleeves over tapered limbs, hands with a thumb and fingers
 // (or white mittens), open or closed round a handle.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -104,7 +105,8 @@ void drawHand(const Ctx& c, int side) {
     const double s = side == 0 ? -1 : 1;
     const V2 front = project(k.body.fwd * 0.6 - k.body.right * (0.5 * s));
     const double ts = (front.x * n.x + front.y * n.y) >= 0 ? 1 : -1;
-    const double grip = k.grip[side];
+    // A hand carrying the handbag closes round its handle.
+    const double grip = bagInHand(c, side) ? std::max(k.grip[side], 0.8) : k.grip[side];
     const Rgb col = l.gloves ? l.gloveColor : l.skin;
 
     // A mitten in one outline: the hand's back, the fingers' round end, and the thumb as

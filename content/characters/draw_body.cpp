@@ -62,10 +62,11 @@ Rgb skirtColor(const Look& l) {
 
 // Height of a skirt's (or a coat's) hem over the floor.
 double skirtHem(const Look& l, const Measures& m) {
-    if (l.top == Top::Coat) return 0.27 * m.T;
-    if (l.bottom == Bottom::LongSkirt) return 0.1 * m.T;
-    if (l.bottom == Bottom::Gown) return 0.015 * m.T;
-    return 0.3 * m.T;
+    const double leg = m.T * m.legs; // hems fall as far down longer legs
+    if (l.top == Top::Coat) return 0.27 * leg;
+    if (l.bottom == Bottom::LongSkirt) return 0.1 * leg;
+    if (l.bottom == Bottom::Gown) return 0.015 * leg;
+    return 0.3 * leg;
 }
 
 // A long skirt or gown on a seated figure drapes over the thighs down to the floor: the

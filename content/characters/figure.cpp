@@ -29,6 +29,7 @@ void drawArmGroup(const Ctx& c, const std::array<bool, 2>& which, bool twoHand) 
     for (int s = 0; s < 2; ++s) {
         if (!which[s]) continue;
         if (!twoHand || held[s] != c.ex.left) drawHeldProp(c, s, held[s]);
+        drawBagInHand(c, s);
         drawHand(c, s);
     }
 }
@@ -45,6 +46,7 @@ void drawFigure(cairo_surface_t* target, V2 foot, const Look& look, const Pose& 
     if (layer == Layer::ArmL || layer == Layer::ArmR) {
         const int s = layer == Layer::ArmL ? 0 : 1;
         drawArm(c, s);
+        drawBagInHand(c, s);
         drawHand(c, s);
     } else {
         const bool all = layer == Layer::All;

@@ -37,9 +37,13 @@ void drawHeldProp(const Ctx& c, int side, Prop prop);
 void drawTwoHandProp(const Ctx& c, Prop prop);
 void drawFloorProp(const Ctx& c, Prop prop);
 void drawFx(const Ctx& c, Fx fx);
-// Accessories worn over the clothes (collar, buttonhole, handbag): `front` for the
-// layer over the body, otherwise the one behind it.
+// Accessories worn over the clothes (collar, buttonhole, a handbag on the shoulder):
+// `front` for the layer over the body, otherwise the one behind it.
 void drawWorn(const Ctx& c, bool front);
+// Whether the hand on `side` carries the look's handbag in this pose, and the bag with
+// its handle, drawn after the arm and before the hand that closes round the handle.
+bool bagInHand(const Ctx& c, int side);
+void drawBagInHand(const Ctx& c, int side);
 bool isTwoHanded(Prop p);
 
 } // namespace content::chars

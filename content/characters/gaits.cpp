@@ -77,6 +77,12 @@ int standFrame() {
 
 namespace {
 
+// The hips of a seated figure: at the seat of a chair made for the common build, whatever
+// the length of the legs (long legs bend higher at the knee instead).
+double seatHeight(const Measures& m) {
+    return (m.hipY - m.legLift) * 0.62;
+}
+
 void setV(double* d, V3 v) {
     d[0] = v.x, d[1] = v.y, d[2] = v.z;
 }
@@ -177,7 +183,10 @@ Pose walkPose(const Look& look, View v, double s, bool carry) {
         const double sgn = side == 0 ? -1 : 1;
         const double fwd = std::max(0.0, std::sin(sw));
         const double bend = 0.12 + 0.3 * fwd;
-        const V3 h{sgn * (m.shoulderW + 0.03 * m.T - 0.035 * m.T * fwd),
+        // The hand with a handbag holds it out from the body, where the bag hangs clear of
+        // the hips and skirt (hands are drawn behind the body from the front and back).
+        const double out = look.handbag && side == 0 ? 0.06 * m.T : 0.0;
+        const V3 h{sgn * (m.shoulderW + 0.03 * m.T + out - 0.035 * m.T * fwd),
                    m.shoulderY - armLen * std::cos(sw) * (1 - bend * 0.3),
                    armLen * std::sin(sw) + 0.015 * m.T};
         setV(side == 0 ? p.handL : p.handR, h);
@@ -225,7 +234,7 @@ Pose standPose(const Look& look, double breath) {
 Pose sitPose(const Look& look, bool table, double breath) {
     const Measures m = measure(look);
     Pose p = standingPose(look, table ? 60 : -40);
-    p.seatY = m.hipY * 0.62;
+    p.seatY = seatHeight(m);
     p.lean = table ? 8 : -4;
     p.breath = breath;
     p.headPitch = -1.5 * breath;
@@ -251,7 +260,7 @@ Pose sitPose(const Look& look, bool table, double breath) {
 V3 seatAnchor(const Look& look, bool table) {
     const Measures m = measure(look);
     (void)table;
-    return {0, m.hipY * 0.62 - 0.02 * m.T, 0};
+    return {0, seatHeight(m) - 0.02 * m.T, 0};
 }
 
 } // namespace content::chars

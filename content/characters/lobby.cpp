@@ -306,7 +306,7 @@ void makeLobby(Pack& pack) {
     }
     gallery->add("characters/seats.png", seats, 1, "characters_seats");
     // Walk cycles as the engine shows them (hands included): one row per direction.
-    for (int who : {0, 1, 2, 3, 10}) {
+    for (int who = 0; who < static_cast<int>(looks.size()); ++who) {
         const int cw = 92, ch = 196, dirs[] = {5, 6, 7, 8, 1, 0};
         Canvas sheet(cw * kWalkFrames, ch * 6);
         cairo_set_source_rgb(sheet.cr(), 0.93, 0.9, 0.84);
@@ -332,12 +332,14 @@ void makeLineup(Pack& pack) {
     const int n = static_cast<int>(std::size(kViews));
     const int people = static_cast<int>(looks.size());
     std::vector<Strip> frames;
+    // A little wider than a body frame: hands and what they hold reach past its sides.
+    constexpr int kPad = 3, kW = kFrameW + 2 * kPad;
     for (const Look& l : looks)
         for (View v : kViews) {
             const std::vector<FramePose> f{{walkPose(l, v, walkPhase(standFrame()), false), {}}};
-            frames.push_back(renderFixed(l, f, Layer::All, kFrameW, kFrameH, kFootX, kFootY));
+            frames.push_back(renderFixed(l, f, Layer::All, kW, kFrameH, kFootX + kPad, kFootY));
         }
-    constexpr int kCellW = kFrameW + 4, kCellH = kFrameH + 4;
+    constexpr int kCellW = kW, kCellH = kFrameH + 4;
     Canvas full(people * kCellW, n * kCellH);
     cairo_set_source_rgb(full.cr(), 0.9, 0.84, 0.74);
     cairo_paint(full.cr());
@@ -346,7 +348,7 @@ void makeLineup(Pack& pack) {
             full.paste(frames[p * n + i].canvas, p * kCellW, i * kCellH);
     gallery->add("characters/lineup.png", full, 1, "characters_lineup");
 
-    constexpr int kHeadX = 6, kHeadW = 66, kHeadH = 62, kZoom = 3, kPerSheet = 4;
+    constexpr int kHeadX = 6 + kPad, kHeadW = 66, kHeadH = 62, kZoom = 3, kPerSheet = 4;
     for (int first = 0; first < people; first += kPerSheet) {
         const int rows = std::min(kPerSheet, people - first);
         Canvas sheet(n * kHeadW * kZoom, rows * kHeadH * kZoom);

@@ -40,6 +40,7 @@ struct Look {
     bool male = false;
     double height = 176; // world units, floor to crown (about 155 px on screen)
     double build = 1.0;  // torso width factor: 0.85 slender .. 1.5 heavy
+    double legs = 1.0;   // leg length factor: a tall build stands on longer legs
     double belly = 0.0;  // extra waist depth and width, 0..1
     double headScale = 1.0;
     Rgb skin, hair, eyes;

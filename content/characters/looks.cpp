@@ -168,10 +168,11 @@ std::vector<Look> makeLooks() {
         l.accentColor = hex(0xF2C14E);
         v.push_back(l);
     }
-    { // Miss Harm: a thin, stern lady in a grey suit, tight bun, pointed glasses.
+    { // Miss Harm: a tall, thin, stern lady in a grey suit, tight bun, pointed glasses:
+      // the cast's tall build, long in the leg, narrow, her head a little smaller.
         Look l;
         l.name = "MissHarm";
-        l.height = 158, l.build = 0.84;
+        l.height = 157, l.build = 0.78, l.legs = 1.16, l.headScale = 0.92;
         l.skin = hex(0xEED7C8), l.hair = hex(0x4A4A52), l.eyes = hex(0x3A3A3A);
         l.hairStyle = Hair::Bun;
         l.top = Top::Blazer, l.topColor = hex(0x5A5E6A), l.topColor2 = hex(0xE8E4F0);

@@ -64,16 +64,21 @@ Measures measure(const Look& look) {
     m.T = T;
     m.headR = 0.128 * T * look.headScale;
     m.ankleH = 0.035 * T;
-    m.thigh = 0.205 * T;
-    m.shin = 0.2 * T;
+    // A tall build is longer in the leg: the hips and everything over them ride higher by
+    // as much as the legs grew, and the arms grow by half as much to keep their reach.
+    m.legs = look.legs;
+    m.thigh = 0.205 * T * m.legs;
+    m.shin = 0.2 * T * m.legs;
+    m.legLift = (m.thigh + m.shin) * 0.985 * (1 - 1 / m.legs);
     m.hipY = m.ankleH + (m.thigh + m.shin) * 0.985;
     m.footLen = 0.068 * T;
-    m.shoulderY = 0.705 * T;
-    m.chestY = 0.625 * T;
-    m.waistY = 0.53 * T;
+    m.shoulderY = 0.705 * T + m.legLift;
+    m.chestY = 0.625 * T + m.legLift;
+    m.waistY = 0.53 * T + m.legLift;
     m.neck = 0.035 * T;
-    m.upperArm = 0.165 * T;
-    m.foreArm = 0.15 * T;
+    const double arms = 1 + (m.legs - 1) * 0.5;
+    m.upperArm = 0.165 * T * arms;
+    m.foreArm = 0.15 * T * arms;
     m.handLen = 0.06 * T;
     const double sex = look.male ? 1.0 : 0.0;
     m.shoulderW = (0.098 + 0.014 * sex) * T * std::pow(b, 0.7);

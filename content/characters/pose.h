@@ -85,6 +85,8 @@ Sample sampleKeys(const std::vector<Key>& keys, double t);
 struct Measures {
     double T, headR, neck, shoulderY, chestY, waistY, hipY, hipW;
     double thigh, shin, ankleH, footLen;
+    double legs;    // the look's leg length factor (1 for the common build)
+    double legLift; // how much higher longer legs carry the hips and all above them
     double upperArm, foreArm, handLen, shoulderW;
     // Torso cross-sections (half-width a across, half-depth b front to back).
     double hipA, hipB, waistA, waistB, chestA, chestB, shA, shB;

@@ -1,6 +1,7 @@
 // Things a look wears over its clothes that the body painter does not draw: the open
-// collar of a shirt, a rose in the buttonhole, a handbag on a shoulder strap. They are
-// placed from the solved skeleton, so they follow the body in every view and pose.
+// collar of a shirt, a rose in the buttonhole, a handbag carried in the hand (or on a
+// shoulder strap while the hand is busy or she sits). They are placed from the solved
+// skeleton, so they follow the body in every view and pose.
 #include <cmath>
 #include <vector>
 
@@ -63,6 +64,42 @@ void rose(const Ctx& c) {
     cairo_stroke(cr);
 }
 
+// The bag itself, its handle's ends at the top corners, from its top middle `top` (screen)
+// and hanging along the screen direction `down` (a unit vector).
+void bagBody(cairo_t* cr, const Look& l, V2 top, V2 down, double w, double h) {
+    const V2 across = perp(down) * -1.0;
+    auto at = [&](double x, double y) { return top + across * (x * w) + down * (y * h); };
+    auto curve = [&](V2 a, V2 b, V2 c) { cairo_curve_to(cr, a.x, a.y, b.x, b.y, c.x, c.y); };
+    // Wider at the bottom, with a flap and a gold clasp.
+    const V2 p0 = at(-0.42, 0), p1 = at(0.42, 0);
+    cairo_move_to(cr, p0.x, p0.y);
+    cairo_line_to(cr, p1.x, p1.y);
+    curve(at(0.55, 0.5), at(0.58, 1), at(0.4, 1));
+    const V2 p2 = at(-0.4, 1);
+    cairo_line_to(cr, p2.x, p2.y);
+    curve(at(-0.58, 1), at(-0.55, 0.5), p0);
+    cairo_close_path(cr);
+    paint(cr, l.bagColor, 1.6, 0.6);
+    const V2 f0 = at(-0.44, 0.04), f1 = at(0.44, 0.04);
+    cairo_move_to(cr, f0.x, f0.y);
+    curve(at(-0.3, 0.55), at(0.3, 0.55), f1);
+    cairo_close_path(cr);
+    paint(cr, shade(l.bagColor, -0.18), 1.1, 0.3);
+    ellipsePath(cr, at(0, 0.42), 1.6, 1.6);
+    paint(cr, l.accentColor, 0.9, 0.3);
+}
+
+// A strap or handle: ink under a thin line of the bag's colour.
+void strap(cairo_t* cr, const Look& l) {
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, 2.8);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    setRgb(cr, shade(l.bagColor, -0.15));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
 // A handbag on a short strap over the left shoulder, hanging at the hip. It is drawn in
 // front of the body when its side is turned to the camera and behind it otherwise.
 void handbag(const Ctx& c, bool front) {
@@ -81,37 +118,49 @@ void handbag(const Ctx& c, bool front) {
     cairo_move_to(cr, top.x - w * 0.3, top.y);
     cairo_line_to(cr, strapTop.x, strapTop.y);
     cairo_line_to(cr, top.x + w * 0.3, top.y);
-    setRgb(cr, kInk);
-    cairo_set_line_width(cr, 2.8);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    setRgb(cr, shade(l.bagColor, -0.15));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    // The bag: wider at the bottom, a flap and a gold clasp.
-    cairo_move_to(cr, top.x - w * 0.42, top.y);
-    cairo_line_to(cr, top.x + w * 0.42, top.y);
-    cairo_curve_to(cr, top.x + w * 0.55, top.y + h * 0.5, top.x + w * 0.58, top.y + h,
-                   top.x + w * 0.4, top.y + h);
-    cairo_line_to(cr, top.x - w * 0.4, top.y + h);
-    cairo_curve_to(cr, top.x - w * 0.58, top.y + h, top.x - w * 0.55, top.y + h * 0.5,
-                   top.x - w * 0.42, top.y);
-    cairo_close_path(cr);
-    paint(cr, l.bagColor, 1.6, 0.6);
-    cairo_move_to(cr, top.x - w * 0.44, top.y + 0.5);
-    cairo_curve_to(cr, top.x - w * 0.3, top.y + h * 0.55, top.x + w * 0.3, top.y + h * 0.55,
-                   top.x + w * 0.44, top.y + 0.5);
-    cairo_close_path(cr);
-    paint(cr, shade(l.bagColor, -0.18), 1.1, 0.3);
-    ellipsePath(cr, top + V2{0, h * 0.42}, 1.6, 1.6);
-    paint(cr, l.accentColor, 0.9, 0.3);
+    strap(cr, l);
+    bagBody(cr, l, top, {0, 1}, w, h);
 }
 
 } // namespace
 
+bool bagInHand(const Ctx& c, int side) {
+    const Skeleton& k = c.sk;
+    // The left hand carries it while it hangs free: not seated, holding nothing, carrying
+    // nothing, and below the chest (a hand raised to the face or the hair puts it on the
+    // shoulder).
+    return c.look.handbag && side == 0 && c.pose.seatY <= 0 && c.ex.left == Prop::None &&
+           !isTwoHanded(c.ex.left) && c.pose.gripL < 0.5 && k.hand[0].y < k.chest.y;
+}
+
+void drawBagInHand(const Ctx& c, int side) {
+    if (!bagInHand(c, side)) return;
+    const Skeleton& k = c.sk;
+    const double T = k.m.T;
+    cairo_t* cr = c.cr;
+    const V2 grip = c.P(k.hand[side]);
+    // The bag hangs from the fist and swings a little way along with the arm: it leans
+    // forward or back by part of the arm's swing, in the plane the arm swings in.
+    const V3 arm = k.hand[side] - k.shoulder[side];
+    const double swing = std::atan2(dot(arm, k.body.fwd), std::max(1.0, -arm.y)) * 0.45;
+    const V2 hang = project(V3{0, -std::cos(swing), 0} + k.body.fwd * std::sin(swing));
+    const V2 down = len(hang) > 1e-6 ? norm(hang) : V2{0, 1};
+    const V2 across = perp(down) * -1.0;
+    const double w = 0.085 * T, h = 0.07 * T, handle = 0.045 * T;
+    const V2 top = grip + down * handle;
+    // The handle: a loop from both ends of the bag's top up through the closed hand.
+    const V2 a = top - across * (w * 0.28), b = top + across * (w * 0.28);
+    const V2 ca = grip - across * (w * 0.3) - down * 1.5,
+             cb = grip + across * (w * 0.3) - down * 1.5;
+    cairo_move_to(cr, a.x, a.y);
+    cairo_curve_to(cr, ca.x, ca.y, cb.x, cb.y, b.x, b.y);
+    strap(cr, c.look);
+    bagBody(cr, c.look, top, down, w, h);
+}
+
 void drawWorn(const Ctx& c, bool front) {
     const Look& l = c.look;
-    if (l.handbag) handbag(c, front);
+    if (l.handbag && !bagInHand(c, 0)) handbag(c, front);
     if (!front) return;
     if (l.openCollar) openCollar(c);
     if (l.rose) rose(c);
