@@ -172,7 +172,7 @@ std::vector<Look> makeLooks() {
       // the cast's tall build, long in the leg, narrow, her head a little smaller.
         Look l;
         l.name = "MissHarm";
-        l.height = 157, l.build = 0.78, l.legs = 1.16, l.headScale = 0.92;
+        l.height = 153, l.build = 0.78, l.legs = 1.16, l.headScale = 0.92;
         l.skin = hex(0xEED7C8), l.hair = hex(0x4A4A52), l.eyes = hex(0x3A3A3A);
         l.hairStyle = Hair::Bun;
         l.top = Top::Blazer, l.topColor = hex(0x5A5E6A), l.topColor2 = hex(0xE8E4F0);

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "content/characters/gaits.h"
 #include "content/characters/look.h"
@@ -14,6 +17,24 @@
 using namespace content::chars;
 
 namespace {
+
+// Pixels of a strip within `tol` of a colour in every channel (drawn at full cover).
+int pixelsNear(const Strip& s, Rgb c, int tol) {
+    cairo_surface_flush(s.canvas.surface());
+    const unsigned char* data = cairo_image_surface_get_data(s.canvas.surface());
+    const int stride = cairo_image_surface_get_stride(s.canvas.surface());
+    const int want[3] = {int(c.r * 255), int(c.g * 255), int(c.b * 255)};
+    int n = 0;
+    for (int y = 0; y < s.canvas.height(); ++y)
+        for (int x = 0; x < s.canvas.width(); ++x) {
+            const uint32_t p = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+            const int got[3] = {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+            if ((p >> 24) == 255 && std::abs(got[0] - want[0]) <= tol &&
+                std::abs(got[1] - want[1]) <= tol && std::abs(got[2] - want[2]) <= tol)
+                ++n;
+        }
+    return n;
+}
 
 // Screen point of a world point, relative to the engine's hand corner F of a body frame.
 V2 fromCorner(V3 p) {
@@ -147,4 +168,52 @@ TEST(CharacterRig, FarShoulderOfADiagonalWalkStaysUnderTheChin) {
                         << look.name << " " << viewName(v) << " frame " << k;
                 }
             }
+}
+
+TEST(CharacterRig, LongLegsRaiseTheBodyWithoutStretchingIt) {
+    // A tall build is the common one on longer legs: the feet stay on the floor, the hips
+    // rise by what the legs grew, the torso keeps its length, the seat its height.
+    Look common = *findLook("MissHarm");
+    common.legs = 1.0;
+    Look tall = common;
+    tall.legs = 1.2;
+    const Measures mc = measure(common), mt = measure(tall);
+    EXPECT_NEAR(mt.thigh + mt.shin, (mc.thigh + mc.shin) * 1.2, 1e-9);
+    const Skeleton c = solve(common, standPose(common, 0)), t = solve(tall, standPose(tall, 0));
+    EXPECT_NEAR(t.ankle[0].y, c.ankle[0].y, 0.5) << "feet on the floor";
+    const double rise = t.pelvis.y - c.pelvis.y;
+    EXPECT_GT(rise, 0.15 * (mc.thigh + mc.shin));
+    EXPECT_NEAR(t.shoulder[0].y - t.pelvis.y, c.shoulder[0].y - c.pelvis.y, 0.5);
+    EXPECT_NEAR(t.headC.y - c.headC.y, rise, 0.5);
+    EXPECT_NEAR(seatAnchor(tall, false).y, seatAnchor(common, false).y, 1e-9);
+    // The cast has one: its legs are the longest for its height.
+    double longest = 0;
+    std::string who;
+    for (const Look& l : allLooks()) {
+        const Measures m = measure(l);
+        const double legs = (m.thigh + m.shin) / (m.shoulderY + m.neck + 2 * m.headR);
+        if (legs > longest) longest = legs, who = l.name;
+    }
+    EXPECT_EQ(who, "MissHarm");
+}
+
+TEST(CharacterRig, HandbagHangsFromTheHandWhereverItWalksOrStands) {
+    // The bag is drawn with the left hand's sprites (free hands, every view: standing
+    // shows the front one), never on the body as well; carrying both hands hold the
+    // carried thing instead.
+    const Look& look = *findLook("Housewife");
+    ASSERT_TRUE(look.handbag);
+    for (View v : kViews) {
+        const int left = pixelsNear(handStrip(look, v, 0, false).strip, look.bagColor, 12);
+        EXPECT_GT(left, kWalkFrames * 12) << viewName(v) << ": the bag in the left hand";
+        EXPECT_EQ(pixelsNear(handStrip(look, v, 1, false).strip, look.bagColor, 12), 0)
+            << viewName(v);
+        EXPECT_EQ(pixelsNear(walkStrip(look, v), look.bagColor, 12), 0)
+            << viewName(v) << ": no second bag on the body";
+        EXPECT_EQ(pixelsNear(handStrip(look, v, 0, true).strip, look.bagColor, 12), 0)
+            << viewName(v) << ": carrying hands";
+    }
+    // Seated, it is back on her shoulder: at the table it shows at her hip.
+    std::vector<FramePose> seated{{sitPose(look, true, 0), {}}};
+    EXPECT_GT(pixelsNear(renderCropped(look, seated, Layer::All), look.bagColor, 12), 12);
 }
