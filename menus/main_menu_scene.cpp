@@ -55,7 +55,9 @@ void cMainMenu::StepButtons(int ms) {
     if (!start) return;
     if (start->x < sweepX) {
         // Sliding out (a page is open over the menu): each button trails the one before.
-        start->x = static_cast<int16_t>(start->x + ms);
+        // "start" stops at the sweep x: a step past it would read as the start of the
+        // slide-in, and the buttons would come back under the open page.
+        start->x = static_cast<int16_t>(std::min(start->x + ms, sweepX));
         for (int i = 1; i < kMenuButtons; ++i)
             if (UIWnd* b = Button(i))
                 b->x = static_cast<int16_t>(std::max(homeX, Button(i - 1)->x - kButtonGap));

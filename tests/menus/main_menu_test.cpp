@@ -9,13 +9,12 @@
 
 namespace {
 
-std::string layout() {
+std::string layout(int homeX = 700) {
     std::string s = "[mainmenu]\ntype=sprite\n";
     int y = 100;
     for (const char* b : {"start", "options", "scores", "player", "help", "exit"}) {
-        s += std::string("[") + b +
-             "]\ntype=ieButton\nx=700\nxs=200\nys=40\ny=" + std::to_string(y) + "\nname=" + b +
-             "\n";
+        s += std::string("[") + b + "]\ntype=ieButton\nx=" + std::to_string(homeX) +
+             "\nxs=200\nys=40\ny=" + std::to_string(y) + "\nname=" + b + "\n";
         y += 60;
     }
     return s;
@@ -92,6 +91,21 @@ TEST_F(MainMenu, APageSlidesTheButtonsOutAndClosingItBringsThemBack) {
     for (int i = 0; i < 60; ++i)
         m->Update(25);
     EXPECT_EQ(xs(*m), std::vector<int>(6, 700));
+}
+
+// A home x whose distance to the off-screen x is no whole number of 25 ms steps: the
+// buttons still stay out for as long as the page is open.
+TEST_F(MainMenu, ButtonsStayOutWhileAPageIsOpenWhateverTheirHome) {
+    standIn<kNavOptions>();
+    write(kMainMenuIni, layout(730));
+    auto* m = new cMainMenu(false);
+    root.AddChild(m);
+    steps(120);
+    ASSERT_EQ(xs(*m), std::vector<int>(6, 730));
+    m->Command(button(m, "options"));
+    for (int i = 0; i < 200; ++i)
+        m->Update(25);
+    EXPECT_EQ(xs(*m), (std::vector<int>{1300, 1250, 1200, 1150, 1100, 1050}));
 }
 
 TEST_F(MainMenu, StartLeadsToTheOpeningComicOnTheFirstDayElseToTheMap) {
