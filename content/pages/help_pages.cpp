@@ -375,9 +375,10 @@ void makeHelpPages(Pack& pack) {
 
     // What each page shows beside its text.
     // Pictures keep right of the text column (x 90 to 550); a picture listed later
-    // lies over an earlier one (the heroine stands behind her desk).
+    // lies over an earlier one (the heroine stands behind her desk, which hides her
+    // from the hips down).
     const std::vector<std::vector<Picture>> pictures = {
-        {{character("mirra1", "BreatheAndWink"), 640, 380, 8, 2000},
+        {{character("mirra1", "BreatheAndWink"), 640, 440, 8, 2000},
          {dir + "desk_key.tga", 580, 470, 1, 1},
          {character("Elegant", "joyStand"), 840, 390, 8, 1600, true}},
         {{dir + "wishes.tga", 580, 190, 1, 1},
