@@ -4,8 +4,12 @@
 // the map opens. It writes that player into the profile, so run it with a scratch
 // XDG_DATA_HOME.
 #include <string>
+#include <vector>
 
-// spec: "EPISODE[:LEVEL[:SCORE]]". False (with a message on stderr) when it does not parse.
-bool appParseMapSpec(const std::string& spec, int* episode, int* level, int* score);
+// text: "EPISODE[:LEVEL[:SCORE]]". False (with a message on stderr) when it does not parse.
+bool appParseMapSpec(const std::string& text, int* episode, int* level, int* score);
+// Made-up results of the days before the given level, which add up to the score, so the
+// calendar's week and episode sums agree with the score shown beside them.
+std::vector<int> appMadeUpDayScores(int level, int score);
 // Sets up the player and replaces every screen with the map.
 void appOpenMapForTesting(int episode, int level, int score);
