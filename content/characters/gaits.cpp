@@ -1,5 +1,6 @@
 #include "content/characters/gaits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace content::chars {
@@ -183,9 +184,11 @@ Pose walkPose(const Look& look, View v, double s, bool carry) {
         const double sgn = side == 0 ? -1 : 1;
         const double fwd = std::max(0.0, std::sin(sw));
         const double bend = 0.12 + 0.3 * fwd;
-        // The hand with a handbag holds it out from the body, where the bag hangs clear of
-        // the hips and skirt (hands are drawn behind the body from the front and back).
-        const double out = look.handbag && side == 0 ? 0.06 * m.T : 0.0;
+        // Hands are drawn behind the body from the front and back: on a wide figure they
+        // hang clear of the hips and skirt, and the hand with a handbag holds it out from
+        // the body where the bag shows beside the skirt.
+        const double clear = std::max(0.0, m.hipA * 1.2 + m.armR2 - m.shoulderW - 0.03 * m.T);
+        const double out = std::max(clear, look.handbag && side == 0 ? 0.06 * m.T : 0.0);
         const V3 h{sgn * (m.shoulderW + 0.03 * m.T + out - 0.035 * m.T * fwd),
                    m.shoulderY - armLen * std::cos(sw) * (1 - bend * 0.3),
                    armLen * std::sin(sw) + 0.015 * m.T};
