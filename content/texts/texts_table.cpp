@@ -33,7 +33,7 @@ constexpr TextEntry kTexts[] = {
     {"#MENU_MAIN_PLAYER", "Change player"},
     {"#MENU_MAIN_HELP", "How to play"},
     {"#MENU_MAIN_EXIT", "Quit"},
-    {"#MAIN_MENU_WELCOME_TEXT", "Welcome back,"},
+    {"#MAIN_MENU_WELCOME_TEXT", "Welcome,"},
 
     // Yes/no dialogs.
     {"#DLG_ABORT", "Leave this working day? Today's earnings will be lost."},
