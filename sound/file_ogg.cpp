@@ -75,6 +75,7 @@ int CFileOGG::OpenDecoder() {
     // The length comes from the last page's granule position. A file that claims far
     // more than its size could hold has a wrong one: count what really decodes.
     const bool plausible = claimed <= longest && claimed / kMostBytesPerFileByte <= source_.Size();
+    claimedLength = claimed;
     length = static_cast<uint32_t>(std::min<uint64_t>(claimed, longest));
     Rewind();
     if (!plausible) CountDecodedLength();
@@ -118,6 +119,15 @@ uint32_t CFileOGG::ReadSome(uint8_t* buffer, uint32_t count) {
     return static_cast<uint32_t>(got);
 }
 
+// The decoder's byte position stands after the last whole page it took; a page cut off
+// at the end of the file is never taken.
+uint64_t CFileOGG::BytesPastTheData() {
+    if (!decoderOpen_) return 0;
+    const ogg_int64_t taken = ov_raw_tell(&vf_);
+    if (taken < 0 || static_cast<uint64_t>(taken) >= source_.Size()) return 0;
+    return source_.Size() - static_cast<uint64_t>(taken);
+}
+
 int CFileOGG::Close(int code) {
     if (decoderOpen_) ov_clear(&vf_);
     decoderOpen_ = false;
@@ -125,6 +135,7 @@ int CFileOGG::Close(int code) {
     source_.Close();
     cursor_ = 0;
     length = 0;
+    claimedLength = 0;
     position = 0;
     return code;
 }

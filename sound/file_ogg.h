@@ -21,6 +21,7 @@ public:
     void Rewind() override;
     uint32_t Read(void* buffer, uint32_t length, bool loop) override;
     int Close(int code) override;
+    uint64_t BytesPastTheData() override;
 
 protected:
     uint32_t ReadSome(uint8_t* buffer, uint32_t length) override;

@@ -34,9 +34,17 @@ public:
     // Bytes of real data written to buffer (at most length).
     virtual uint32_t Read(void* buffer, uint32_t length, bool loop);
     virtual int Close(int code) { return code; }
+    // Once the data was read to its end: bytes at the end of the file that the reader
+    // could make nothing of, a sign of a file cut short where the header cannot tell
+    // (Ogg: a page cut off). 0 for a file that ends where its data does.
+    virtual uint64_t BytesPastTheData() { return 0; }
 
     WaveFormat format;
-    uint32_t length = 0;   // bytes of PCM data
+    uint32_t length = 0; // bytes of PCM data
+    // Bytes of PCM data the file's header claims. More than length when the file was cut
+    // short, ends inside a sample, or (Ogg) gives a wrong end position: the data ends
+    // early and the sound is shorter than made. The data checker names such files.
+    uint64_t claimedLength = 0;
     uint32_t position = 0; // bytes handed out since the last rewind
 
 protected:

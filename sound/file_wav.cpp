@@ -66,6 +66,7 @@ int CFileWAV::Parse() {
             haveFormat = true;
         } else if (!haveData && std::memcmp(chunk, "data", 4) == 0) {
             dataOffset_ = body;
+            claimedLength = size;
             dataSize = std::min<uint64_t>(size, end - body);
             haveData = true;
         }
@@ -93,6 +94,7 @@ uint32_t CFileWAV::ReadSome(uint8_t* buffer, uint32_t count) {
 int CFileWAV::Close(int code) {
     source_.Close();
     length = 0;
+    claimedLength = 0;
     position = 0;
     dataOffset_ = 0;
     return code;

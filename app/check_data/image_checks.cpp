@@ -33,6 +33,11 @@ bool jpegCutShort(const std::string& file, const uint8_t* bytes, std::size_t siz
     return size < 2 || bytes[size - 2] != 0xFF || bytes[size - 1] != 0xD9;
 }
 
+bool isTga(const std::string& file) {
+    const std::string lower = asciiToLower(file);
+    return lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".tga") == 0;
+}
+
 std::unique_ptr<cFileImage> readImage(CheckReport& report, const std::string& file, bool quiet) {
     ResBuffer bytes;
     const std::size_t size = resLoad(file.c_str(), bytes);
@@ -78,6 +83,10 @@ ImageInfo checkSprite(CheckReport& report, const std::string& file, MaskRule rul
     if (!dataFileExists(maskFile)) {
         if (rule == MaskRule::Required)
             report.error(maskFile, "mask missing (needed by " + file + ")");
+        else if (info.bits == 24 && isTga(file))
+            // Without a mask a 24-bit TGA is drawn with colour-key holes only, which for a
+            // picture meant to have soft edges shows as a box.
+            report.warning(maskFile, "missing: " + file + " is drawn without soft edges");
         return info;
     }
     report.checked();

@@ -32,7 +32,6 @@
 #include "game/upgrades/school.h"
 #include "game/upgrades/shop.h"
 #include "game/upgrades/training_offer.h"
-#include "gfx/image.h"
 
 namespace {
 
@@ -75,10 +74,8 @@ struct NamedFile {
 };
 
 // Every data file named by a value of the INI file, in the order of its lines.
-void collectNames(const fs::path& ini, std::vector<NamedFile>& out) {
-    std::ifstream in(ini, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::string iniName = ini.generic_string();
+void collectNames(const std::string& iniName, const std::string& text,
+                  std::vector<NamedFile>& out) {
     std::string section;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -100,16 +97,6 @@ void collectNames(const fs::path& ini, std::vector<NamedFile>& out) {
     }
 }
 
-// A 24-bit TGA picture without a mask file beside it.
-bool lacksMask(const std::string& file, const std::string& lower) {
-    if (!endsWith(lower, ".tga") || dataFileExists(derivedMaskName(file))) return false;
-    ResBuffer bytes;
-    const std::size_t size = resLoad(file.c_str(), bytes);
-    if (size == 0) return false;
-    std::unique_ptr<cFileImage> img = imgOpen(file.c_str());
-    return img && img->LoadMemory(std::move(bytes), size) == 0 && img->bits == 24;
-}
-
 void checkNamedFile(CheckReport& report, const NamedFile& n) {
     const std::string lower = asciiToLower(n.file);
     if (isPicture(lower)) {
@@ -118,10 +105,7 @@ void checkNamedFile(CheckReport& report, const NamedFile& n) {
             report.error(n.file, "missing (named by " + n.where + ")");
             return;
         }
-        if (!checkSprite(report, n.file, MaskRule::Optional).ok) return;
-        if (lacksMask(n.file, lower))
-            report.warning(derivedMaskName(n.file),
-                           "missing: " + n.file + " is drawn without soft edges");
+        checkSprite(report, n.file, MaskRule::Optional);
         return;
     }
     report.checked();
@@ -146,8 +130,17 @@ void checkNamedFiles(CheckReport& report) {
             inis.push_back(e.path().lexically_normal());
     std::sort(inis.begin(), inis.end());
     std::vector<NamedFile> named;
-    for (const fs::path& ini : inis)
-        collectNames(ini, named);
+    for (const fs::path& ini : inis) {
+        std::ifstream in(ini, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        // The reader takes a last line without its line end as it stands, so a file cut
+        // inside a line loses a key or keeps a shortened value without a word.
+        if (!text.empty() && text.back() != '\n')
+            report.warning(ini.generic_string(),
+                           "its last line has no line end: the file may be cut short");
+        collectNames(ini.generic_string(), text, named);
+    }
     std::set<std::string> seen; // each file once, at its first mention
     for (const NamedFile& n : named)
         if (seen.insert(asciiToLower(n.file)).second) checkNamedFile(report, n);

@@ -1,16 +1,15 @@
 // data/sounds/sounds.ini and data/snd/music.ini: every sound event the engine plays is
-// there, every section names a file the engine's readers open, every event's variants
-// name sounds of the script; the music tracks decode.
+// there, every section names a file the engine's readers read to its end, every event's
+// variants name sounds of the script; the music tracks decode to their end.
 #include <map>
-#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/check_data/check_registry.h"
-#include "app/check_data/image_checks.h"
+#include "app/check_data/sound_file_check.h"
 #include "base/text.h"
 #include "files/ini.h"
-#include "sound/file_snd.h"
 
 namespace {
 
@@ -30,32 +29,6 @@ constexpr const char* kEvents[] = {
 constexpr const char* kTracks[] = {"data/SOUNDS/menu.ogg", "data/SOUNDS/music1.ogg",
                                    "data/SOUNDS/music2.ogg", "data/SOUNDS/music3.ogg",
                                    "data/SOUNDS/music4.ogg"};
-
-// Opens a sound file with the engine's reader and reads a little of it.
-bool checkSoundFile(CheckReport& report, const std::string& file, const std::string& where) {
-    report.checked();
-    if (!dataFileExists(file)) {
-        report.error(file, "missing (named by " + where + ")");
-        return false;
-    }
-    std::unique_ptr<CFileSND> reader = sndMakeReader(file.c_str());
-    if (!reader) {
-        report.error(file, "not a .wav or .ogg file (named by " + where + ")");
-        return false;
-    }
-    if (reader->Open(file.c_str()) != 0 || reader->length == 0 ||
-        reader->format.formatTag != kWaveFormatPcm || reader->format.channels == 0 ||
-        reader->format.samplesPerSec == 0) {
-        report.error(file, "cannot be read as sound (named by " + where + ")");
-        return false;
-    }
-    std::vector<uint8_t> buf(4096);
-    if (reader->Read(buf.data(), uint32_t(buf.size()), false) == 0) {
-        report.error(file, "holds no sound data");
-        return false;
-    }
-    return true;
-}
 
 void checkSoundScript(CheckReport& report) {
     report.checked();
@@ -96,19 +69,23 @@ void checkSoundScript(CheckReport& report) {
         if (it == playable.end())
             report.error(kScript, std::string("sound event [") + e + "] is missing");
         else if (!it->second)
-            report.error(kScript, std::string("sound event [") + e + "] has no playable sound");
+            report.error(kScript,
+                         std::string("sound event [") + e + "] has no sound that plays in full");
     }
 }
 
 void checkMusic(CheckReport& report) {
+    // Each track is decoded once, however many names lead to it (decoding is the
+    // validator's slowest part).
+    std::set<std::string> decoded;
     for (const char* t : kTracks)
-        checkSoundFile(report, t, "the game");
+        if (decoded.insert(asciiToLower(t)).second) checkSoundFile(report, t, "the game");
     report.checked();
     for (const std::string& s : iniSectionList(kMusicList)) {
         const std::string file = iniGetString(kMusicList, s.c_str(), "name");
         if (file.empty())
             report.error(kMusicList, "[" + s + "] names no file");
-        else
+        else if (decoded.insert(asciiToLower(file)).second)
             checkSoundFile(report, file, std::string(kMusicList) + " [" + s + "]");
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/check_data/check_registry.h"
+#include "app/check_data/image_checks.h"
 #include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -67,6 +68,18 @@ void writeTga32(const fs::path& p, int w, int h) {
     bytes[16] = 32;
     bytes[17] = 0x28; // 8 alpha bits, rows top to bottom
     bytes.append(std::size_t(w) * std::size_t(h) * 4, '\0');
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A TGA of one flat grey, rows top to bottom: 24 bits, or 8 (a grey mask).
+void writeTga(const fs::path& p, int w, int h, int bits) {
+    std::string bytes(18, '\0');
+    bytes[2] = bits == 8 ? 3 : 2;
+    bytes[12] = char(w & 255), bytes[13] = char(w >> 8);
+    bytes[14] = char(h & 255), bytes[15] = char(h >> 8);
+    bytes[16] = char(bits);
+    bytes[17] = 0x20;
+    bytes.append(std::size_t(w) * std::size_t(h) * std::size_t(bits / 8), '\x40');
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
 }
 
@@ -183,6 +196,49 @@ TEST(CheckData, DeletedMaskIsNamedInAWarning) {
               std::string::npos)
         << allLines(report);
     fs::remove_all(dir);
+}
+
+// Pictures the game loads by fixed names (the dialog frame, the button skin) go through
+// the same sprite check: a 24-bit picture whose mask is gone is named in a warning, a
+// 32-bit one (its own alpha) or one with its mask is not.
+TEST(CheckData, SpriteCheckWarnsOfAMissingMaskOnlyWhereItShows) {
+    const fs::path dir = test_support::freshScratchPath();
+    writeTga(dir / "plain.tga", 8, 4, 24);
+    writeTga32(dir / "alpha.tga", 8, 4);
+    writeTga(dir / "masked.tga", 8, 4, 24);
+    writeTga(dir / "_masked.tga", 8, 4, 8);
+    const struct {
+        const char* file;
+        bool warned;
+    } cases[] = {{"plain.tga", true}, {"alpha.tga", false}, {"masked.tga", false}};
+    for (const auto& c : cases) {
+        CheckReport report;
+        const std::string file = (dir / c.file).string();
+        EXPECT_TRUE(checkSprite(report, file, MaskRule::Optional).ok) << c.file;
+        EXPECT_EQ(report.errors(), 0) << allLines(report);
+        EXPECT_EQ(report.warnings(), c.warned ? 1 : 0) << c.file << "\n" << allLines(report);
+        if (c.warned) {
+            EXPECT_NE(allLines(report).find("warning: " + derivedMaskName(file) +
+                                            ": missing: " + file + " is drawn without soft edges"),
+                      std::string::npos)
+                << allLines(report);
+        }
+    }
+}
+
+// An INI file cut inside a line reads as a shorter file with a clipped last line: the
+// missing line end is what names it. A pack of two small tables shows it (the rest of the
+// pack is missing, which the other checks report).
+TEST(CheckData, IniCutInsideALineIsNamed) {
+    const fs::path dir = test_support::freshScratchPath();
+    fs::create_directories(dir / "data");
+    fs::copy(fs::path(HOTEL_PACK) / "game.ini", dir / "game.ini");
+    std::ofstream(dir / "data/cut.ini", std::ios::binary) << "[a]\r\nkey=1\r\nwait_ti";
+    std::ofstream(dir / "data/whole.ini", std::ios::binary) << "[a]\r\nkey=1\r\n";
+    const std::string lines = allLines(checkDataReport(dir.c_str()));
+    EXPECT_NE(lines.find("warning: data/cut.ini: its last line has no line end"), std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("data/whole.ini: its last line"), std::string::npos) << lines;
 }
 
 } // namespace

@@ -130,6 +130,7 @@ TEST(SoundReaders, BrokenWavFilesAreReadWithinTheirBytesOrRefused) {
     CFileWAV r;
     ASSERT_EQ(r.OpenMemory(cut.data(), cut.size()), 0);
     EXPECT_EQ(r.length, 4u);
+    EXPECT_EQ(r.claimedLength, pcm.size()); // what the header claims, for the data checker
 }
 
 TEST(SoundReaders, MissingFilesAndUnknownExtensionsAreRefused) {
