@@ -81,7 +81,9 @@ void checkMusic(CheckReport& report) {
     for (const char* t : kTracks)
         if (decoded.insert(asciiToLower(t)).second) checkSoundFile(report, t, "the game");
     report.checked();
-    for (const std::string& s : iniSectionList(kMusicList)) {
+    const std::vector<std::string> sections = iniSectionList(kMusicList);
+    if (sections.empty()) report.error(kMusicList, "missing or without sections");
+    for (const std::string& s : sections) {
         const std::string file = iniGetString(kMusicList, s.c_str(), "name");
         if (file.empty())
             report.error(kMusicList, "[" + s + "] names no file");

@@ -176,6 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   fs::file_size(d / "data/textfont.jpg") / 2);
                  },
                  "error: data/textfont.jpg: cut short"},
+        Breakage{"music_list_deleted",
+                 [](const fs::path& d) { fs::remove(d / "data/snd/music.ini"); },
+                 "error: data/snd/music.ini: missing"},
         Breakage{"school_layout_deleted",
                  [](const fs::path& d) { fs::remove(d / "data/school/main.ini"); },
                  "error: data/school/main.ini: missing"}),
