@@ -19,7 +19,7 @@ void placeReception(HotelWriter& h, const Palette& p, int x, int front, bool upg
         .shop({d.section})
         .area(x, front - 45, x + kDeskW - 1, front - 1)
         .access(x + kHomeDX, front - 85)
-        .additional(x + kGuestDX, front + 25)
+        .additional(x + kGuestDX, front + kGuestDY)
         .key("sqr", sq.section)
         .key("TaskSprite", "task_key")
         .key("ReturningType", "key")

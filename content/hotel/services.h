@@ -15,10 +15,12 @@ namespace content::hotel {
 
 // The desk with its side pieces, news rack and telephone, for the base (name
 // "reception") or upgraded ("reception_u") look. The heroine stands behind the desk at
-// (x + kHomeDX, front - 85), the guest checks in at (x + kGuestDX, front + 25): apart, so
-// that the guest never hides her.
+// (x + kHomeDX, front - 85), the guest checks in at (x + kGuestDX, front + kGuestDY):
+// apart, so that the guest never hides her, and well in front of the desk, so that the
+// guest's legs and hips stand clear of it (a click on the guest over the desk is a click
+// on the desk, and the key is handed only by a click on the guest).
 inline constexpr int kDeskW = 170, kSideW = 50;
-inline constexpr int kHomeDX = 60, kGuestDX = 110;
+inline constexpr int kHomeDX = 60, kGuestDX = 110, kGuestDY = 70;
 void placeReception(HotelWriter& h, const Palette& p, int x, int front, bool upgraded);
 // The news rack on the desk's left piece and the telephone on its right piece.
 void placeNewsAndPhone(HotelWriter& h, const Palette& p, int x, int front, bool upgraded);

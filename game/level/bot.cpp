@@ -78,9 +78,10 @@ sAction deskWork(cLevel& l) {
     cHero* d = l.reception.deskGuest;
     if (!d || d->moving) return {};
     const cCursor* c = GetCursor();
-    // The head: the body overlaps the desk, and a click on the desk fetches a key.
+    // The legs, in front of the desk: higher up the body overlaps the desk, and a
+    // click there is a click on the desk.
     if (c && c->kind == kCursorKey)
-        return at(static_cast<int>(d->x), static_cast<int>(d->y) - 140, eWho::Heroine);
+        return at(static_cast<int>(d->x), static_cast<int>(d->y) - 20, eWho::Heroine);
     if (HasCommand(l.heroine, kCmdUseObject, &l.reception, 0) ||
         HasCommand(l.heroine, kCmdHandKey, &l.reception))
         return {};

@@ -33,3 +33,13 @@ if(TARGET hotel AND TARGET hotel_pack)
   set_tests_properties(game_shop_school_run PROPERTIES LABELS game TIMEOUT 180
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
+
+# The first check-in clicked as a new player does: the guest in front of the desk
+# takes the key.
+if(TARGET hotel AND TARGET hotel_pack)
+  add_test(NAME game_first_key_run
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/first_key_run.sh $<TARGET_FILE:hotel>
+            ${HOTEL_RUN_DIR} ${CMAKE_CURRENT_BINARY_DIR}/first_key_run)
+  set_tests_properties(game_first_key_run PROPERTIES LABELS game TIMEOUT 180
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endif()
