@@ -10,6 +10,66 @@
 
 namespace content::chars::head {
 
+namespace {
+
+// Where the strands of a style start: the knot hair is pulled back into, else the whorl
+// on the crown they fall from. Curls and an afro show no strands; nor does the grey hair
+// under the doorman's cap, which stays plain.
+bool strandSource(const Look& l, double& lat) {
+    if (l.hat == Hat::DoormanCap) return false;
+    switch (l.hairStyle) {
+    case Hair::Bun:
+    case Hair::Ponytail:
+        lat = 0.55;
+        return true;
+    case Hair::Updo:
+        lat = 1.15;
+        return true;
+    case Hair::Curly:
+    case Hair::Afro:
+    case Hair::Bald:
+        return false;
+    default:
+        lat = 1.2;
+        return true;
+    }
+}
+
+// Strands over the hair: lines along great circles of the head from the style's source,
+// curling a little as they go, dark and light in turn. Seen from the side or behind they
+// break the mass into locks; the caller clips them to the hair.
+void hairStrands(const HeadGeo& g, Rgb col, double r = 1.01) {
+    double lat = 0;
+    if (!strandSource(g.c.look, lat)) return;
+    cairo_t* cr = g.c.cr;
+    const V3 a = g.dir(lat, kPi);
+    const V3 u = norm(cross(a, g.H.right));
+    constexpr int kStrands = 16;
+    for (int k = 0; k < kStrands; ++k) {
+        cairo_new_path(cr);
+        bool pen = false;
+        for (int i = 0; i <= 14; ++i) {
+            const double theta = 0.3 + 1.6 * i / 14;
+            const double phi = 2 * kPi * (k + 0.3 * (k % 3)) / kStrands + 0.25 * theta;
+            const V3 d = rotate(a, rotate(u, a, phi), theta);
+            if (dot(d, toCamera()) <= 0.05) {
+                pen = false;
+                continue;
+            }
+            const V2 q = g.c.P(g.C + d * (g.R * r));
+            pen ? cairo_line_to(cr, q.x, q.y) : cairo_move_to(cr, q.x, q.y);
+            pen = true;
+        }
+        const bool dark = k % 2 == 0;
+        setRgb(cr, dark ? mixRgb(col, kInk, 0.45) : shade(col, 0.35), dark ? 0.55 : 0.45);
+        cairo_set_line_width(cr, dark ? 0.9 : 0.8);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+}
+
+} // namespace
+
 // Hair over the skull: the sphere minus the face cap.
 void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
     const Look& l = g.c.look;
@@ -62,7 +122,8 @@ void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
                 paintFlat(cr, hex(0xF4F1EA));
             }
         }
-    } else { // shine: a light arc on the upper left
+    } else { // strands, and a shine: a light arc on the upper left
+        hairStrands(g, col);
         const V2 c = g.centre();
         cairo_new_path(cr);
         cairo_arc(cr, c.x, c.y, g.R * 0.72, deg(200), deg(250));
@@ -174,6 +235,7 @@ void hairMass(const HeadGeo& g) {
     cairo_push_group(cr);
     massPath();
     paint(cr, col, 0, 1.0);
+    hairStrands(g, col, 1.08);
     const V2 shineC = hc + V2{-R * 0.1, -R * 0.05};
     cairo_new_path(cr);
     cairo_arc(cr, shineC.x, shineC.y, R * 0.78, deg(205), deg(250));
@@ -219,20 +281,18 @@ void hairMass(const HeadGeo& g) {
 }
 
 // A high ponytail with volume: a fuller mass of hair round the skull, a fringe over the
-// forehead and a wavy tail that swings behind the head as she walks, a little after her
-// steps (fxPhase is the walk's phase).
+// forehead and a wavy tail that swings behind the head as she walks, trailing her sway
+// and bob.
 void ponytailVolume(const HeadGeo& g, bool before) {
     cairo_t* cr = g.c.cr;
     const double R = g.R;
     if (!before) hairMass(g);
     const V3 root = g.at(0.55, kPi, 1.02);
     if ((depthOf(root) < depthOf(g.C)) == before) {
-        const double ph = g.c.pose.fxPhase - 0.12;
-        const double swing = std::sin(ph * 2 * kPi) * 0.32 * R;
-        const double bounce = std::cos(ph * 4 * kPi) * 0.08 * R;
-        const V3 tip =
-            root - g.H.fwd * (R * 0.38) - V3{0, R * 1.45 + bounce, 0} + g.H.right * swing;
-        const V3 mid = lerp(root, tip, 0.45) - g.H.fwd * (R * 0.2) + g.H.right * (swing * 0.3);
+        // The tip trails the head's motion (the pose's hanging-hair lag), the middle less.
+        const V3 lag = g.H.right * g.c.pose.hairSwing + V3{0, g.c.pose.hairLift, 0};
+        const V3 tip = root - g.H.fwd * (R * 0.38) - V3{0, R * 1.45, 0} + lag;
+        const V3 mid = lerp(root, tip, 0.45) - g.H.fwd * (R * 0.2) - lag * 0.2;
         const V2 a = g.c.P(root), m = g.c.P(mid), b = g.c.P(tip);
         cairo_move_to(cr, a.x - R * 0.28, a.y);
         cairo_curve_to(cr, m.x - R * 0.6, m.y - R * 0.1, b.x - R * 0.35, b.y - R * 0.3, b.x, b.y);
@@ -336,6 +396,30 @@ void braidsVolume(const HeadGeo& g, bool before) {
     }
 }
 
+// The quiff's one lock falling forward from the roll over the forehead: broad at its
+// root, tapering to a point that curls back, inked, with a shine along it, wide enough
+// to read at 1:1.
+void quiffLock(const HeadGeo& g) {
+    cairo_t* cr = g.c.cr;
+    const double R = g.R;
+    const Rgb col = g.c.look.hair;
+    const V2 a = g.c.P(g.at(0.92, 0.22, 1.27) + g.H.fwd * (R * 0.08));
+    const V2 m = g.P(0.66, 0.4, 1.12), e = g.P(0.42, 0.26, 1.04);
+    const V2 n = perp(norm(e - a)) * (R * 0.16); // half the root's width across the lock
+    cairo_move_to(cr, a.x - n.x, a.y - n.y);
+    cairo_curve_to(cr, m.x - n.x, m.y - n.y, m.x - n.x * 0.3, m.y - n.y * 0.3, e.x, e.y);
+    cairo_curve_to(cr, e.x + n.x * 0.9, e.y + n.y * 0.9, m.x + n.x * 1.1, m.y + n.y * 1.1,
+                   a.x + n.x, a.y + n.y);
+    cairo_close_path(cr);
+    paint(cr, col, 1.3, 0.4);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_curve_to(cr, m.x, m.y, m.x, m.y, lerp(m, e, 0.6).x, lerp(m, e, 0.6).y);
+    setRgb(cr, shade(col, 0.5), 0.8);
+    cairo_set_line_width(cr, 1.0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 // A quiff: the front hair swept up and back into a rolled crest over the forehead, with
 // one lock falling forward. Facing away, the crest shows over the crown behind the head.
 void pompadourVolume(const HeadGeo& g, bool before) {
@@ -368,18 +452,7 @@ void pompadourVolume(const HeadGeo& g, bool before) {
     cairo_set_line_width(cr, R * 0.1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    {
-        const V2 a = g.c.P(g.at(0.92, 0.25, 1.29) + g.H.fwd * (R * 0.08));
-        const V2 m = g.P(0.7, 0.38, 1.12), e = g.P(0.5, 0.3, 1.04);
-        cairo_move_to(cr, a.x, a.y);
-        cairo_curve_to(cr, m.x, m.y, m.x, m.y, e.x, e.y);
-        setRgb(cr, kInk);
-        cairo_set_line_width(cr, 2.6);
-        cairo_stroke_preserve(cr);
-        setRgb(cr, col);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
-    }
+    quiffLock(g);
 }
 
 void shortVolume(const HeadGeo& g, bool before) {

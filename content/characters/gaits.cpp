@@ -133,7 +133,10 @@ void carryArms(const Look& look, View v, Pose& p) {
     }
 }
 
-Pose walkPose(const Look& look, View v, double s, bool carry) {
+namespace {
+
+// The walk without its hanging hair.
+Pose stridePose(const Look& look, View v, double s, bool carry) {
     const Measures m = measure(look);
     Pose p = standingPose(look, viewYaw(v));
     // Half a step, world units. Front and back views step towards the camera, where depth
@@ -214,6 +217,26 @@ Pose walkPose(const Look& look, View v, double s, bool carry) {
     return p;
 }
 
+// Where hanging hair is tied on: high on the back of the head.
+V3 hairRoot(const Skeleton& k) {
+    return k.headC - k.head.fwd * k.m.headR + k.head.up * (0.5 * k.m.headR);
+}
+
+} // namespace
+
+Pose walkPose(const Look& look, View v, double s, bool carry) {
+    Pose p = stridePose(look, v, s, carry);
+    // Hanging hair follows its root a frame and a half late: its tip hangs where the root
+    // was then, so it swings against the head's sway and turn and lifts as the body drops.
+    constexpr double kLag = 0.15;
+    const Skeleton now = solve(look, stridePose(look, v, s, false));
+    const Skeleton then = solve(look, stridePose(look, v, s + 1 - kLag, false));
+    const V3 lag = (hairRoot(then) - hairRoot(now)) * 1.3;
+    p.hairSwing = dot(lag, now.body.right);
+    p.hairLift = lag.y;
+    return p;
+}
+
 Pose standPose(const Look& look, double breath) {
     const Measures m = measure(look);
     Pose p = walkPose(look, View::Front, walkPhase(standFrame()), false);
@@ -228,7 +251,7 @@ Pose standPose(const Look& look, double breath) {
     p.pelvisLift = 0;
     p.pelvisLift = walkPelvis - legPelvisHeight(m, p);
     p.rootX = 0, p.roll = 0, p.twist = 0, p.hipYaw = 0, p.hemSwing = 0, p.headYaw = 0,
-    p.headTilt = 0;
+    p.headTilt = 0, p.hairSwing = 0, p.hairLift = 0;
     p.breath = breath;
     p.headPitch = -1.5 * breath;
     return p;

@@ -52,6 +52,9 @@ struct Pose {
     double propAngle = 0; // free parameter for a held thing (tilt of a cup, can...)
     double fxPhase = 0;   // 0..1 progress of the effect of the key
     double hemSwing = 0;  // a skirt's hem trailing the stride: forward (+) or back, world units
+    // Hanging hair (a ponytail, braids) trailing the head's sway, turn and bob: to the
+    // character's right (+) and up (+), world units at the tip.
+    double hairSwing = 0, hairLift = 0;
 };
 inline constexpr int kPoseFields = sizeof(Pose) / sizeof(double);
 static_assert(sizeof(Pose) == kPoseFields * sizeof(double));
