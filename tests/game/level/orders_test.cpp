@@ -25,9 +25,10 @@ protected:
         }));
         return *level->reception.deskGuest;
     }
-    // The guest's head: its body overlaps the desk, where a click fetches a key.
-    void ClickHead(const cHero& g) {
-        ClickWorld(static_cast<int>(g.x), static_cast<int>(g.y) - 140);
+    // The guest's legs, clear of the desk in front of it: higher up its body overlaps
+    // the desk, where a click fetches a key.
+    void ClickLegs(const cHero& g) {
+        ClickWorld(static_cast<int>(g.x), static_cast<int>(g.y) - 20);
     }
     int Count(int kind, const cCommandTarget* object) const {
         return CountCommands(level->heroine, kind, object);
@@ -39,7 +40,7 @@ TEST_F(Orders, TheKeyGoesToTheDeskGuestWhileTheHeroineStillFetchesIt) {
     ClickCentre(level->reception);
     ASSERT_TRUE(HasCommand(level->heroine, kCmdUseObject, &level->reception, 0));
     ASSERT_NE(guest.target, nullptr);
-    ClickHead(guest);
+    ClickLegs(guest);
     EXPECT_EQ(LastEvent(), "order accepted");
     const sCommand* last = LastCommand(level->heroine);
     ASSERT_NE(last, nullptr);
