@@ -31,6 +31,58 @@ bool rowSpan(const sPointF p[3], float yc, float& xl, float& xr) {
     }
     return xl <= xr;
 }
+
+// u (or v) = A x + B y + C: the texture coordinate through the triangle's three corners.
+struct TexturePlane {
+    float A, B, C;
+};
+
+// The plane through the corners p with texture coordinates a1..a3; D is the negated
+// doubled area of the triangle.
+TexturePlane texturePlane(const sPointF p[3], float D, float a1, float a2, float a3) {
+    TexturePlane t;
+    t.A = ((a1 - a2) * (p[0].y - p[2].y) - (a1 - a3) * (p[0].y - p[1].y)) / D;
+    t.B = ((p[0].x - p[1].x) * (a1 - a3) - (p[0].x - p[2].x) * (a1 - a2)) / D;
+    t.C = a1 - t.A * p[0].x - t.B * p[0].y;
+    return t;
+}
+
+struct Texels {
+    const uint16_t* pixels;
+    const uint8_t* alpha; // null: opaque
+    int pitch;            // in pixels
+    int width, height;
+};
+
+// One texel over one target pixel with the triangle's operation.
+inline void putTexel(TriangleOp op, const Texels& src, int tu, int tv, uint16_t& d) {
+    const uint16_t s = src.pixels[std::ptrdiff_t(tv) * src.pitch + tu];
+    switch (op) {
+    case TriangleOp::Alpha: {
+        const int a = src.alpha ? src.alpha[std::ptrdiff_t(tv) * src.width + tu] : 255;
+        if (a <= 7) break;
+        d = a >= 248 ? s : px::blend(d, s, a);
+        break;
+    }
+    case TriangleOp::Add:
+        if (s) d = px::addSaturate(s, d);
+        break;
+    default:
+        if (s) d = s;
+        break;
+    }
+}
+
+// Pixels xa..xb-1 of a target row, the texture position (u, v) in 1/1024 texels stepping by
+// (du, dv) per pixel; positions outside the texture draw nothing.
+void drawSpan(TriangleOp op, const Texels& src, uint16_t* row, int xa, int xb, int32_t u, int32_t v,
+              int32_t du, int32_t dv) {
+    for (int x = xa; x < xb; ++x, u += du, v += dv) {
+        const int tu = u >> 10, tv = v >> 10;
+        if (tu < 0 || tv < 0 || tu >= src.width || tv >= src.height) continue;
+        putTexel(op, src, tu, tv, row[x]);
+    }
+}
 } // namespace
 
 void grDrawTriangle(sMaterial material, sPointF p1, sPointF p2, sPointF p3, sSprite* sprite,
@@ -46,60 +98,30 @@ void grDrawTriangle(sMaterial material, sPointF p1, sPointF p2, sPointF p3, sSpr
     float g = (p1.y - p2.y) * (p1.x - p3.x) - (p1.x - p2.x) * (p1.y - p3.y);
     if (g > 0.00001f) return;
     if (std::fabs(g) < 0.00001f) g = 0.00001f;
-    // u = A x + B y + C through the three points (same for v), in texels.
-    const float D = -g;
+    const sPointF pts[3] = {p1, p2, p3};
     const float W = sprite->width, H = sprite->height;
-    auto plane = [&](float a1, float a2, float a3, float& A, float& B, float& C) {
-        A = ((a1 - a2) * (p1.y - p3.y) - (a1 - a3) * (p1.y - p2.y)) / D;
-        B = ((p1.x - p2.x) * (a1 - a3) - (p1.x - p3.x) * (a1 - a2)) / D;
-        C = a1 - A * p1.x - B * p1.y;
-    };
-    float uA, uB, uC, vA, vB, vC;
-    plane(t1.x * W, t2.x * W, t3.x * W, uA, uB, uC);
-    plane(t1.y * H, t2.y * H, t3.y * H, vA, vB, vC);
+    // Texture coordinates in texels.
+    const TexturePlane pu = texturePlane(pts, -g, t1.x * W, t2.x * W, t3.x * W);
+    const TexturePlane pv = texturePlane(pts, -g, t1.y * H, t2.y * H, t3.y * H);
 
     const sFrameView frame = gfxFrameView(sprite, time);
-    const int spitch = sprite->pitch / 2;
-    const uint16_t* src = frame.pixels;
-    const uint8_t* alpha = frame.alpha;
+    const Texels src{frame.pixels, frame.alpha, sprite->pitch / 2, sprite->width, sprite->height};
     const int dpitch = target->pitch / 2;
     const sClipRect clip = gfxTargetClip(target);
-    const int L = clip.left, T = clip.top, R = clip.right, B = clip.bottom;
 
-    const sPointF pts[3] = {p1, p2, p3};
     const float top = std::min({p1.y, p2.y, p3.y}), bottom = std::max({p1.y, p2.y, p3.y});
-    const int yStart = std::max(int(std::lround(top)), T);
-    const int yEnd = std::min(int(std::lround(bottom)), B);
-    const int32_t du = int32_t(std::lround(uA * 1024)), dv = int32_t(std::lround(vA * 1024));
+    const int yStart = std::max(int(std::lround(top)), clip.top);
+    const int yEnd = std::min(int(std::lround(bottom)), clip.bottom);
+    const int32_t du = int32_t(std::lround(pu.A * 1024)), dv = int32_t(std::lround(pv.A * 1024));
     for (int y = yStart; y < yEnd; ++y) {
         float xl, xr;
         // Pixel centres decide coverage, so triangles sharing an edge neither overlap nor gap.
         if (!rowSpan(pts, y + 0.5f, xl, xr)) continue;
-        const int xa = std::max(int(std::ceil(xl - 0.5f)), L);
-        const int xb = std::min(int(std::ceil(xr - 0.5f)), R);
+        const int xa = std::max(int(std::ceil(xl - 0.5f)), clip.left);
+        const int xb = std::min(int(std::ceil(xr - 0.5f)), clip.right);
         if (xa >= xb) continue;
-        int32_t u = int32_t(std::lround((uA * xa + uB * y + uC) * 1024)) + 512;
-        int32_t v = int32_t(std::lround((vA * xa + vB * y + vC) * 1024)) + 512;
-        uint16_t* drow = target->pixels + std::ptrdiff_t(y) * dpitch;
-        for (int x = xa; x < xb; ++x, u += du, v += dv) {
-            const int tu = u >> 10, tv = v >> 10;
-            if (tu < 0 || tv < 0 || tu >= sprite->width || tv >= sprite->height) continue;
-            const uint16_t s = src[std::ptrdiff_t(tv) * spitch + tu];
-            uint16_t& d = drow[x];
-            switch (op) {
-            case TriangleOp::Alpha: {
-                const int a = alpha ? alpha[std::ptrdiff_t(tv) * sprite->width + tu] : 255;
-                if (a <= 7) break;
-                d = a >= 248 ? s : px::blend(d, s, a);
-                break;
-            }
-            case TriangleOp::Add:
-                if (s) d = px::addSaturate(s, d);
-                break;
-            default:
-                if (s) d = s;
-                break;
-            }
-        }
+        const int32_t u = int32_t(std::lround((pu.A * xa + pu.B * y + pu.C) * 1024)) + 512;
+        const int32_t v = int32_t(std::lround((pv.A * xa + pv.B * y + pv.C) * 1024)) + 512;
+        drawSpan(op, src, target->pixels + std::ptrdiff_t(y) * dpitch, xa, xb, u, v, du, dv);
     }
 }

@@ -11,6 +11,7 @@
 // level_orders.cpp, the scoring and closing in level_score.cpp.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "game/actors/hero.h"
 #include "game/level/balance.h"
@@ -172,6 +173,9 @@ private:
     void CountFreeRooms();
     void GuestArrives();
     void PlanWish(int place);
+    bool PlanArmchairWish(cHero& guest, cObject& wish);
+    void PlanTableWish(cHero& guest, sWishRecord& record);
+    void PlanArmorWish(cHero& guest, cArmor& armor, sWishRecord& record);
     void CheckOut(int place);
     void CheckEndOfDay(int ms);
     bool HotelTidy() const;
@@ -181,9 +185,21 @@ private:
 
     // Tutorial hints (level_hints.cpp).
     void TutorialHints();
+    bool FirstDayHints(bool keyCursor, bool maidSelected);
+    bool HintAtObject(int n, bool when, const cObject& object);
+    bool HintAtGuest(int n, bool when, const cHero* guest);
+    bool HintAtIcon(int n, bool when, int icon);
     // Opens tip n over the rectangle when `shown` holds; true when it opened.
     bool ShowHint(int n, bool shown, int x1, int y1, int x2, int y2, int side, bool inWorld);
     const cHero* FirstGuestWishing(const cCommandTarget& object) const;
+
+    // The step's pieces (level_update.cpp).
+    void CountSuitcases();
+    void EdgeScroll(int ms);
+    void UpdateDrawList(int ms);
+    void IntroStep(int ms);
+    void DayStep(int ms);
+    void LinkLamps();
 
     // Scoring (level_score.cpp).
     void Accounting();
@@ -196,9 +212,13 @@ private:
     int ClickRoomsToClean(int wx, int wy);
     int ClickBroken(int wx, int wy);
     int ClickGuests(int wx, int wy);
+    int ClickMaidWish(cHero& guest, int wx);
+    int ClickDoormanWish(cHero& guest, cCommandTarget& wish, int wx);
+    int ClickSuitcaseWish(cHero& guest, int wx);
     bool ClickHeroineWish(cHero& guest);
     bool ClickLampsAndUmbrellas(int wx, int wy);
     bool ClickServices(int wx, int wy);
+    int CupsLeft() const;
     bool ClickReception(int wx, int wy);
     bool ClickCash();
     bool ClickTrees(int wx, int wy);
@@ -208,6 +228,9 @@ private:
     void Deny(int wx);
     void HoverAt(int wx, int wy);
     void CollectTaskMarks();
+    void MarkHeroineTasks();
+    void MarkStaffTasks();
+    std::optional<sPoint16> FirstMarkApart(const cDrawList& item) const;
     void Mark(cDrawList* item);
     void DrawTaskMarks(cDrawList* item);
 

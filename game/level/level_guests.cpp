@@ -48,6 +48,38 @@ bool handsEmpty(const cHero& h) {
     return !h.leftHand.thing && !h.rightHand.thing;
 }
 
+// A service the guest has not wished for yet, drawn at random. A draw of exactly the count
+// wraps to 0 before the repeats are skipped, so a guest never wishes for the same service
+// twice.
+int drawNewWish(const sWishRecord& rec, int serviceCount) {
+    int o = static_cast<int>(static_cast<int64_t>(appRand()) * serviceCount / 32767);
+    if (o >= serviceCount) o = 0;
+    const auto made = [&](int index) {
+        for (int i = 0; i < rec.made; ++i)
+            if (rec.list[i] == index) return true;
+        return false;
+    };
+    while (made(o))
+        o = (o + 1) % serviceCount;
+    return o;
+}
+
+// An idle staff member steps forward while called (the doorman also while he carries
+// something) and goes back to the post once the call is over; `staffCall` is how long the
+// call has lasted.
+void answerCall(cHero& h, sPoint16 post, sPoint16 forward, bool called, bool staysWhileCarrying,
+                int staffCall) {
+    if (queueEmpty(h)) {
+        const bool carrying = staysWhileCarrying && !handsEmpty(h);
+        if (staffCall < kStaffCallMs && (called || carrying)) {
+            if (!atLastTarget(h, forward)) h.GoTo(forward.x, forward.y);
+        } else if ((!called || staffCall > kStaffCallMs) && !carrying && !atLastTarget(h, post)) {
+            h.GoTo(post.x, post.y);
+        }
+    }
+    h.present = (h.commandCount > 0 || !atLastTarget(h, post)) ? 1 : 0;
+}
+
 } // namespace
 
 int cLevel::FreeRooms() const {
@@ -139,71 +171,81 @@ void cLevel::PlanWish(int place) {
         return;
     }
     if (serviceCount <= 0 || !g.target) return;
-    // A draw of exactly the count wraps to 0 before the repeats are skipped, so a
-    // guest never wishes for the same service twice.
-    int o = static_cast<int>(static_cast<int64_t>(appRand()) * serviceCount / 32767);
-    if (o >= serviceCount) o = 0;
-    const auto made = [&](int index) {
-        for (int i = 0; i < rec.made; ++i)
-            if (rec.list[i] == index) return true;
-        return false;
-    };
-    while (made(o))
-        o = (o + 1) % serviceCount;
+    const int o = drawNewWish(rec, serviceCount);
     rec.list[rec.made++] = static_cast<int16_t>(o);
     cObject& t = *services[o];
-    cCommandTarget& room = *g.target;
     LogEvent(steps, "guest %d wishes %s", place, t.name.data());
 
     if (&t == &coffee || &t == &news) {
-        for (int i = 0; i < 2; ++i) {
-            cSofa& chair = armchairs[i];
-            if (!chair.HasSprite() || !chair.isFree) continue;
-            ++t.pending;
-            chair.isFree = 0;
-            g.QueueUse(room);
-            g.QueueUse(chair);
-            if (episode == 1 && lamps[0].HasSprite() && skyClock > 3 && !lamps[0].IsOn()) {
-                --t.pending;
-                ++lamps[0].pending;
-                ++lamps[1].pending;
-                g.QueueVisit(lamps[0]);
-            } else if (appRand() % 100 < 35 && umbrellas[i].HasSprite()) {
-                --t.pending;
-                g.QueueVisit(umbrellas[i]);
-            }
-            g.QueueVisit(t);
-            g.QueueUse(chair);
-            g.QueueUse(room);
-            return;
-        }
+        if (PlanArmchairWish(g, t)) return;
     } else if (&t == &kitchen) {
-        if (!table.isFree) {
-            --rec.made;
-            return;
-        }
-        ++kitchen.pending;
-        table.isFree = 0;
-        g.QueueUse(room);
-        g.QueueUse(table);
-        g.QueueVisit(kitchen);
-        g.QueueUse(table);
-        g.QueueUse(room);
+        PlanTableWish(g, rec);
         return;
     } else if (&t == &knight || &t == &shopWindow) {
-        cArmor& armor = static_cast<cArmor&>(t);
-        if (!armor.isFree) {
-            --rec.made;
-            return;
-        }
-        armor.isFree = 0;
-        g.QueueUse(room);
-        g.GoTo(armor.additionalAccessX, armor.additionalAccessY);
-        g.QueueVisit(armor);
-        g.QueueUse(room);
+        PlanArmorWish(g, static_cast<cArmor&>(t), rec);
         return;
     }
     g.QueueVisit(t);
+}
+
+// Coffee or the newspaper in a free armchair: the guest walks from the room to the chair
+// and, on the way, may ask for the lamp (the first hotel's evening) or the umbrella instead.
+// False when no armchair is free.
+bool cLevel::PlanArmchairWish(cHero& g, cObject& t) {
+    cCommandTarget& room = *g.target;
+    for (int i = 0; i < 2; ++i) {
+        cSofa& chair = armchairs[i];
+        if (!chair.HasSprite() || !chair.isFree) continue;
+        ++t.pending;
+        chair.isFree = 0;
+        g.QueueUse(room);
+        g.QueueUse(chair);
+        if (episode == 1 && lamps[0].HasSprite() && skyClock > 3 && !lamps[0].IsOn()) {
+            --t.pending;
+            ++lamps[0].pending;
+            ++lamps[1].pending;
+            g.QueueVisit(lamps[0]);
+        } else if (appRand() % 100 < 35 && umbrellas[i].HasSprite()) {
+            --t.pending;
+            g.QueueVisit(umbrellas[i]);
+        }
+        g.QueueVisit(t);
+        g.QueueUse(chair);
+        g.QueueUse(room);
+        return true;
+    }
+    return false;
+}
+
+// A meal at the table; a taken table withdraws the wish.
+void cLevel::PlanTableWish(cHero& g, sWishRecord& rec) {
+    if (!table.isFree) {
+        --rec.made;
+        return;
+    }
+    cCommandTarget& room = *g.target;
+    ++kitchen.pending;
+    table.isFree = 0;
+    g.QueueUse(room);
+    g.QueueUse(table);
+    g.QueueVisit(kitchen);
+    g.QueueUse(table);
+    g.QueueUse(room);
+}
+
+// The knight or the shop window, seen from its second access point; one in use withdraws
+// the wish.
+void cLevel::PlanArmorWish(cHero& g, cArmor& armor, sWishRecord& rec) {
+    if (!armor.isFree) {
+        --rec.made;
+        return;
+    }
+    cCommandTarget& room = *g.target;
+    armor.isFree = 0;
+    g.QueueUse(room);
+    g.GoTo(armor.additionalAccessX, armor.additionalAccessY);
+    g.QueueVisit(armor);
+    g.QueueUse(room);
 }
 
 void cLevel::CheckOut(int place) {
@@ -297,27 +339,10 @@ void cLevel::StaffMovement(int ms) {
     const bool porterSel = iface && iface->porterSelected;
     staffCall = (maidSel || porterSel) ? staffCall + ms : 0;
     const int d = episode == 2 ? 50 : 100;
-    if (queueEmpty(maid)) {
-        const sPoint16 forward{static_cast<int16_t>(maidPost.x + d), maidPost.y};
-        if (staffCall < kStaffCallMs && maidSel) {
-            if (!atLastTarget(maid, forward)) maid.GoTo(forward.x, forward.y);
-        } else if ((!maidSel || staffCall > kStaffCallMs) && !atLastTarget(maid, maidPost)) {
-            maid.GoTo(maidPost.x, maidPost.y);
-        }
-    }
-    maid.present = (maid.commandCount > 0 || !atLastTarget(maid, maidPost)) ? 1 : 0;
-
-    if (queueEmpty(doorman)) {
-        const sPoint16 forward{static_cast<int16_t>(doorPoint.x - d), doorPoint.y};
-        const bool carrying = !handsEmpty(doorman);
-        if (staffCall < kStaffCallMs && (porterSel || carrying)) {
-            if (!atLastTarget(doorman, forward)) doorman.GoTo(forward.x, forward.y);
-        } else if ((!porterSel || staffCall > kStaffCallMs) && !carrying &&
-                   !atLastTarget(doorman, doorPoint)) {
-            doorman.GoTo(doorPoint.x, doorPoint.y);
-        }
-    }
-    doorman.present = (doorman.commandCount > 0 || !atLastTarget(doorman, doorPoint)) ? 1 : 0;
+    answerCall(maid, maidPost, {static_cast<int16_t>(maidPost.x + d), maidPost.y}, maidSel, false,
+               staffCall);
+    answerCall(doorman, doorPoint, {static_cast<int16_t>(doorPoint.x - d), doorPoint.y}, porterSel,
+               true, staffCall);
 
     heroineIdle = queueEmpty(heroine) ? heroineIdle + ms : 0;
     const sPoint16 home{reception.accessX, reception.accessY};

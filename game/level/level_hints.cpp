@@ -55,52 +55,59 @@ bool cLevel::ShowHint(int n, bool shown, int x1, int y1, int x2, int y2, int sid
     return true;
 }
 
+// Tip n over an object, a guest or a panel icon when `when` holds; true when it opened.
+bool cLevel::HintAtObject(int n, bool when, const cObject& o) {
+    const sHintRect r = imageRect(o);
+    return ShowHint(n, when && o.HasSprite(), r.x1, r.y1, r.x2, r.y2, kArrowLeft, true);
+}
+
+bool cLevel::HintAtGuest(int n, bool when, const cHero* g) {
+    if (!when || !g) return false;
+    const sHintRect r = standingFrame(*g);
+    return ShowHint(n, true, r.x1, r.y1, r.x2, r.y2, kArrowLeft, true);
+}
+
+bool cLevel::HintAtIcon(int n, bool when, int which) {
+    int ix = 0, iy = 0, w = 0, h = 0;
+    if (!when || !iface->IconFrame(which, ix, iy, w, h)) return false;
+    return ShowHint(n, true, ix, iy, ix + w, iy + h, kArrowRight, false);
+}
+
+// Only one tip opens per step: a second one would hide the first, which the player would
+// then never see although it counts as shown.
 void cLevel::TutorialHints() {
     if (episode != 1) return;
-    // Only one tip opens per step: a second one would hide the first, which the
-    // player would then never see although it counts as shown.
-    const auto object = [&](int n, bool when, const cObject& o) {
-        const sHintRect r = imageRect(o);
-        return ShowHint(n, when && o.HasSprite(), r.x1, r.y1, r.x2, r.y2, kArrowLeft, true);
-    };
-    const auto guest = [&](int n, bool when, const cHero* g) {
-        if (!when || !g) return false;
-        const sHintRect r = standingFrame(*g);
-        return ShowHint(n, true, r.x1, r.y1, r.x2, r.y2, kArrowLeft, true);
-    };
-    const auto icon = [&](int n, bool when, int which) {
-        int ix = 0, iy = 0, w = 0, h = 0;
-        if (!when || !iface->IconFrame(which, ix, iy, w, h)) return false;
-        return ShowHint(n, true, ix, iy, ix + w, iy + h, kArrowRight, false);
-    };
-
     const bool keyCursor = CursorIsKey();
     const bool maidSelected = iface->maidSelected != 0;
-    if (levelNumber == 1) {
-        const cHero& first = guests[0];
-        const bool oneGuest = guestsArrived == 1;
-        const bool firstAtDesk =
-            oneGuest && standsOn(first, reception.additionalAccessX, reception.additionalAccessY);
-        const bool coffeeSecond = heroine.commandCount > 1 &&
-                                  heroine.commands[1].kind == kCmdTakeItem &&
-                                  heroine.commands[1].object == &coffee;
-        if (!keyCursor &&
-            object(1, firstAtDesk && first.commandClock == kFirstStepMs && !first.target,
-                   reception))
-            return;
-        if (guest(2, firstAtDesk && keyCursor, &first)) return;
-        if (keyCursor) return;
-        if (object(3, coffee.pending > 0, coffee)) return;
-        if (guest(4, coffeeSecond, FirstGuestWishing(coffee))) return;
-        if (icon(5, vacuum.pending > 0, kIconWaterClean)) return;
-        if (guest(6, !maid.moving && maidSelected && vacuum.pending > 0, FirstGuestWishing(vacuum)))
-            return;
-    }
+    if (levelNumber == 1 && FirstDayHints(keyCursor, maidSelected)) return;
     if (keyCursor) return;
     const char seen7 = TipFlag(7), seen8 = TipFlag(8), seen9 = TipFlag(9);
-    if (icon(7, seen7 == '1' && IsObjectOwned("tree_left") && dayClock > kTreeHintMs,
-             kIconWateringCan))
+    if (HintAtIcon(7, seen7 == '1' && IsObjectOwned("tree_left") && dayClock > kTreeHintMs,
+                   kIconWateringCan))
         return;
-    if (object(8, seen7 == '0' && seen8 == '1' && maidSelected, trees[0])) return;
-    object(9, seen7 == '0' && seen8 == '0' && seen9 == '1' && maidSelected, trees[1]);
+    if (HintAtObject(8, seen7 == '0' && seen8 == '1' && maidSelected, trees[0])) return;
+    HintAtObject(9, seen7 == '0' && seen8 == '0' && seen9 == '1' && maidSelected, trees[1]);
+}
+
+// The first day's tips, from the first guest at the desk to the maid's vacuum cleaner;
+// true when one opened or the key cursor holds the tips back.
+bool cLevel::FirstDayHints(bool keyCursor, bool maidSelected) {
+    const cHero& first = guests[0];
+    const bool oneGuest = guestsArrived == 1;
+    const bool firstAtDesk =
+        oneGuest && standsOn(first, reception.additionalAccessX, reception.additionalAccessY);
+    const bool coffeeSecond = heroine.commandCount > 1 &&
+                              heroine.commands[1].kind == kCmdTakeItem &&
+                              heroine.commands[1].object == &coffee;
+    if (!keyCursor &&
+        HintAtObject(1, firstAtDesk && first.commandClock == kFirstStepMs && !first.target,
+                     reception))
+        return true;
+    if (HintAtGuest(2, firstAtDesk && keyCursor, &first)) return true;
+    if (keyCursor) return true;
+    if (HintAtObject(3, coffee.pending > 0, coffee)) return true;
+    if (HintAtGuest(4, coffeeSecond, FirstGuestWishing(coffee))) return true;
+    if (HintAtIcon(5, vacuum.pending > 0, kIconWaterClean)) return true;
+    return HintAtGuest(6, !maid.moving && maidSelected && vacuum.pending > 0,
+                       FirstGuestWishing(vacuum));
 }

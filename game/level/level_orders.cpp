@@ -219,52 +219,68 @@ int cLevel::ClickGuests(int wx, int wy) {
         if (!g.wished || !g.place || !g.HitTest(packPoint(wx, wy))) continue;
         cCommandTarget* w = g.wished;
         if ((w == &vacuum && loaded(vacuum)) || (w == &dryClean && loaded(dryClean)) ||
-            (w == &pillow && loaded(pillow))) {
-            if (!iface->maidSelected || !g.target || HasCommand(maid, kCmdUseObject, g.target)) {
-                g.pulse = kPulseMs;
-                Deny(wx);
-                return -1;
-            }
-            Accept(wx);
-            maid.GoToFacing(g.target->accessX, g.target->accessY);
-            queue(maid, kCmdUseObject, g.target, kRoomCleanPhase);
-            return 1;
-        }
+            (w == &pillow && loaded(pillow)))
+            return ClickMaidWish(g, wx);
         if ((w == &knight || w == &shopWindow) && static_cast<cObject*>(w)->working) {
-            if (!iface->porterSelected) {
-                g.pulse = kPulseMs;
-                Deny(wx);
-                return -1;
-            }
-            if (!HasCommand(doorman, kCmdUseObject, w)) {
-                Accept(wx);
-                doorman.GoToFacing(w->accessX, w->accessY);
-                queue(doorman, kCmdUseObject, w);
-                return 1;
-            }
+            if (const int result = ClickDoormanWish(g, *w, wx); result != 0) return result;
         } else if (w == &suitcase && iface->porterSelected) {
-            if (hasHandOverFor(doorman, g)) {
-                g.pulse = kPulseMs;
-                Deny(wx);
-                return -1;
-            }
-            sHandBlock* hand = freePlannedHand(doorman);
-            if (!hand || suitcase.pending <= 0) return -1;
-            if (CountCommands(doorman, kCmdTakeItem, &suitcase) < suitcase.pending) {
-                Accept(wx);
-                hand->thing = &suitcase.inHand;
-                doorman.GoTo(suitcase.accessX, suitcase.accessY);
-                queue(doorman, kCmdTakeItem, &suitcase);
-                doorman.Give(g);
-                hand->thing = nullptr;
-            } else {
-                Deny(wx);
-            }
-            return -1;
+            return ClickSuitcaseWish(g, wx);
         }
         if (ClickHeroineWish(g)) return -1;
     }
     return 0;
+}
+
+// The guest's room wish the selected maid serves with her machine (1), else the guest
+// pulses (-1).
+int cLevel::ClickMaidWish(cHero& g, int wx) {
+    if (!iface->maidSelected || !g.target || HasCommand(maid, kCmdUseObject, g.target)) {
+        g.pulse = kPulseMs;
+        Deny(wx);
+        return -1;
+    }
+    Accept(wx);
+    maid.GoToFacing(g.target->accessX, g.target->accessY);
+    queue(maid, kCmdUseObject, g.target, kRoomCleanPhase);
+    return 1;
+}
+
+// The knight's or the shop window's wish the selected doorman serves (1); -1 when he is not
+// selected; 0 when he already goes there.
+int cLevel::ClickDoormanWish(cHero& g, cCommandTarget& w, int wx) {
+    if (!iface->porterSelected) {
+        g.pulse = kPulseMs;
+        Deny(wx);
+        return -1;
+    }
+    if (HasCommand(doorman, kCmdUseObject, &w)) return 0;
+    Accept(wx);
+    doorman.GoToFacing(w.accessX, w.accessY);
+    queue(doorman, kCmdUseObject, &w);
+    return 1;
+}
+
+// The selected doorman takes a suitcase to the guest while any is left to take; the click is
+// used either way.
+int cLevel::ClickSuitcaseWish(cHero& g, int wx) {
+    if (hasHandOverFor(doorman, g)) {
+        g.pulse = kPulseMs;
+        Deny(wx);
+        return -1;
+    }
+    sHandBlock* hand = freePlannedHand(doorman);
+    if (!hand || suitcase.pending <= 0) return -1;
+    if (CountCommands(doorman, kCmdTakeItem, &suitcase) >= suitcase.pending) {
+        Deny(wx);
+        return -1;
+    }
+    Accept(wx);
+    hand->thing = &suitcase.inHand;
+    doorman.GoTo(suitcase.accessX, suitcase.accessY);
+    queue(doorman, kCmdTakeItem, &suitcase);
+    doorman.Give(g);
+    hand->thing = nullptr;
+    return -1;
 }
 
 // A guest's wish the heroine serves: hand over what she will carry, or plan the
@@ -337,6 +353,15 @@ bool cLevel::ClickLampsAndUmbrellas(int wx, int wy) {
     return false;
 }
 
+// Cups of coffee the heroine may still take: the machine's cups less those she plans to
+// carry.
+int cLevel::CupsLeft() const {
+    int cups = coffee.cupCount;
+    for (const sHandBlock* h : {&heroine.plannedLeft, &heroine.plannedRight})
+        cups -= sameThing(h->thing, coffee.inHand) ? 1 : 0;
+    return cups;
+}
+
 bool cLevel::ClickServices(int wx, int wy) {
     for (int i = 0; i < serviceCount; ++i) {
         cObject& o = *services[i];
@@ -346,12 +371,7 @@ bool cLevel::ClickServices(int wx, int wy) {
         if (&o == &knight || &o == &shopWindow) return true;
         sHandBlock* hand = freePlannedHand(heroine);
         if (!hand) continue;
-        int stock = 1;
-        if (&o == &coffee) {
-            stock = coffee.cupCount;
-            for (const sHandBlock* h : {&heroine.plannedLeft, &heroine.plannedRight})
-                stock -= sameThing(h->thing, coffee.inHand) ? 1 : 0;
-        }
+        const int stock = &o == &coffee ? CupsLeft() : 1;
         if (o.pending <= 0 || stock <= 0) return true;
         if (CountCommands(heroine, kCmdTakeItem, &o) >= o.pending) {
             Deny(wx);
@@ -477,6 +497,13 @@ void cLevel::Mark(cDrawList* item) {
 }
 
 void cLevel::CollectTaskMarks() {
+    MarkHeroineTasks();
+    MarkStaffTasks();
+    for (cLamp& l : lamps)
+        l.plannedCount = std::min<int16_t>(l.plannedCount, 1);
+}
+
+void cLevel::MarkHeroineTasks() {
     for (int i = 0; i < heroine.commandCount; ++i) {
         const sCommand& c = heroine.commands[i];
         switch (c.kind) {
@@ -496,6 +523,11 @@ void cLevel::CollectTaskMarks() {
             break;
         }
     }
+}
+
+// The maid's and the doorman's queued work past the current command (and past the second
+// one while it is already under way).
+void cLevel::MarkStaffTasks() {
     const auto skipSecond = [](const cHero& h, bool needsWait) {
         return h.CurrentAnim &&
                (!needsWait || (h.commandCount > 0 && h.Current().kind == kCmdWait));
@@ -511,8 +543,6 @@ void cLevel::CollectTaskMarks() {
         if (c.kind == kCmdHandOver && c.other) Mark(c.other->place);
         if (c.kind == kCmdUseObject || c.kind == kCmdRepair) Mark(c.object);
     }
-    for (cLamp& l : lamps)
-        l.plannedCount = std::min<int16_t>(l.plannedCount, 1);
 }
 
 namespace {
@@ -526,23 +556,26 @@ bool queuedBehind(const cHero& h, int kind, const cCommandTarget* object, uint32
 }
 } // namespace
 
+// The first mark can sit apart from the column: over the repair spot of an object the
+// doorman will mend, over the cash the heroine will collect.
+std::optional<sPoint16> cLevel::FirstMarkApart(const cDrawList& item) const {
+    for (const cObject* o :
+         {static_cast<const cObject*>(&knight), static_cast<const cObject*>(&shopWindow),
+          static_cast<const cObject*>(&coffee), &phone})
+        if (&item == o && queuedBehind(doorman, kCmdRepair, o, ~0u)) {
+            const bool shop = o == &shopWindow;
+            return sPoint16{static_cast<int16_t>(o->sprite.x + 30 + (shop ? 8 : 0)),
+                            static_cast<int16_t>(o->sprite.y + 30 + (shop ? 43 : 0))};
+        }
+    if (&item == &reception && queuedBehind(heroine, kCmdUseObject, &reception, kCollectMoneyPhase))
+        return sPoint16{static_cast<int16_t>(item.markerX + 20),
+                        static_cast<int16_t>(item.markerY - 65)};
+    return std::nullopt;
+}
+
 sPoint16 cLevel::TaskMarkPoint(const cDrawList& item, int k) const {
-    // The first mark can sit apart from the column: over the repair spot of an
-    // object the doorman will mend, over the cash the heroine will collect.
-    if (k == 0) {
-        for (const cObject* o :
-             {static_cast<const cObject*>(&knight), static_cast<const cObject*>(&shopWindow),
-              static_cast<const cObject*>(&coffee), &phone})
-            if (&item == o && queuedBehind(doorman, kCmdRepair, o, ~0u)) {
-                const bool shop = o == &shopWindow;
-                return {static_cast<int16_t>(o->sprite.x + 30 + (shop ? 8 : 0)),
-                        static_cast<int16_t>(o->sprite.y + 30 + (shop ? 43 : 0))};
-            }
-        if (&item == &reception &&
-            queuedBehind(heroine, kCmdUseObject, &reception, kCollectMoneyPhase))
-            return {static_cast<int16_t>(item.markerX + 20),
-                    static_cast<int16_t>(item.markerY - 65)};
-    }
+    if (k == 0)
+        if (const std::optional<sPoint16> apart = FirstMarkApart(item)) return *apart;
     int dx = 0, dy = 0;
     if (&item == &knight) {
         dx = episode == 3 ? 100 : 0;

@@ -144,21 +144,8 @@ int cLevel::Update(int ms) {
     TutorialHints();
     floor.Update(ms);
     walls.Update(ms);
-    int bags = 0;
-    for (int i = 0; i < guestsArrived; ++i)
-        bags += guests[i].luggage;
-    bags -= (doorman.leftHand.thing ? 1 : 0) + (doorman.rightHand.thing ? 1 : 0);
-    suitcase.count = std::max(0, bags);
-
-    if (episode == 4 && mouseY > kScrollBelowY) {
-        float scroll = LevelScrollX();
-        if (mouseX < kScrollEdge)
-            scroll -= static_cast<float>((kScrollEdge - mouseX) * ms * 4 / 1000);
-        if (mouseX > 1024 - kScrollEdge)
-            scroll += static_cast<float>(ms * (mouseX - (1024 - kScrollEdge)) * 4 / 1000);
-        const int width = background.sprite ? background.sprite->width : 1024;
-        SetLevelScrollX(std::clamp(scroll, 0.0f, static_cast<float>(std::max(0, width - 1024))));
-    }
+    CountSuitcases();
+    if (episode == 4 && mouseY > kScrollBelowY) EdgeScroll(ms);
 
     UIWnd::Update(ms); // the children; the panel ends the walk
     for (cFallingText* t : {&goalText, &readyText, &goText, &finalText})
@@ -166,38 +153,15 @@ int cLevel::Update(int ms) {
     UpdateFloatingNumbers(ms);
     iface->Update(ms);
 
-    const auto updateAll = [&] {
-        for (int i = 0; i < drawCount; ++i)
-            drawList[i]->Update(ms);
-    };
     switch (phase) {
     case kPhaseIntro:
-        StaffMovement(ms);
-        updateAll();
-        if (dayClock == 0 && !readyText.Started()) readyText.Start(kFallGetReady, episode);
-        if (readyText.Ended() && !goText.Started()) goText.Start(kFallGo, episode);
-        dayClock += ms;
-        if (readyText.Ended() && goText.Ended()) {
-            dayClock = 0;
-            SetPhase(kPhaseDay);
-        }
+        IntroStep(ms);
         break;
     case kPhaseDay:
-        if (!MusicIsPlaying()) StartLevelMusic();
-        dayClock += ms;
-        if (freeRooms - (reception.arrivingGuest ? 1 : 0) - (reception.deskGuest ? 1 : 0) > 0)
-            visitTimer += ms;
-        updateAll();
-        Accounting();
-        Breakdowns(ms);
-        StaffMovement(ms);
-        GuestSpacing();
-        ScheduleGuests(ms);
-        UpdateFlyingPops(ms);
-        if (score.money >= score.goal && !goalText.Started()) goalText.Start(kFallGoal, episode);
+        DayStep(ms);
         break;
     case kPhaseClosing:
-        updateAll();
+        UpdateDrawList(ms);
         Closing(ms);
         break;
     default:
@@ -209,12 +173,72 @@ int cLevel::Update(int ms) {
         break;
     }
     RunIdleChooser(heroine, {reception.accessX, reception.accessY});
-    if (lamps[0].HasSprite()) {
-        const int32_t lit = std::max(lamps[0].useCount, lamps[1].useCount);
-        lamps[0].useCount = lamps[1].useCount = lit;
-        if (lit == 1) lamps[0].pending = lamps[1].pending = 0;
-    }
+    LinkLamps();
     return 1;
+}
+
+// The suitcases waiting at the door: the arrived guests' luggage less what the doorman
+// carries.
+void cLevel::CountSuitcases() {
+    int bags = 0;
+    for (int i = 0; i < guestsArrived; ++i)
+        bags += guests[i].luggage;
+    bags -= (doorman.leftHand.thing ? 1 : 0) + (doorman.rightHand.thing ? 1 : 0);
+    suitcase.count = std::max(0, bags);
+}
+
+// The wide hotel scrolls while the mouse rests near the left or right edge, faster the
+// nearer it is.
+void cLevel::EdgeScroll(int ms) {
+    float scroll = LevelScrollX();
+    if (mouseX < kScrollEdge) scroll -= static_cast<float>((kScrollEdge - mouseX) * ms * 4 / 1000);
+    if (mouseX > 1024 - kScrollEdge)
+        scroll += static_cast<float>(ms * (mouseX - (1024 - kScrollEdge)) * 4 / 1000);
+    const int width = background.sprite ? background.sprite->width : 1024;
+    SetLevelScrollX(std::clamp(scroll, 0.0f, static_cast<float>(std::max(0, width - 1024))));
+}
+
+void cLevel::UpdateDrawList(int ms) {
+    for (int i = 0; i < drawCount; ++i)
+        drawList[i]->Update(ms);
+}
+
+// "Get ready", then "go", then the day begins.
+void cLevel::IntroStep(int ms) {
+    StaffMovement(ms);
+    UpdateDrawList(ms);
+    if (dayClock == 0 && !readyText.Started()) readyText.Start(kFallGetReady, episode);
+    if (readyText.Ended() && !goText.Started()) goText.Start(kFallGo, episode);
+    dayClock += ms;
+    if (readyText.Ended() && goText.Ended()) {
+        dayClock = 0;
+        SetPhase(kPhaseDay);
+    }
+}
+
+void cLevel::DayStep(int ms) {
+    if (!MusicIsPlaying()) StartLevelMusic();
+    dayClock += ms;
+    // The next guest comes only while a room is free for him.
+    if (freeRooms - (reception.arrivingGuest ? 1 : 0) - (reception.deskGuest ? 1 : 0) > 0)
+        visitTimer += ms;
+    UpdateDrawList(ms);
+    Accounting();
+    Breakdowns(ms);
+    StaffMovement(ms);
+    GuestSpacing();
+    ScheduleGuests(ms);
+    UpdateFlyingPops(ms);
+    if (score.money >= score.goal && !goalText.Started()) goalText.Start(kFallGoal, episode);
+}
+
+// The two lamps are lit together: both count the larger use, and once lit neither waits
+// for the heroine.
+void cLevel::LinkLamps() {
+    if (!lamps[0].HasSprite()) return;
+    const int32_t lit = std::max(lamps[0].useCount, lamps[1].useCount);
+    lamps[0].useCount = lamps[1].useCount = lit;
+    if (lit == 1) lamps[0].pending = lamps[1].pending = 0;
 }
 
 int cLevel::KeyUp(uint32_t code, int32_t p) {

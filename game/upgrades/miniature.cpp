@@ -30,6 +30,68 @@ int findPiece(std::span<const sPreviewPiece* const> pieces, std::string_view nam
     return -1;
 }
 
+// A non-empty focus name that is `name`.
+bool is(std::string_view name, std::string_view focus) {
+    return !focus.empty() && same(name, focus);
+}
+
+// Pieces drawn only along with another one: the reception's sides with the news stand and
+// the phone, the fourth palm with the first, the plain walls (but for the hotel that sells
+// them) in place of the old ones.
+bool drawnWithAnother(std::string_view name, bool ownWalls) {
+    static constexpr std::array<std::string_view, 5> kFollowers = {
+        "palm_4", "reception_left", "reception_right", "reception_u_left", "reception_u_right"};
+    if (same(name, "walls_u")) return !ownWalls;
+    return std::any_of(kFollowers.begin(), kFollowers.end(),
+                       [name](std::string_view n) { return same(name, n); });
+}
+
+// Builds the draw list of the miniature piece by piece.
+struct MiniaturePlanner {
+    std::span<const sPreviewPiece* const> pieces;
+    const sMiniatureFocus& f;
+    const OwnedTest& owned;
+    std::vector<sPieceDraw> plan;
+
+    bool ownedOrFocused(std::string_view name) const {
+        return owned(name) || is(name, f.selected) || is(name, f.hovered);
+    }
+    void add(std::string_view name, bool pulse) {
+        if (const int i = findPiece(pieces, name); i >= 0) plan.push_back({i, pulse});
+    }
+
+    void piece(std::size_t i) {
+        const std::string_view name = pieces[i]->name;
+        // The piece an upgrade in focus replaces is hidden.
+        if (is(name, f.selectedRequare) || is(name, f.hoveredRequare)) return;
+        const bool isSelected = is(name, f.selected);
+        if (pieces[i]->candidate && !isSelected && !is(name, f.hovered)) return;
+        const bool ownWalls = f.episode == 4; // the fourth hotel sells its walls directly
+        if (drawnWithAnother(name, ownWalls)) return;
+        if (same(name, "walls_u_old") && ownedOrFocused("floor_u")) {
+            add("walls_u", isSelected);
+            return;
+        }
+        // The news stand brings the reception's left side, the phone its right one.
+        const bool news = same(name, "news") || same(name, "news_u");
+        const bool phone = same(name, "phone") || same(name, "phone_u");
+        if (news || phone) {
+            const bool upgraded = ownedOrFocused("reception_u");
+            add(std::string(upgraded ? "reception_u_" : "reception_") + (news ? "left" : "right"),
+                false);
+        }
+        plan.push_back({static_cast<int>(i), isSelected});
+    }
+
+    // The first hotel's fourth palm stands with the first one, owned or selected.
+    void fourthPalm() {
+        if (owned("palm_1"))
+            add("palm_4", false);
+        else if (is("palm_1", f.selected))
+            add("palm_4", true);
+    }
+};
+
 } // namespace
 
 sPreviewPiece::~sPreviewPiece() {
@@ -62,46 +124,11 @@ std::unique_ptr<sPreviewPiece> LoadPreviewPiece(int episode, std::string_view na
 
 std::vector<sPieceDraw> PlanMiniature(std::span<const sPreviewPiece* const> pieces,
                                       const sMiniatureFocus& f, const OwnedTest& owned) {
-    std::vector<sPieceDraw> plan;
-    auto focused = [&f](std::string_view name) {
-        return (!f.selected.empty() && same(name, f.selected)) ||
-               (!f.hovered.empty() && same(name, f.hovered));
-    };
-    auto ownedOrFocused = [&](std::string_view name) { return owned(name) || focused(name); };
-    auto add = [&](std::string_view name, bool pulse) {
-        if (const int i = findPiece(pieces, name); i >= 0) plan.push_back({i, pulse});
-    };
-    const bool ownWalls = f.episode == 4; // the fourth hotel sells its walls directly
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const sPreviewPiece& p = *pieces[i];
-        const std::string_view name = p.name;
-        if ((!f.selectedRequare.empty() && same(name, f.selectedRequare)) ||
-            (!f.hoveredRequare.empty() && same(name, f.hoveredRequare)))
-            continue;
-        const bool isSelected = !f.selected.empty() && same(name, f.selected);
-        const bool isHovered = !f.hovered.empty() && same(name, f.hovered);
-        if (p.candidate && !isSelected && !isHovered) continue;
-        if (same(name, "palm_4") || (same(name, "walls_u") && !ownWalls) ||
-            same(name, "reception_left") || same(name, "reception_right") ||
-            same(name, "reception_u_left") || same(name, "reception_u_right"))
-            continue;
-        if (same(name, "walls_u_old") && ownedOrFocused("floor_u")) {
-            add("walls_u", isSelected);
-            continue;
-        }
-        if (same(name, "news") || same(name, "news_u"))
-            add(ownedOrFocused("reception_u") ? "reception_u_left" : "reception_left", false);
-        if (same(name, "phone") || same(name, "phone_u"))
-            add(ownedOrFocused("reception_u") ? "reception_u_right" : "reception_right", false);
-        plan.push_back({static_cast<int>(i), isSelected});
-    }
-    if (f.episode == 1) {
-        if (owned("palm_1"))
-            add("palm_4", false);
-        else if (!f.selected.empty() && same(f.selected, "palm_1"))
-            add("palm_4", true);
-    }
-    return plan;
+    MiniaturePlanner planner{pieces, f, owned, {}};
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        planner.piece(i);
+    if (f.episode == 1) planner.fourthPalm();
+    return planner.plan;
 }
 
 void cMiniature::Build(int e, std::string_view objects, std::string_view upgrades) {
