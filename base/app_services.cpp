@@ -18,22 +18,32 @@ void appSetMessageLog(AppMessageLog log) {
     g_messageLog = log;
 }
 
+namespace {
+
+// Shows the box on the display; the pressed button as the caller's answer code, or -1 when
+// no box could be shown.
+int showMessageBox(const char* text, const char* caption, bool yesNo, bool okCancel) {
+    static const char* const kOk[] = {"OK"};
+    static const char* const kYesNo[] = {"Yes", "No"};
+    static const char* const kOkCancel[] = {"OK", "Cancel"};
+    const char* const* texts = yesNo ? kYesNo : okCancel ? kOkCancel : kOk;
+    const int pressed = platMessageBox(text, caption, yesNo || okCancel ? 2 : 1, texts);
+    if (pressed < 0) return -1;
+    if (yesNo) return pressed == 0 ? kIdYes : kIdNo;
+    if (okCancel) return pressed == 0 ? kIdOk : kIdCancel;
+    return kIdOk;
+}
+
+} // namespace
+
 int appMessageBox(const char* text, const char* caption, unsigned flags) {
     text = text ? text : "";
     caption = caption ? caption : "";
     const bool yesNo = (flags & 0xF) == kMbYesNo;
     const bool okCancel = (flags & 0xF) == kMbOkCancel;
     if (!platIsHeadless()) {
-        static const char* const kOk[] = {"OK"};
-        static const char* const kYesNo[] = {"Yes", "No"};
-        static const char* const kOkCancel[] = {"OK", "Cancel"};
-        const char* const* texts = yesNo ? kYesNo : okCancel ? kOkCancel : kOk;
-        const int pressed = platMessageBox(text, caption, yesNo || okCancel ? 2 : 1, texts);
-        if (pressed >= 0) {
-            if (yesNo) return pressed == 0 ? kIdYes : kIdNo;
-            if (okCancel) return pressed == 0 ? kIdOk : kIdCancel;
-            return kIdOk;
-        }
+        const int answer = showMessageBox(text, caption, yesNo, okCancel);
+        if (answer >= 0) return answer;
         // No box could be shown (no display after all): fall through to the log.
     }
     std::fprintf(stderr, "%s: %s\n", caption, text);

@@ -54,6 +54,24 @@ int32_t iniParseInt(const char* s) {
     return static_cast<int32_t>(value);
 }
 
+namespace {
+
+const char* skipDigits(const char* s) {
+    while (std::isdigit(static_cast<unsigned char>(*s)))
+        ++s;
+    return s;
+}
+
+// The end of the exponent ("e", a sign, digits) at s; s itself when no digits follow.
+const char* exponentEnd(const char* s) {
+    if (*s != 'e' && *s != 'E') return s;
+    const char* e = s + 1;
+    if (*e == '+' || *e == '-') ++e;
+    return std::isdigit(static_cast<unsigned char>(*e)) ? skipDigits(e) : s;
+}
+
+} // namespace
+
 // atof for plain decimal numbers (sign, digits, point, exponent), whatever the
 // locale; anything else gives 0.
 float iniParseFloat(const char* s) {
@@ -63,23 +81,11 @@ float iniParseFloat(const char* s) {
     const char* begin = s;
     if (*s == '+' || *s == '-') ++s;
     const char* digits = s;
-    while (std::isdigit(static_cast<unsigned char>(*s)))
-        ++s;
-    if (*s == '.') ++s;
-    while (std::isdigit(static_cast<unsigned char>(*s)))
-        ++s;
+    s = skipDigits(s);
+    if (*s == '.') s = skipDigits(s + 1);
     if (s == digits || (s == digits + 1 && *digits == '.')) return 0.0f;
-    bool exponentNegative = false;
-    if (*s == 'e' || *s == 'E') {
-        const char* e = s + 1;
-        exponentNegative = *e == '-';
-        if (*e == '+' || *e == '-') ++e;
-        if (std::isdigit(static_cast<unsigned char>(*e))) {
-            while (std::isdigit(static_cast<unsigned char>(*e)))
-                ++e;
-            s = e;
-        }
-    }
+    const bool exponentNegative = (*s == 'e' || *s == 'E') && s[1] == '-';
+    s = exponentEnd(s);
     const bool negative = *begin == '-';
     const std::string number(*begin == '+' ? begin + 1 : begin, s);
     double value = 0.0;

@@ -51,6 +51,61 @@ void reportUnknown(sMaterial m) {
     grMessageBox(text, "SpriteBlt Unknown material");
 }
 
+// One axis of the clip: the drawn span [first, last) inside [low, high) and the source
+// position (in source pixels) its drawing starts from. A mirrored axis draws from its far
+// end, so there clipping the far side moves the source start.
+struct AxisSpan {
+    int first, last, source;
+};
+
+AxisSpan clipAxis(int start, int length, int low, int high, bool flip, int source, int step) {
+    AxisSpan a{start, start + length, source};
+    if (start < low) {
+        if (!flip) a.source = source + int((int64_t(low - start) * step) >> 16);
+        a.first = low;
+    }
+    if (a.last > high) {
+        if (flip) a.source = a.source - int((int64_t(high - a.last) * step) >> 16);
+        a.last = high;
+    }
+    return a;
+}
+
+// Never read outside the frame: the columns and rows that would are left out (at the end
+// the plan reaches last, the near end of a mirrored axis). False when nothing is left.
+bool trimToFrame(sBlitPlan& p, const sSprite* sprite) {
+    const int n = p.columns(), m = p.rows();
+    int keepCols = n, keepRows = m;
+    while (keepCols > 0 && p.sourceColumn(keepCols - 1) >= sprite->width)
+        --keepCols;
+    while (keepRows > 0 && p.sourceRow(keepRows - 1) >= sprite->height)
+        --keepRows;
+    if (keepCols == 0 || keepRows == 0) return false;
+    if (p.flipX)
+        p.x0 += n - keepCols;
+    else
+        p.x1 -= n - keepCols;
+    if (p.flipY)
+        p.y0 += m - keepRows;
+    else
+        p.y1 -= m - keepRows;
+    return true;
+}
+
+// The frame's pixels, colour-key runs and alpha plane for the plan.
+void attachSource(sBlitPlan& p, const sSprite* sprite, uint32_t time) {
+    const sFrameView frame = gfxFrameView(sprite, time);
+    p.frameRow = frame.firstRow;
+    p.srcPitch = sprite->pitch / 2;
+    p.src = frame.pixels;
+    if (sprite->hasColorKeyHoles()) p.keyRuns = sprite->keyRuns.get();
+    if (frame.alpha) {
+        p.alphaPitch = sprite->width;
+        p.alpha = frame.alpha;
+        p.runs = sprite->alphaRuns.get();
+    }
+}
+
 // The draw with signed sizes; mirrored directions where w or h is negative.
 void blit(sMaterial material, sSprite* target, int x, int y, int w, int h, sSprite* sprite, int sx,
           int sy, int sw, int sh, uint32_t time, uint32_t color) {
@@ -66,30 +121,15 @@ void blit(sMaterial material, sSprite* target, int x, int y, int w, int h, sSpri
     const int stepY = int((int64_t(sh) * 65536) / ah);
 
     const sClipRect clip = gfxTargetClip(target);
-    const int L = clip.left, T = clip.top, R = clip.right, B = clip.bottom;
-
-    int x0 = x, x1 = x + aw, y0 = y, y1 = y + ah, su = sx, sv = sy;
-    if (x < L) {
-        if (!flipX) su = sx + int((int64_t(L - x) * stepX) >> 16);
-        x0 = L;
-    }
-    if (y < T) {
-        if (!flipY) sv = sy + int((int64_t(T - y) * stepY) >> 16);
-        y0 = T;
-    }
-    if (x1 > R) {
-        if (flipX) su = su - int((int64_t(R - x1) * stepX) >> 16);
-        x1 = R;
-    }
-    if (y1 > B) {
-        if (flipY) sv = sv - int((int64_t(B - y1) * stepY) >> 16);
-        y1 = B;
-    }
-    if (x0 >= x1 || y0 >= y1 || gfxFramePixelsHeld(target)) return;
+    const AxisSpan cx = clipAxis(x, aw, clip.left, clip.right, flipX, sx, stepX);
+    const AxisSpan cy = clipAxis(y, ah, clip.top, clip.bottom, flipY, sy, stepY);
+    if (cx.first >= cx.last || cy.first >= cy.last || gfxFramePixelsHeld(target)) return;
 
     grLock(target);
     grLock(sprite);
-    if (!target->pixels || !sprite->pixels || su < 0 || sv < 0 || stepX < 0 || stepY < 0) return;
+    if (!target->pixels || !sprite->pixels || cx.source < 0 || cy.source < 0 || stepX < 0 ||
+        stepY < 0)
+        return;
 
     sBlitPlan p;
     p.mat = sBlitMaterial{material.alpha, material.color,
@@ -97,36 +137,11 @@ void blit(sMaterial material, sSprite* target, int x, int y, int w, int h, sSpri
                           color,          px::colorAlpha(color)};
     p.dst = target->pixels;
     p.dstPitch = target->pitch / 2;
-    p.x0 = x0, p.x1 = x1, p.y0 = y0, p.y1 = y1;
+    p.x0 = cx.first, p.x1 = cx.last, p.y0 = cy.first, p.y1 = cy.last;
     p.flipX = flipX, p.flipY = flipY;
-    p.su = su, p.sv = sv, p.stepX = stepX, p.stepY = stepY;
-    // Never read outside the frame: columns and rows that would are left out.
-    const int n = p.columns(), m = p.rows();
-    int keepCols = n, keepRows = m;
-    while (keepCols > 0 && p.sourceColumn(keepCols - 1) >= sprite->width)
-        --keepCols;
-    while (keepRows > 0 && p.sourceRow(keepRows - 1) >= sprite->height)
-        --keepRows;
-    if (keepCols == 0 || keepRows == 0) return;
-    if (flipX)
-        p.x0 += n - keepCols;
-    else
-        p.x1 -= n - keepCols;
-    if (flipY)
-        p.y0 += m - keepRows;
-    else
-        p.y1 -= m - keepRows;
-
-    const sFrameView frame = gfxFrameView(sprite, time);
-    p.frameRow = frame.firstRow;
-    p.srcPitch = sprite->pitch / 2;
-    p.src = frame.pixels;
-    if (sprite->hasColorKeyHoles()) p.keyRuns = sprite->keyRuns.get();
-    if (frame.alpha) {
-        p.alphaPitch = sprite->width;
-        p.alpha = frame.alpha;
-        p.runs = sprite->alphaRuns.get();
-    }
+    p.su = cx.source, p.sv = cy.source, p.stepX = stepX, p.stepY = stepY;
+    if (!trimToFrame(p, sprite)) return;
+    attachSource(p, sprite, time);
     if (gfxReferenceBlitterInUse())
         gfxBlitReference(p);
     else

@@ -43,20 +43,8 @@ int cOptionsMenu::Command(UIWnd* sender) {
     const char* id = sender->Identifier();
     UIWnd* sound = FindChild("sound");
     UIWnd* music = FindChild("music");
-    if (asciiEqualNoCase(id, "ok") || asciiEqualNoCase(id, "escape")) {
-        if (time <= kDialogPageGuardMs) return 0;
-        if (asciiEqualNoCase(id, "ok")) {
-            if (sound) Progress().soundVolume = sound->GetValue();
-            if (music) Progress().musicVolume = music->GetValue();
-            SaveProgress();
-        } else {
-            if (sound) sound->SetValue(Progress().soundVolume);
-            if (music) music->SetValue(Progress().musicVolume);
-            // Leaving without "ok" also takes back what dragging the bars let you hear.
-            ApplyStoredVolumes();
-        }
-        return Close();
-    }
+    if (asciiEqualNoCase(id, "ok") || asciiEqualNoCase(id, "escape"))
+        return Leave(asciiEqualNoCase(id, "ok"));
     if (asciiEqualNoCase(id, "window_mode")) {
         grInit(1024, 768, 32, appIsFullScreen() ^ kDisplayFullScreen);
     } else if (asciiEqualNoCase(id, "tips_mode")) {
@@ -68,6 +56,25 @@ int cOptionsMenu::Command(UIWnd* sender) {
         sndSetTypeVolume(music->GetValue(), SNDTYPE_MUSIC);
     }
     return 0;
+}
+
+// "ok" keeps the volumes of the bars, leaving otherwise puts the bars back; either way the
+// page closes, though not before it has been open for a second.
+int cOptionsMenu::Leave(bool keep) {
+    if (time <= kDialogPageGuardMs) return 0;
+    UIWnd* sound = FindChild("sound");
+    UIWnd* music = FindChild("music");
+    if (keep) {
+        if (sound) Progress().soundVolume = sound->GetValue();
+        if (music) Progress().musicVolume = music->GetValue();
+        SaveProgress();
+    } else {
+        if (sound) sound->SetValue(Progress().soundVolume);
+        if (music) music->SetValue(Progress().musicVolume);
+        // Leaving without "ok" also takes back what dragging the bars let you hear.
+        ApplyStoredVolumes();
+    }
+    return Close();
 }
 
 int cOptionsMenu::Update(int ms) {

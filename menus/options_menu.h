@@ -22,4 +22,5 @@ public:
 
 private:
     void ApplyStoredVolumes();
+    int Leave(bool keep);
 };

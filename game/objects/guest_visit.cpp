@@ -83,23 +83,7 @@ void cObject::Visit(cHero& guest, int ms) {
     if (!guest.inRoom) AngerCheck(guest);
     guest.patienceElapsed += ms;
     sCommand& command = guest.Current();
-    if (command.phase == 0) {
-        ObjectSoundAt("call", truncX(guest));
-        guest.patienceTotal = guest.patienceExtra + waitTime;
-        // A seated guest has the seat's patience too; the level counted this
-        // wish's request when it seated the guest, so it is not counted twice.
-        const eSeatRule seatRule = VisitSeatRule();
-        if (seatRule != eSeatRule::None && IsSeat(guest.place)) {
-            if (const auto* seat = dynamic_cast<const cObject*>(guest.place))
-                guest.patienceTotal += seat->waitTime;
-            if (seatRule == eSeatRule::Full) --pending;
-        }
-        guest.wished = command.object;
-        guest.patienceElapsed = 0;
-        ++pending;
-        command.phase = 1;
-        VisitBegins(guest);
-    }
+    if (command.phase == 0) StartVisit(guest, command);
     if (command.phase == 1) {
         if (guest.patienceTotal < guest.patienceElapsed && !guest.CurrentAnim) {
             VisitGiveUp(guest);
@@ -109,18 +93,9 @@ void cObject::Visit(cHero& guest, int ms) {
         command.phase = 2;
     }
     switch (command.phase) {
-    case 2: {
-        if (asciiEqualNoCase(inHand.type.data(), "phone"))
-            ObjectSoundAt("action_phone2", truncX(guest));
-        ObjectSoundAt("service_accepted", truncX(guest));
-        ServiceDone(guest);
-        VisitAccepted(guest);
-        command.phase = 3;
-        guest.commandClock = 0;
-        if (PatienceFraction(guest) < kQuickService)
-            if (const char* joy = QuickServiceAnim(guest)) guest.PlayAnim(0, joy, 1, 0);
+    case 2:
+        AcceptVisit(guest, command);
         return;
-    }
     case 3:
         command.phase = 4;
         VisitFinishing(guest);
@@ -133,4 +108,36 @@ void cObject::Visit(cHero& guest, int ms) {
     default:
         return;
     }
+}
+
+// The guest calls for the service: its patience starts and the request is counted.
+void cObject::StartVisit(cHero& guest, sCommand& command) {
+    ObjectSoundAt("call", truncX(guest));
+    guest.patienceTotal = guest.patienceExtra + waitTime;
+    // A seated guest has the seat's patience too; the level counted this
+    // wish's request when it seated the guest, so it is not counted twice.
+    const eSeatRule seatRule = VisitSeatRule();
+    if (seatRule != eSeatRule::None && IsSeat(guest.place)) {
+        if (const auto* seat = dynamic_cast<const cObject*>(guest.place))
+            guest.patienceTotal += seat->waitTime;
+        if (seatRule == eSeatRule::Full) --pending;
+    }
+    guest.wished = command.object;
+    guest.patienceElapsed = 0;
+    ++pending;
+    command.phase = 1;
+    VisitBegins(guest);
+}
+
+// The service arrived: the sounds, what serving brings and, when it came quickly, a cheer.
+void cObject::AcceptVisit(cHero& guest, sCommand& command) {
+    if (asciiEqualNoCase(inHand.type.data(), "phone"))
+        ObjectSoundAt("action_phone2", truncX(guest));
+    ObjectSoundAt("service_accepted", truncX(guest));
+    ServiceDone(guest);
+    VisitAccepted(guest);
+    command.phase = 3;
+    guest.commandClock = 0;
+    if (PatienceFraction(guest) < kQuickService)
+        if (const char* joy = QuickServiceAnim(guest)) guest.PlayAnim(0, joy, 1, 0);
 }

@@ -22,6 +22,7 @@
 #include "game/actors/command_target.h"
 #include "game/level/ini_sprite.h"
 
+struct sCommand;
 struct sSprite;
 
 inline constexpr int kObjectTextChars = 20; // animation, sound and thing names: 19 characters
@@ -131,6 +132,8 @@ protected:
         None,
     };
     virtual eSeatRule VisitSeatRule() const { return eSeatRule::Full; }
+    void StartVisit(cHero& guest, sCommand& command);
+    void AcceptVisit(cHero& guest, sCommand& command);
     virtual void VisitBegins(cHero& /*guest*/) {}
     // The guest's patience ran out while it waited.
     virtual void VisitGiveUp(cHero& guest);
