@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "base/text.h"
 
@@ -73,63 +74,87 @@ bool parseButton(long b, Button* out) {
     }
 }
 
+using Args = std::vector<std::string>;
+using Messages = std::vector<PlatMessage>;
+
+// Argument i as a number, or `fallback` when the line has fewer arguments.
+bool numberArg(const Args& args, size_t i, long fallback, long* v) {
+    if (i >= args.size()) return (*v = fallback), true;
+    return parseNumber(args[i], v);
+}
+
+// "key", "down" and "up" with a key name: a press, its typed character, a release.
+bool keyEvent(const std::string& verb, const Args& args, Messages* out) {
+    uint32_t code;
+    if (args.size() != 1 || !parseKey(args[0], &code)) return false;
+    if (verb != "up") out->push_back({PlatMsg::KeyDown, code, 1});
+    if (verb != "up" && typesCharacter(code)) out->push_back({PlatMsg::Char, code, 1});
+    if (verb != "down") out->push_back({PlatMsg::KeyUp, code, static_cast<int32_t>(0xC0000001u)});
+    return true;
+}
+
+bool altEnterEvent(const std::string&, const Args& args, Messages* out) {
+    if (!args.empty()) return false;
+    out->push_back({PlatMsg::SysKeyDown, kVkEnter, 1 | kKeyAltBit});
+    out->push_back({PlatMsg::SysKeyUp, kVkEnter, static_cast<int32_t>(0xE0000001u)});
+    return true;
+}
+
+// "click", "press" and "release" at x y, with the left button unless a third number
+// names another.
+bool buttonEvent(const std::string& verb, const Args& args, Messages* out) {
+    long x, y, b;
+    Button button;
+    if (args.size() < 2 || args.size() > 3 || !numberArg(args, 0, 0, &x) ||
+        !numberArg(args, 1, 0, &y) || !numberArg(args, 2, 1, &b) || !parseButton(b, &button))
+        return false;
+    const int32_t p = packPoint(static_cast<int>(x), static_cast<int>(y));
+    if (verb != "release") out->push_back({button.down, button.flag, p});
+    if (verb != "press") out->push_back({button.up, 0, p});
+    return true;
+}
+
+bool moveEvent(const std::string&, const Args& args, Messages* out) {
+    long x, y, flags;
+    if (args.size() < 2 || args.size() > 3 || !numberArg(args, 0, 0, &x) ||
+        !numberArg(args, 1, 0, &y) || !numberArg(args, 2, 0, &flags))
+        return false;
+    out->push_back({PlatMsg::MouseMove, static_cast<uint32_t>(flags),
+                    packPoint(static_cast<int>(x), static_cast<int>(y))});
+    return true;
+}
+
+bool closeEvent(const std::string&, const Args& args, Messages* out) {
+    out->push_back({PlatMsg::Close, 0, 0});
+    return args.empty();
+}
+
+// "msg kind first second": any message the platform layer sends, as numbers.
+bool rawEvent(const std::string&, const Args& args, Messages* out) {
+    long kind, first, second;
+    if (args.size() != 3 || !numberArg(args, 0, 0, &kind) || !numberArg(args, 1, 0, &first) ||
+        !numberArg(args, 2, 0, &second) || kind <= 0 ||
+        kind > static_cast<long>(PlatMsg::MouseWheel))
+        return false;
+    out->push_back(
+        {static_cast<PlatMsg>(kind), static_cast<uint32_t>(first), static_cast<int32_t>(second)});
+    return true;
+}
+
 // Parses one line's event (after the step) into messages; false on a bad line.
-bool parseEvent(const std::string& verb, std::istringstream& in, std::vector<PlatMessage>* out) {
-    std::vector<std::string> args;
+bool parseEvent(const std::string& verb, std::istringstream& in, Messages* out) {
+    using Parser = bool (*)(const std::string&, const Args&, Messages*);
+    static const std::pair<const char*, Parser> kVerbs[] = {
+        {"key", keyEvent},        {"down", keyEvent},
+        {"up", keyEvent},         {"alt-enter", altEnterEvent},
+        {"click", buttonEvent},   {"press", buttonEvent},
+        {"release", buttonEvent}, {"move", moveEvent},
+        {"close", closeEvent},    {"msg", rawEvent}};
+    Args args;
     for (std::string a; in >> a;)
         args.push_back(a);
-    auto number = [&](size_t i, long fallback, long* v) {
-        if (i >= args.size()) return (*v = fallback), true;
-        return parseNumber(args[i], v);
-    };
-    if (verb == "key" || verb == "down" || verb == "up") {
-        uint32_t code;
-        if (args.size() != 1 || !parseKey(args[0], &code)) return false;
-        if (verb != "up") out->push_back({PlatMsg::KeyDown, code, 1});
-        if (verb != "up" && typesCharacter(code)) out->push_back({PlatMsg::Char, code, 1});
-        if (verb != "down")
-            out->push_back({PlatMsg::KeyUp, code, static_cast<int32_t>(0xC0000001u)});
-        return true;
-    }
-    if (verb == "alt-enter") {
-        if (!args.empty()) return false;
-        out->push_back({PlatMsg::SysKeyDown, kVkEnter, 1 | kKeyAltBit});
-        out->push_back({PlatMsg::SysKeyUp, kVkEnter, static_cast<int32_t>(0xE0000001u)});
-        return true;
-    }
-    if (verb == "click" || verb == "press" || verb == "release") {
-        long x, y, b;
-        Button button;
-        if (args.size() < 2 || args.size() > 3 || !number(0, 0, &x) || !number(1, 0, &y) ||
-            !number(2, 1, &b) || !parseButton(b, &button))
-            return false;
-        const int32_t p = packPoint(static_cast<int>(x), static_cast<int>(y));
-        if (verb != "release") out->push_back({button.down, button.flag, p});
-        if (verb != "press") out->push_back({button.up, 0, p});
-        return true;
-    }
-    if (verb == "move") {
-        long x, y, flags;
-        if (args.size() < 2 || args.size() > 3 || !number(0, 0, &x) || !number(1, 0, &y) ||
-            !number(2, 0, &flags))
-            return false;
-        out->push_back({PlatMsg::MouseMove, static_cast<uint32_t>(flags),
-                        packPoint(static_cast<int>(x), static_cast<int>(y))});
-        return true;
-    }
-    if (verb == "close") {
-        out->push_back({PlatMsg::Close, 0, 0});
-        return args.empty();
-    }
-    if (verb == "msg") {
-        long kind, first, second;
-        if (args.size() != 3 || !number(0, 0, &kind) || !number(1, 0, &first) ||
-            !number(2, 0, &second) || kind <= 0 || kind > static_cast<long>(PlatMsg::MouseWheel))
-            return false;
-        out->push_back({static_cast<PlatMsg>(kind), static_cast<uint32_t>(first),
-                        static_cast<int32_t>(second)});
-        return true;
-    }
+    for (const auto& [name, parse] : kVerbs)
+        if (verb == name) return parse(verb, args, out);
     return false;
 }
 

@@ -132,6 +132,21 @@ private:
     HotelLayout layout_;
 };
 
+// The reception's side pieces, with the news stand (left) and the phone (right); the count
+// loaded.
+int loadReceptionSides(Builder& b) {
+    const bool newsOwned = b.owned("news") || b.owned("news_u");
+    const bool phoneOwned = b.owned("phone") || b.owned("phone_u");
+    const std::string sides = b.owned("reception")     ? "reception"
+                              : b.owned("reception_u") ? "reception_u"
+                                                       : "";
+    if (sides.empty()) return 0;
+    int loaded = 0;
+    if (newsOwned) loaded += b.load(sides + "_left") ? 1 : 0;
+    if (phoneOwned) loaded += b.load(sides + "_right") ? 1 : 0;
+    return loaded;
+}
+
 struct EpisodePlaces {
     int doorX, doorY, homeX, homeY, postX, postY, waitX, waitY, exitX, callD;
 };
@@ -184,16 +199,12 @@ const HotelObject* HotelLayout::find(const std::string& name) const {
     return found;
 }
 
-HotelLayout buildHotelLayout(int episode, const std::string& owned) {
-    Builder b(episode, owned);
-    HotelLayout& l = b.layout();
-    l.maxGridX = episode == 4 ? 142 : 103;
-    SetWalkGridExtent(l.maxGridX, 77);
-    const std::string bg =
-        iniGetString(kSprites, ("ep" + std::to_string(episode) + "_background").c_str(), "name");
-    l.backgroundWidth = bg.empty() ? 0 : imageSize(bg).first;
+namespace {
 
-    int listed = 0; // objects of the fixed draw-list registration (set-up step 12)
+// The objects of the fixed draw-list registration (set-up step 12) and the services; the
+// count of those the draw list takes.
+int loadObjects(Builder& b, HotelLayout& l) {
+    int listed = 0;
     auto count = [&](bool loaded) { listed += loaded ? 1 : 0; };
     count(b.pair("reception"));
     const bool coffee = b.pair("coffee");
@@ -205,17 +216,9 @@ HotelLayout buildHotelLayout(int episode, const std::string& owned) {
     count(b.pair("table_for_eat"));
     const bool kitchen = b.pair("kitchen");
     count(kitchen);
-    const bool newsOwned = b.owned("news") || b.owned("news_u");
-    const bool phoneOwned = b.owned("phone") || b.owned("phone_u");
-    const std::string sides = b.owned("reception")     ? "reception"
-                              : b.owned("reception_u") ? "reception_u"
-                                                       : "";
-    if (!sides.empty()) {
-        if (newsOwned) count(b.load(sides + "_left"));
-        if (phoneOwned) count(b.load(sides + "_right"));
-    }
+    listed += loadReceptionSides(b);
     count(b.pair("fountain"));
-    if (episode == 1) count(b.load("lamp_1")), count(b.load("lamp_2"));
+    if (l.episode == 1) count(b.load("lamp_1")), count(b.load("lamp_2"));
     count(b.load("tree_left")), count(b.load("tree_right"));
     const bool vacuum = b.pair("vacuum_cleaner"), dry = b.pair("dry_clean"),
                pillow = b.pair("pillow");
@@ -224,15 +227,18 @@ HotelLayout buildHotelLayout(int episode, const std::string& owned) {
     for (const char* n : {"door_jamb_left", "ladder_bottom_left", "ladder_top_left",
                           "door_jamb_right", "ladder_bottom_right", "ladder_top_right"})
         count(b.load(n));
-    if (episode == 2)
+    if (l.episode == 2)
         b.load(b.owned("floor_u") ? "walls_u" : "walls_u_old");
     else
         b.load("walls_u");
     b.pair("floor");
     l.serviceList = coffee + kitchen + phone + news + vacuum + dry + pillow + knight + shopwindow;
-    for (const HotelObject& o : l.objects)
-        if (o.breakable) ++l.breakables;
+    return listed;
+}
 
+// The rooms, each with its bungalow and arch; the count of those the draw list takes.
+int loadRooms(Builder& b, HotelLayout& l) {
+    int listed = 0;
     for (int i = 1;; ++i) {
         const std::string n = std::to_string(i);
         l.rooms += b.load("room_" + n) ? 1 : 0;
@@ -244,6 +250,10 @@ HotelLayout buildHotelLayout(int episode, const std::string& owned) {
         if (b.load("arch_" + n)) ++l.arches, ++listed;
         if (i > 8) break;
     }
+    return listed;
+}
+
+void loadDecorations(Builder& b) {
     for (const char* n : {"arch_l", "arch_r", "jamb_arch_l", "jamb_arch_r", "flowers_arch_l",
                           "flowers_arch_r", "flowers_jamb_arch_l", "flowers_jamb_arch_r"})
         b.decoration(n);
@@ -261,6 +271,24 @@ HotelLayout buildHotelLayout(int episode, const std::string& owned) {
          {"armor_left", "armor_left_u", "armor_right", "armor_right_u", "shield_left",
           "shield_right", "lamp_left", "lamp_left_u", "lamp_right", "lamp_right_u", "magazine"})
         b.decoration(n);
+}
+
+} // namespace
+
+HotelLayout buildHotelLayout(int episode, const std::string& owned) {
+    Builder b(episode, owned);
+    HotelLayout& l = b.layout();
+    l.maxGridX = episode == 4 ? 142 : 103;
+    SetWalkGridExtent(l.maxGridX, 77);
+    const std::string bg =
+        iniGetString(kSprites, ("ep" + std::to_string(episode) + "_background").c_str(), "name");
+    l.backgroundWidth = bg.empty() ? 0 : imageSize(bg).first;
+
+    int listed = loadObjects(b, l); // objects of the fixed draw-list registration
+    for (const HotelObject& o : l.objects)
+        if (o.breakable) ++l.breakables;
+    listed += loadRooms(b, l);
+    loadDecorations(b);
     l.drawList += listed + 3 + 30; // the heroine, the maid, the doorman and 30 guests
     addFixedPoints(l);
     // A later load overwrites an earlier one: an owned upgraded desk is the desk.
