@@ -174,134 +174,176 @@ void dot2(const Ctx& c, const std::array<Section, 5>& s, double h, double az, do
     paint(c.cr, col, 1.0, 0.5);
 }
 
-void frontDetails(const Ctx& c, const std::array<Section, 5>& s, double frontVis) {
+// A V-shaped opening from the collar down to depthH, showing what is worn underneath.
+void vOpening(const Ctx& c, const std::array<Section, 5>& s, double depthH, double width, Rgb col) {
+    surfacePoly(c, s, {{4.0, -width}, {4.0, width}, {depthH, 0.0}});
+    paint(c.cr, col, 1.5, 0.4);
+}
+
+void blazerFront(const Ctx& c, const std::array<Section, 5>& s) {
+    vOpening(c, s, 2.3, 0.55, c.look.topColor2);
+    surfaceLine(c, s, 3.7, -0.5, 2.3, -0.02), surfaceLine(c, s, 3.7, 0.5, 2.3, 0.02);
+    surfaceLine(c, s, 2.3, 0.0, 0.0, 0.0, 1.2);
+    for (double h : {1.2, 1.75})
+        dot2(c, s, h, 0.1, 1.6, c.look.accentColor);
+}
+
+void coatFront(const Ctx& c, const std::array<Section, 5>& s) {
+    surfacePoly(c, s, {{4.0, -0.5}, {4.0, 0.5}, {3.3, 0.0}});
+    paint(c.cr, c.look.topColor2, 1.5, 0.3);
+    for (double h : {1.0, 1.6, 2.2, 2.8})
+        for (double az : {-0.32, 0.32})
+            dot2(c, s, h, az, 1.7, c.look.accentColor);
+    surfaceLine(c, s, 3.2, 0.12, 0.0, 0.12, 1.3);
+}
+
+void leatherFront(const Ctx& c, const std::array<Section, 5>& s) {
+    vOpening(c, s, 1.2, 0.42, c.look.topColor2);
+    surfaceLine(c, s, 3.8, -0.45, 1.2, -0.05), surfaceLine(c, s, 3.8, 0.45, 1.2, 0.05);
+    surfaceLine(c, s, 2.4, -0.75, 2.1, -0.45, 1.2);
+}
+
+void suitFront(const Ctx& c, const std::array<Section, 5>& s) {
     const Look& l = c.look;
+    vOpening(c, s, 2.0, 0.45, l.topColor2);
+    if (l.tie) {
+        surfacePoly(c, s, {{3.9, -0.07}, {3.9, 0.07}, {2.6, 0.1}, {2.25, 0.0}, {2.6, -0.1}});
+        paint(c.cr, l.tieColor, 1.2, 0.5);
+    }
+    surfaceLine(c, s, 3.8, -0.48, 2.0, -0.02), surfaceLine(c, s, 3.8, 0.48, 2.0, 0.02);
+    for (double h : {1.1, 1.6})
+        dot2(c, s, h, 0.08, 1.5, shade(l.topColor, -0.4));
+}
+
+// A gold chain lying in the open collar of a shirt.
+void collarChain(const Ctx& c, const std::array<Section, 5>& s) {
     cairo_t* cr = c.cr;
-    const Rgb under = l.topColor2;
-    auto vOpening = [&](double depthH, double width, Rgb col) {
-        surfacePoly(c, s, {{4.0, -width}, {4.0, width}, {depthH, 0.0}});
-        paint(cr, col, 1.5, 0.4);
-    };
+    cairo_new_path(cr);
+    for (int i = 0; i <= 8; ++i) {
+        const double az = -0.28 + 0.56 * i / 8.0;
+        const V2 p = c.P(torsoSurface(s, 3.75 - 0.45 * std::cos(az * 5.6) * 0.6 - 0.2, az));
+        i == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
+    }
+    setRgb(cr, hex(0xF2C14E));
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+}
+
+void shirtFront(const Ctx& c, const std::array<Section, 5>& s) {
+    vOpening(c, s, 2.9, 0.32, c.look.skin);
+    surfaceLine(c, s, 2.9, 0.0, 0.3, 0.0, 1.2);
+    if (c.look.chain) collarChain(c, s);
+}
+
+void hoodieFront(const Ctx& c, const std::array<Section, 5>& s) {
+    surfacePoly(c, s, {{1.5, -0.45}, {1.5, 0.45}, {0.7, 0.55}, {0.7, -0.55}});
+    paint(c.cr, shade(c.look.topColor, -0.08), 1.3, 0.3);
+    surfaceLine(c, s, 3.9, -0.15, 3.0, -0.17, 1.2), surfaceLine(c, s, 3.9, 0.15, 3.0, 0.17, 1.2);
+}
+
+void cardiganFront(const Ctx& c, const std::array<Section, 5>& s) {
+    vOpening(c, s, 0.3, 0.3, c.look.topColor2);
+    for (double h : {1.0, 1.6, 2.2})
+        dot2(c, s, h, 0.33, 1.3, shade(c.look.topColor, 0.5));
+}
+
+void dressFront(const Ctx& c, const std::array<Section, 5>& s) {
+    surfacePoly(c, s, {{4.0, -0.55}, {4.0, 0.55}, {3.35, 0.3}, {3.15, 0.0}, {3.35, -0.3}});
+    paint(c.cr, c.look.skin, 1.5, 0.3);
+}
+
+// The front of each kind of top: openings, lapels, buttons, ties.
+void topFront(const Ctx& c, const std::array<Section, 5>& s) {
+    switch (c.look.top) {
+    case Top::Blazer:
+        return blazerFront(c, s);
+    case Top::Coat:
+        return coatFront(c, s);
+    case Top::Leather:
+        return leatherFront(c, s);
+    case Top::Suit:
+        return suitFront(c, s);
+    case Top::Shirt:
+        return shirtFront(c, s);
+    case Top::Hoodie:
+        return hoodieFront(c, s);
+    case Top::Cardigan:
+        return cardiganFront(c, s);
+    case Top::Dress:
+    case Top::Gown:
+        return dressFront(c, s);
+    case Top::Striped:
+        return;
+    }
+}
+
+void nameBadge(const Ctx& c, const std::array<Section, 5>& s) {
+    double vis;
+    const V3 p = torsoSurface(s, 2.6, -0.45, &vis);
+    if (vis <= 0.2) return;
+    const V2 q = c.P(p);
+    cairo_rectangle(c.cr, q.x - 3.2 * vis, q.y - 2, 6.4 * vis, 4);
+    paint(c.cr, hex(0xF4E3A1), 1.0, 0.3);
+}
+
+void bowTie(const Ctx& c, const std::array<Section, 5>& s) {
+    cairo_t* cr = c.cr;
+    double vis;
+    const V3 p = torsoSurface(s, 3.75, 0.0, &vis);
+    const V2 q = c.P(p);
+    cairo_move_to(cr, q.x, q.y);
+    cairo_line_to(cr, q.x - 5 * vis, q.y - 3), cairo_line_to(cr, q.x - 5 * vis, q.y + 3);
+    cairo_close_path(cr);
+    cairo_move_to(cr, q.x, q.y);
+    cairo_line_to(cr, q.x + 5 * vis, q.y - 3), cairo_line_to(cr, q.x + 5 * vis, q.y + 3);
+    cairo_close_path(cr);
+    paint(cr, c.look.tieColor, 1.2, 0.3);
+}
+
+// What a look wears over its top at the front: apron, necklace, badge, bow tie.
+void wornFront(const Ctx& c, const std::array<Section, 5>& s) {
+    const Look& l = c.look;
+    if (l.apron) {
+        surfacePoly(c, s, {{3.2, -0.5}, {3.2, 0.5}, {1.0, 0.55}, {1.0, -0.55}});
+        paint(c.cr, l.apronColor, 1.5, 0.5);
+    }
+    if (l.necklace) {
+        for (int i = 0; i < 9; ++i)
+            dot2(c, s, 3.45 - 0.25 * std::cos((i - 4) * 0.35), (i - 4) * 0.09, 1.4, hex(0xF6F1EA));
+    }
+    if (l.badge) nameBadge(c, s);
+    if (l.bowTie) bowTie(c, s);
+}
+
+// Stripes all round a striped top, each the visible part of one ring of the torso.
+void stripesAround(const Ctx& c, const std::array<Section, 5>& s) {
+    cairo_t* cr = c.cr;
+    for (double h = 0.9; h < 3.6; h += 0.42) {
+        cairo_new_path(cr);
+        const std::vector<V2> arc = [&] {
+            std::vector<V2> v;
+            for (int i = 0; i <= 16; ++i) {
+                const double az = -kPi + 2 * kPi * i / 16.0;
+                double vis;
+                const V3 p = torsoSurface(s, h, az, &vis);
+                if (vis > -0.05) v.push_back(c.P(p));
+            }
+            return v;
+        }();
+        for (size_t i = 0; i < arc.size(); ++i)
+            i == 0 ? cairo_move_to(cr, arc[i].x, arc[i].y) : cairo_line_to(cr, arc[i].x, arc[i].y);
+        setRgb(cr, c.look.topColor2);
+        cairo_set_line_width(cr, 3.2);
+        cairo_stroke(cr);
+    }
+}
+
+void frontDetails(const Ctx& c, const std::array<Section, 5>& s, double frontVis) {
     if (frontVis > 0.05) {
-        switch (l.top) {
-        case Top::Blazer:
-            vOpening(2.3, 0.55, under);
-            surfaceLine(c, s, 3.7, -0.5, 2.3, -0.02), surfaceLine(c, s, 3.7, 0.5, 2.3, 0.02);
-            surfaceLine(c, s, 2.3, 0.0, 0.0, 0.0, 1.2);
-            for (double h : {1.2, 1.75})
-                dot2(c, s, h, 0.1, 1.6, l.accentColor);
-            break;
-        case Top::Coat:
-            surfacePoly(c, s, {{4.0, -0.5}, {4.0, 0.5}, {3.3, 0.0}});
-            paint(cr, under, 1.5, 0.3);
-            for (double h : {1.0, 1.6, 2.2, 2.8})
-                for (double az : {-0.32, 0.32})
-                    dot2(c, s, h, az, 1.7, l.accentColor);
-            surfaceLine(c, s, 3.2, 0.12, 0.0, 0.12, 1.3);
-            break;
-        case Top::Leather:
-            vOpening(1.2, 0.42, under);
-            surfaceLine(c, s, 3.8, -0.45, 1.2, -0.05), surfaceLine(c, s, 3.8, 0.45, 1.2, 0.05);
-            surfaceLine(c, s, 2.4, -0.75, 2.1, -0.45, 1.2);
-            break;
-        case Top::Suit:
-            vOpening(2.0, 0.45, under);
-            if (l.tie) {
-                surfacePoly(c, s,
-                            {{3.9, -0.07}, {3.9, 0.07}, {2.6, 0.1}, {2.25, 0.0}, {2.6, -0.1}});
-                paint(cr, l.tieColor, 1.2, 0.5);
-            }
-            surfaceLine(c, s, 3.8, -0.48, 2.0, -0.02), surfaceLine(c, s, 3.8, 0.48, 2.0, 0.02);
-            for (double h : {1.1, 1.6})
-                dot2(c, s, h, 0.08, 1.5, shade(l.topColor, -0.4));
-            break;
-        case Top::Shirt:
-            vOpening(2.9, 0.32, l.skin);
-            surfaceLine(c, s, 2.9, 0.0, 0.3, 0.0, 1.2);
-            if (l.chain) {
-                cairo_new_path(cr);
-                for (int i = 0; i <= 8; ++i) {
-                    const double az = -0.28 + 0.56 * i / 8.0;
-                    const V2 p =
-                        c.P(torsoSurface(s, 3.75 - 0.45 * std::cos(az * 5.6) * 0.6 - 0.2, az));
-                    i == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
-                }
-                setRgb(cr, hex(0xF2C14E));
-                cairo_set_line_width(cr, 1.8);
-                cairo_stroke(cr);
-            }
-            break;
-        case Top::Hoodie:
-            surfacePoly(c, s, {{1.5, -0.45}, {1.5, 0.45}, {0.7, 0.55}, {0.7, -0.55}});
-            paint(cr, shade(l.topColor, -0.08), 1.3, 0.3);
-            surfaceLine(c, s, 3.9, -0.15, 3.0, -0.17, 1.2),
-                surfaceLine(c, s, 3.9, 0.15, 3.0, 0.17, 1.2);
-            break;
-        case Top::Cardigan:
-            vOpening(0.3, 0.3, under);
-            for (double h : {1.0, 1.6, 2.2})
-                dot2(c, s, h, 0.33, 1.3, shade(l.topColor, 0.5));
-            break;
-        case Top::Dress:
-        case Top::Gown:
-            surfacePoly(c, s, {{4.0, -0.55}, {4.0, 0.55}, {3.35, 0.3}, {3.15, 0.0}, {3.35, -0.3}});
-            paint(cr, l.skin, 1.5, 0.3);
-            break;
-        case Top::Striped:
-            break;
-        }
-        if (l.apron) {
-            surfacePoly(c, s, {{3.2, -0.5}, {3.2, 0.5}, {1.0, 0.55}, {1.0, -0.55}});
-            paint(cr, l.apronColor, 1.5, 0.5);
-        }
-        if (l.necklace) {
-            for (int i = 0; i < 9; ++i)
-                dot2(c, s, 3.45 - 0.25 * std::cos((i - 4) * 0.35), (i - 4) * 0.09, 1.4,
-                     hex(0xF6F1EA));
-        }
-        if (l.badge) {
-            double vis;
-            const V3 p = torsoSurface(s, 2.6, -0.45, &vis);
-            if (vis > 0.2) {
-                const V2 q = c.P(p);
-                cairo_rectangle(cr, q.x - 3.2 * vis, q.y - 2, 6.4 * vis, 4);
-                paint(cr, hex(0xF4E3A1), 1.0, 0.3);
-            }
-        }
-        if (l.bowTie) {
-            double vis;
-            const V3 p = torsoSurface(s, 3.75, 0.0, &vis);
-            const V2 q = c.P(p);
-            cairo_move_to(cr, q.x, q.y);
-            cairo_line_to(cr, q.x - 5 * vis, q.y - 3), cairo_line_to(cr, q.x - 5 * vis, q.y + 3);
-            cairo_close_path(cr);
-            cairo_move_to(cr, q.x, q.y);
-            cairo_line_to(cr, q.x + 5 * vis, q.y - 3), cairo_line_to(cr, q.x + 5 * vis, q.y + 3);
-            cairo_close_path(cr);
-            paint(cr, l.tieColor, 1.2, 0.3);
-        }
+        topFront(c, s);
+        wornFront(c, s);
     }
-    if (l.top == Top::Striped) {
-        for (double h = 0.9; h < 3.6; h += 0.42) {
-            cairo_new_path(cr);
-            const std::vector<V2> arc = [&] {
-                std::vector<V2> v;
-                for (int i = 0; i <= 16; ++i) {
-                    const double az = -kPi + 2 * kPi * i / 16.0;
-                    double vis;
-                    const V3 p = torsoSurface(s, h, az, &vis);
-                    if (vis > -0.05) v.push_back(c.P(p));
-                }
-                return v;
-            }();
-            for (size_t i = 0; i < arc.size(); ++i)
-                i == 0 ? cairo_move_to(cr, arc[i].x, arc[i].y)
-                       : cairo_line_to(cr, arc[i].x, arc[i].y);
-            setRgb(cr, l.topColor2);
-            cairo_set_line_width(cr, 3.2);
-            cairo_stroke(cr);
-        }
-    }
+    if (c.look.top == Top::Striped) stripesAround(c, s);
 }
 
 void backDetails(const Ctx& c, const std::array<Section, 5>& s, double backVis) {
