@@ -226,7 +226,7 @@ constexpr TextEntry kTexts[] = {
      "Word travels fast: the guests adore the island inn,<and they tell all their friends."},
     {"#COMIC_4_2",
      "Count Ambrose asks Mirra<to run his castle, with towers,<ladders and a fountain."},
-    {"#COMIC_4_3", "Even the old knight in the hall<seems to bow to the new manager."},
+    {"#COMIC_4_3", "Even the old knight in the hall<stands guard for the new manager."},
     {"#COMIC_5_1",
      "Next stop: the big city. A busy hotel by the station<needs somebody who keeps a cool head."},
     {"#COMIC_5_2", "A hungry dining room<and a steaming kitchen:<Mirra rolls up her sleeves."},
