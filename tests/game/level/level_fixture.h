@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../objects/pack_folder.h"
+#include "../slow/day_fixture.h"
 #include "base/key_codes.h"
 #include "base/random.h"
 #include "game/actors/actor_context.h"
@@ -29,22 +29,16 @@
 #include "ui/screens.h"
 #include "ui/wnd.h"
 
-class LevelTest : public ::testing::Test {
+// The pack folder and the release of what a day keeps past its end (prototypes, menu
+// resources, effect sprites, praise fonts) come from the day fixture.
+class LevelTest : public PackDayTest {
 protected:
     static constexpr int kStep = 25;
     static constexpr uint32_t kLeftButton = 1, kRightButton = 2;
 
-    PackFolder pack;
     std::unique_ptr<UIWnd> root;
     cLevel* level = nullptr;
     std::filesystem::path eventFile;
-
-    // The prototypes and the menu resources hold pictures of the graphics state
-    // that the pack folder resets.
-    ~LevelTest() override {
-        ReleaseCharacterPrototypes();
-        uiReleaseMenuResources();
-    }
 
     void TearDown() override {
         {
