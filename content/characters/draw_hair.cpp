@@ -68,6 +68,17 @@ void hairStrands(const HeadGeo& g, Rgb col, double r = 1.01) {
     }
 }
 
+// The shine on a mass of hair: a light arc on its upper left, from `fromDeg` round to
+// 250 degrees.
+void hairShine(cairo_t* cr, V2 centre, double radius, double fromDeg, Rgb light, double width) {
+    cairo_new_path(cr);
+    cairo_arc(cr, centre.x, centre.y, radius, deg(fromDeg), deg(250));
+    setRgb(cr, light, 0.7);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 } // namespace
 
 // Hair over the skull: the sphere minus the face cap.
@@ -124,13 +135,7 @@ void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
         }
     } else { // strands, and a shine: a light arc on the upper left
         hairStrands(g, col);
-        const V2 c = g.centre();
-        cairo_new_path(cr);
-        cairo_arc(cr, c.x, c.y, g.R * 0.72, deg(200), deg(250));
-        setRgb(cr, shade(col, 0.45), 0.7);
-        cairo_set_line_width(cr, g.R * 0.13);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
+        hairShine(cr, g.centre(), g.R * 0.72, 200, shade(col, 0.45), g.R * 0.13);
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -236,13 +241,7 @@ void hairMass(const HeadGeo& g) {
     massPath();
     paint(cr, col, 0, 1.0);
     hairStrands(g, col, 1.08);
-    const V2 shineC = hc + V2{-R * 0.1, -R * 0.05};
-    cairo_new_path(cr);
-    cairo_arc(cr, shineC.x, shineC.y, R * 0.78, deg(205), deg(250));
-    setRgb(cr, shade(col, 0.4), 0.7);
-    cairo_set_line_width(cr, R * 0.14);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+    hairShine(cr, hc + V2{-R * 0.1, -R * 0.05}, R * 0.78, 205, shade(col, 0.4), R * 0.14);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     facePath();
