@@ -8,9 +8,9 @@
 #include "gfx/font.h"
 #include "menus/help.h"
 #include "menus/page_links.h"
-#include "menus/screen_fade.h"
 #include "sound/music.h"
 #include "ui/layout.h"
+#include "ui/screen_fade.h"
 #include "ui/screens.h"
 
 namespace {

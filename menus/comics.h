@@ -4,9 +4,9 @@
 // on to the next page, the main menu or the loading screen of the next level.
 #include <vector>
 
-#include "menus/screen_fade.h"
 #include "ui/base_menu.h"
 #include "ui/marked_text.h"
+#include "ui/screen_fade.h"
 
 struct sFont;
 struct sSprite;

@@ -4,7 +4,7 @@
 
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
-#include "menus/screen_fade.h"
+#include "ui/screen_fade.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ constexpr const char* kPieceFiles[kPieceCount] = {
     "data/MENU/DlgWnd/frame_l_tail.tga",   "data/MENU/DlgWnd/frame_b_tail.tga",
     "data/MENU/DlgWnd/frame_r_tail.tga",   "data/MENU/DlgWnd/frame_t_tail.tga",
 };
-constexpr const char* kLogoFile = "data/menu/main/logo.jpg";
-constexpr uint32_t kPanelColor = 0xE6FFFFFFu; // white at alpha 230
+// Opaque: the dialog's texts stand on plain white, with nothing of the screen beneath
+// showing through them.
+constexpr uint32_t kPanelColor = 0xFFFFFFFFu;
 
 sSprite* g_pieces[kPieceCount] = {};
-sSprite* g_logo = nullptr;
 bool g_loaded = false;
 
 // A missing piece counts as 0 x 0 and draws nothing.
@@ -71,7 +71,6 @@ void LoadDialogFrame() {
     g_loaded = true;
     for (int i = 0; i < kPieceCount; ++i)
         g_pieces[i] = grLoadSprite(kPieceFiles[i]);
-    g_logo = grLoadSprite(kLogoFile);
 }
 
 void ReleaseDialogFrame() {
@@ -79,16 +78,13 @@ void ReleaseDialogFrame() {
         grRelease(s);
         s = nullptr;
     }
-    grRelease(g_logo);
-    g_logo = nullptr;
     g_loaded = false;
 }
 
-sSprite* MenuLogo() {
-    return g_logo;
-}
-
 void DrawDialogFrame(int a, int x, int y, int w, int h) {
+    // A run that did not start at the title page (a single day) loads the pieces here,
+    // so no dialog ever shows as a bare panel.
+    LoadDialogFrame();
     const int R = x + std::max(w, kDialogMinWidth);
     const int B = y + std::max(h, kDialogMinHeight);
     if (a != kDialogNoVeil) DrawBlackVeil(std::min(a, 255));

@@ -7,7 +7,6 @@
 
 namespace {
 constexpr const char* kBeneath[] = {"main_menu", "options"};
-constexpr int kSlideNudge = 50;
 } // namespace
 
 cDialogPage::cDialogPage(const char* layoutFile) : layout(layoutFile) {
@@ -43,9 +42,6 @@ void cDialogPage::DrawFrame() {
 }
 
 int cDialogPage::Close() {
-    for (const char* name : kBeneath)
-        if (UIWnd* menu = MenuBeneath(name))
-            if (UIWnd* start = menu->FindChild("start")) start->Move(kSlideNudge, 0);
     return PopScreen(this);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the pages that open over the main menu in the dialog frame: the
 // player, options and score pages. They draw (and keep animating) the menu beneath
-// them, and closing one lets the menu's buttons slide in again.
+// them; the menu's buttons slide out while one is open and back in once it has closed.
 #include "base/text.h"
 #include "ui/base_menu.h"
 
@@ -20,9 +20,8 @@ protected:
     // twice the real rate. Returns 1.
     int UpdateOverMenus(int ms);
     void DrawFrame();
-    // Moves the "start" buttons of the menus beneath 50 pixels right, which starts
-    // their buttons sliding in, and takes this page off the root window. Returns 1;
-    // the page must not touch its fields afterwards.
+    // Takes this page off the root window (the menu beneath, current again, brings its
+    // buttons back). Returns 1; the page must not touch its fields afterwards.
     int Close();
     // Adds the control of the layout section with its "type", normal; none when the
     // section names no known type.

@@ -1,7 +1,7 @@
 #include "menus/exit_menu.h"
 
-#include "menus/screen_fade.h"
 #include "ui/layout.h"
+#include "ui/screen_fade.h"
 #include "ui/screens.h"
 
 UIExitMenu::UIExitMenu() {

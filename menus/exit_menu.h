@@ -1,8 +1,8 @@
 #pragma once
 // The farewell page: it fades the last picture out, its own in, and ends the program
 // on the next key or click by removing every screen.
-#include "menus/screen_fade.h"
 #include "ui/base_menu.h"
+#include "ui/screen_fade.h"
 
 inline constexpr const char* kExitMenuIni = "data/exitmenu.ini";
 

@@ -133,7 +133,7 @@ int cMainMenu::Start() {
 
 int cMainMenu::OpenPage(const char* name) {
     if (!navKnows(name)) return navPush(name); // logs the missing page; nothing moves
-    sweepX = kButtonsOffScreenX;
+    pageOver = true;
     navPush(name);
     return 0;
 }

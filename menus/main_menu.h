@@ -7,11 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/level/ini_sprite.h"
 #include "game/map/held_sprite.h"
-#include "menus/screen_fade.h"
 #include "ui/base_menu.h"
+#include "ui/screen_fade.h"
 
 struct sFont;
 struct sSprite;
@@ -22,7 +23,6 @@ inline constexpr const char* kMenuMusic = "data/SOUNDS/menu.ogg";
 inline constexpr int kMenuButtons = 6;          // "start" and the five after it
 inline constexpr int kButtonsOffScreenX = 1300; // beyond the right edge
 inline constexpr int kButtonGap = 50;           // between sliding buttons
-inline constexpr int kSlideOvershoot = 400;     // the sweep runs this far past home
 inline constexpr int kLogoDelayMs = 400;
 inline constexpr float kLogoGrowth = 2000000.0f; // scale = elapsed^2 / this
 inline constexpr float kWaveSpeed = 8.0f;        // pixels per second
@@ -58,6 +58,9 @@ struct sMainMenuScene {
     bool operator==(const sMainMenuScene&) const = default;
 };
 
+// The greeting line under the scene, from the translated greeting and the player's name.
+std::string WelcomeText(std::string_view greeting, std::string_view name);
+
 class cMainMenu : public UIBaseMenu {
 public:
     explicit cMainMenu(bool inLevel);
@@ -80,7 +83,8 @@ public:
     int32_t logoElapsed = 0;
     float logoScale = 0.0f;
     int homeX = 0;
-    int sweepX = 0;
+    int sweepX = 0;        // the sliding-in buttons' line: button i stops at sweep x + 50 (i + 1)
+    bool pageOver = false; // a page opened from here: the buttons slide out while it is open
     float wavePosition = 0.0f;
     // The scene as last drawn: a frame copies it and redraws only the rows of the pieces
     // that moved since (the water, the fountain, the hand), not the whole courtyard.
@@ -93,6 +97,8 @@ private:
     void BuildInLevelForm();
     void StepLogo(int ms);
     void StepButtons(int ms);
+    bool Covered() const;
+    bool ButtonsHome() const;
     void StepWave(int ms);
     sMainMenuScene CurrentScene() const;
     void DrawScene();

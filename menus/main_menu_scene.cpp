@@ -2,7 +2,7 @@
 // water, and the drawing of the scene with its two-second entrance.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string_view>
 
 #include "files/ini.h"
 #include "files/profile.h"
@@ -14,8 +14,8 @@
 #include "gfx/frame_clip.h"
 #include "gfx/sprite.h"
 #include "menus/main_menu.h"
-#include "menus/screen_fade.h"
 #include "ui/layout.h"
+#include "ui/screen_fade.h"
 #include "ui/screens.h"
 
 namespace {
@@ -50,26 +50,58 @@ void cMainMenu::StepLogo(int ms) {
     logoY = BezierPoint(kLogoP0, kLogoP1, kLogoP2, logoScale).y;
 }
 
+// Whether a screen lies over this menu on the root window.
+bool cMainMenu::Covered() const {
+    const UIWnd* root = uiRootWindow();
+    if (!root) return false;
+    const int count = root->ChildCount();
+    for (int i = 0; i < count; ++i)
+        if (root->Child(i) == this) return i < count - 1;
+    return false;
+}
+
+// The buttons' slide follows what is on screen, not where the buttons happen to be: out
+// while a page opened from here lies over the menu, in whenever the menu is the current
+// screen again. A page closed at any point of the slide-out (even on the step it opened)
+// turns the slide round from where the buttons stand, so they always come back, and they
+// never come in while the page is still open.
 void cMainMenu::StepButtons(int ms) {
     UIWnd* start = Button(0);
     if (!start) return;
-    if (start->x < sweepX) {
-        // Sliding out (a page is open over the menu): each button trails the one before.
-        // "start" stops at the sweep x: a step past it would read as the start of the
-        // slide-in, and the buttons would come back under the open page.
-        start->x = static_cast<int16_t>(std::min(start->x + ms, sweepX));
+    if (pageOver && Covered()) {
+        // Sliding out: "start" leads to the off-screen x, each button trails the one
+        // before by 50 pixels (one still further out, the page having opened while it
+        // came in, waits there).
+        start->x = static_cast<int16_t>(
+            std::max<int>(start->x, std::min(start->x + ms, kButtonsOffScreenX)));
         for (int i = 1; i < kMenuButtons; ++i)
-            if (UIWnd* b = Button(i))
-                b->x = static_cast<int16_t>(std::max(homeX, Button(i - 1)->x - kButtonGap));
+            if (UIWnd* b = Button(i)) {
+                const int trail = std::max(homeX, Button(i - 1)->x - kButtonGap);
+                b->x = static_cast<int16_t>(std::max<int>(b->x, trail));
+            }
         return;
     }
-    if (logoScale < 1.0f || start->x <= sweepX) return;
-    // Sliding in, one after another, once the logo has arrived.
+    if (pageOver) {
+        // The page has closed: the sweep starts at "start" as it stands.
+        pageOver = false;
+        sweepX = start->x - kButtonGap;
+    }
+    if (logoScale < 1.0f || ButtonsHome()) return;
+    // Sliding in, one after another, once the logo has arrived: the sweep passes each
+    // button in turn and takes it along; no button moves right on the way.
     sweepX -= ms;
     for (int i = 0; i < kMenuButtons; ++i)
-        if (UIWnd* b = Button(i))
-            b->x = static_cast<int16_t>(std::max(homeX, sweepX + kButtonGap + kButtonGap * i));
-    if (sweepX < homeX - kSlideOvershoot) sweepX = homeX;
+        if (UIWnd* b = Button(i)) {
+            const int swept = std::min<int>(b->x, sweepX + kButtonGap + kButtonGap * i);
+            b->x = static_cast<int16_t>(std::max(homeX, swept));
+        }
+    if (ButtonsHome()) sweepX = homeX;
+}
+
+bool cMainMenu::ButtonsHome() const {
+    for (int i = 0; i < kMenuButtons; ++i)
+        if (const UIWnd* b = Button(i); b && b->x != homeX) return false;
+    return true;
 }
 
 void cMainMenu::StepWave(int ms) {
@@ -80,7 +112,9 @@ void cMainMenu::StepWave(int ms) {
 }
 
 int cMainMenu::Draw() {
-    if (previousPicture.DrawFadingOut(time)) return 0; // the screen before fades to black
+    // The screen before fades to black. The kept picture with its veil is the whole
+    // picture: the in-level form must not let the root draw the day beneath over it.
+    if (previousPicture.DrawFadingOut(time)) return 1;
     DrawScene();
     for (int i = 0; i < kMenuButtons; ++i)
         if (UIWnd* b = Button(i)) DrawButtonSkin(b, 1.0f, -1);
@@ -207,13 +241,35 @@ void cMainMenu::DrawWave() {
 
 std::string cMainMenu::WelcomeLine() const {
     if (prfCount() < 2) return {};
-    char greeting[256] = {};
+    std::string greeting;
     const char16_t* text = iniTranslate("data/translation.ini", "#MAIN_MENU_WELCOME_TEXT");
-    int n = 0;
-    for (; text && text[n] && n < 200; ++n)
-        greeting[n] = static_cast<char>(text[n] & 0xFF);
-    char line[300];
-    std::snprintf(line, sizeof line, "%s %.*s !", greeting, kWelcomeNameChars,
-                  Progress().player.data());
-    return line;
+    for (int n = 0; text && text[n] && n < 200; ++n)
+        greeting += static_cast<char>(text[n] & 0xFF);
+    const std::string_view name(Progress().player.data());
+    return WelcomeText(greeting, name.substr(0, std::min<size_t>(name.size(), kWelcomeNameChars)));
+}
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+// "Welcome," and "Tessa" give "Welcome, Tessa!": one blank between the greeting and the
+// name, none before the mark; without a name the greeting's own trailing comma goes too.
+std::string WelcomeText(std::string_view greeting, std::string_view name) {
+    std::string line(trimmed(greeting));
+    const std::string_view who = trimmed(name);
+    if (who.empty()) {
+        while (!line.empty() && (line.back() == ',' || line.back() == ' '))
+            line.pop_back();
+    } else {
+        if (!line.empty()) line += ' ';
+        line += who;
+    }
+    return line + '!';
 }

@@ -86,7 +86,6 @@ int cOptionsMenu::Draw() {
     DrawFrame();
     DrawIniSprite(mirra);
     DrawIniSprite(hand1);
-    DrawPageLogo();
     for (const char* name : {"OK", "window_mode", "tips_mode"})
         DrawButtonSkin(FindChild(name), 1.0f, -1);
     UIWndSprite::Draw();

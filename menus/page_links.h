@@ -1,6 +1,6 @@
 #pragma once
 // What the pages need from the screens around them: the main menu and the loading
-// screen they lead on to, the dialog frame and the menu logo they draw.
+// screen they lead on to, and the dialog frame they draw.
 class UIWnd;
 
 // A new main menu (not in-level), or none when no maker is registered.
@@ -9,5 +9,3 @@ UIWnd* NewMainMenuScreen();
 UIWnd* NewLoadingScreen();
 // The shared dialog frame around the page's rectangle, without a veil.
 void DrawPageFrame(int x, int y, int width, int height);
-// The menu logo where the main menu shows it, over the page's frame.
-void DrawPageLogo();

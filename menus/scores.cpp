@@ -50,7 +50,6 @@ int cScores::Update(int ms) {
 int cScores::Draw() {
     DrawMenusBeneath();
     DrawFrame();
-    DrawPageLogo();
     DrawButtonSkin(FindChild("OK"), 1.0f, -1);
     for (int row = 0; row < kScoreRowsShown && row < static_cast<int>(table.size()); ++row) {
         const cScoreEntry& e = table[static_cast<std::size_t>(row)];

@@ -7,9 +7,9 @@
 #include "menus/exit_menu.h"
 #include "menus/main_menu.h"
 #include "menus/new_episode.h"
-#include "menus/screen_fade.h"
 #include "ui/layout.h"
 #include "ui/navigation.h"
+#include "ui/screen_fade.h"
 #include "ui/screens.h"
 
 cAbortDlg::cAbortDlg(const char* beneathScreen, const char* dialogKind) {

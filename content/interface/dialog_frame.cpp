@@ -1,6 +1,7 @@
-// The dialog frame: a golden rounded border around the engine's white translucent panel.
+// The dialog frame: a golden rounded border around the engine's white panel.
 //
-// The engine fills the inside itself (white, alpha 230) with three rectangles that leave
+// The engine fills the inside itself (opaque white, so no text of the screen beneath
+// shows through the dialog's own) with three rectangles that leave
 // the top-left and bottom-right corner squares to their pieces, and cover the inner part
 // of the top-right and bottom-left corner squares. So the top-left and bottom-right
 // corners carry the panel's white inside their border, the other two do not. Edge pieces
@@ -21,7 +22,7 @@ constexpr int kEdge = 64;   // edge pieces beside the corners
 constexpr int kTail = 8;    // stretched slices
 constexpr int kSize = 2 * kCorner + 2 * kEdge + 3 * kTail;
 constexpr double kOuterRadius = 26;
-constexpr double kPanelAlpha = 230.0 / 255.0;
+constexpr double kPanelAlpha = 1.0;
 
 // One gold bead with a highlight.
 void bead(cairo_t* cr, double x, double y, double r) {

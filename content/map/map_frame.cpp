@@ -173,7 +173,7 @@ void logoPanel(Pack& pack) {
 }
 
 // The calendar page; rows line up with the day numbers the map prints (screen rows
-// 263 + 24 k, sums at 407, 431 and 455).
+// 263 + 24 k, sums at 397, 421 and 445, the last well inside the page's border).
 void calendarPanel(Pack& pack) {
     Canvas c(kPanelW, kCalendarH);
     cairo_t* cr = c.cr();
@@ -204,7 +204,7 @@ void calendarPanel(Pack& pack) {
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     for (int k = 0; k < 3; ++k) {
-        roundedRect(cr, 170 - kPanelX, row(407 + 24 * k) - 10, 84, 20, 5);
+        roundedRect(cr, 170 - kPanelX, row(397 + 24 * k) - 10, 84, 20, 5);
         setColor(cr, k == 2 ? 0xFFE7A8 : 0xF2E6C6);
         cairo_fill(cr);
     }

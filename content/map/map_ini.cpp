@@ -64,10 +64,10 @@ void makeMapIni(Pack& pack) {
     label(ini, "stats_DAY", "#MAP_DAY", 72, 226, 80, 0);
     label(ini, "stats_REACHED", "#MAP_SCORE", 172, 226, 80, 0);
     // Totals: the double rule on the page heads them; this caption stays empty.
-    label(ini, "stats_TOTAL_TOTAL", "", left, 375, 120, -1);
-    label(ini, "stats_TOTAL_WEEK", "#MAP_WEEK_SUM", left, 395, 120, -1);
-    label(ini, "stats_TOTAL_GRAND", "#MAP_EPISODE_SUM", left, 419, 120, -1);
-    label(ini, "stats_TOTAL_DEBT", "#MAP_GOAL", left, 443, 120, -1);
+    label(ini, "stats_TOTAL_TOTAL", "", left, 365, 120, -1);
+    label(ini, "stats_TOTAL_WEEK", "#MAP_WEEK_SUM", left, 385, 120, -1);
+    label(ini, "stats_TOTAL_GRAND", "#MAP_EPISODE_SUM", left, 409, 120, -1);
+    label(ini, "stats_TOTAL_DEBT", "#MAP_GOAL", left, 433, 120, -1);
 
     button(ini, "back", "#MAP_MENU", 36);
     button(ini, "play", "#MAP_PLAY", 778);

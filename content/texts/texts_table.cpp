@@ -126,7 +126,7 @@ constexpr TextEntry kTexts[] = {
     {"#LEVELEND_GOAL", "Today's goal:"},
     {"#LEVELEND_EXPERT", "Expert goal:"},
     {"#LEVELEND_PROFIT", "Today's profit:"},
-    {"#LEVELEND_GRAND_TOTAL", "Hotel savings:"},
+    {"#LEVELEND_GRAND_TOTAL", "Episode score:"},
     {"#LEVELEND_BANK_DEBT", "Episode goal:"},
     {"#LEVELEND_FAILED", "The guests were not happy enough today."},
     {"#LEVELEND_SUCCESS", "Well done! The guests loved it."},

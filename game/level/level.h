@@ -88,7 +88,6 @@ public:
     int FreeRooms() const;
 
     // 1. Surfaces.
-    sSprite* backBuffer = nullptr;
     sSprite* world = nullptr;
     // 2. Episode-1 sky.
     cIniSprite sky, clouds1, clouds2, dark;

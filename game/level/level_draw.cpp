@@ -108,9 +108,12 @@ void cLevel::DrawWorld() {
 
 int cLevel::Draw() {
     if (!world) return 1;
+    // Back onto the target the caller set: the screen, or the canvas of a page that
+    // keeps the day's picture (the in-level menu fading it out).
+    sSprite* target = grGetTarget();
     grSetTarget(world);
     DrawWorld();
-    grSetTarget(backBuffer);
+    grSetTarget(target);
     const int scroll = static_cast<int>(LevelScrollX());
     grDraw(MAT_COPY, 0, 0, kViewWidth, kViewHeight, world, scroll, 0, kViewWidth, kViewHeight,
            0xFFFFFFFFu, 0);

@@ -120,7 +120,6 @@ cLevel::cLevel() {
 
     iface = Add(std::make_unique<cInterface>(score.goal, score.expertGoal));
     StartLevelMusic();
-    backBuffer = grGetTarget();
     world = grCreateSprite(kWorldWidth, kWorldHeight, nullptr);
     grMarkRedrawnEachFrame(world); // DrawWorld starts every frame with the background
     LogEvent(0, "level episode %d day %d guests %d goal %d expert %d", episode, levelNumber,

@@ -2,7 +2,6 @@
 // outcomes, the mood-bar conversion and the closing that ends the day.
 #include <algorithm>
 
-#include "base/typed.h"
 #include "game/actors/hero_prototypes.h"
 #include "game/level/effects.h"
 #include "game/level/interface.h"
@@ -246,8 +245,8 @@ int cLevel::KeyUp(uint32_t code, int32_t p) {
     return UIBaseMenu::KeyUp(code, p);
 }
 
-int cLevel::Char(uint32_t c, int32_t) {
-    appTypeChar(static_cast<char>(c));
+// The shell has put the character into the typed history before routing it here.
+int cLevel::Char(uint32_t, int32_t) {
     int32_t cash = reception.pile.amount;
     if (ApplyTypedWords({score, phase, finalText, cash})) {
         if (cash != reception.pile.amount) AddMoney(reception.pile, cash - reception.pile.amount);

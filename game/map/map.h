@@ -84,6 +84,7 @@ private:
     bool BackdropCacheable() const;
     void DrawRoute(int32_t view) const;
     void DrawFramePieces(int layerZoom, bool inner) const;
+    void DrawColumnBoard(int zoom) const;
     void DrawPanels() const;
     void DrawButtons() const;
     void DrawShopSchoolPair(const char* text, const char* picture, int handDx, int handDy,

@@ -16,6 +16,11 @@ namespace {
 constexpr int kScreenW = 1024, kScreenH = 768;
 constexpr int32_t kFadeMs = 1000;
 constexpr int kPlaneHalfW = 32, kPlaneHalfH = 16;
+constexpr int kCalendarSumsY = 397; // the week's sum; the episode's and the goal below
+// The left column between the outer frame and the episode picture's frame (the frames
+// overlap its edges), and the dark wood of the board behind its panels.
+constexpr int kColumnLeft = 14, kColumnTop = 14, kColumnRight = 292, kColumnBottom = 622;
+constexpr uint32_t kColumnBoardColor = 0xFF4E2E16u;
 
 void fillBlack(int alpha) {
     grFillRect(0, 0, kScreenW, kScreenH, static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24);
@@ -80,6 +85,7 @@ int cMap::Draw() {
 
 void cMap::DrawFrameAndPanels() const {
     const int f = frame.opening;
+    DrawColumnBoard(f);
     DrawFramePieces(110 - f / 10, false);
     DrawFramePieces(f, true);
     DrawPanels();
@@ -174,6 +180,18 @@ void cMap::DrawFramePieces(int zoom, bool inner) const {
     piece(b, left + widthOf(lb), bottom - heightOf(b), right - left - 2 * widthOf(lb), heightOf(b));
 }
 
+// The board the left column's panels hang on, growing with them out of the anchor.
+// The world map behind would show between the panels, a hotel of it peeking out there.
+void cMap::DrawColumnBoard(int zoom) const {
+    const int w = (kColumnRight - kColumnLeft) * zoom / 100;
+    const int h = (kColumnBottom - kColumnTop) * zoom / 100;
+    if (w <= 0 || h <= 0) return;
+    const int ax = AnchorX(), ay = anchorY;
+    const int left = ax + (kColumnLeft - ax) * zoom / 100;
+    const int top = ay + (kColumnTop - ay) * zoom / 100;
+    grFillRect(left, top, left + w, top + h, kColumnBoardColor);
+}
+
 void cMap::DrawPanels() const {
     const int f = frame.opening;
     const int ax = AnchorX(), ay = anchorY;
@@ -232,7 +250,8 @@ void cMap::DrawCalendar() const {
         if (c.rows[static_cast<std::size_t>(k)] != 0)
             text(212, 263 + 24 * k, c.rows[static_cast<std::size_t>(k)]);
     }
-    text(212, 407, c.weekSum);
-    text(212, 431, c.totalSum);
-    text(212, 455, p.EpizodeGoal);
+    // The sums under the double rule, the last well inside the page's border.
+    text(212, kCalendarSumsY, c.weekSum);
+    text(212, kCalendarSumsY + 24, c.totalSum);
+    text(212, kCalendarSumsY + 48, p.EpizodeGoal);
 }

@@ -5,13 +5,19 @@
 bool sConveyor::ScrollLeft() {
     if (!CanScrollLeft()) return false;
     --first;
+    DropHiddenSelection();
     return true;
 }
 
 bool sConveyor::ScrollRight() {
     if (!CanScrollRight()) return false;
     ++first;
+    DropHiddenSelection();
     return true;
+}
+
+void sConveyor::DropHiddenSelection() {
+    if (selected >= 0 && SelectedCell() < 0) selected = -1;
 }
 
 void sConveyor::ClampFirst() {

@@ -1,8 +1,8 @@
 #pragma once
 // The shop's conveyor: five cells showing a window onto the upgrades on offer, cheapest
 // first. The selection is kept as an item index, so scrolling with the arrows keeps the
-// same upgrade selected even after its cell has left the window; only a selected item
-// inside the window has a cell, and nothing is ever drawn for a cell outside 0..4.
+// same upgrade selected while its cell moves along; once its cell leaves the window the
+// selection is dropped, so "buy" never acts on an upgrade the player cannot see.
 inline constexpr int kConveyorCells = 5;
 inline constexpr int kArrowRepeatMs = 500;
 
@@ -14,7 +14,8 @@ struct sConveyor {
 
     bool CanScrollLeft() const { return first > 0; }
     bool CanScrollRight() const { return first < count - kConveyorCells; }
-    // One item along; false when the conveyor is already at that end.
+    // One item along, dropping a selection that leaves the window; false when the
+    // conveyor is already at that end.
     bool ScrollLeft();
     bool ScrollRight();
     // Keeps the window inside the items (0..max(0, count - 5)).
@@ -27,6 +28,9 @@ struct sConveyor {
     // The item in a cell, or -1 for an empty cell or one outside 0..4.
     int ItemInCell(int cell) const;
     int HoveredItem() const { return ItemInCell(hovered); }
+
+private:
+    void DropHiddenSelection();
 };
 
 // The auto-repeat of a held arrow: fires each time the hold passes another 500 ms.

@@ -64,6 +64,7 @@ void drawZoomed(const cIniSprite& s, int ox, int oy, int percent) {
 
 cSchool::cSchool(int ox, int oy) : originX(ox), originY(oy) {
     SetIdentifier("school");
+    underneath.Capture();
     for (int i = 0; i < kSchoolColumns; ++i)
         columns[i] = makeColumn(i);
     buttonNormal.Reset(grLoadSprite(kSchoolPictures[0]));
@@ -102,16 +103,18 @@ void cSchool::BuildColumns() {
 }
 
 void cSchool::SetTexts() {
+    // A button that has something to do keeps the state the mouse gave it.
+    auto enable = [this](const char* name, bool on) {
+        UIWnd* b = FindChild(name);
+        if (!b) return;
+        if (!on)
+            b->SetState(kStateIgnore);
+        else if (b->state == kStateIgnore)
+            b->SetState(kStateNormal);
+    };
+    // "buy" trains the selected offer: with none selected there is nothing to pay for.
+    enable("buy", Selected() != nullptr);
     for (const sSchoolColumn& c : columns) {
-        // A button that has somewhere to go keeps the state the mouse gave it.
-        auto enable = [this](const char* name, bool on) {
-            UIWnd* b = FindChild(name);
-            if (!b) return;
-            if (!on)
-                b->SetState(kStateIgnore);
-            else if (b->state == kStateIgnore)
-                b->SetState(kStateNormal);
-        };
         enable(c.up, CanScrollUp(c.view));
         enable(c.down, CanScrollDown(c.view));
         for (int k = 0; k < c.view.visible; ++k) {
@@ -153,6 +156,7 @@ int cSchool::KeyDown(uint32_t code, int32_t p) {
         selectedColumn = c;
         selectedRow = r;
         PlaySoundAt("shop_click", pointX(p));
+        SetTexts();
     }
     return UIBaseMenu::KeyDown(code, p);
 }
@@ -243,9 +247,11 @@ void cSchool::DrawColumn(int c) {
 }
 
 int cSchool::Draw() {
+    if (slide < 100 && !closing) underneath.Draw();
     for (const cHeldIniSprite* s : {&back, &maid, &mirra, &doorman})
         drawZoomed(s->d, originX, originY, slide);
     if (slide < 100) return 1;
+    underneath.Release();
     for (int c = 0; c < kSchoolColumns; ++c)
         DrawColumn(c);
     const int32_t money = Progress().money;

@@ -11,6 +11,7 @@
 #include "game/upgrades/column_scroll.h"
 #include "game/upgrades/training_offer.h"
 #include "ui/base_menu.h"
+#include "ui/screen_fade.h"
 
 inline constexpr const char* kSchoolFile = "data/school/main.ini";
 // Pictures the school loads by name: a training's button, plain and lit, and its price tag.
@@ -56,6 +57,9 @@ private:
     void Buy();
     void DrawColumn(int c);
 
+    // The map's picture from the moment the school opened, shown under the school while
+    // it grows (the screen would otherwise keep the mouse cursor's past places).
+    PreviousPicture underneath;
     std::array<sSchoolColumn, kSchoolColumns> columns;
     cHeldSprite buttonNormal, buttonActive, priceTag;
     cHeldIniSprite back, maid, mirra, doorman;

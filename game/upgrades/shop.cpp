@@ -62,6 +62,7 @@ std::array<std::string, kShopDecorations> decorationSections() {
 cShop::cShop(int /*firstItem*/, int ox, int oy, int startSlide)
     : originX(ox), originY(oy), slide(std::clamp(startSlide, 0, 100)) {
     SetIdentifier("shop");
+    if (slide < 100) underneath.Capture();
     marker.Reset(grLoadSprite(kShopMarkerPicture));
     cashFont.Reset(grLoadFont("data/cashfont.jpg", "data/_cashfont.tga"));
     menuFont.Reset(grLoadFont("data/menufont.jpg", "data/_menufont.tga"));
@@ -80,7 +81,17 @@ cShop::cShop(int /*firstItem*/, int ox, int oy, int startSlide)
 
     for (const char* name : kControls)
         AddIniControl(name, kShopMenuFile, this, kStateNormal);
-    if (UIWnd* buy = FindChild("buy"); buy && conveyor.selected < 0) buy->SetState(kStateIgnore);
+    EnableBuy();
+}
+
+// "buy" acts on the selected upgrade: without one it is disabled.
+void cShop::EnableBuy() {
+    UIWnd* buy = FindChild("buy");
+    if (!buy) return;
+    if (conveyor.selected < 0)
+        buy->SetState(kStateIgnore);
+    else if (buy->state == kStateIgnore)
+        buy->SetState(kStateNormal);
 }
 
 cShop::~cShop() = default;
@@ -115,6 +126,7 @@ int cShop::KeyDown(uint32_t code, int32_t p) {
             conveyor.selected = conveyor.first + cell;
             conveyor.hovered = -1;
             PlaySoundAt("shop_click", pointX(p));
+            EnableBuy();
         }
     }
     return UIBaseMenu::KeyDown(code, p);
@@ -174,6 +186,7 @@ int cShop::Command(UIWnd* sender) {
         return UIBaseMenu::Command(sender);
     }
     conveyor.ClampFirst();
+    EnableBuy(); // the selection may have scrolled out of the window
     return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "game/upgrades/miniature.h"
 #include "game/upgrades/upgrade_offer.h"
 #include "ui/base_menu.h"
+#include "ui/screen_fade.h"
 
 inline constexpr const char* kShopSpritesFile = "data/SHOP/CUT/sprites.ini";
 inline constexpr const char* kShopMenuFile = "data/SHOP/menu.ini";
@@ -69,6 +70,7 @@ private:
     // What the panel and the miniature describe: the selection, else the hovered cell.
     const sUpgradeOffer* Shown() const { return Selected() ? Selected() : Hovered(); }
     void Buy();
+    void EnableBuy();
     void Close();
     void StepScroll(int ms);
     void StepArrows(int ms);
@@ -81,6 +83,10 @@ private:
     void DrawAbout() const;
     void DrawMarkers() const;
 
+    // The map's picture from the moment the shop opened, shown under the shop while it
+    // grows (the screen would otherwise keep whatever was last drawn there, the mouse
+    // cursor's past places among it).
+    PreviousPicture underneath;
     std::array<cHeldIniSprite, kShopDecorations> decorations;
     cHeldSprite canvas, marker;
     cHeldFont cashFont, menuFont, textFont;

@@ -176,9 +176,11 @@ void cShop::DrawMarkers() const {
 }
 
 int cShop::Draw() {
+    if (slide < 100 && !closing) underneath.Draw();
     DrawFrame();
     DrawMiniature();
     if (slide < 100) return 1;
+    underneath.Release();
     for (int i = 0; i < 9; ++i)
         DrawIniSprite(decorations[kDecoFrame + i].d);
     DrawCells();

@@ -4,6 +4,7 @@
 # the same scripted start twice headless, once drawing only at the screenshot steps and
 # once drawing every step (a screenshot at each), and compares the pictures of the title
 # page giving way to the main menu: the old picture fading to black, the menu fading in.
+# Then the same for the in-level menu opened over a working day: the day fades out.
 # Arguments: the hotel executable, the pack folder (with game.ini), a scratch folder.
 set -uo pipefail
 hotel=$1 pack=$(cd "$2" && pwd) scratch=$3
@@ -39,4 +40,33 @@ done
 # The fade-out is under way at step 60: neither the title page as it was nor black.
 cmp -s "$scratch/dense/60.png" "$scratch/dense/49.png" && fail "step 60 shows no fade"
 cmp -s "$scratch/dense/60.png" "$scratch/dense/75.png" && fail "step 60 is already black"
+
+# The in-level menu over a working day: its button at step 300, the day veiled by the
+# menu's clock (twice the real rate: half-way at step 310, black at 320).
+printf "298 move 800 724\n300 click 800 724\n" > "$scratch/level_script.txt"
+level_shots="305 310 315"
+play_level() { # play_level OUT_DIR EXTRA_STEPS...
+  local out=$1 s args=()
+  shift
+  rm -rf "$scratch/home"
+  mkdir -p "$out" "$scratch/home"
+  for s in 299 $level_shots 325 "$@"; do args+=(--screenshot "$s:$out/$s.png"); done
+  "$hotel" --headless --steps 326 --seed 3 --data "$scratch/data" --level 1 --day 1 \
+    --script "$scratch/level_script.txt" "${args[@]}" >/dev/null || fail "level run ended with $?"
+}
+play_level "$scratch/level_sparse"
+play_level "$scratch/level_dense" $(seq 290 324)
+for s in $level_shots; do
+  [ -s "$scratch/level_sparse/$s.png" ] && [ -s "$scratch/level_dense/$s.png" ] ||
+    fail "in-level step $s: no picture"
+  cmp -s "$scratch/level_sparse/$s.png" "$scratch/level_dense/$s.png" ||
+    fail "in-level step $s: the picture depends on the frames drawn before it"
+done
+# Half-way through the fade the day shows at about half its brightness: neither the day
+# as it was nor black.
+mean() { convert "$1" -colorspace gray -format '%[fx:int(mean*1000)]' info:; }
+day=$(mean "$scratch/level_dense/299.png") half=$(mean "$scratch/level_dense/310.png")
+[ "$day" -gt 100 ] || fail "no day before the menu (brightness $day)"
+[ $((half * 4)) -gt "$day" ] && [ $((half * 4)) -lt $((day * 3)) ] ||
+  fail "in-level step 310: brightness $half, not about half the day's $day"
 echo "ok"

@@ -43,3 +43,12 @@ if(TARGET hotel AND TARGET hotel_pack)
   set_tests_properties(game_first_key_run PROPERTIES LABELS game TIMEOUT 180
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
+
+# The typed words of a working day, typed through the window's character messages.
+if(TARGET hotel AND TARGET hotel_pack)
+  add_test(NAME game_typed_words_run
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/typed_words_run.sh $<TARGET_FILE:hotel>
+            ${HOTEL_RUN_DIR} ${CMAKE_CURRENT_BINARY_DIR}/typed_words_run)
+  set_tests_properties(game_typed_words_run PROPERTIES LABELS game TIMEOUT 180
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endif()

@@ -90,7 +90,7 @@ TEST(ShopAbout, SplitsIntoTitleLinesAndExtraLinesSkippingEmptyPieces) {
     }
 }
 
-TEST(ShopConveyor, ArrowsStopAtTheEndsAndTheSelectionStaysOnItsItem) {
+TEST(ShopConveyor, ArrowsStopAtTheEndsAndTheSelectionStaysOnItsItemWhileItShows) {
     sConveyor three{3, 0, 1, -1};
     EXPECT_FALSE(three.ScrollRight()); // fewer than five: nowhere to go
     EXPECT_FALSE(three.ScrollLeft());
@@ -98,14 +98,17 @@ TEST(ShopConveyor, ArrowsStopAtTheEndsAndTheSelectionStaysOnItsItem) {
     EXPECT_EQ(three.FilledCells(), 3);
     EXPECT_EQ(three.ItemInCell(3), -1);
 
-    sConveyor seven{7, 0, 0, -1};
+    sConveyor seven{7, 0, 1, -1};
     EXPECT_TRUE(seven.ScrollRight());
+    EXPECT_EQ(seven.selected, 1); // the same upgrade, now in the first cell
+    EXPECT_EQ(seven.SelectedCell(), 0);
     EXPECT_TRUE(seven.ScrollRight());
     EXPECT_FALSE(seven.ScrollRight()); // the last item is in the last cell
     EXPECT_EQ(seven.first, 2);
-    EXPECT_EQ(seven.selected, 0);        // still the cheapest upgrade
-    EXPECT_EQ(seven.SelectedCell(), -1); // scrolled out: no cell is lit
-    EXPECT_TRUE(seven.ScrollLeft());     // items 1..5 shown
+    EXPECT_EQ(seven.selected, -1); // scrolled out of sight: nothing is selected
+    EXPECT_EQ(seven.SelectedCell(), -1);
+    EXPECT_TRUE(seven.ScrollLeft()); // items 1..5 shown
+    EXPECT_EQ(seven.selected, -1);   // it does not come back by itself
     seven.selected = 5;
     EXPECT_EQ(seven.SelectedCell(), 4);
     seven.selected = 6;

@@ -3,6 +3,7 @@
 # shop, train the maid in the school, then start the next day. The profile must hold
 # both purchases (money, owned and new objects, the offer list, the maid's open
 # trainings and her speed) and the day must run with the armchair in the hotel.
+# While the shop grows the mouse moves over the map around it, which must stay as it was.
 # Arguments: the hotel executable, the pack folder, a scratch folder. Screenshots of
 # the shop, the school and the day are left in the scratch folder to look at.
 set -uo pipefail
@@ -22,6 +23,10 @@ name=$(sed -n 's/^name=//p' "$pack/game.ini" | tr -d '\r')
 cat > "$scratch/script.txt" <<'SCRIPT'
 118 move 400 716
 120 click 400 716
+124 move 40 30
+126 move 90 60
+128 move 140 40
+130 move 180 80
 150 move 812 580
 152 click 812 580
 156 move 886 730
@@ -43,13 +48,20 @@ cat > "$scratch/script.txt" <<'SCRIPT'
 SCRIPT
 timeout 120 "$hotel" --headless --seed 1 --data "$scratch/data" --map 1:3:800 \
   --script "$scratch/script.txt" --steps 1000 \
+  --screenshot "123:$scratch/shop_growing_1.png" --screenshot "131:$scratch/shop_growing_2.png" \
   --screenshot "154:$scratch/shop.png" --screenshot "165:$scratch/shop_after.png" \
   --screenshot "285:$scratch/school_after.png" --screenshot "999:$scratch/day.png"
 code=$?
 [ "$code" = 0 ] || fail "exit code $code"
-for shot in shop shop_after school_after day; do
+for shot in shop_growing_1 shop_growing_2 shop shop_after school_after day; do
   [ -s "$scratch/$shot.png" ] || fail "no $shot screenshot"
 done
+# While the shop grows the map stays as it was around it: the mouse moved over its top
+# left corner leaves no copies of the cursor there (the cursor itself stands at
+# (400, 716) in the first picture and at (180, 80) in the second, outside the corner).
+corner() { convert "$1" -crop 170x78+0+0 +repage -depth 8 rgb:- | md5sum; }
+[ "$(corner "$scratch/shop_growing_1.png")" = "$(corner "$scratch/shop_growing_2.png")" ] ||
+  fail "the picture around the growing shop changed (cursor trails)"
 profile="$scratch/home/$name/profile.ini"
 [ -s "$profile" ] || fail "no profile"
 key() { sed -n "s/^$1=//p" "$profile" | tr -d '\r'; }

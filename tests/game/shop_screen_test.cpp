@@ -14,6 +14,7 @@
 #include "game/level/owned_lists.h"
 #include "game/progress/progress.h"
 #include "game/upgrades/list_edit.h"
+#include "game/upgrades/school.h"
 #include "game/upgrades/shop.h"
 #include "objects/pack_folder.h"
 #include "ui/menu_resources.h"
@@ -79,8 +80,11 @@ protected:
         Press(x, y);
         Release(x, y);
     }
+    // A control of the shop, or of the school standing in its place.
     void ClickControl(const char* name) {
-        const UIWnd* c = Shop()->FindChild(name);
+        const UIWnd* screen = Shop() ? root->FindChild("shop") : root->FindChild("school");
+        ASSERT_NE(screen, nullptr);
+        const UIWnd* c = screen->FindChild(name);
         ASSERT_NE(c, nullptr) << name;
         Click(c->x + c->xs / 2, c->y + c->ys / 2);
     }
@@ -138,7 +142,7 @@ TEST_F(ShopScreen, TooPoorForTheCheapestMeansNoSelectionAndNoBuy) {
     EXPECT_EQ(Shop()->Conveyor().hovered, -1);
 }
 
-TEST_F(ShopScreen, ArrowsScrollKeepingTheSelectionAndRepeatWhileHeld) {
+TEST_F(ShopScreen, ArrowsScrollKeepingTheSelectionInSightAndRepeatWhileHeld) {
     Steps(20);
     ClickCell(2);
     EXPECT_EQ(Shop()->Conveyor().selected, 2);
@@ -157,8 +161,17 @@ TEST_F(ShopScreen, ArrowsScrollKeepingTheSelectionAndRepeatWhileHeld) {
     EXPECT_EQ(Shop()->Conveyor().first, last);
     Release(rx, ry);
     EXPECT_EQ(Shop()->Conveyor().first, last);
-    EXPECT_EQ(Shop()->Conveyor().SelectedCell(), -1); // item 2 scrolled away
-    EXPECT_EQ(Shop()->Conveyor().selected, 2);
+    // Item 2 scrolled out of sight: nothing is selected and "buy" buys nothing.
+    EXPECT_EQ(Shop()->Conveyor().selected, -1);
+    EXPECT_EQ(Shop()->FindChild("buy")->state, kStateIgnore);
+    const int money = Progress().money;
+    const std::size_t offered = Shop()->Offers().size();
+    ClickControl("buy");
+    EXPECT_EQ(Progress().money, money);
+    EXPECT_EQ(Shop()->Offers().size(), offered);
+    ClickCell(0);
+    EXPECT_EQ(Shop()->Conveyor().selected, last);
+    EXPECT_NE(Shop()->FindChild("buy")->state, kStateIgnore);
 }
 
 TEST_F(ShopScreen, BuyingSpendsTheMoneyEditsTheListsSavesAndRebuilds) {
@@ -210,6 +223,51 @@ TEST_F(ShopScreen, BackSlidesOutOverANewMapAndThenLeaves) {
     }
     EXPECT_EQ(Shop(), nullptr);
     EXPECT_EQ(root->ChildCount(), 1);
+}
+
+// The school in place of the shop, grown in.
+class SchoolScreen : public ShopScreen {
+protected:
+    void SetUp() override {
+        ShopScreen::SetUp();
+        root->RemoveChild(Shop());
+        root->AddChild(new cSchool(400, 500));
+        Steps(20);
+    }
+    cSchool* School() const { return dynamic_cast<cSchool*>(root->FindChild("school")); }
+    void ClickRow(int column, int row) {
+        const sSchoolColumn& c = School()->Column(column);
+        Click(c.rowX + 40, c.firstRowY + kSchoolRowStep * row + 40);
+    }
+};
+
+// "Train" acts on a selected training: it is disabled until a row is chosen, and again
+// once the choice has scrolled out of sight or been bought.
+TEST_F(SchoolScreen, TrainIsEnabledOnlyWithATrainingSelected) {
+    cSchool* school = School();
+    ASSERT_NE(school, nullptr);
+    ASSERT_EQ(school->Slide(), 100);
+    const UIWnd* buy = school->FindChild("buy");
+    EXPECT_EQ(buy->state, kStateIgnore);
+    const int money = Progress().money;
+    ClickControl("buy");
+    EXPECT_EQ(Progress().money, money);
+
+    ClickRow(0, 0);
+    ASSERT_EQ(school->SelectedColumn(), 0);
+    EXPECT_NE(buy->state, kStateIgnore);
+    if (school->Column(0).view.count > school->Column(0).view.visible) {
+        ClickControl("m_button_down"); // the chosen row scrolls out of sight
+        EXPECT_EQ(school->SelectedRow(), -1);
+        EXPECT_EQ(buy->state, kStateIgnore);
+        ClickControl("m_button_up");
+        ClickRow(0, 0);
+    }
+    Progress().money = 100000;
+    ClickControl("buy");
+    EXPECT_LT(Progress().money, 100000);
+    EXPECT_EQ(school->SelectedRow(), -1);
+    EXPECT_EQ(buy->state, kStateIgnore);
 }
 
 } // namespace

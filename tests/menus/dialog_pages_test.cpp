@@ -48,7 +48,6 @@ TEST_F(DialogPages, OptionsIgnoreOkAndEscapeForHalfASecond) {
     steps(page, 1);
     EXPECT_EQ(page->Command(page->FindChild("escape")), 1);
     EXPECT_STREQ(top()->Identifier(), "main_menu");
-    EXPECT_EQ(top()->FindChild("start")->x, 50);
 }
 
 TEST_F(DialogPages, OkKeepsTheVolumesEscapeLeavesThemAsStored) {

@@ -18,15 +18,17 @@ constexpr const char* kDialogLayout = "[frame]\nname=\nx=0\ny=0\n"
 using Dialogs = MenusTest;
 
 // Without its pieces the frame is the panel alone: a small request still covers the
-// minimum size, and only a veil alpha other than 60 darkens the screen around it.
+// minimum size, only a veil alpha other than 60 darkens the screen around it, and
+// nothing of the screen beneath shows through the panel.
 TEST_F(Dialogs, TheFrameIsNeverSmallerThanItsMinimumAndSixtyMeansNoVeil) {
     constexpr uint16_t kGrey = 0x8410;
     for (const int alpha : {kDialogNoVeil, 210}) {
         SCOPED_TRACE(alpha);
         sSprite* t = screenTarget(kGrey);
         DrawDialogFrame(alpha, 100, 50, 300, 500);
-        EXPECT_GT(at(t, 100, 50), kGrey); // the white panel
-        EXPECT_GT(at(t, 100 + 471, 50 + 641), kGrey);
+        EXPECT_EQ(at(t, 100, 50), 0xFFFF); // the white panel
+        EXPECT_EQ(at(t, 100 + 471, 50 + 641), 0xFFFF);
+        EXPECT_EQ(at(t, 300, 400), 0xFFFF);
         const uint16_t outside[] = {at(t, 572, 50), at(t, 100, 692), at(t, 10, 10)};
         for (uint16_t p : outside) {
             if (alpha == kDialogNoVeil)

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "app/screenshot.h"
+#include "base/text.h"
+#include "files/ini.h"
 #include "gfx/draw.h"
 #include "menus/level_end.h"
 #include "menus_fixture.h"
@@ -35,8 +37,7 @@ protected:
         if (!std::filesystem::exists(pack / "data" / "levelend.ini"))
             GTEST_SKIP() << "no content pack in " << pack;
         std::filesystem::create_symlink(pack / "data", "data");
-        uiLoadMenuResources();
-        LoadDialogFrame();
+        uiLoadMenuResources(); // the dialog frame's pieces are left to the first draw
         cProgress& p = Progress();
         p.score = 4200;
         p.EpizodeGoal = 12000;
@@ -66,6 +67,9 @@ TEST_F(LevelEndPictures, EveryResultFindsItsPiecesAndIsDrawn) {
         EXPECT_NE(end->FindChild("txt_profit")->Font(), nullptr);
         steps(40);
         root.Draw();
+        // The frame's golden band edges the panel, as in a run that began at the title.
+        EXPECT_NE(target->pixels[(end->frameY + 100) * (target->pitch / 2) + end->frameX + 13 + 6],
+                  0xFFFF);
         const std::string file =
             (test_support::scratchPath() / ("levelend_" + std::to_string(result) + ".png"))
                 .string();
@@ -76,6 +80,21 @@ TEST_F(LevelEndPictures, EveryResultFindsItsPiecesAndIsDrawn) {
         grSetTarget(nullptr);
         grRelease(target);
     }
+}
+
+// The third number is the episode's score with today's profit (the map shows the money
+// apart, as cash): its label names it with the map's word for that score.
+TEST_F(LevelEndPictures, TheTotalIsLabelledAsTheEpisodesScore) {
+    auto* end = new cLevelEndMenu(1100, 1000, 1800);
+    root.AddChild(end);
+    char label[kCaptionChars] = {};
+    ASSERT_NE(end->FindChild("txt_grand_total"), nullptr);
+    end->FindChild("txt_grand_total")->GetText(label, sizeof label);
+    std::string score;
+    for (const char16_t* c = iniTranslate("data/translation.ini", "#MAP_SCORE"); c && *c; ++c)
+        score += static_cast<char>(*c);
+    ASSERT_FALSE(score.empty());
+    EXPECT_NE(asciiToLower(label).find(asciiToLower(score)), std::string::npos) << label;
 }
 
 } // namespace

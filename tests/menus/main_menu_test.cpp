@@ -1,6 +1,7 @@
 // The main menu: its buttons' slide, its in-level form and where its commands lead.
 #include <filesystem>
 
+#include "menus/dialog_page.h"
 #include "menus/main_menu.h"
 #include "menus_fixture.h"
 #include "sound/engine_state.h"
@@ -69,7 +70,7 @@ TEST_F(MainMenu, ButtonsSlideInOneAfterAnotherOnceTheLogoHasArrived) {
 }
 
 // A page opened from the menu slides the buttons out, each trailing the one before by
-// 50 pixels; closing it moves "start" 50 pixels right, which slides them in again.
+// 50 pixels; closing it slides them in again.
 TEST_F(MainMenu, APageSlidesTheButtonsOutAndClosingItBringsThemBack) {
     standIn<kNavOptions>();
     auto* m = new cMainMenu(false);
@@ -87,7 +88,6 @@ TEST_F(MainMenu, APageSlidesTheButtonsOutAndClosingItBringsThemBack) {
     EXPECT_EQ(m->Button(5)->x, 1050);
 
     PopScreen(top());
-    m->Button(0)->x += 50;
     for (int i = 0; i < 60; ++i)
         m->Update(25);
     EXPECT_EQ(xs(*m), std::vector<int>(6, 700));
@@ -106,6 +106,98 @@ TEST_F(MainMenu, ButtonsStayOutWhileAPageIsOpenWhateverTheirHome) {
     for (int i = 0; i < 200; ++i)
         m->Update(25);
     EXPECT_EQ(xs(*m), (std::vector<int>{1300, 1250, 1200, 1150, 1100, 1050}));
+}
+
+// A page of the dialog family standing in for the options page: it keeps the menus
+// beneath running and closes as the real pages do.
+class SlidePage : public cDialogPage {
+public:
+    SlidePage() : cDialogPage("data/no_page.ini") { SetIdentifier("opt"); }
+    int Update(int ms) override { return UpdateOverMenus(ms); }
+    using cDialogPage::Close;
+};
+
+// Pages opened and closed at every kind of moment, over the main menu and over its
+// in-level form: while a page is open no button ever moves back in, a page open for
+// 600 ms has every button off the screen, and once the last page has closed every
+// button comes home (in the in-level form, "Back to work" among them).
+TEST_F(MainMenu, ButtonsComeBackWhateverTheTimingOfPagesOpenedAndClosed) {
+    navRegister(kNavOptions, [](const NavArgs&) -> UIWnd* { return new SlidePage; });
+    standIn<kNavLevel>();
+    struct Page {
+        int open, close; // steps after the menu has settled; close == open: the same step
+    };
+    struct Case {
+        const char* name;
+        std::vector<Page> pages;
+    };
+    const Case cases[] = {
+        {"closed on the step it opened", {{0, 0}}},
+        {"closed after one step", {{0, 1}}},
+        {"closed with start at 950", {{0, 10}}},
+        {"closed with start at 1200", {{0, 20}}},
+        {"closed with start at 1250", {{0, 22}}},
+        {"closed with start at 1275", {{0, 23}}},
+        {"closed with every button out", {{0, 24}}},
+        {"closed long after", {{0, 80}}},
+        {"several quickly in a row", {{0, 3}, {4, 6}, {6, 9}, {9, 30}, {31, 32}}},
+        {"reopened on the step it closed", {{0, 10}, {10, 20}}},
+        {"reopened while sliding in", {{0, 30}, {45, 50}, {52, 90}}},
+    };
+    for (const bool inLevel : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (inLevel ? " (in-level)" : ""));
+            if (inLevel) root.AddChild(navMake(kNavLevel));
+            auto* m = new cMainMenu(inLevel);
+            root.AddChild(m);
+            steps(120);
+            ASSERT_EQ(xs(*m), std::vector<int>(6, 700));
+            const int last = c.pages.back().close;
+            SlidePage* page = nullptr;
+            int openSince = 0;
+            for (int step = 0; step <= last + 60; ++step) {
+                for (const Page& p : c.pages) {
+                    if (p.open == step) {
+                        m->Command(button(m, "options"));
+                        page = dynamic_cast<SlidePage*>(top());
+                        ASSERT_NE(page, nullptr);
+                        openSince = step;
+                    }
+                    if (p.close == step) {
+                        page->Close();
+                        page = nullptr;
+                    }
+                }
+                const std::vector<int> before = xs(*m);
+                steps(1);
+                const std::vector<int> after = xs(*m);
+                if (!page) continue;
+                for (int i = 0; i < kMenuButtons; ++i) {
+                    EXPECT_GE(after[i], before[i]) << "button " << i << " came in at step " << step;
+                    if (step - openSince >= 23) {
+                        EXPECT_GE(after[i], 1024) << "button " << i << " shows at step " << step;
+                    }
+                }
+            }
+            EXPECT_EQ(top(), m);
+            EXPECT_EQ(xs(*m), std::vector<int>(6, 700));
+            while (root.ChildCount())
+                root.RemoveChild(root.Child(0));
+        }
+    }
+}
+
+TEST(WelcomeLine, OneBlankBetweenGreetingAndNameAndNoneBeforeTheMark) {
+    struct Case {
+        const char *greeting, *name, *line;
+    };
+    for (const Case c :
+         {Case{"Welcome,", "Tessa", "Welcome, Tessa!"},
+          Case{" Welcome, ", "  Tessa ", "Welcome, Tessa!"}, Case{"Welcome,", "", "Welcome!"},
+          Case{"Welcome,", "   ", "Welcome!"}, Case{"", "Tessa", "Tessa!"}}) {
+        SCOPED_TRACE(std::string("'") + c.greeting + "' '" + c.name + "'");
+        EXPECT_EQ(WelcomeText(c.greeting, c.name), c.line);
+    }
 }
 
 TEST_F(MainMenu, StartLeadsToTheOpeningComicOnTheFirstDayElseToTheMap) {

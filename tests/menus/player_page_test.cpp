@@ -52,7 +52,6 @@ TEST_F(PlayerPage, FirstRunShowsCreateOnlyOnceANameIsTypedAndCreatesThePlayer) {
     EXPECT_EQ(prfCount(), 2);
     EXPECT_STREQ(Progress().player.data(), "Anna");
     EXPECT_EQ(currentPlayer(), "Anna");
-    EXPECT_EQ(top()->FindChild("start")->x, 50); // the menu's buttons slide in again
 }
 
 TEST_F(PlayerPage, NameBoxTakesNineCharactersAndNoBrackets) {

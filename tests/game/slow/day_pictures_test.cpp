@@ -16,6 +16,7 @@
 #include "day_fixture.h"
 #include "game/level/day_runner.h"
 #include "game/level/level.h"
+#include "gfx/display.h"
 #include "gfx/sprite.h"
 
 namespace {
@@ -96,7 +97,7 @@ void writePpm(const std::string& path, const sPicture& p) {
 
 void shot(cLevel& level, int episode, const char* what) {
     writePpm(std::string(HOTEL_TEST_TMP) + "/day" + std::to_string(episode) + "_" + what + ".ppm",
-             sPicture(level.backBuffer));
+             sPicture(grGetTarget()));
 }
 
 // Characters in the hotel now (fully faded in), the heroine first.
@@ -140,7 +141,7 @@ void checkHotelDrawn(cLevel& level) {
             same += showsBackground(world, bg, level.background.x, level.background.y, x, y);
     EXPECT_GT(same, world.width * world.height / 8) << "background pixels shown: " << same;
 
-    const sPicture screen(level.backBuffer);
+    const sPicture screen(grGetTarget()); // the level draws onto the screen target
     std::set<uint16_t> colours(screen.pixels.begin(), screen.pixels.end());
     EXPECT_GT(colours.size(), 200u);
 }

@@ -18,10 +18,10 @@ int FadeOutAlpha(int32_t time);
 int FadeInAlpha(int32_t time);
 
 // The picture of the screens shown when a page opens, kept in a canvas so the page can
-// fade it to black by its own clock. A veil laid over the back buffer frame after frame
-// would darken the old picture once per frame drawn: a run drawing every step (a real
-// window) would reach black while a run drawing fewer frames (headless, a slow machine)
-// still shows the old screen at the same moment.
+// fade it to black by its own clock, or keep it under itself while it grows. A veil laid over the
+// back buffer frame after frame would darken the old picture once per frame drawn: a run drawing
+// every step (a real window) would reach black while a run drawing fewer frames (headless, a slow
+// machine) still shows the old screen at the same moment.
 class PreviousPicture {
 public:
     PreviousPicture() = default;
@@ -36,6 +36,11 @@ public:
     // (without a picture, when no canvas could be made, the veil goes over the back
     // buffer) and returns true. From then on: frees the canvas, draws nothing, false.
     bool DrawFadingOut(int32_t time);
+    // Draws the kept picture as it is (a page growing over the screen it came from);
+    // nothing when none is kept.
+    void Draw() const;
+    // Frees the picture.
+    void Release();
     bool Kept() const { return picture_ != nullptr; }
 
 private:

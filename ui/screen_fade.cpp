@@ -1,4 +1,4 @@
-#include "menus/screen_fade.h"
+#include "ui/screen_fade.h"
 
 #include <algorithm>
 
@@ -30,8 +30,7 @@ PreviousPicture::~PreviousPicture() {
 }
 
 void PreviousPicture::Capture() {
-    grRelease(picture_);
-    picture_ = nullptr;
+    Release();
     sSprite* screen = grGetTarget();
     if (!screen) return;
     sSprite* canvas = grCreateSprite(screen->width, screen->height, nullptr);
@@ -53,11 +52,19 @@ void PreviousPicture::Capture() {
 
 bool PreviousPicture::DrawFadingOut(int32_t time) {
     if (time >= kFadeOutMs) {
-        grRelease(picture_);
-        picture_ = nullptr;
+        Release();
         return false;
     }
-    if (picture_) grDraw(0, 0, picture_, 0);
+    Draw();
     DrawBlackVeil(FadeOutAlpha(time));
     return true;
+}
+
+void PreviousPicture::Draw() const {
+    if (picture_) grDraw(0, 0, picture_, 0);
+}
+
+void PreviousPicture::Release() {
+    grRelease(picture_);
+    picture_ = nullptr;
 }
