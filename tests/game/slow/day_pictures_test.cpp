@@ -95,7 +95,8 @@ void writePpm(const std::string& path, const sPicture& p) {
     std::fclose(f);
 }
 
-void shot(cLevel& level, int episode, const char* what) {
+// The screen as the level last drew it.
+void shot(int episode, const char* what) {
     writePpm(std::string(HOTEL_TEST_TMP) + "/day" + std::to_string(episode) + "_" + what + ".ppm",
              sPicture(grGetTarget()));
 }
@@ -213,21 +214,21 @@ TEST_F(DayPictures, EveryHotelsDayIsDrawnWithWalkersCloudsAndEarnings) {
             if (level.phase != kPhaseDay) continue;
             if (!drawn && level.time > 2500) {
                 checkHotelDrawn(level);
-                shot(level, episode, "hotel");
+                shot(episode, "hotel");
                 drawn = true;
             }
             if (drawn && !walked && checkWalking(day)) {
-                shot(level, episode, "walk");
+                shot(episode, "walk");
                 walked = true;
             }
             if (!clouded && checkCloud(level)) {
-                shot(level, episode, "cloud");
+                shot(episode, "cloud");
                 clouded = true;
                 moneyAtCloud = level.score.money;
             }
         }
         day.Draw();
-        shot(level, episode, "end");
+        shot(episode, "end");
         EXPECT_TRUE(drawn);
         EXPECT_TRUE(walked);
         EXPECT_TRUE(clouded);
