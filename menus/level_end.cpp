@@ -6,6 +6,7 @@
 
 #include "files/ini.h"
 #include "files/profile.h"
+#include "game/level/cursor.h"
 #include "game/level/level_end.h"
 #include "game/progress/progress.h"
 #include "gfx/font.h"
@@ -52,6 +53,8 @@ cLevelEndMenu::cLevelEndMenu(int32_t dayProfit, int32_t dayGoal, int32_t dayExpe
     : profit(dayProfit), goal(dayGoal), expert(dayExpert),
       result(DayResult(dayProfit, dayGoal, dayExpert)) {
     if (result > kDayFailed) sndPlay("mirra_win", SNDTYPE_SOUND);
+    // The day is over: whatever the heroine held (a key shows as the cursor) stays in it.
+    if (cCursor* c = GetCursor()) c->kind = kCursorArrow;
 
     SetIdentifier("levelend");
     frameX = iniGetInt(kLevelEndIni, "frame", "x");

@@ -1,4 +1,5 @@
 // The level-end screen: the day's result, the medal's zoom and what its buttons store.
+#include "game/level/cursor.h"
 #include "gfx/sprite_internal.h"
 #include "menus/level_end.h"
 #include "menus_fixture.h"
@@ -55,6 +56,15 @@ TEST(DayResultTest, EachGoalCountsWhenReachedExactly) {
 }
 
 // 20 percent per 100 ms: 115 after 575 ms, then down to 100 in another 75 ms.
+// A day that ended with a key in the heroine's hand leaves the key cursor behind: the
+// level end (and the map after it) shows the arrow.
+TEST_F(LevelEnd, TheCursorIsTheArrowAgain) {
+    CreateCursor()->kind = kCursorKey;
+    pushed(700);
+    EXPECT_EQ(GetCursor()->kind, kCursorArrow);
+    DestroyCursor();
+}
+
 TEST_F(LevelEnd, TheMedalZoomsPastFullSizeAndSettles) {
     cLevelEndMenu* e = pushed(700);
     EXPECT_EQ(e->result, kDayGoal);
