@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "content/audio/filters.h"
+
 namespace content::audio {
 namespace {
 
@@ -95,6 +97,7 @@ void addBell(Buffer& out, double start, double freq, double amp, double decay) {
     static const double kPartials[][2] = {
         {1.0, 1.0}, {2.76, 0.55}, {5.40, 0.32}, {8.93, 0.18}, {0.5, 0.25}};
     for (const auto& p : kPartials) {
+        if (freq * p[0] > 12000) continue; // above that a bell only hisses
         Tone t;
         t.start = start;
         t.f0 = freq * p[0];
@@ -134,18 +137,22 @@ void addFm(Buffer& out, const FmNote& n) {
 void addNoise(Buffer& out, const Noise& n, Rng& rng) {
     const std::size_t s = index(n.start), len = index(n.duration);
     grow(out, s + len);
-    double lp1 = 0, lp2 = 0, hp = 0, prev = 0;
+    BandFilter band(n.low, n.high);
+    const double centre = std::sqrt(std::max(n.low, 20.0) * n.high);
+    Biquad peak = Biquad::bandPass(centre, std::max(n.resonance, 0.1));
+    // The peak passes a narrower band than the whole: its gain keeps the level comparable.
+    const double peakGain = std::sqrt(std::max(n.resonance, 1.0));
     for (std::size_t i = 0; i < len; ++i) {
         const double t = double(i) / kRate;
-        const double sweep = std::pow(n.sweepTo, t / n.duration);
-        const double aLow = 1 - std::exp(-2 * M_PI * std::min(18000.0, n.high * sweep) / kRate);
-        const double aHigh = std::exp(-2 * M_PI * n.low * sweep / kRate);
-        const double x = rng.uniform() * 2 - 1;
-        lp1 += aLow * (x - lp1);
-        lp2 += aLow * (lp1 - lp2);
-        hp = aHigh * (hp + lp2 - prev);
-        prev = lp2;
-        out[s + i] += float(n.amp * 2.5 * envelope(t, n.duration, n.attack, n.decay) * hp);
+        // A sweep moves the band every 32 samples, often enough to be heard as a glide.
+        if (n.sweepTo != 1.0 && i % 32 == 0) {
+            const double sweep = std::pow(n.sweepTo, t / n.duration);
+            band.tune(n.low * sweep, n.high * sweep);
+            if (n.resonance > 0) peak.retune(Biquad::bandPass(centre * sweep, n.resonance));
+        }
+        double x = band.run(rng.uniform() * 2 - 1);
+        if (n.resonance > 0) x = peak.run(x) * peakGain;
+        out[s + i] += float(n.amp * 2.5 * envelope(t, n.duration, n.attack, n.decay) * x);
     }
 }
 
@@ -239,10 +246,6 @@ double loudnessDb(const Buffer& b) {
     return 10 * std::log10(std::max(best / double(window), 1e-12));
 }
 
-namespace {
-
-// Gain per sample that keeps |x| within `peak`; it falls ahead of a peak and recovers after
-// it with a 5 ms time constant, so the limiting is heard as level, not as distortion.
 void limitPeaks(Buffer& b, double peak) {
     std::vector<float> gain(b.size());
     for (std::size_t i = 0; i < b.size(); ++i) {
@@ -256,19 +259,6 @@ void limitPeaks(Buffer& b, double peak) {
         gain[i - 1] = std::min(gain[i - 1], gain[i] + (1 - gain[i]) * k);
     for (std::size_t i = 0; i < b.size(); ++i)
         b[i] = std::clamp(b[i] * gain[i], float(-peak), float(peak));
-}
-
-} // namespace
-
-void setLoudness(Buffer& b, double targetDb, double peak) {
-    for (int pass = 0; pass < 6; ++pass) {
-        const double error = targetDb - loudnessDb(b);
-        if (pass > 0 && std::abs(error) < 0.1) break;
-        const float g = float(std::pow(10.0, error / 20));
-        for (float& v : b)
-            v *= g;
-        limitPeaks(b, peak);
-    }
 }
 
 Buffer silence(double seconds) {

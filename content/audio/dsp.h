@@ -42,12 +42,14 @@ struct FmNote {
     double amp = 0.4, attack = 0.004, decay = 0.4;
 };
 void addFm(Buffer& out, const FmNote& n);
-// Noise through a band-pass (low and high corner in Hz) with attack and exponential decay.
+// Noise through a band-pass (low and high corner in Hz, 24 dB per octave outside the band;
+// a corner of 0 leaves that side open) with attack and exponential decay.
 struct Noise {
     double start = 0, duration = 0.1;
     double low = 200, high = 4000;
     double amp = 0.3, attack = 0.002, decay = 0.05;
     double sweepTo = 1.0; // factor the band moves by over the duration
+    double resonance = 0; // Q of a peak at the band's centre, as a cavity or a hollow hand
 };
 void addNoise(Buffer& out, const Noise& n, Rng& rng);
 // A sung syllable: glottal pulses through formant resonators that move from one vowel
@@ -69,10 +71,9 @@ double dcOffset(const Buffer& b);
 // Loudness in dB of full scale: the RMS of the loudest 400 ms window (of the whole sound
 // when it is shorter), so a long decaying tail does not make a bell count as quiet.
 double loudnessDb(const Buffer& b);
-// Scales the sound to `targetDb` loudness while keeping every sample within `peak`: peaks
-// the gain would push over are held down by a smooth limiter, and the gain is corrected
-// again until the loudness settles.
-void setLoudness(Buffer& b, double targetDb, double peak);
+// Gain per sample that keeps |x| within `peak`; it falls ahead of a peak and recovers after
+// it with a 5 ms time constant, so the limiting is heard as level, not as distortion.
+void limitPeaks(Buffer& b, double peak);
 // A buffer of `seconds` of silence.
 Buffer silence(double seconds);
 

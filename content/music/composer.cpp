@@ -5,6 +5,7 @@
 #include <map>
 
 #include "content/audio/dsp.h"
+#include "content/audio/loudness.h"
 #include "content/core/rng.h"
 
 namespace content::music {
@@ -14,10 +15,6 @@ using namespace audio;
 
 constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
 constexpr int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
-
-double hz(double midi) {
-    return 440.0 * std::pow(2.0, (midi - 69) / 12);
-}
 
 struct Song {
     const Style& style;
@@ -35,41 +32,6 @@ struct Song {
     double barStart(int bar) const { return bar * 4 * beat; }
 };
 
-// The lead instrument's note.
-void leadNote(Buffer& b, Lead lead, double t, double dur, int midi, double amp) {
-    switch (lead) {
-    case Lead::Marimba: {
-        FmNote n;
-        n.start = t, n.duration = std::max(dur, 0.5), n.freq = hz(midi);
-        n.ratio = 4, n.index = 1.8, n.indexDecay = 0.03, n.amp = amp, n.decay = 0.22;
-        addFm(b, n);
-        break;
-    }
-    case Lead::Piano: {
-        FmNote n;
-        n.start = t, n.duration = dur + 0.4, n.freq = hz(midi);
-        n.ratio = 1, n.index = 1.6, n.indexDecay = 0.4, n.amp = amp, n.decay = 0.6;
-        addFm(b, n);
-        FmNote bell = n;
-        bell.ratio = 14, bell.index = 0.6, bell.indexDecay = 0.05, bell.amp = amp * 0.2,
-        bell.decay = 0.15;
-        addFm(b, bell);
-        break;
-    }
-    case Lead::Flute:
-    case Lead::Whistle: {
-        Tone tn;
-        tn.start = t, tn.duration = dur * 0.95 + 0.05,
-        tn.f0 = hz(midi + (lead == Lead::Whistle ? 12 : 0));
-        tn.wave = lead == Lead::Whistle ? Wave::Sine : Wave::Triangle;
-        tn.amp = amp * 0.8, tn.attack = 0.03, tn.decay = 1.2;
-        tn.vibratoHz = 5.2, tn.vibratoDepth = dur > 0.3 ? 0.25 : 0;
-        addTone(b, tn);
-        break;
-    }
-    }
-}
-
 // One-bar rhythms of the melody: onsets and lengths in eighth notes.
 struct Rhythm {
     std::vector<std::pair<int, int>> notes;
@@ -83,9 +45,13 @@ const std::vector<Rhythm>& rhythms() {
         {{{1, 1}, {2, 1}, {3, 1}, {4, 4}}},
         {{{0, 4}, {4, 2}, {6, 2}}},
         {{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {6, 2}}},
+        {{{0, 2}, {2, 1}}}, // a breath: the bar's second half rests
     };
     return r;
 }
+constexpr int kCadenceRhythm = 5;
+constexpr int kBreathRhythm = 7;
+constexpr int kFreeRhythms = 7; // the ones a phrase picks from at random
 
 // A melody phrase of two bars: pitches as scale steps, chosen from chord tones on the
 // strong beats and by steps in between.
@@ -116,8 +82,9 @@ int passingStep(int step, Rng& rng) {
 
 Phrase makePhrase(const Song& s, int firstBar, Rng& rng, int startStep, bool cadence) {
     Phrase p;
-    p.rhythm[0] = rng.range(0, int(rhythms().size()) - 1);
-    p.rhythm[1] = cadence ? 5 : rng.range(0, int(rhythms().size()) - 1);
+    p.rhythm[0] = rng.range(0, kFreeRhythms - 1);
+    p.rhythm[1] = cadence ? kCadenceRhythm : rng.range(0, kFreeRhythms - 1);
+    if (s.style.breathe && !cadence) p.rhythm[1] = kBreathRhythm;
     int step = startStep;
     for (int bar = 0; bar < 2; ++bar) {
         const int chord = s.chords[firstBar + bar];
@@ -137,13 +104,16 @@ Phrase makePhrase(const Song& s, int firstBar, Rng& rng, int startStep, bool cad
 void renderPhrase(const Song& s, Buffer& lead, const Phrase& p, int firstBar, double amp,
                   double swing) {
     const double eighth = s.beat / 2;
+    // A breathing lead plays its notes detached.
+    const double articulation = s.style.breathe ? 0.6 : 1.0;
     std::size_t k = 0;
     for (int bar = 0; bar < 2; ++bar) {
         for (const auto& [on, len] : rhythms()[p.rhythm[bar]].notes) {
             double t = s.barStart(firstBar + bar) + on * eighth;
             if (on % 2) t += swing * eighth;
             const double accent = on % 4 == 0 ? 1.0 : 0.8;
-            leadNote(lead, s.style.lead, t, len * eighth, s.note(p.steps[k++]), amp * accent);
+            leadNote(lead, s.style.palette.lead, t, len * eighth * articulation,
+                     s.note(p.steps[k++]), amp * accent);
         }
     }
 }
@@ -158,6 +128,7 @@ void melody(const Song& s, Buffer& lead, double swing) {
         const char section = s.sectionOf[bar];
         const int phraseNo = (bar % 8) / 2;
         if (section == 'E') continue; // the ending holds chords only
+        if (s.style.breathe && section == 'B' && phraseNo % 2 == 1) continue;
         const auto key = std::make_pair(section, phraseNo);
         auto it = memory.find(key);
         if (it == memory.end()) {
@@ -208,13 +179,8 @@ void bass(const Song& s, Buffer& out, Groove groove) {
         }
         if (s.sectionOf[bar] == 'E') hits = {{0, root}};
         for (const auto& [b, n] : hits) {
-            FmNote f;
-            f.start = s.barStart(bar) + b * s.beat;
-            f.duration = s.sectionOf[bar] == 'E' ? 4 * s.beat : s.beat * 0.95;
-            f.freq = hz(n);
-            f.ratio = 1, f.index = 1.2, f.indexDecay = 0.08, f.amp = 0.42, f.decay = 0.5,
-            f.attack = 0.006;
-            addFm(out, f);
+            bassNote(out, s.style.palette.bass, s.barStart(bar) + b * s.beat,
+                     s.sectionOf[bar] == 'E' ? 4 * s.beat : s.beat * 0.95, n, 0.42);
         }
     }
 }
@@ -228,13 +194,13 @@ void pads(const Song& s, Buffer& out) {
                 n += 12;
             while (n > s.style.key + 9)
                 n -= 12;
-            FmNote f;
-            f.start = s.barStart(bar);
-            f.duration = 4 * s.beat + 0.3;
-            f.freq = hz(n);
-            f.ratio = 2, f.index = 0.5, f.indexDecay = 2, f.amp = 0.09, f.decay = 3,
-            f.attack = 0.25;
-            addFm(out, f);
+            if (s.style.palette.pad != Pad::Strum) {
+                padNote(out, s.style.palette.pad, s.barStart(bar), 4 * s.beat + 0.3, n, tone);
+                continue;
+            }
+            // Strummed: down on the beats, a lighter up-strum between.
+            for (double beat : {0.0, 1.5, 2.0, 3.0})
+                padNote(out, Pad::Strum, s.barStart(bar) + beat * s.beat, 0, n, tone / 2);
         }
     }
 }
@@ -246,43 +212,12 @@ void arpeggios(const Song& s, Buffer& out, double swing) {
         if (s.sectionOf[bar] == 'E') continue;
         if (s.sectionOf[bar] == 'A' && (bar / 8) == 0) continue; // the first section leaves room
         for (int i = 0; i < 8; ++i) {
-            FmNote f;
-            f.start = s.barStart(bar) + i * eighth + (i % 2 ? swing * eighth : 0);
-            f.duration = 0.35;
-            f.freq = hz(s.note(s.chords[bar] + kPattern[i]) + 12);
-            f.ratio = 3, f.index = 1.0, f.indexDecay = 0.04, f.amp = i % 2 ? 0.06 : 0.085,
-            f.decay = 0.09;
-            addFm(out, f);
+            arpNote(out, s.style.palette.arp,
+                    s.barStart(bar) + i * eighth + (i % 2 ? swing * eighth : 0),
+                    s.note(s.chords[bar] + kPattern[i]) + 12, i % 2 ? 0.06 : 0.085);
         }
     }
 }
-
-// The drum kit: each hit adds its sound to `out` at time `t` with amplitude `a`.
-struct Kit {
-    Buffer& out;
-    Rng& rng;
-
-    void kick(double t, double a) const {
-        Tone k;
-        k.start = t, k.duration = 0.22, k.f0 = 130, k.f1 = 45, k.amp = a, k.decay = 0.08,
-        k.attack = 0.001;
-        addTone(out, k);
-    }
-    void snare(double t, double a) const {
-        Noise n;
-        n.start = t, n.duration = 0.18, n.low = 900, n.high = 7000, n.amp = a, n.decay = 0.05;
-        addNoise(out, n, rng);
-        Tone body;
-        body.start = t, body.duration = 0.08, body.f0 = 220, body.f1 = 160, body.amp = a * 0.4,
-        body.decay = 0.03;
-        addTone(out, body);
-    }
-    void hat(double t, double a) const {
-        Noise n;
-        n.start = t, n.duration = 0.05, n.low = 6000, n.high = 15000, n.amp = a, n.decay = 0.015;
-        addNoise(out, n, rng);
-    }
-};
 
 // Kicks and snares of one bar starting at `b0` in the groove's pattern; a light bar is
 // softer (or, gently, has no snare).
@@ -318,7 +253,7 @@ void grooveBar(const Kit& kit, Groove groove, double b0, double beat, bool light
 
 void drums(const Song& s, Buffer& out, Groove groove, double swing) {
     Rng rng(s.style.seed + "/drums");
-    const Kit kit{out, rng};
+    const Kit kit{out, rng, s.style.palette.percussion};
     const double eighth = s.beat / 2;
     for (int bar = 0; bar < s.bars; ++bar) {
         const double b0 = s.barStart(bar);
@@ -378,6 +313,13 @@ private:
     };
     Comb combs_[4];
 };
+
+// Passes samples up to 0.7 unchanged and bends louder ones smoothly towards 0.95.
+float softLimit(float x) {
+    const float a = std::abs(x);
+    if (a <= 0.7f) return x;
+    return std::copysign(0.7f + 0.25f * std::tanh((a - 0.7f) / 0.25f), x);
+}
 
 // One part of the arrangement, rendered alone.
 using Part = void (*)(const Song&, Buffer&, double swing);
@@ -474,14 +416,15 @@ Stereo compose(const Style& style) {
             (*channel)[i] += wet.next(send[i]) * 0.35f;
     }
     send = Buffer();
-    float peak = 0;
-    for (std::size_t i = 0; i < length; ++i)
-        peak = std::max({peak, std::abs(out.left[i]), std::abs(out.right[i])});
-    // Gentle limiting to a fixed peak.
-    const float g = peak > 0 ? 0.85f / peak : 1.0f;
-    for (std::size_t i = 0; i < length; ++i) {
-        out.left[i] = std::tanh(out.left[i] * g * 1.1f) / 1.1f;
-        out.right[i] = std::tanh(out.right[i] * g * 1.1f) / 1.1f;
+    // Levelled to the tracks' common loudness: a gain, and a soft knee that rounds off the
+    // few peaks the gain pushes past 0.7. The rounding takes a little level away, so the
+    // gain is corrected once more.
+    for (int pass = 0; pass < 2; ++pass) {
+        const double error = kMusicLufs - integratedLoudness(out.left, out.right);
+        const float g = float(std::pow(10.0, error / 20));
+        for (Buffer* channel : {&out.left, &out.right})
+            for (float& v : *channel)
+                v = softLimit(v * g);
     }
     return out;
 }

@@ -9,8 +9,12 @@
 namespace content {
 namespace {
 
+using music::Arp;
+using music::Bass;
 using music::Groove;
 using music::Lead;
+using music::Pad;
+using music::Percussion;
 using music::Style;
 
 struct Track {
@@ -21,7 +25,7 @@ struct Track {
 };
 
 const Track kTracks[] = {
-    // A warm, unhurried welcome: piano over soft pads, loops forever.
+    // A warm, unhurried welcome: piano over soft pads and bells, loops forever.
     {"menu",
      "data/sounds/menu.ogg",
      0.8,
@@ -32,13 +36,13 @@ const Track kTracks[] = {
       {0, 5, 3, 4, 0, 5, 1, 4},
       {3, 4, 2, 5, 1, 4, 0, 4},
       "AABA",
-      Lead::Piano,
+      {Lead::Piano, Bass::Round, Pad::Soft, Arp::Bells, Percussion::Pop},
       Groove::Gentle,
       true}},
-    // Busy morning: bouncy marimba.
+    // Busy morning on the island: marimba, a strummed ukulele, steel drum and hand drums.
     {"music1",
      "data/sounds/music1.ogg",
-     0.75,
+     0.8,
      {"music/level1",
       122,
       67,
@@ -46,13 +50,14 @@ const Track kTracks[] = {
       {0, 3, 4, 0, 5, 3, 1, 4},
       {3, 0, 3, 4, 5, 1, 3, 4},
       "AABBAE",
-      Lead::Marimba,
+      {Lead::Marimba, Bass::Round, Pad::Strum, Arp::SteelPan, Percussion::Hands},
       Groove::Bouncy,
       false}},
-    // Lazy afternoon: a swinging flute.
+    // Lazy afternoon in the mountain lodge: a swinging flute over accordion and tuba, with
+    // brushes and a glockenspiel.
     {"music2",
      "data/sounds/music2.ogg",
-     0.75,
+     0.8,
      {"music/level2",
       108,
       62,
@@ -60,13 +65,14 @@ const Track kTracks[] = {
       {0, 5, 1, 4, 0, 5, 1, 4},
       {3, 3, 0, 5, 1, 1, 4, 4},
       "AABAAE",
-      Lead::Flute,
+      {Lead::Flute, Bass::Tuba, Pad::Accordion, Arp::Bells, Percussion::Brushes},
       Groove::Swing,
       false}},
-    // Rush hour: a minor-key march with a whistle.
+    // Rush hour: a minor-key march, a clarinet that breathes between its phrases over
+    // plucked strings.
     {"music3",
      "data/sounds/music3.ogg",
-     0.75,
+     0.8,
      {"music/level3",
       128,
       69,
@@ -74,13 +80,14 @@ const Track kTracks[] = {
       {0, 5, 2, 6, 0, 3, 4, 4},
       {5, 6, 2, 0, 3, 4, 0, 4},
       "AABBAE",
-      Lead::Whistle,
+      {Lead::Clarinet, Bass::Upright, Pad::Soft, Arp::Pizzicato, Percussion::Pop},
       Groove::March,
-      false}},
-    // Evening: piano and gentle drums.
+      false,
+      true}},
+    // Evening in the palace: harpsichord, strings and harp, timpani and a triangle.
     {"music4",
      "data/sounds/music4.ogg",
-     0.75,
+     0.8,
      {"music/level4",
       112,
       64,
@@ -88,7 +95,7 @@ const Track kTracks[] = {
       {0, 2, 3, 4, 0, 2, 3, 4},
       {5, 2, 3, 0, 5, 1, 4, 4},
       "ABABAE",
-      Lead::Piano,
+      {Lead::Harpsichord, Bass::Upright, Pad::Strings, Arp::Harp, Percussion::Orchestra},
       Groove::Gentle,
       false}},
 };
