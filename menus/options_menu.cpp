@@ -29,6 +29,13 @@ cOptionsMenu::cOptionsMenu() : cDialogPage(kOptionsLayout) {
     LoadIniSprite(hand2, "hand2", kMainMenuSprites);
     if (UIWnd* bar = FindChild("sound")) bar->SetValue(Progress().soundVolume);
     if (UIWnd* bar = FindChild("music")) bar->SetValue(Progress().musicVolume);
+    ShowCurrentState();
+}
+
+// Each switch's caption states how things are ("Display: in a window", "Tips: shown"),
+// so it must follow the display and the setting whatever changed them: a click, a
+// mode switch the display refused, Alt+Enter while the page is open.
+void cOptionsMenu::ShowCurrentState() {
     selectItem(FindChild("window_mode"), appIsFullScreen() == 0 ? 1 : 0);
     selectItem(FindChild("tips_mode"), Progress().tips[0] != '0' ? 1 : 0);
 }
@@ -55,6 +62,7 @@ int cOptionsMenu::Command(UIWnd* sender) {
     } else if (sender == music) {
         sndSetTypeVolume(music->GetValue(), SNDTYPE_MUSIC);
     }
+    ShowCurrentState();
     return 0;
 }
 
@@ -78,6 +86,7 @@ int cOptionsMenu::Leave(bool keep) {
 }
 
 int cOptionsMenu::Update(int ms) {
+    ShowCurrentState();
     return UpdateOverMenus(ms);
 }
 

@@ -22,5 +22,7 @@ public:
 
 private:
     void ApplyStoredVolumes();
+    // Sets both switches to the state that holds now, so their captions read as it.
+    void ShowCurrentState();
     int Leave(bool keep);
 };

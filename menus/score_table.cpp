@@ -51,6 +51,14 @@ std::vector<cScoreEntry> ReadScoreTable() {
     return table;
 }
 
+std::optional<cScoreEntry> ReadOwnScore() {
+    const std::string name = prfCurrent();
+    if (name.empty() || asciiEqualNoCase(name.c_str(), kSettingsSection)) return std::nullopt;
+    cScoreEntry own{name.substr(0, kScoreNameChars),
+                    readScore("main", "score") + readScore("main", "totalscore")};
+    return own;
+}
+
 void SortScoreTable(std::vector<cScoreEntry>& table) {
     for (std::size_t place = 0; place < table.size(); ++place)
         for (std::size_t later = place + 1; later < table.size(); ++later)

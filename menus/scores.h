@@ -1,6 +1,8 @@
 #pragma once
-// The score page: the ten best results of the score table, over the main menu in
-// the dialog frame.
+// The score page: under its heading the ten best results of the score table, the
+// current player's row lit, and below them the player's own best (also when it is
+// not among the ten), over the main menu in the dialog frame.
+#include <optional>
 #include <vector>
 
 #include "menus/dialog_page.h"
@@ -21,4 +23,6 @@ public:
 
     sFont* tableFont = nullptr;
     std::vector<cScoreEntry> table;
+    std::optional<cScoreEntry> own; // the current player's entry
+    int ownRow = -1;                // its row among the ten shown, -1 when not among them
 };

@@ -187,7 +187,9 @@ void wrenchPath(cairo_t* cr, double cx, double cy, double angle, double len) {
     cairo_restore(cr);
 }
 
-void makeRepairIcon(Pack& pack) {
+} // namespace
+
+Canvas repairIconPicture() {
     Canvas c(kRingW, kRingH);
     cairo_t* cr = c.cr();
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -201,7 +203,13 @@ void makeRepairIcon(Pack& pack) {
     cairo_rectangle(cr, 0, -4, 13, 8);
     paint(cr, hex(0xD9483B), 1.8, 0.8);
     cairo_restore(cr);
-    writeTgaWithMask(pack, "data/CHARACTERS/Task/repair.tga", c);
+    return c;
+}
+
+namespace {
+
+void makeRepairIcon(Pack& pack) {
+    writeTgaWithMask(pack, "data/CHARACTERS/Task/repair.tga", repairIconPicture());
 }
 
 void makeCleanIcon(Pack& pack) {

@@ -15,5 +15,7 @@ Canvas taskCloudPicture();
 Canvas avatarCloudPicture();
 // The 20 frames of the patience ring, stacked.
 Canvas ringPicture();
+// The wrench over a broken object's cloud (kRingW x kRingH, drawn at the ring's place).
+Canvas repairIconPicture();
 
 } // namespace content::chars

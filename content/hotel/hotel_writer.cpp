@@ -168,14 +168,24 @@ void HotelWriter::upgrade(const Upgrade& u) {
 
 namespace {
 
-// The shop cell's picture: the object shrunk to fit 96 x 96, standing at the bottom.
+// The shop cell's picture: the object shrunk to fit the card above its price tag
+// (which covers the card's lowest rows), standing on a soft shadow.
 Canvas cellPicture(const Canvas& src) {
-    const int size = 96;
+    constexpr int size = 96, room = 70, top = 6;
     Canvas cell(size, size);
-    const double k = std::min({1.0, (size - 8.0) / src.width(), (size - 8.0) / src.height()});
+    const double k = std::min({1.0, (size - 8.0) / src.width(), room / double(src.height())});
+    const double w = src.width() * k, h = src.height() * k;
+    const double left = (size - w) / 2, y = top + (room - h) / 2;
     cairo_t* cr = cell.cr();
     cairo_save(cr);
-    cairo_translate(cr, (size - src.width() * k) / 2, size - 4 - src.height() * k);
+    cairo_translate(cr, size / 2.0, y + h);
+    cairo_scale(cr, std::max(w, 24.0) / 2 + 4, 4);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * chars::kPi);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 0.35, 0.22, 0.1, 0.22);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, left, y);
     cairo_scale(cr, k, k);
     cairo_set_source_surface(cr, src.surface(), 0, 0);
     cairo_paint(cr);

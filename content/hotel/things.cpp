@@ -115,14 +115,38 @@ void suitcase(cairo_t* cr, double cx, double cy, double k, Rgb colour) {
     fill(cr, shade(colour, -0.3), 0, 0);
 }
 
+// A canister vacuum cleaner seen from the side: the body on its wheel, the hose
+// rising to the grip, the straight wand down to the wide floor nozzle. The nozzle
+// on the floor and the wheel are what tell it from other shapes at icon size.
 void vacuum(cairo_t* cr, double cx, double cy, double k) {
-    ellipsePath(cr, {cx - 2 * k, cy + 4 * k}, 9 * k, 6 * k);
-    fill(cr, hex(0x5BA7D6), 1.5, 1);
-    cairo_move_to(cr, cx + 5 * k, cy + 1 * k);
-    cairo_curve_to(cr, cx + 12 * k, cy - 4 * k, cx + 6 * k, cy - 10 * k, cx + 10 * k, cy - 13 * k);
-    chars::inkLine(cr, 2.4 * k);
-    cairo_rectangle(cr, cx + 7 * k, cy - 15 * k, 8 * k, 3 * k);
+    cairo_move_to(cr, cx - 3 * k, cy + 1 * k);
+    cairo_curve_to(cr, cx + 5 * k, cy - 1 * k, cx - 2 * k, cy - 11 * k, cx + 4 * k, cy - 12 * k);
+    chars::inkLine(cr, 3.6 * k);
+    cairo_move_to(cr, cx - 3 * k, cy + 1 * k);
+    cairo_curve_to(cr, cx + 5 * k, cy - 1 * k, cx - 2 * k, cy - 11 * k, cx + 4 * k, cy - 12 * k);
+    chars::setRgb(cr, hex(0x8A909C));
+    cairo_set_line_width(cr, 1.8 * k);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx + 4 * k, cy - 12 * k);
+    cairo_line_to(cr, cx + 10 * k, cy + 8 * k);
+    chars::inkLine(cr, 3.4 * k);
+    cairo_move_to(cr, cx + 4 * k, cy - 12 * k);
+    cairo_line_to(cr, cx + 10 * k, cy + 8 * k);
+    chars::setRgb(cr, hex(0xD4D8E0));
+    cairo_set_line_width(cr, 1.7 * k);
+    cairo_stroke(cr);
+    rrect(cr, cx + 1 * k, cy - 15 * k, 6 * k, 4.5 * k, 1.5 * k); // the grip
     fill(cr, hex(0x3B3B48), 1.0, 0);
+    rrect(cr, cx + 4 * k, cy + 7 * k, 12 * k, 4.5 * k, 1.8 * k); // the floor nozzle
+    fill(cr, hex(0x3B3B48), 1.3, 0.4);
+    rrect(cr, cx - 15 * k, cy - 1 * k, 15 * k, 11 * k, 5 * k); // the body
+    fill(cr, hex(0xE0524A), 1.5, 1);
+    ellipsePath(cr, {cx - 7.5 * k, cy + 0.5 * k}, 5 * k, 1.6 * k); // the lid's shine
+    fill(cr, hex(0xF6A39A), 0, 0);
+    ellipsePath(cr, {cx - 10 * k, cy + 10 * k}, 3.4 * k, 3.4 * k); // the wheel
+    fill(cr, hex(0x3B3B48), 1.2, 0);
+    ellipsePath(cr, {cx - 10 * k, cy + 10 * k}, 1.2 * k, 1.2 * k);
+    fill(cr, hex(0xC9CED6), 0, 0);
 }
 
 void hanger(cairo_t* cr, double cx, double cy, double k) {
@@ -235,7 +259,7 @@ constexpr IconPainter kIcons[] = {
     {phone, 0, 2, 1.3},        // Phone
     {plate, 0, 2, 1.05},       // Food
     {key, -1, 0, 1.3},         // Key
-    {vacuum, -2, 2, 1.1},      // Vacuum
+    {vacuum, 0, 1, 1.05},      // Vacuum
     {hanger, 0, 2, 1.0},       // DryClean
     {pillow, 0, 0, 1.15},      // Pillow
     {bulb, 0, 0, 1.05},        // Lamp

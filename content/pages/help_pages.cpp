@@ -1,20 +1,22 @@
-// The help pages (data/help.ini): five illustrated pages that teach a day at the inn.
+// The help pages (data/help.ini): seven illustrated pages that teach a day at the inn.
 // The background is half a page (data/help/back_l.jpg) that the engine draws twice,
 // the second time mirrored, so its border frames the whole screen. The pictures are
 // the game's own people, animated as they are in the hotel, and a few drawings of
 // what the text explains.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "content/characters/task_sprites.h"
+#include "content/hotel/things.h"
 #include "content/pages/page_controls.h"
-#include "content/pages/people.h"
 
 namespace content::pages {
 namespace {
 
 constexpr const char* kDir = "data/help/";
-constexpr int kPages = 5;
+constexpr int kPages = 7;
 constexpr int kTextX = 100, kTextTop = 190, kLineStep = 30, kParagraphGap = 24;
 constexpr int kArrowSize = 64;
 constexpr int kTextColumn = 460; // the text's width left of the pictures
@@ -104,111 +106,81 @@ Canvas arrowButton(uint32_t top, uint32_t bottom, uint32_t rim) {
     return c;
 }
 
-// A thought cloud: overlapping puffs with one ink contour around them all (the puffs
-// are inked wide first, then filled white over the inner lines).
-void cloudShape(cairo_t* cr, double x, double y, double w, double h) {
-    const double puffs[][3] = {{0.22, 0.62, 0.30},
-                               {0.42, 0.38, 0.36},
-                               {0.66, 0.40, 0.32},
-                               {0.80, 0.64, 0.28},
-                               {0.50, 0.70, 0.30}};
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& p : puffs) {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, x + p[0] * w, y + p[1] * h, p[2] * h, 0, 2 * M_PI);
-        }
-        if (pass == 0) {
-            setColor(cr, 0x2A2130);
-            cairo_set_line_width(cr, 4.4);
-            cairo_stroke(cr);
-        } else {
-            setColor(cr, 0xFFFFFF);
-            cairo_fill(cr);
-        }
-    }
+// The level's wish cloud, drawn from the level's own pictures so the page teaches
+// exactly what a guest shows: the cloud, the patience ring filled and tinted as the
+// level fills and tints it once the guest has waited a share `waited` of its
+// patience, and the wished thing's icon. From the last warning on the level shows
+// the ring alone, red.
+constexpr double kLastWarning = 0.85;
+constexpr int kIconX = 19, kIconY = 17, kIconSize = 36; // the icon's place in the cloud
+constexpr int kRingX = 4, kRingY = 5;                   // the ring's place in the cloud
+constexpr int kCloudPitchX = 120, kCloudPitchY = 130;   // clouds in a grid, room for captions
+constexpr int kCaptionDy = 88;                          // caption top below a cloud's top
+
+uint32_t ringTint(double waited) {
+    if (waited >= kLastWarning) return 0xFF0000;
+    const double half = kLastWarning / 2;
+    const int red = waited <= half ? static_cast<int>(waited / kLastWarning * 510) : 255;
+    const int green =
+        waited <= half ? 255 : static_cast<int>(255 - (waited - half) / kLastWarning * 510);
+    return static_cast<uint32_t>(std::clamp(red, 0, 255) << 16 | std::clamp(green, 0, 255) << 8);
 }
 
-// Small drawings of the things guests wish for, each inside a thought cloud.
-void wishIcon(cairo_t* cr, int kind, double cx, double cy) {
-    cairo_set_line_width(cr, 2);
-    switch (kind) {
-    case 0: // coffee
-        roundedRect(cr, cx - 11, cy - 8, 20, 18, 4);
-        setColor(cr, 0xFFFFFF);
-        cairo_fill_preserve(cr);
-        setColor(cr, 0x5A3A20);
-        cairo_stroke(cr);
-        cairo_arc(cr, cx + 11, cy, 5, -M_PI / 2, M_PI / 2);
-        cairo_stroke(cr);
-        cairo_rectangle(cr, cx - 9, cy - 6, 16, 4);
-        setColor(cr, 0x6B3A12);
-        cairo_fill(cr);
-        break;
-    case 1: // newspaper
-        cairo_rectangle(cr, cx - 14, cy - 11, 28, 22);
-        setColor(cr, 0xF4F1EA);
-        cairo_fill_preserve(cr);
-        setColor(cr, 0x404040);
-        cairo_stroke(cr);
-        for (int l = 0; l < 4; ++l) {
-            cairo_move_to(cr, cx - 10, cy - 6 + l * 5);
-            cairo_line_to(cr, cx + 10, cy - 6 + l * 5);
+// One frame of the white ring, multiplied by the tint (the level's tint material).
+Canvas tintedRingFrame(const Canvas& ring, int frame, uint32_t tint) {
+    Canvas out(chars::kRingW, chars::kRingH);
+    out.paste(ring, 0, -frame * chars::kRingH);
+    cairo_surface_flush(out.surface());
+    unsigned char* data = cairo_image_surface_get_data(out.surface());
+    const int stride = cairo_image_surface_get_stride(out.surface());
+    const uint32_t tr = tint >> 16 & 0xFF, tg = tint >> 8 & 0xFF, tb = tint & 0xFF;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            uint32_t& p = reinterpret_cast<uint32_t*>(data + y * stride)[x];
+            const uint32_t r = (p >> 16 & 0xFF) * tr / 255, g = (p >> 8 & 0xFF) * tg / 255;
+            const uint32_t b = (p & 0xFF) * tb / 255;
+            p = (p & 0xFF000000u) | r << 16 | g << 8 | b;
         }
-        cairo_set_line_width(cr, 1.4);
-        cairo_stroke(cr);
-        break;
-    case 2: // telephone
-        roundedRect(cr, cx - 14, cy - 2, 28, 13, 4);
-        setColor(cr, 0xD8333A);
-        cairo_fill_preserve(cr);
-        setColor(cr, 0x5A1010);
-        cairo_stroke(cr);
-        roundedRect(cr, cx - 16, cy - 12, 32, 8, 4);
-        setColor(cr, 0xD8333A);
-        cairo_fill_preserve(cr);
-        setColor(cr, 0x5A1010);
-        cairo_stroke(cr);
-        break;
-    case 3: // a meal
-        cairo_arc(cr, cx, cy + 2, 14, 0, 2 * M_PI);
-        setColor(cr, 0xFFFFFF);
-        cairo_fill_preserve(cr);
-        setColor(cr, 0x707070);
-        cairo_stroke(cr);
-        cairo_arc(cr, cx - 3, cy, 6, 0, 2 * M_PI);
-        setColor(cr, 0xE0902A);
-        cairo_fill(cr);
-        cairo_arc(cr, cx + 5, cy + 5, 4, 0, 2 * M_PI);
-        setColor(cr, 0x4E9A3A);
-        cairo_fill(cr);
-        break;
-    default: // umbrella
-        cairo_arc(cr, cx, cy + 2, 15, M_PI, 2 * M_PI);
-        cairo_close_path(cr);
-        setColor(cr, 0x3A7BD5);
-        cairo_fill_preserve(cr);
-        setColor(cr, 0x15305A);
-        cairo_stroke(cr);
-        cairo_move_to(cr, cx, cy + 2);
-        cairo_line_to(cr, cx, cy + 14);
-        cairo_arc_negative(cr, cx - 3, cy + 14, 3, 0, M_PI);
-        cairo_stroke(cr);
-        break;
-    }
+    cairo_surface_mark_dirty(out.surface());
+    return out;
 }
 
-Canvas wishClouds() {
-    Canvas c(400, 200);
-    cairo_t* cr = c.cr();
-    for (int k = 0; k < 5; ++k) {
-        const double x = 10 + (k % 3) * 130 + (k >= 3 ? 65 : 0), y = 10 + (k / 3) * 96;
-        cloudShape(cr, x, y, 110, 72);
-        cairo_save(cr);
-        cairo_translate(cr, x + 55, y + 40);
-        cairo_scale(cr, 1.5, 1.5);
-        wishIcon(cr, k, 0, 0);
-        cairo_restore(cr);
+void wishCloud(Canvas& target, double x, double y, hotel::Icon icon, double waited) {
+    if (waited < kLastWarning) target.paste(chars::taskCloudPicture(), x, y);
+    const int frame = std::clamp(static_cast<int>(waited * chars::kRingFrames / kLastWarning), 0,
+                                 chars::kRingFrames - 1);
+    target.paste(tintedRingFrame(chars::ringPicture(), frame, ringTint(waited)), x + kRingX,
+                 y + kRingY);
+    hotel::drawIcon(target.cr(), icon, x + kIconX + kIconSize / 2.0, y + kIconY + kIconSize / 2.0,
+                    1.0);
+}
+
+// A cloud of the grid, with the text under it.
+struct CloudCell {
+    hotel::Icon icon;
+    double waited;
+    const char* caption; // a translation key
+};
+
+// Clouds in rows of `columns`, each cell kCloudPitchX x kCloudPitchY, the cloud at
+// the top of its cell.
+Canvas cloudGrid(const std::vector<CloudCell>& cells, int columns) {
+    const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
+    Canvas c(columns * kCloudPitchX, (rows - 1) * kCloudPitchY + chars::kCloudH);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+        wishCloud(c, col * kCloudPitchX + (kCloudPitchX - chars::kCloudW) / 2.0, row * kCloudPitchY,
+                  cells[i].icon, cells[i].waited);
     }
+    return c;
+}
+
+// A broken object's cloud: the cloud, the ring (white, as the repair starts) and the wrench.
+Canvas repairCloud() {
+    Canvas c(chars::kCloudW, chars::kCloudH);
+    c.paste(chars::taskCloudPicture(), 0, 0);
+    c.paste(tintedRingFrame(chars::ringPicture(), 2, 0xFFFFFF), kRingX, kRingY);
+    c.paste(chars::repairIconPicture(), kRingX + 2, kRingY);
     return c;
 }
 
@@ -263,30 +235,56 @@ Canvas deskAndKey() {
     return c;
 }
 
-// A coin stack and a heart: money and good mood.
-Canvas coinsAndHeart() {
-    Canvas c(220, 130);
+// The cash pile as it lies on the reception after a few check-outs, twice the size
+// of the level's coins and notes and in their colours, on a strip of the desk.
+Canvas cashPile() {
+    Canvas c(250, 110);
     cairo_t* cr = c.cr();
-    for (int k = 0; k < 5; ++k) {
-        cairo_save(cr);
-        cairo_translate(cr, 60, 110 - k * 12);
-        cairo_scale(cr, 1, 0.4);
-        cairo_arc(cr, 0, 0, 40, 0, 2 * M_PI);
-        cairo_restore(cr);
-        setVerticalGradient(cr, 90 - k * 12, 126 - k * 12, 0xFFE98A, 0xD08A10);
-        cairo_fill_preserve(cr);
-        setColor(cr, 0x6B3A0C);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-    }
-    cairo_move_to(cr, 165, 105);
-    cairo_curve_to(cr, 120, 75, 130, 30, 165, 50);
-    cairo_curve_to(cr, 200, 30, 210, 75, 165, 105);
-    setVerticalGradient(cr, 35, 105, 0xFF8A9A, 0xD8283E);
+    roundedRect(cr, 10, 62, 230, 44, 8);
+    setVerticalGradient(cr, 62, 106, 0xC98A4B, 0x8A5426);
     cairo_fill_preserve(cr);
-    setColor(cr, 0x6A0A18);
+    setColor(cr, 0x3A200C);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
+    roundedRect(cr, 2, 52, 246, 16, 6);
+    setVerticalGradient(cr, 52, 68, 0xE8B77A, 0xB57A3C);
+    cairo_fill_preserve(cr);
+    cairo_stroke(cr);
+    const int coins[] = {8, 5, 3};
+    for (int stack = 0; stack < 3; ++stack)
+        for (int i = 0; i < coins[stack]; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, 50 + stack * 26, 58 - i * 5);
+            cairo_scale(cr, 1, 0.5);
+            cairo_arc(cr, 0, 0, 11, 0, 2 * M_PI);
+            cairo_restore(cr);
+            setVerticalGradient(cr, 50 - i * 5, 64 - i * 5, 0xFFE27A, 0xD89A1A);
+            cairo_fill_preserve(cr);
+            setColor(cr, 0x6B3A0C);
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+        }
+    for (int pile = 0; pile < 2; ++pile)
+        for (int i = 0; i < 3; ++i) {
+            const double x = 140 + pile * 46, y = 56 - i * 4;
+            cairo_move_to(cr, x, y - 6);
+            cairo_line_to(cr, x + 30, y - 10);
+            cairo_line_to(cr, x + 36, y + 2);
+            cairo_line_to(cr, x + 6, y + 6);
+            cairo_close_path(cr);
+            setColor(cr, 0x79B86A);
+            cairo_fill_preserve(cr);
+            setColor(cr, 0x2E5A24);
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+            cairo_save(cr);
+            cairo_translate(cr, x + 18, y - 2);
+            cairo_scale(cr, 1, 0.6);
+            cairo_arc(cr, 0, 0, 4.5, 0, 2 * M_PI);
+            cairo_restore(cr);
+            setColor(cr, 0xCDE8B8);
+            cairo_fill(cr);
+        }
     return c;
 }
 
@@ -320,8 +318,19 @@ Canvas goalCalendar() {
 
 struct Picture {
     std::string file;
-    int x, y, frames, time;
+    int x, y, frames = 1, time = 1;
     bool flip = false;
+};
+
+// A centred text under a picture (a translation key).
+struct Caption {
+    const char* key;
+    int x, y;
+};
+
+struct Page {
+    std::vector<Picture> pictures;
+    std::vector<Caption> captions;
 };
 
 std::string character(const char* who, const char* strip) {
@@ -362,6 +371,89 @@ void controls(IniBuilder& ini) {
     }
 }
 
+// A grid of clouds written as one picture at (x, y), with a caption under each cloud.
+void addCloudGrid(Pack& pack, Page& page, const std::string& file, int x, int y,
+                  const std::vector<CloudCell>& cells, int columns) {
+    writeTgaWithMask(pack, file, cloudGrid(cells, columns));
+    page.pictures.push_back({file, x, y});
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+        page.captions.push_back({cells[i].caption, x + col * kCloudPitchX + kCloudPitchX / 2,
+                                 y + row * kCloudPitchY + kCaptionDy});
+    }
+}
+
+// The in-level mood bar from the interface's own pictures, full, with its star.
+void addMoodBar(Page& page, int x, int y) {
+    const std::string dir = "data/INTERFACE/";
+    constexpr int kFillDx = 30, kFillDy = 14, kFillW = 170, kFillH = 18, kStar = 22;
+    page.pictures.push_back({dir + "bar_filled.tga", x, y});
+    page.pictures.push_back({dir + "bar_full.tga", x + kFillDx, y + kFillDy});
+    page.pictures.push_back({dir + "bar_index.tga", x + kFillDx + kFillW - kStar / 2,
+                             y + kFillDy + kFillH / 2 - kStar / 2});
+}
+
+using hotel::Icon;
+
+// What each page shows beside its text. Pictures keep right of the text column
+// (x 90 to 560); a picture listed later lies over an earlier one (the heroine stands
+// behind her desk, which hides her from the hips down). Clouds, ring, icons, the cash
+// pile and the mood bar are the level's own pictures or drawn by the same painters.
+std::vector<Page> pages(Pack& pack) {
+    const std::string dir = kDir;
+    std::vector<Page> p(kPages);
+    p[0].pictures = {{character("mirra1", "BreatheAndWink"), 640, 440, 8, 2000},
+                     {dir + "desk_key.tga", 580, 470},
+                     {character("Elegant", "joyStand"), 840, 390, 8, 1600, true}};
+
+    addCloudGrid(pack, p[1], dir + "wishes.tga", 590, 170,
+                 {{Icon::Coffee, 0.1, "#HELP_WISH_COFFEE"},
+                  {Icon::News, 0.1, "#HELP_WISH_NEWS"},
+                  {Icon::Phone, 0.1, "#HELP_WISH_PHONE"},
+                  {Icon::Food, 0.1, "#HELP_WISH_FOOD"},
+                  {Icon::Lamp, 0.1, "#HELP_WISH_LAMP"},
+                  {Icon::Umbrella, 0.1, "#HELP_WISH_PARASOL"}},
+                 3);
+    p[1].pictures.push_back({character("Housewife", "joyStand"), 660, 450, 8, 1600});
+    p[1].pictures.push_back({character("Audio_Boy", "joyStand"), 820, 450, 8, 1600, true});
+
+    addCloudGrid(pack, p[2], dir + "patience.tga", 590, 190,
+                 {{Icon::Coffee, 0.1, "#HELP_RING_NEW"},
+                  {Icon::Coffee, 0.55, "#HELP_RING_HURRY"},
+                  {Icon::Coffee, 0.95, "#HELP_RING_LEAVING"}},
+                 3);
+    p[2].pictures.push_back({character("Katrine", "angStand"), 800, 360, 8, 1600, true});
+
+    writeTgaWithMask(pack, dir + "cash.tga", cashPile());
+    p[3].pictures.push_back({dir + "cash.tga", 600, 180});
+    p[3].captions.push_back({"#HELP_CASH_PILE", 725, 300});
+    addMoodBar(p[3], 610, 400);
+    p[3].captions.push_back({"#HELP_MOOD_BAR", 725, 456});
+
+    writeTgaWithMask(pack, dir + "repair_cloud.tga", repairCloud());
+    p[4].pictures = {{"data/OBJECTS/EP1/coffee_back.tgaz", 600, 304},
+                     {"data/OBJECTS/EP1/coffee.tgaz", 612, 280},
+                     {"data/OBJECTS/smoke.tga", 616, 200, 8, 1200},
+                     {dir + "repair_cloud.tga", 700, 250},
+                     {character("doorman", "repair"), 820, 300, 6, 800}};
+    p[4].captions = {{"#HELP_BROKEN", 660, 410}, {"#HELP_REPAIRING", 862, 460}};
+
+    addCloudGrid(pack, p[5], dir + "staff_tasks.tga", 590, 170,
+                 {{Icon::Vacuum, 0.1, "#HELP_TASK_CLEAN"},
+                  {Icon::DryClean, 0.1, "#HELP_TASK_LAUNDRY"},
+                  {Icon::Pillow, 0.1, "#HELP_TASK_PILLOW"},
+                  {Icon::Suitcase, 0.1, "#HELP_TASK_SUITCASE"},
+                  {Icon::Photo, 0.1, "#HELP_TASK_PHOTO"},
+                  {Icon::Shop, 0.1, "#HELP_TASK_GIFT"}},
+                 3);
+    p[5].pictures.push_back({character("Maid", "CleanRoom"), 640, 450, 8, 1000});
+    p[5].pictures.push_back({character("doorman", "repair"), 820, 480, 6, 800});
+
+    p[6].pictures = {{dir + "goal.tga", 680, 200},
+                     {character("mirra1", "P1LookToClocks"), 700, 420, 8, 2000}};
+    return p;
+}
+
 void makeHelpPages(Pack& pack) {
     const std::string dir = kDir;
     writeJpeg(pack, dir + "back_l.jpg", background(), 92);
@@ -369,39 +461,23 @@ void makeHelpPages(Pack& pack) {
     writeTgaWithMask(pack, dir + "arrow_a.tga", arrowButton(0xFFFBD8, 0xFFB41E, 0xC75A00));
     writeTgaWithMask(pack, dir + "arrow_p.tga", arrowButton(0xF3EEE2, 0xCDC3AE, 0xB0A690));
     writeTgaWithMask(pack, dir + "desk_key.tga", deskAndKey());
-    writeTgaWithMask(pack, dir + "wishes.tga", wishClouds());
-    writeTgaWithMask(pack, dir + "coins.tga", coinsAndHeart());
     writeTgaWithMask(pack, dir + "goal.tga", goalCalendar());
 
-    // What each page shows beside its text.
-    // Pictures keep right of the text column (x 90 to 550); a picture listed later
-    // lies over an earlier one (the heroine stands behind her desk, which hides her
-    // from the hips down).
-    const std::vector<std::vector<Picture>> pictures = {
-        {{character("mirra1", "BreatheAndWink"), 640, 440, 8, 2000},
-         {dir + "desk_key.tga", 580, 470, 1, 1},
-         {character("Elegant", "joyStand"), 840, 390, 8, 1600, true}},
-        {{dir + "wishes.tga", 580, 190, 1, 1},
-         {character("Housewife", "joyStand"), 640, 420, 8, 1600},
-         {character("Audio_Boy", "joyStand"), 800, 420, 8, 1600, true}},
-        {{character("MissThick", "joyStand"), 620, 220, 8, 1600},
-         {character("Katrine", "angStand"), 800, 220, 8, 1600, true},
-         {dir + "coins.tga", 660, 470, 1, 1}},
-        {{character("Maid", "CleanRoom"), 640, 200, 8, 1000},
-         {character("doorman", "repair"), 800, 420, 6, 800}},
-        {{dir + "goal.tga", 680, 200, 1, 1},
-         {character("mirra1", "P1LookToClocks"), 700, 420, 8, 2000}},
-    };
     IniBuilder ini;
     controls(ini);
+    const std::vector<Page> all = pages(pack);
     for (int page = 1; page <= kPages; ++page) {
+        const Page& content = all[static_cast<std::size_t>(page - 1)];
         const std::string p = "#HELP_PAGE_" + std::to_string(page);
         addText(ini, page, 1, p + "_TITLE", 512, 110, 0, 0);
         addText(ini, page, 2, p + "_TEXT", kTextX, kTextTop, -1, kLineStep);
         addText(ini, page, 3, p + "_MORE", kTextX, kTextTop + 4 * kLineStep + kParagraphGap, -1,
                 kLineStep);
+        int block = 4;
+        for (const Caption& c : content.captions)
+            addText(ini, page, block++, c.key, c.x, c.y, 0, 0);
         int index = 1;
-        for (const Picture& pic : pictures[static_cast<std::size_t>(page - 1)])
+        for (const Picture& pic : content.pictures)
             addPicture(ini, page, index++, pic);
     }
     pack.writeText("data/help.ini", ini.text());

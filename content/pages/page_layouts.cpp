@@ -11,7 +11,6 @@ constexpr int kFrameX = 290, kFrameY = 110, kFrameW = 480, kFrameH = 642;
 constexpr int kCentreX = kFrameX + kFrameW / 2;
 constexpr int kButtonW = 190;
 constexpr int kButtonY = kFrameY + kFrameH - 112;
-constexpr const char* kTexts = "data/translation.ini";
 
 void frame(IniBuilder& ini) {
     ini.section("frame").key("x", kFrameX).key("y", kFrameY).key("xs", kFrameW).key("ys", kFrameH);
@@ -75,8 +74,6 @@ void optionsPage(Pack& pack) {
     twoWaySwitch(ini, "window_mode", kFrameY + 330, "#OPTIONS_FULLSCREEN", "#OPTIONS_WINDOWED");
     twoWaySwitch(ini, "tips_mode", kFrameY + 410, "#OPTIONS_TIPS_HIDDEN", "#OPTIONS_TIPS_SHOWN");
     pack.writeText("data/options_menu.ini", ini.text());
-    pack.addIni(kTexts, "", "#OPTIONS_TIPS_SHOWN", "Tips are shown");
-    pack.addIni(kTexts, "", "#OPTIONS_TIPS_HIDDEN", "Tips are hidden");
 }
 
 // data/scores.ini also holds the default table, so its keys are added one by one.
@@ -98,6 +95,26 @@ void scoresPage(Pack& pack) {
                                      {"sndActivePress", "menu_click"}};
     for (const auto& kv : okKeys)
         pack.addIni(file, "OK", kv[0], kv[1]);
+    // The heading under the logo's ribbon, and the player's own best under the table
+    // (the page appends the score to the caption).
+    struct Label {
+        const char* section;
+        int y;
+        const char* caption;
+    };
+    for (const Label& l : {Label{"title", kFrameY + 78, "#SCORES_TITLE"},
+                           Label{"yours", kFrameY + 486, "#SCORES_YOURS"}}) {
+        const char* section = l.section;
+        const std::string labelKeys[][2] = {{"type", "text"},
+                                            {"x", std::to_string(kFrameX + 30)},
+                                            {"y", std::to_string(l.y)},
+                                            {"xs", std::to_string(kFrameW - 60)},
+                                            {"ys", "34"},
+                                            {"name", l.caption},
+                                            {"font", kLabelFont}};
+        for (const auto& kv : labelKeys)
+            pack.addIni(file, section, kv[0], kv[1]);
+    }
 }
 
 void makePageLayouts(Pack& pack) {

@@ -52,13 +52,15 @@ constexpr TextEntry kTexts[] = {
     {"#OPTIONS_TITLE", "Options"},
     {"#OPTIONS_SOUND", "Sound effects"},
     {"#OPTIONS_MUSIC", "Music"},
-    {"#OPTIONS_WINDOWED", "Play in a window"},
-    {"#OPTIONS_FULLSCREEN", "Play full screen"},
-    {"#OPTIONS_TIPS_ON", "Show tips"},
-    {"#OPTIONS_TIPS_OFF", "Hide tips"},
+    // The switches state how things are now; a click changes them.
+    {"#OPTIONS_WINDOWED", "Full screen: off"},
+    {"#OPTIONS_FULLSCREEN", "Full screen: on"},
+    {"#OPTIONS_TIPS_SHOWN", "Tips: shown"},
+    {"#OPTIONS_TIPS_HIDDEN", "Tips: hidden"},
 
     // Score page and the names of the first score table.
     {"#SCORES_TITLE", "Best hoteliers"},
+    {"#SCORES_YOURS", "Your best score:"},
     {"#SCORES_RANK", "Rank"},
     {"#SCORES_NAME", "Name"},
     {"#SCORES_SCORE", "Score"},
@@ -76,29 +78,87 @@ constexpr TextEntry kTexts[] = {
     // Help pages.
     {"#HELP_TITLE", "How to play"},
     {"#HELP_PAGE_1_TITLE", "Welcome to the Bellflower Inn"},
-    {"#HELP_PAGE_1_TEXT", "You are Mirra, heart of the inn.<Guests come in by the main "
-                          "door<and wait at the reception desk."},
+    {"#HELP_PAGE_1_TEXT", "You are Mirra, heart of the inn.<New guests walk up to the<reception "
+                          "desk and wait there."},
     {"#HELP_PAGE_1_MORE",
-     "Click the desk: Mirra takes a key.<Then click the guest to hand<it over, and up they go."},
+     "Click the desk: Mirra takes the<key of a clean free room. Then<click the "
+     "guest: they take<the key and go to their room."},
     {"#HELP_PAGE_2_TITLE", "Wishes"},
-    {"#HELP_PAGE_2_TEXT", "Soon guests come out with wishes.<A little cloud shows what they<would "
-                          "like: coffee, a paper,<the phone, a meal, an umbrella."},
+    {"#HELP_PAGE_2_TEXT", "Soon guests want something.<A cloud over the guest, or over<their door, "
+                          "shows the wish."},
     {"#HELP_PAGE_2_MORE",
-     "Click the thing they wish for:<Mirra fetches it. Then click<the guest to hand it over."},
+     "Click the thing they wish for:<Mirra fetches it. Then click<the guest to "
+     "hand it over.<Lamps and parasols: one click."},
     {"#HELP_PAGE_3_TITLE", "Patience"},
-    {"#HELP_PAGE_3_TEXT",
-     "Guests do not like to wait.<Their faces tell you how they<feel: happy, fine or cross."},
-    {"#HELP_PAGE_3_MORE", "Quick service brings money<and tips. A guest who waits<too long walks "
-                          "out unpaid.<Serve in a row for a bonus!"},
-    {"#HELP_PAGE_4_TITLE", "Your staff"},
-    {"#HELP_PAGE_4_TEXT",
-     "Click the maid, then a task:<she cleans the rooms<and waters the plants."},
+    {"#HELP_PAGE_3_TEXT", "A ring around the cloud shows<how long a guest will wait.<It fills up "
+                          "and turns from<green to yellow to red."},
+    {"#HELP_PAGE_3_MORE", "Quick service brings tips.<When only a red ring throbs,<the guest is "
+                          "about to walk<out without paying."},
+    {"#HELP_PAGE_4_TITLE", "Money and mood"},
+    {"#HELP_PAGE_4_TEXT", "Guests pay at the desk when<they leave, and the money<piles up there. "
+                          "Click the pile:<Mirra adds it to the day's cash."},
     {"#HELP_PAGE_4_MORE",
-     "Click the doorman, then a task:<he carries suitcases, takes<photos and repairs what breaks."},
-    {"#HELP_PAGE_5_TITLE", "Goals"},
-    {"#HELP_PAGE_5_TEXT", "Each working day has a money<goal and a higher expert goal."},
-    {"#HELP_PAGE_5_MORE", "Between days, shop for new<things and send your staff<to school. Reach "
+     "Happy guests fill the mood bar,<cross ones empty it. At closing<time the "
+     "bar pays a bonus,<and a happy inn draws more<guests the next day."},
+    {"#HELP_PAGE_5_TITLE", "Breakdowns"},
+    {"#HELP_PAGE_5_TEXT", "Now and then something breaks:<smoke rises from it and a<wrench shows "
+                          "in its cloud.<It serves nobody until mended."},
+    {"#HELP_PAGE_5_MORE", "Click the doorman's corner<at the bottom right, then<the broken thing: "
+                          "he repairs it."},
+    {"#HELP_PAGE_6_TITLE", "Your staff"},
+    {"#HELP_PAGE_6_TEXT", "The maid (bottom left corner)<cleans rooms, does laundry,<brings "
+                          "pillows and waters<the plants."},
+    {"#HELP_PAGE_6_MORE", "The doorman (bottom right)<carries suitcases, takes photos,<sells gifts "
+                          "and repairs.<Click a corner, then the guest<or the thing to work on."},
+    {"#HELP_PAGE_7_TITLE", "Goals"},
+    {"#HELP_PAGE_7_TEXT", "Each working day has a money<goal and a higher expert goal."},
+    {"#HELP_PAGE_7_MORE", "Between days, shop for new<things and send your staff<to school. Reach "
                           "the episode's<goal to move on to a new hotel."},
+    {"#HELP_WISH_COFFEE", "Coffee"},
+    {"#HELP_WISH_NEWS", "Newspaper"},
+    {"#HELP_WISH_PHONE", "Phone"},
+    {"#HELP_WISH_FOOD", "A meal"},
+    {"#HELP_WISH_LAMP", "Lamp"},
+    {"#HELP_WISH_PARASOL", "Parasol"},
+    {"#HELP_RING_NEW", "Just asked"},
+    {"#HELP_RING_HURRY", "Hurry!"},
+    {"#HELP_RING_LEAVING", "Leaving!"},
+    {"#HELP_CASH_PILE", "The cash pile"},
+    {"#HELP_MOOD_BAR", "The mood bar"},
+    {"#HELP_BROKEN", "Broken"},
+    {"#HELP_REPAIRING", "Repairing"},
+    {"#HELP_TASK_CLEAN", "Cleaning"},
+    {"#HELP_TASK_LAUNDRY", "Laundry"},
+    {"#HELP_TASK_PILLOW", "Pillow"},
+    {"#HELP_TASK_SUITCASE", "Suitcase"},
+    {"#HELP_TASK_PHOTO", "Photo"},
+    {"#HELP_TASK_GIFT", "Gift"},
+
+    // The shop's notes.
+    {"#SHOP_BOUGHT", "Bought:"},
+    {"#SHOP_NOTE_GOAL", "More guests also raise the goal of the next days."},
+    {"#SHOP_BOUGHT_COUNT", "Upgrades bought for this hotel:"},
+
+    // The school's blackboard.
+    {"#SCHOOL_BOARD_PROMPT", "Point at a training to see what it teaches."},
+    {"#SCHOOL_LEVEL", "level"},
+    {"#SCHOOL_LEARNT_NOW", "Learnt:"},
+    {"#SCHOOL_ALREADY_LEARNT", "Learnt here:"},
+    {"#SCHOOL_NOTHING_LEARNT", "Nothing learnt yet in this hotel."},
+    {"#SCHOOL_EFFECT_MAID_SPEED", "The maid walks faster:"},
+    {"#SCHOOL_EFFECT_CLEANING", "Cleaning a room:"},
+    {"#SCHOOL_EFFECT_WATERING", "Watering a plant:"},
+    {"#SCHOOL_EFFECT_MIRRA_SPEED", "Mirra walks faster:"},
+    {"#SCHOOL_EFFECT_DOORMAN_SPEED", "The doorman walks faster:"},
+    {"#SCHOOL_EFFECT_REPAIR", "A repair:"},
+    {"#SCHOOL_EFFECT_PHOTO", "Extra money per photo:"},
+    {"#SCHOOL_SKILL_MAID_SPEED", "faster maid"},
+    {"#SCHOOL_SKILL_CLEANING", "faster cleaning"},
+    {"#SCHOOL_SKILL_WATERING", "faster watering"},
+    {"#SCHOOL_SKILL_MIRRA_SPEED", "faster walking"},
+    {"#SCHOOL_SKILL_DOORMAN_SPEED", "faster doorman"},
+    {"#SCHOOL_SKILL_REPAIR", "faster repairs"},
+    {"#SCHOOL_SKILL_PHOTO", "photos pay more"},
 
     // In-level interface.
     {"#INTERFACE_CLIENTS", "Guests"},

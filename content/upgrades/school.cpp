@@ -9,7 +9,9 @@
 #include "content/characters/figure.h"
 #include "content/characters/gaits.h"
 #include "content/characters/look.h"
+#include "content/characters/task_sprites.h"
 #include "content/core/core.h"
+#include "content/hotel/things.h"
 #include "content/map/map_art.h"
 
 namespace content::upgrades {
@@ -22,6 +24,12 @@ constexpr int kButtonW = 260, kButtonH = 100;
 constexpr int kTagW = 98, kTagH = 44;
 constexpr int kArrowW = 40, kArrowH = 40;
 constexpr int kPortraitW = 200, kPortraitH = 200;
+constexpr int kPictureW = 150, kPictureH = 48;
+// The blackboard's writing area; the school writes its lines there.
+constexpr int kBoardX = 250, kBoardY = 24, kBoardW = 524, kBoardH = 150;
+
+// What a training's picture shows on its badge.
+enum class Skill { Walking, Cleaning, Watering, Photos, Repairs };
 
 // One kind of training, offered at four levels (one per episode).
 struct Kind {
@@ -30,34 +38,115 @@ struct Kind {
     const char* key;   // the staff parameter it changes
     int amount;        // per level
     int price;         // of level 1; each further level costs more
-    uint32_t colour;   // of its picture
+    uint32_t colour;   // of its picture's badge
+    Skill skill;       // what its picture shows
     const char* text;  // its description (one line of a row: at most about 17 letters)
 };
 constexpr Kind kKinds[] = {
-    {"maid_speed", "maid", "MaidSpeed", 20, 300, 0x4C9BE8, "Faster maid"},
-    {"waterclean_speed", "maid", "WatercleanSpeed", -600, 350, 0x3CC0C8, "Faster cleaning"},
-    {"wateringcan_speed", "maid", "WateringcanSpeed", -600, 250, 0x58B848, "Faster watering"},
-    {"mirra_speed", "mirra", "MirraSpeed", 25, 400, 0xE85890, "You walk faster"},
-    {"doorman_speed", "doorman", "DoormanSpeed", 20, 300, 0x8C6BE0, "Faster doorman"},
-    {"photo_price", "doorman", "PhotoPrice", 5, 350, 0xE8A030, "Dearer photos"},
-    {"repair_speed", "doorman", "RepairSpeed", -600, 300, 0xA0704A, "Faster repairs"},
+    {"maid_speed", "maid", "MaidSpeed", 20, 300, 0x4C9BE8, Skill::Walking, "Faster maid"},
+    {"waterclean_speed", "maid", "WatercleanSpeed", -600, 350, 0x3CC0C8, Skill::Cleaning,
+     "Faster cleaning"},
+    {"wateringcan_speed", "maid", "WateringcanSpeed", -600, 250, 0x58B848, Skill::Watering,
+     "Faster watering"},
+    {"mirra_speed", "mirra", "MirraSpeed", 25, 400, 0xE85890, Skill::Walking, "You walk faster"},
+    {"doorman_speed", "doorman", "DoormanSpeed", 20, 300, 0x8C6BE0, Skill::Walking,
+     "Faster doorman"},
+    {"photo_price", "doorman", "PhotoPrice", 5, 350, 0xE8A030, Skill::Photos, "Photos pay more"},
+    {"repair_speed", "doorman", "RepairSpeed", -600, 300, 0xA0704A, Skill::Repairs,
+     "Faster repairs"},
 };
 
-// A rounded badge with a level number of chevrons: the training's picture.
-Canvas trainingPicture(const Kind& k, int level) {
-    Canvas c(72, 56);
-    cairo_t* cr = c.cr();
-    roundedRect(cr, 4, 4, 64, 48, 10);
-    map::fillInk(cr, k.colour, 2);
-    setColor(cr, 0xFFFFFF);
-    cairo_set_line_width(cr, 4);
-    for (int i = 0; i < level; ++i) {
-        const double x = 20 + i * 11;
-        cairo_move_to(cr, x, 16);
-        cairo_line_to(cr, x + 9, 28);
-        cairo_line_to(cr, x, 40);
+// A running shoe with speed lines behind it.
+void shoe(cairo_t* cr, double cx, double cy) {
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, cx - 17, cy - 6 + i * 6);
+        cairo_line_to(cr, cx - 9 - (i == 1 ? 4 : 0), cy - 6 + i * 6);
     }
+    setColor(cr, 0xFFFFFF);
+    cairo_set_line_width(cr, 2.4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
+    cairo_move_to(cr, cx - 7, cy - 9);
+    cairo_line_to(cr, cx + 1, cy - 9);
+    cairo_curve_to(cr, cx + 3, cy - 3, cx + 8, cy - 1, cx + 14, cy + 1);
+    cairo_curve_to(cr, cx + 17, cy + 2, cx + 17, cy + 8, cx + 13, cy + 8);
+    cairo_line_to(cr, cx - 8, cy + 8);
+    cairo_close_path(cr);
+    map::fillInk(cr, 0xFFFFFF, 2);
+    cairo_rectangle(cr, cx - 8, cy + 5, 24, 3);
+    map::fillInk(cr, 0xF2A03A, 1.2);
+}
+
+// A watering can pouring to the right.
+void wateringCan(cairo_t* cr, double cx, double cy) {
+    cairo_move_to(cr, cx + 6, cy - 2);
+    cairo_line_to(cr, cx + 16, cy - 10);
+    cairo_line_to(cr, cx + 18, cy - 7);
+    cairo_line_to(cr, cx + 7, cy + 3);
+    cairo_close_path(cr);
+    map::fillInk(cr, 0xE8F0F4, 1.6);
+    roundedRect(cr, cx - 12, cy - 6, 20, 16, 4);
+    map::fillInk(cr, 0xE8F0F4, 2);
+    cairo_arc(cr, cx - 3, cy - 7, 6, M_PI, 2 * M_PI);
+    map::fillInk(cr, 0xE8F0F4, 0);
+    cairo_arc(cr, cx - 3, cy - 7, 6, M_PI, 2 * M_PI);
+    setColor(cr, 0x2A2130);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, cx + 17 + i * 2, cy - 2 + i * 5, 1.6, 0, 2 * M_PI);
+        setColor(cr, 0xBFE3F5);
+        cairo_fill(cr);
+    }
+}
+
+// The skill's own picture on a round badge of the training's colour.
+void skillPicture(cairo_t* cr, const Kind& k, double cx, double cy) {
+    cairo_arc(cr, cx, cy, 22, 0, 2 * M_PI);
+    map::fillInk(cr, k.colour, 2.5);
+    cairo_arc(cr, cx - 6, cy - 8, 9, 0, 2 * M_PI);
+    setColor(cr, 0xFFFFFF, 0.25);
+    cairo_fill(cr);
+    switch (k.skill) {
+    case Skill::Walking:
+        shoe(cr, cx, cy);
+        break;
+    case Skill::Cleaning:
+        hotel::drawIcon(cr, hotel::Icon::Vacuum, cx, cy, 1.1);
+        break;
+    case Skill::Watering:
+        wateringCan(cr, cx, cy);
+        break;
+    case Skill::Photos:
+        hotel::drawIcon(cr, hotel::Icon::Photo, cx, cy, 1.1);
+        break;
+    case Skill::Repairs: {
+        const Canvas wrench = chars::repairIconPicture();
+        cairo_save(cr);
+        cairo_translate(cr, cx - 21, cy - 20);
+        cairo_scale(cr, 0.7, 0.7);
+        cairo_set_source_surface(cr, wrench.surface(), 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        break;
+    }
+    }
+}
+
+// The training's picture: the skill's badge and four level pips, the first `level` lit.
+Canvas trainingPicture(const Kind& k, int level) {
+    Canvas c(kPictureW, kPictureH);
+    cairo_t* cr = c.cr();
+    skillPicture(cr, k, 25, kPictureH / 2.0);
+    for (int pip = 0; pip < 4; ++pip) {
+        const double x = 66 + pip * 22, y = kPictureH / 2.0;
+        starPath(cr, x, y, 9.5, 4.2, 5, -M_PI / 2);
+        if (pip < level)
+            fillGradientOutline(cr, verticalGradient(y - 9, y + 9, 0xFFF3A0, 0xE89A10), 0x7A4A08,
+                                1.8);
+        else
+            map::fillInk(cr, 0xE6DCC4, 1.4);
+    }
     return c;
 }
 
@@ -97,28 +186,115 @@ Canvas arrow(bool down, int look) {
     return c;
 }
 
+// The blackboard in its wooden frame, with a chalk tray, chalk and a sponge; faint
+// wiped-out chalk on the slate. The school writes on it (kBoard*).
+void blackboard(cairo_t* cr) {
+    const double x = kBoardX - 16, y = kBoardY - 12, w = kBoardW + 32, h = kBoardH + 26;
+    roundedRect(cr, x + 4, y + 6, w, h, 8); // shadow on the wall
+    setColor(cr, 0x5A3A1E, 0.3);
+    cairo_fill(cr);
+    roundedRect(cr, x, y, w, h, 8);
+    fillGradientOutline(cr, verticalGradient(y, y + h, 0xB07840, 0x7A4C24), 0x3A200C, 3);
+    cairo_rectangle(cr, kBoardX - 4, kBoardY - 2, kBoardW + 8, kBoardH + 6);
+    fillGradientOutline(cr, verticalGradient(kBoardY, kBoardY + kBoardH, 0x35594A, 0x284438),
+                        0x1A2A22, 2);
+    Rng rng("school/chalk dust");
+    for (int i = 0; i < 14; ++i) { // wiped chalk
+        const double sx = kBoardX + 20 + rng.uniform() * (kBoardW - 120);
+        const double sy = kBoardY + 14 + rng.uniform() * (kBoardH - 28);
+        cairo_move_to(cr, sx, sy);
+        cairo_curve_to(cr, sx + 30, sy - 6, sx + 60, sy + 6, sx + 40 + rng.uniform() * 60, sy);
+        setColor(cr, 0xFFFFFF, 0.04 + 0.04 * rng.uniform());
+        cairo_set_line_width(cr, 8 + 10 * rng.uniform());
+        cairo_stroke(cr);
+    }
+    const double trayY = y + h - 4;
+    roundedRect(cr, x + 30, trayY, w - 60, 10, 3);
+    fillGradientOutline(cr, verticalGradient(trayY, trayY + 10, 0xC08A50, 0x8A5A30), 0x3A200C, 2);
+    roundedRect(cr, x + 70, trayY - 5, 26, 7, 3);
+    map::fillInk(cr, 0xF8F6EE, 1.2);
+    roundedRect(cr, x + 104, trayY - 4, 16, 6, 3);
+    map::fillInk(cr, 0xF6C8D8, 1.2);
+    roundedRect(cr, x + w - 120, trayY - 9, 44, 11, 3); // the sponge
+    map::fillInk(cr, 0xE8C04A, 1.5);
+}
+
+// A round wall clock.
+void wallClock(cairo_t* cr, double cx, double cy) {
+    cairo_arc(cr, cx, cy, 26, 0, 2 * M_PI);
+    map::fillInk(cr, 0x9A6A3A, 2.5);
+    cairo_arc(cr, cx, cy, 20, 0, 2 * M_PI);
+    map::fillInk(cr, 0xFFFBEE, 1.5);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        cairo_move_to(cr, cx + std::cos(a) * 15, cy + std::sin(a) * 15);
+        cairo_line_to(cr, cx + std::cos(a) * 18, cy + std::sin(a) * 18);
+    }
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx, cy - 13);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + 9, cy + 3);
+    setColor(cr, 0x2A2130);
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// A classroom: a papered wall with a wooden dado, the blackboard, a clock and a
+// plank floor along the bottom, where the buttons stand.
 Canvas backWall() {
     Canvas c(1024, 768);
     cairo_t* cr = c.cr();
-    setVerticalGradient(cr, 0, 768, 0xF4E2C0, 0xD8B888);
+    setVerticalGradient(cr, 0, 600, 0xF6E8C8, 0xEAD4A8);
     cairo_paint(cr);
-    // Blackboard across the top with the chalk lines of a lesson.
-    roundedRect(cr, 250, 24, 524, 150, 8);
-    map::fillInk(cr, 0x2E4A3A, 4);
-    setColor(cr, 0xF0F0E0, 0.7);
-    cairo_set_line_width(cr, 3);
-    for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, 290, 64 + i * 36);
-        cairo_line_to(cr, 500 + i * 60, 64 + i * 36);
+    for (int x = 0; x < 1024; x += 48) { // wallpaper stripes and small flowers
+        cairo_rectangle(cr, x, 0, 20, 600);
+        setColor(cr, 0xFFFFFF, 0.18);
+        cairo_fill(cr);
+        for (int y = 30 + (x / 48 % 2) * 40; y < 590; y += 80) {
+            cairo_arc(cr, x + 34, y, 3, 0, 2 * M_PI);
+            setColor(cr, 0xD89A7A, 0.35);
+            cairo_fill(cr);
+        }
     }
-    cairo_stroke(cr);
-    // Floor line and skirting.
-    cairo_rectangle(cr, 0, 660, 1024, 108);
-    setColor(cr, 0xA8784A);
+    // The dado: panelled wood below a rail.
+    cairo_rectangle(cr, 0, 600, 1024, 60);
+    setVerticalGradient(cr, 600, 660, 0xB88250, 0x9A6A3C);
     cairo_fill(cr);
+    for (int x = 12; x < 1024; x += 128) {
+        roundedRect(cr, x, 614, 104, 36, 4);
+        setColor(cr, 0x7A4E28, 0.5);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    cairo_rectangle(cr, 0, 596, 1024, 12);
+    fillGradientOutline(cr, verticalGradient(596, 608, 0xD8A870, 0x8A5A30), 0x3A200C, 1.5);
+    // The plank floor.
+    cairo_rectangle(cr, 0, 660, 1024, 108);
+    setVerticalGradient(cr, 660, 768, 0xA8784A, 0x8A5A34);
+    cairo_fill(cr);
+    for (int row = 0; row < 4; ++row) {
+        const double y = 660 + row * 27;
+        cairo_move_to(cr, 0, y + 0.5);
+        cairo_line_to(cr, 1024, y + 0.5);
+        for (int x = (row % 2) * 90; x < 1024; x += 180) {
+            cairo_move_to(cr, x + 0.5, y);
+            cairo_line_to(cr, x + 0.5, y + 27);
+        }
+    }
+    setColor(cr, 0x5A3A1E, 0.55);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 0, 656, 1024, 6); // the skirting's shadow
+    setColor(cr, 0x3A200C, 0.35);
+    cairo_fill(cr);
+    blackboard(cr);
+    wallClock(cr, 982, 64);
     return c;
 }
 
+// A staff member's portrait in a round wooden frame hung on the wall: head and
+// shoulders inside the frame, which crops the figure as a portrait's frame does.
 Canvas portrait(const char* lookName, Pack& pack) {
     Canvas c(kPortraitW, kPortraitH);
     const chars::Look* look = chars::findLook(lookName);
@@ -126,22 +302,46 @@ Canvas portrait(const char* lookName, Pack& pack) {
         pack.error(std::string("school: the look \"") + lookName + "\" is missing");
         return c;
     }
-    constexpr double kFoot = 200, kScale = 1.6;
+    constexpr double kFoot = 200, kScale = 1.45;
+    constexpr double kFigureH = 165, kHeadTop = 26; // the figure's height, where its head starts
+    constexpr double kCx = kPortraitW / 2.0, kCy = kPortraitH / 2.0 + 4, kR = 86;
     cairo_surface_t* figure = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
     chars::Pose pose = chars::standPose(*look, 0.5);
     chars::Extras extras;
     extras.face = chars::Face::Smile;
     chars::drawFigure(figure, {0, kFoot}, *look, pose, extras, chars::Layer::All, false);
     cairo_t* cr = c.cr();
-    // Head and shoulders only: the figure is drawn large with its feet below the frame.
+    cairo_arc(cr, kCx + 3, kCy + 5, kR, 0, 2 * M_PI); // the frame's shadow on the wall
+    setColor(cr, 0x5A3A1E, 0.3);
+    cairo_fill(cr);
+    cairo_arc(cr, kCx, kCy, kR, 0, 2 * M_PI);
+    cairo_pattern_t* back = cairo_pattern_create_radial(kCx, kCy - 20, 10, kCx, kCy, kR);
+    cairo_pattern_add_color_stop_rgb(back, 0, 1.0, 0.97, 0.86);
+    cairo_pattern_add_color_stop_rgb(back, 1, 0.86, 0.78, 0.6);
+    cairo_set_source(cr, back);
+    cairo_fill(cr);
+    cairo_pattern_destroy(back);
+    // Head and shoulders: the figure drawn large, its chest cut by the frame.
     cairo_save(cr);
-    cairo_translate(cr, kPortraitW / 2.0, kPortraitH + 150 - kFoot * kScale);
+    cairo_arc(cr, kCx, kCy, kR - 4, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_translate(cr, kCx, kHeadTop - (kFoot - kFigureH) * kScale);
     cairo_scale(cr, kScale, kScale);
     cairo_set_source_surface(cr, figure, 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_surface_destroy(figure);
-    chars::outerContour(c.surface(), 2.6);
+    cairo_arc(cr, kCx, kCy, kR - 3, 0, 2 * M_PI);
+    setColor(cr, 0x3A200C);
+    cairo_set_line_width(cr, 9);
+    cairo_stroke_preserve(cr);
+    setColor(cr, 0xC08A50);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_arc(cr, kCx, kCy - 2, kR - 4, 1.15 * M_PI, 1.6 * M_PI); // light on the frame
+    setColor(cr, 0xF0C890, 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     return c;
 }
 
@@ -179,6 +379,8 @@ void makeSchool(Pack& pack) {
 
     IniBuilder ini;
     ini.section("spr_back").key("name", "data/school/back.jpg").key("x", 0).key("y", 0);
+    ini.section("board").key("x", kBoardX).key("y", kBoardY).key("xs", kBoardW);
+    ini.key("ys", kBoardH);
     struct Staff {
         const char* section;
         const char* look;
@@ -225,7 +427,7 @@ void makeSchool(Pack& pack) {
             writeTgaWithMask(pack, picture, trainingPicture(k, level));
             const std::string textKey = "#SCHOOL_" + name;
             offers.section(name).key("sprite", picture).key("about", textKey);
-            // One short line: the row shows it in one line, and the picture's chevrons
+            // One short line: the row shows it in one line, and the picture's pips
             // already tell the level.
             pack.addIni("data/translation.ini", "", textKey, k.text);
             // Later episodes earn more, so their trainings cost more.

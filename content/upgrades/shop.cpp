@@ -1,4 +1,4 @@
-// The shop: its back wall with the panel and the conveyor belt, the frame around the
+// The shop: its back wall with the panel and the wooden display shelf, the frame around the
 // hotel's miniature, the five cells with their highlights and price tags, the posts
 // of the conveyor, the arrow buttons and their housings, the bobbing corner marker,
 // the watching eyes and the screen's layout (data/SHOP/menu.ini). The upgrades on
@@ -53,19 +53,21 @@ Canvas backWall() {
     roundedRect(cr, kPanelX, kPanelY, kPanelW, kPanelH, 16);
     fillGradientOutline(cr, verticalGradient(kPanelY, kPanelY + kPanelH, 0xFFF6DC, 0xF0DDB0),
                         0x7A5A34, 4);
-    // The conveyor belt: a dark rubber band between two steel rails, with rollers.
+    // The display shelf the offers stand on: a wooden counter with a polished top rail
+    // and a skirting rail, the same warm wood as the frame and the panel.
     cairo_rectangle(cr, 0, kBeltY, 1024, kBeltH);
-    setVerticalGradient(cr, kBeltY, kBeltY + kBeltH, 0x4A4E56, 0x2E3138);
+    setVerticalGradient(cr, kBeltY, kBeltY + kBeltH, 0xC08A52, 0x94643A);
     cairo_fill(cr);
-    for (int x = 8; x < 1024; x += 40) {
-        cairo_rectangle(cr, x, kBeltY + 14, 3, kBeltH - 28);
-        setColor(cr, 0x000000, 0.25);
-        cairo_fill(cr);
+    for (int x = 0; x < 1024; x += 96) { // the counter's boards
+        cairo_move_to(cr, x + 0.5, kBeltY + 12);
+        cairo_line_to(cr, x + 0.5, kBeltY + kBeltH - 12);
     }
+    setColor(cr, 0x5A3A1E, 0.35);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     for (double y : {double(kBeltY), double(kBeltY + kBeltH - 12)}) {
         cairo_rectangle(cr, 0, y, 1024, 12);
-        setVerticalGradient(cr, y, y + 12, 0xD8DCE2, 0x7C828C);
-        cairo_fill(cr);
+        fillGradientOutline(cr, verticalGradient(y, y + 12, 0xE0B070, 0x9A6434), 0x5A3A1E, 1.5);
     }
     // Wooden floor below the belt.
     cairo_rectangle(cr, 0, kBeltY + kBeltH, 1024, 768 - kBeltY - kBeltH);
@@ -148,19 +150,19 @@ Canvas cellGlow() {
     return c;
 }
 
+// A turned wooden post between the cells, with brass caps.
 Canvas post() {
     Canvas c(kPostW, kPostH);
     cairo_t* cr = c.cr();
-    roundedRect(cr, 2, 0, kPostW - 4, kPostH, 5);
+    roundedRect(cr, 3, 4, kPostW - 6, kPostH - 8, 5);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, kPostW, 0);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.57, 0.6);
-    cairo_pattern_add_color_stop_rgb(p, 0.4, 0.92, 0.93, 0.95);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.45, 0.47, 0.5);
-    fillGradientOutline(cr, p, 0x2A2C30, 2);
-    for (int y : {10, kPostH - 14}) {
-        cairo_arc(cr, kPostW / 2.0, y, 3, 0, 2 * map::kPi);
-        setColor(cr, 0x2A2C30);
-        cairo_fill(cr);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.35, 0.18);
+    cairo_pattern_add_color_stop_rgb(p, 0.4, 0.86, 0.62, 0.38);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.5, 0.3, 0.15);
+    fillGradientOutline(cr, p, 0x3A200C, 2);
+    for (int y : {0, kPostH - 10}) {
+        roundedRect(cr, 1, y, kPostW - 2, 10, 4);
+        fillGradientOutline(cr, verticalGradient(y, y + 10, 0xFFE08A, 0xB8862C), 0x5A3A10, 1.5);
     }
     return c;
 }
@@ -170,7 +172,7 @@ Canvas arrowHousing() {
     Canvas c(kArrowW + 20, kArrowH + 20);
     cairo_t* cr = c.cr();
     cairo_arc(cr, (kArrowW + 20) / 2.0, (kArrowH + 20) / 2.0, kArrowW / 2.0 + 8, 0, 2 * map::kPi);
-    fillGradientOutline(cr, verticalGradient(0, kArrowH + 20, 0xC8CCD2, 0x6C7078), 0x2A2C30, 3);
+    fillGradientOutline(cr, verticalGradient(0, kArrowH + 20, 0xD8A870, 0x8A5A30), 0x3A200C, 3);
     return c;
 }
 
@@ -178,10 +180,10 @@ Canvas arrowBracket() {
     Canvas c(40, 30);
     cairo_t* cr = c.cr();
     roundedRect(cr, 2, 2, 36, 26, 6);
-    map::fillInk(cr, 0x8C9098, 2);
+    map::fillInk(cr, 0xD8A94A, 2);
     for (int x : {11, 29}) {
         cairo_arc(cr, x, 15, 3, 0, 2 * map::kPi);
-        setColor(cr, 0x2A2C30);
+        setColor(cr, 0x5A3A10);
         cairo_fill(cr);
     }
     return c;

@@ -9,6 +9,7 @@
 #include "files/ini.h"
 #include "files/log.h"
 #include "files/profile.h"
+#include "game/progress/staff_start.h"
 #include "sound/sound.h"
 
 namespace {
@@ -17,7 +18,6 @@ cProgress& record = Progress();
 
 constexpr int32_t kStoredMin = -1048575;
 constexpr int32_t kStoredMax = 1048575;
-constexpr int kNewEpisodeStaffTime = 4000; // ms for cleaning, watering and repairs
 
 // Every profile change between construction and destruction reaches the file as
 // one atomic replacement.

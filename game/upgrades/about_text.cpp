@@ -1,6 +1,7 @@
 #include "game/upgrades/about_text.h"
 
 #include "files/ini.h"
+#include "gfx/font.h"
 
 std::vector<std::string_view> SplitPieces(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -33,5 +34,29 @@ std::string NarrowIniText(const char* file, const char* section, const char* key
     std::string out;
     for (std::size_t i = 0; text && text[i] != 0 && i < 1023; ++i)
         out += static_cast<char>(text[i] & 0xFF);
+    return out;
+}
+
+std::vector<std::string> WrapLines(const sFont* font, const std::vector<std::string>& lines,
+                                   int width) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        std::string current;
+        std::size_t at = 0;
+        while (at <= line.size()) {
+            std::size_t end = line.find(' ', at);
+            if (end == std::string::npos) end = line.size();
+            const std::string word = line.substr(at, end - at);
+            const std::string longer = current.empty() ? word : current + " " + word;
+            if (!current.empty() && grTextWidth(font, longer.c_str()) > width) {
+                out.push_back(current);
+                current = word;
+            } else {
+                current = longer;
+            }
+            at = end + 1;
+        }
+        out.push_back(current);
+    }
     return out;
 }

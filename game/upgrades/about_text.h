@@ -11,6 +11,13 @@
 // The non-empty pieces of text between separators.
 std::vector<std::string_view> SplitPieces(std::string_view text, char separator);
 
+struct sFont;
+
+// The lines broken at blanks so that none is wider than `width` in the font (a single
+// word wider than that stays whole on its line).
+std::vector<std::string> WrapLines(const sFont* font, const std::vector<std::string>& lines,
+                                   int width);
+
 struct sAboutLines {
     std::vector<std::string> main;  // [0] the title, then the body lines
     std::vector<std::string> extra; // the lines after the '&'

@@ -7,6 +7,7 @@
 #include "game/level/sound_at.h"
 #include "game/progress/progress.h"
 #include "game/upgrades/list_edit.h"
+#include "game/upgrades/training_board.h"
 #include "gfx/draw.h"
 #include "gfx/font.h"
 #include "gfx/sprite.h"
@@ -174,12 +175,18 @@ void cSchool::Buy() {
     if (const sTrainingOffer* offer = Selected()) {
         if (p.money < offer->price) return; // too poor: nothing at all happens
         const sSchoolColumn& c = columns[selectedColumn];
-        const BuyResult r = BuyTraining(p, c.staff, offer->edit, offer->price,
-                                        ReadTrainingAmounts(offer->edit.name.c_str()));
+        const sTrainingAmounts amounts = ReadTrainingAmounts(offer->edit.name.c_str());
+        // Said before the values change: what the training makes of them.
+        std::vector<std::string> taught = ConfirmationLines(offer->about, p, amounts);
+        const BuyResult r = BuyTraining(p, c.staff, offer->edit, offer->price, amounts);
         if (r == BuyResult::kListsFull)
             errPrint("school: \"%s\" not bought: the owned objects would not fit their list\n",
                      offer->edit.name.c_str());
-        if (r == BuyResult::kBought) PlaySoundAt("shop_buy", kCentreX);
+        if (r == BuyResult::kBought) {
+            PlaySoundAt("shop_buy", kCentreX);
+            confirmation = std::move(taught);
+            confirmationMs = kSchoolConfirmationMs;
+        }
     }
     SaveProgress();
     BuildColumns();
@@ -224,6 +231,7 @@ int cSchool::Update(int ms) {
         }
         return 1;
     }
+    confirmationMs = confirmationMs > ms ? confirmationMs - ms : 0;
     if (slide < 100) slide += time * time / 10000;
     slide = slide < 0 ? 0 : slide > 100 ? 100 : slide;
     return UIBaseMenu::Update(ms);
@@ -242,7 +250,7 @@ void cSchool::DrawColumn(int c) {
         if (sSprite* image = offer.image)
             grDraw(rx + bw / 2 - image->width / 2, ry + bh / 2 - image->height / 2, image, 0);
         if (priceTag) grDraw(rx - 9, ry + 71, priceTag, 0);
-        grText(textFont, rx + 40, ry + 93, std::to_string(offer.price).c_str(), 0, 0, 0);
+        DrawSchoolPrice(textFont, rx + 40, ry + 93, offer.price, Progress().money);
     }
 }
 
@@ -252,6 +260,7 @@ int cSchool::Draw() {
         drawZoomed(s->d, originX, originY, slide);
     if (slide < 100) return 1;
     underneath.Release();
+    DrawBoard();
     for (int c = 0; c < kSchoolColumns; ++c)
         DrawColumn(c);
     const int32_t money = Progress().money;

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "game/map/held_sprite.h"
 #include "game/upgrades/column_scroll.h"
@@ -19,6 +21,7 @@ inline constexpr const char* kSchoolPictures[] = {
     "data/school/button_n.tga", "data/school/button_a.tga", "data/SHOP/CUT/cell_price.tga"};
 inline constexpr int kSchoolColumns = 3;
 inline constexpr int kSchoolRowStep = 113;
+inline constexpr int kSchoolConfirmationMs = 4000; // the board tells what was learnt this long
 
 struct sSchoolColumn {
     const char* name; // "maid", "mirra", "doorman"
@@ -47,6 +50,9 @@ public:
     int SelectedColumn() const { return selectedColumn; }
     int SelectedRow() const { return selectedRow; }
     int Slide() const { return slide; }
+    // The board's lines as they are drawn now (the confirmation of a purchase for a
+    // while after it, else the training under the mouse or selected, else a prompt).
+    std::vector<std::string> BoardLines() const;
 
 private:
     void BuildColumns();
@@ -54,8 +60,11 @@ private:
     // The column and visible row under the point; false when none.
     bool RowAt(int px, int py, int& column, int& row) const;
     const sTrainingOffer* Selected() const;
+    // The training the board describes: the hovered one, else the selected one.
+    const sTrainingOffer* Shown(Staff& staff) const;
     void Buy();
     void DrawColumn(int c);
+    void DrawBoard() const;
 
     // The map's picture from the moment the school opened, shown under the school while
     // it grows (the screen would otherwise keep the mouse cursor's past places).
@@ -69,7 +78,13 @@ private:
     int32_t originX = 0, originY = 0;
     int32_t slide = 0; // percent grown, 0..100
     bool closing = false;
+    std::vector<std::string> confirmation; // what the last purchase taught
+    int confirmationMs = 0;                // how much longer the board shows it
 };
+
+// A training's price on its tag, centred on (x, y): red when the money does not
+// cover it, as the shop shows its prices.
+void DrawSchoolPrice(sFont* font, int x, int y, int32_t price, int32_t money);
 
 // Registers the "school" screen maker (values[0], values[1]: the origin).
 void RegisterSchoolScreen();

@@ -59,7 +59,7 @@ std::array<std::string, kShopDecorations> decorationSections() {
 
 } // namespace
 
-cShop::cShop(int /*firstItem*/, int ox, int oy, int startSlide)
+cShop::cShop(int /*firstItem*/, int ox, int oy, int startSlide, const char* bought)
     : originX(ox), originY(oy), slide(std::clamp(startSlide, 0, 100)) {
     SetIdentifier("shop");
     if (slide < 100) underneath.Capture();
@@ -78,6 +78,11 @@ cShop::cShop(int /*firstItem*/, int ox, int oy, int startSlide)
     miniature.Build(p.epizode, ListText(p.objects), offerList);
     conveyor.count = static_cast<int>(offers.size());
     if (!offers.empty() && p.money >= offers[0]->cost.price) conveyor.selected = 0;
+    ownedUpgrades = CountBoughtUpgrades(p.epizode, offerList);
+    if (bought && *bought) {
+        confirmation = bought;
+        confirmationMs = kShopConfirmationMs;
+    }
 
     for (const char* name : kControls)
         AddIniControl(name, kShopMenuFile, this, kStateNormal);
@@ -153,10 +158,12 @@ void cShop::Buy() {
     PlaySoundAt("shop_buy", kCentreX);
     // Saved at once, so a purchase survives the game being closed in the shop.
     SaveProgress();
+    const std::string bought = BoughtBanner(*offer);
     NavArgs again;
     again.values[0] = originX;
     again.values[1] = originY;
     again.values[2] = 100;
+    again.text = bought.c_str();
     navReplaceAll(kNavShop, again); // destroys this screen: nothing may follow
 }
 
@@ -216,6 +223,7 @@ int cShop::Update(int ms) {
     pulseAlpha = 255 - static_cast<int>((std::cos(pulseClock * 6.28 / 1000) + 1) *
                                         (255 - kShopPulseFaintest) / 2.0);
     pulseClock += ms;
+    confirmationMs = std::max(0, confirmationMs - ms);
     StepScroll(ms);
     if (closing) {
         slide -= ms * kSlideOutPerSecond / 1000;
@@ -236,6 +244,6 @@ int cShop::Update(int ms) {
 
 void RegisterShopScreen() {
     navRegister(kNavShop, [](const NavArgs& a) -> UIWnd* {
-        return new cShop(0, a.values[0], a.values[1], a.values[2]);
+        return new cShop(0, a.values[0], a.values[1], a.values[2], a.text);
     });
 }

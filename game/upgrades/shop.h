@@ -7,6 +7,8 @@
 // map's shop button and shrinks back into it.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "game/map/held_sprite.h"
 #include "game/upgrades/conveyor.h"
@@ -25,6 +27,7 @@ inline constexpr int kShopDecorations = 37;
 // and this alpha: faint enough to tell it from what the hotel has, never so faint that
 // it vanishes and the player loses sight of what is on offer.
 inline constexpr int kShopPulseFaintest = 96;
+inline constexpr int kShopConfirmationMs = 3000; // the "Bought" banner shows this long
 
 // The decoration descriptors of kShopSpritesFile, by their first index.
 enum ShopDecoration {
@@ -43,8 +46,9 @@ class cShop : public UIBaseMenu {
 public:
     // firstItem is not used (the window starts at the cheapest upgrade); (originX,
     // originY) is the map point the shop grows out of; startSlide is 0 from the map and
-    // 100 when a purchase rebuilds the shop.
-    cShop(int firstItem, int originX, int originY, int startSlide);
+    // 100 when a purchase rebuilds the shop; bought names the upgrade just bought (the
+    // rebuilt shop confirms it), or is null.
+    cShop(int firstItem, int originX, int originY, int startSlide, const char* bought = nullptr);
     ~cShop() override;
 
     int KeyDown(uint32_t code, int32_t p) override;
@@ -61,6 +65,11 @@ public:
     float Scroll() const { return scroll; }
     // The cell's rectangle (its descriptor's position and frame size).
     bool CellRect(int cell, int& cx, int& cy, int& w, int& h) const;
+    // The banner over the miniature after a purchase ("Bought: ...!"), empty when none.
+    std::string Confirmation() const { return confirmationMs > 0 ? confirmation : std::string(); }
+    // The note at the foot of the panel: what the shown upgrade does to the day's goal,
+    // else how many upgrades the hotel has.
+    std::string PanelNote() const;
 
 private:
     int CellAt(int px, int py) const;
@@ -82,6 +91,7 @@ private:
     void DrawStats() const;
     void DrawAbout() const;
     void DrawMarkers() const;
+    void DrawNotes() const;
 
     // The map's picture from the moment the shop opened, shown under the shop while it
     // grows (the screen would otherwise keep whatever was last drawn there, the mouse
@@ -101,8 +111,16 @@ private:
     int32_t slide = 0; // percent grown, 0..100
     int32_t openTime = 0;
     bool closing = false;
+    std::string confirmation; // "Bought: <title>!" after a purchase
+    int confirmationMs = 0;   // how much longer the banner shows
+    int ownedUpgrades = 0;    // of this hotel's upgrades, those bought
 };
 
+// "Bought: <the upgrade's title>!", in the translation table's words.
+std::string BoughtBanner(const sUpgradeOffer& offer);
+// How many of the episode's upgrades are no longer on the offer list: those bought.
+int CountBoughtUpgrades(int episode, std::string_view offerList);
+
 // Registers the "shop" screen maker (values[0], values[1]: the origin; values[2]: the
-// start slide percent).
+// start slide percent; text: the title of the upgrade just bought, or null).
 void RegisterShopScreen();

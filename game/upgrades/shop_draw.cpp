@@ -194,6 +194,7 @@ int cShop::Draw() {
     if (UIWnd* back = FindChild("back")) DrawButtonSkin(back, 1.0f, -1);
     DrawStats();
     DrawAbout();
+    DrawNotes();
     UIBaseMenu::Draw();
     for (int i = 0; i < 6; ++i)
         DrawIniSprite(decorations[kDecoBorders + i].d);

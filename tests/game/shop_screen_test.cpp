@@ -13,6 +13,7 @@
 #include "files/profile.h"
 #include "game/level/owned_lists.h"
 #include "game/progress/progress.h"
+#include "game/upgrades/about_text.h"
 #include "game/upgrades/list_edit.h"
 #include "game/upgrades/school.h"
 #include "game/upgrades/shop.h"
@@ -178,7 +179,8 @@ TEST_F(ShopScreen, BuyingSpendsTheMoneyEditsTheListsSavesAndRebuilds) {
     Steps(20);
     ClickCell(1);
     const std::size_t offered = Shop()->Offers().size();
-    const sUpgradeOffer& offer = *Shop()->Offers()[1];
+    const sUpgradeOffer& shown = *Shop()->Offers()[1];
+    const sUpgradeOffer offer{shown.edit, {}, shown.mirror, shown.cost, shown.about, shown.requare};
     const std::string name = offer.edit.name;
     const sUpgradeCost cost = offer.cost;
     const int popularity = Progress().popularity, fake = Progress().fake_popularity;
@@ -197,11 +199,34 @@ TEST_F(ShopScreen, BuyingSpendsTheMoneyEditsTheListsSavesAndRebuilds) {
     EXPECT_EQ(root->ChildCount(), 1);
     EXPECT_EQ(again->Slide(), 100);
     EXPECT_EQ(again->Offers().size(), offered - 1);
+    // It says what was bought, for a few seconds.
+    const std::string banner = again->Confirmation();
+    EXPECT_EQ(banner.rfind("Bought:", 0), 0u) << banner;
+    EXPECT_NE(banner.find(SplitAbout(offer.about).main.at(0)), std::string::npos) << banner;
+    Steps(kShopConfirmationMs / 25 + 1);
+    EXPECT_EQ(Shop()->Confirmation(), "");
     // The purchase is in the profile: loading the player again finds it.
     ResetProgress();
     LoadProgress("Shopper");
     EXPECT_EQ(Progress().money, 500 - cost.price);
     EXPECT_TRUE(IsObjectOwned(name.c_str()));
+}
+
+// An upgrade that brings more guests a day raises the next days' goals too, and the
+// panel says so; one that brings none has no such note.
+TEST_F(ShopScreen, AnOfferThatBringsGuestsNotesTheHigherGoal) {
+    Steps(20);
+    int withGuests = -1, without = -1;
+    for (int cell = 0; cell < kConveyorCells; ++cell) {
+        const int guests = Shop()->Offers()[static_cast<std::size_t>(cell)]->cost.pop / 5;
+        (guests >= 1 ? withGuests : without) = cell;
+    }
+    ASSERT_GE(withGuests, 0);
+    ASSERT_GE(without, 0);
+    ClickCell(withGuests);
+    EXPECT_NE(Shop()->PanelNote().find("goal"), std::string::npos) << Shop()->PanelNote();
+    ClickCell(without);
+    EXPECT_EQ(Shop()->PanelNote(), "");
 }
 
 TEST_F(ShopScreen, BackSlidesOutOverANewMapAndThenLeaves) {

@@ -1,9 +1,11 @@
 // The options and score pages over the main menu: the half-second guard, volumes and
 // the tips switch applied and saved, and the score table.
+#include "base/app_services.h"
 #include "menus/options_menu.h"
 #include "menus/score_table.h"
 #include "menus/scores.h"
 #include "pages_fixture.h"
+#include "ui/marked_text.h"
 
 namespace {
 
@@ -68,6 +70,29 @@ TEST_F(DialogPages, OkKeepsTheVolumesEscapeLeavesThemAsStored) {
     EXPECT_EQ(std::stof(stored("snd")), 0.25f);
 }
 
+// The switches' captions state how things are, so the item shown must follow the
+// display and the tips setting whatever changed them, not only the page's own clicks.
+TEST_F(DialogPages, SwitchesShowTheStateThatHoldsNow) {
+    appSetDisplayFlags(0);
+    auto* page = overMainMenu<cOptionsMenu>();
+    UIWnd* window = page->FindChild("window_mode");
+    UIWnd* tips = page->FindChild("tips_mode");
+    EXPECT_EQ(window->focus, 1);            // "in a window"
+    EXPECT_EQ(tips->focus, 1);              // "shown"
+    appSetDisplayFlags(kDisplayFullScreen); // Alt+Enter while the page is open
+    Progress().tips[0] = '0';
+    steps(page, 1);
+    EXPECT_EQ(window->focus, 0);
+    EXPECT_EQ(tips->focus, 0);
+    // A click that moved the switch on while the display stayed as it was.
+    appSetDisplayFlags(0);
+    window->focus = 0;
+    page->Command(tips);
+    EXPECT_EQ(window->focus, 1);
+    EXPECT_EQ(tips->focus, 1);
+    appSetDisplayFlags(0);
+}
+
 TEST_F(DialogPages, TipsSwitchFlipsTheFirstCharacterAndSaves) {
     auto* page = overMainMenu<cOptionsMenu>();
     EXPECT_EQ(page->FindChild("tips_mode")->focus, 1); // a new game shows tips
@@ -126,6 +151,33 @@ TEST_F(Scores, TheTableStopsAtThirtyEntriesAndCutsLongNames) {
     EXPECT_EQ(table.size(), static_cast<std::size_t>(kScoreEntries));
     SortScoreTable(table);
     EXPECT_EQ(table[0].name, std::string(kScoreNameChars, 'n'));
+}
+
+// The page lights the player's own row and tells the player's own best below the
+// table, also when it is not among the ten shown.
+TEST_F(Scores, ThePlayersOwnBestIsShownAndItsRowFound) {
+    write("data/scores.ini", "[frame]\nx=290\ny=110\nxs=480\nys=642\n"
+                             "[OK]\ntype=ieButton\nx=435\ny=640\nxs=190\nys=52\n"
+                             "[yours]\ntype=text\nx=320\ny=588\nxs=420\nys=34\n"
+                             "name=Your best:\n");
+    struct Case {
+        int score;
+        int row; // -1: below the ten shown
+    };
+    for (const Case c : {Case{650, 3}, Case{10, -1}}) { // 650 comes after Bob, 900 and 700
+        SCOPED_TRACE(c.score);
+        defaults({900, 700, 500, 300, 100, 90, 80, 70, 60, 50});
+        player("Bob", 950, 0);
+        player("Anna", c.score, 0);
+        auto* page = overMainMenu<cScores>();
+        ASSERT_TRUE(page->own.has_value());
+        EXPECT_EQ(page->own->name, "Anna");
+        EXPECT_EQ(page->ownRow, c.row);
+        EXPECT_EQ(uiNarrow(page->FindChild("yours")->Caption()),
+                  "Your best: " + std::to_string(c.score));
+        EXPECT_FALSE(page->FindChild("yours")->hidden);
+        PopScreen(page);
+    }
 }
 
 TEST_F(Scores, ThePageClosesAfterItsGuard) {

@@ -1,0 +1,76 @@
+// The shop's notes: the banner that confirms a purchase over the miniature, and the
+// note at the foot of the panel that says what the shown upgrade does to the day's
+// goal (more guests a day mean a higher goal) or, with nothing shown, how many of the
+// hotel's upgrades are bought.
+#include <cstdio>
+#include <string>
+
+#include "base/text.h"
+#include "files/ini.h"
+#include "game/upgrades/about_text.h"
+#include "game/upgrades/list_edit.h"
+#include "game/upgrades/shop.h"
+#include "gfx/draw.h"
+#include "gfx/font.h"
+#include "ui/marked_text.h"
+
+namespace {
+
+// The banner across the miniature's foot, and the panel's foot (kept clear of the
+// description, which ends higher).
+constexpr int kBannerLeft = 12, kBannerRight = 656, kBannerTop = 430, kBannerBottom = 480;
+constexpr uint32_t kBannerColour = 0xC0201810u;
+constexpr int kNoteX = 846, kNoteY = 428, kNoteWidth = 300;
+
+std::string text(const char* key) {
+    return uiNarrow(iniTranslate(kTranslationFile, key));
+}
+
+} // namespace
+
+std::string BoughtBanner(const sUpgradeOffer& offer) {
+    const sAboutLines lines = SplitAbout(offer.about);
+    const std::string title = lines.main.empty() ? offer.edit.name : lines.main[0];
+    return text("#SHOP_BOUGHT") + " " + title + "!";
+}
+
+int CountBoughtUpgrades(int episode, std::string_view offerList) {
+    char file[64];
+    std::snprintf(file, sizeof file, "data/SHOP/EP%d/upgrades.ini", episode);
+    int bought = 0;
+    for (const std::string& name : iniSectionList(file)) {
+        bool offered = false;
+        ForEachListItem(offerList, [&](std::string_view item) {
+            if (item.size() == name.size() &&
+                asciiEqualNoCase(std::string(item).c_str(), name.c_str()))
+                offered = true;
+        });
+        if (!offered) ++bought;
+    }
+    return bought;
+}
+
+std::string cShop::PanelNote() const {
+    if (const sUpgradeOffer* shown = Shown()) {
+        if (shown->cost.pop / 5 >= 1) return text("#SHOP_NOTE_GOAL");
+        return {};
+    }
+    if (ownedUpgrades == 0) return {};
+    return text("#SHOP_BOUGHT_COUNT") + " " + std::to_string(ownedUpgrades);
+}
+
+void cShop::DrawNotes() const {
+    const std::string note = PanelNote();
+    if (!note.empty() && textFont) {
+        int top = kNoteY;
+        for (const std::string& line : WrapLines(textFont, {note}, kNoteWidth)) {
+            grText(textFont, kNoteX, top, line.c_str(), 0, 0, 0);
+            top += grTextHeight(textFont);
+        }
+    }
+    const std::string banner = Confirmation();
+    if (banner.empty() || !menuFont) return;
+    grFillRect(kBannerLeft, kBannerTop, kBannerRight, kBannerBottom, kBannerColour);
+    grText(menuFont, (kBannerLeft + kBannerRight) / 2, (kBannerTop + kBannerBottom) / 2,
+           banner.c_str(), 0, 0, 0);
+}
