@@ -96,6 +96,7 @@ UIWnd* cMainMenu::Button(int i) const {
 int cMainMenu::Command(UIWnd* sender) {
     const std::string_view id = sender ? sender->Identifier() : "";
     if (id == "start") return Start();
+    if (id == "escape" && inLevel) return Start(); // Escape goes back to the day too
     if (id == "options") return OpenPage(kNavOptions);
     if (id == "scores") return OpenPage(kNavScores);
     if (id == "player") {

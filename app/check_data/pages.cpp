@@ -8,6 +8,7 @@
 #include "app/check_data/check_registry.h"
 #include "app/check_data/image_checks.h"
 #include "files/ini.h"
+#include "game/tips/tip_window.h"
 #include "gfx/font.h"
 #include "ui/control_factory.h"
 #include "ui/marked_text.h"
@@ -102,8 +103,7 @@ void checkTips(CheckReport& report) {
     checkSprite(report, "data/tips/mirra.tga", MaskRule::Optional);
     checkSprite(report, "data/tips/dark.tga", MaskRule::Optional);
     sFont* font = grLoadFont("data/textfont.jpg");
-    // The level's hints show tips 1 to 9.
-    for (int n = 1; n <= 9; ++n) {
+    for (int n : kLevelTips) {
         const std::string section = std::to_string(n);
         const std::string key = iniGetString(file, section.c_str(), "text");
         const auto lines = uiSplitMarked(uiNarrow(iniTranslate(kTranslationFile, key.c_str())));

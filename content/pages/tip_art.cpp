@@ -20,7 +20,10 @@ constexpr int kBorder = 12;
 constexpr int kLeftEdge = 3; // the frame's left edge lies this far right of its x
 constexpr int kHole = 220;
 constexpr int kArrowW = 84, kArrowH = 40, kArrowFrames = 8, kArrowTime = 800;
-constexpr int kTipCount = 9;
+// The tips the level shows: the first hotel's nine, then those of every hotel. 19 and 20
+// are not used (the engine gives those a second arrow).
+constexpr int kTipNumbers[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                               15, 16, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29};
 
 Canvas wholeFrame() {
     Canvas c(kW + 4, kH);
@@ -170,7 +173,7 @@ void makeTipArt(Pack& pack) {
     writeTgaWithMask(pack, std::string(kDir) + "mirra.tga", portrait());
     // The frame stays in the upper middle, clear of the desk, the staff corners and
     // the interface, where every tip's target lies.
-    for (int n = 1; n <= kTipCount; ++n) {
+    for (int n : kTipNumbers) {
         ini.section(std::to_string(n)).key("x", 290).key("y", 24);
         ini.key("text", "#TIP_" + std::to_string(n));
     }

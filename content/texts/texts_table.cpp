@@ -203,6 +203,49 @@ constexpr TextEntry kTexts[] = {
     {"#TIP_7", "Plants get thirsty during the day.<The maid can water them: click her first."},
     {"#TIP_8", "Then click the tree<and she waters it."},
     {"#TIP_9", "This tree needs water too.<Click the maid, then the tree."},
+    {"#TIP_10", "This guest brought luggage.<The doorman carries it: click him first."},
+    {"#TIP_11", "The doorman is listening.<Now click the guest (or the bags by the door)<and he "
+                "takes the luggage up."},
+    {"#TIP_12", "A guest wants clothes cleaned.<Click the maid, then the guest's room."},
+    {"#TIP_13", "A guest asks for fresh towels.<Click the maid, then the guest's room."},
+    {"#TIP_14", "A guest is hungry.<Click the kitchen for a meal,<then the guest at the table."},
+    {"#TIP_15", "A guest wants to make a call.<Click the phone, then the guest."},
+    {"#TIP_16", "A guest would like the newspaper.<Click the newspaper stand, then the guest."},
+    {"#TIP_17", "Evening falls and a guest wants light.<Click the lamp: Mirra switches both on."},
+    {"#TIP_18", "The sun is hot: a guest wants shade.<Click the parasol and Mirra opens it."},
+    {"#TIP_21", "Something has broken down!<The doorman repairs it: click him first."},
+    {"#TIP_22", "Now click the broken thing<and the doorman mends it."},
+    {"#TIP_23", "Guests pay at the desk.<Click the money and Mirra puts it in the till."},
+    {"#TIP_24", "A guest out of sight wants something!<The lit arrow shows where: rest the "
+                "mouse<by the edge to look that way."},
+    {"#TIP_25", "A guest has left and the room is dirty.<No new guest can have it until it is "
+                "clean:<click the maid first."},
+    {"#TIP_26", "Now click the dirty room's door<and the maid cleans it."},
+    {"#TIP_27", "A guest wants a photo with the statue.<Click the doorman, then the guest."},
+    {"#TIP_28", "A guest wants a gift from the shop window.<Click the doorman, then the guest."},
+    {"#TIP_29",
+     "A guest sat down in an armchair.<Serve the wish in its cloud there<as you would in a room."},
+
+    // Refused orders, said by the cursor.
+    {"#REFUSE_NO_CLEAN_ROOM", "No clean room free"},
+    {"#REFUSE_HANDS_FULL", "Both hands are full"},
+    {"#REFUSE_CALL_MAID", "Call the maid first"},
+    {"#REFUSE_CALL_DOORMAN", "Call the doorman first"},
+    {"#REFUSE_ALREADY_ORDERED", "Already on the way"},
+    {"#REFUSE_BROKEN", "Broken: call the doorman"},
+    {"#REFUSE_NO_COFFEE", "No cup left: serve those first"},
+    {"#REFUSE_NOT_WANTED", "Nobody has asked for that"},
+    {"#REFUSE_FETCH_FIRST", "Fetch what the guest wants first"},
+    {"#REFUSE_KEY_FIRST", "Click the desk for a key first"},
+    {"#REFUSE_GIVE_KEY_FIRST", "Give the key to the guest first"},
+    {"#REFUSE_DOORMAN_JOB", "That is the doorman's job"},
+
+    // The quick pause and the room doors.
+    {"#LEVEL_PAUSED", "Paused"},
+    {"#LEVEL_PAUSED_HINT", "Press any key or click to go on"},
+    {"#ROOM_FREE", "Free"},
+    {"#ROOM_DIRTY", "Dirty"},
+    {"#ROOM_TAKEN", "Taken"},
 
     // Map.
     {"#MAP_PLAY", "Work"},

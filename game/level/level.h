@@ -17,6 +17,7 @@
 #include "game/level/balance.h"
 #include "game/level/falling_text.h"
 #include "game/level/ini_sprite.h"
+#include "game/level/refusal_note.h"
 #include "game/level/score.h"
 #include "game/level/typed_words.h"
 #include "game/objects/armor.h"
@@ -36,6 +37,7 @@ struct sSprite;
 
 inline constexpr int kWorldWidth = 1600;
 inline constexpr int kWorldHeight = 768;
+inline constexpr int kLevelViewWidth = 1024; // the part of the world on the screen
 inline constexpr int kDrawListCapacity = 100;
 inline constexpr int kServiceCapacity = 15;
 inline constexpr int kBreakableCapacity = 100;
@@ -155,6 +157,10 @@ public:
     sPoint16 maidPost{}, doorPoint{};
     int16_t mouseX = 0, mouseY = 0;
     int32_t steps = 0; // logic steps since the level began (event log)
+    // Why the last refused order was refused, shown by the cursor.
+    sRefusalNote refusal;
+    // The quick pause (P, Space): the day holds still until the next key or click.
+    bool paused = false;
 
 private:
     // Set-up pieces (level_setup.cpp).
@@ -184,6 +190,7 @@ private:
 
     // Tutorial hints (level_hints.cpp).
     void TutorialHints();
+    void FirstHotelHints();
     bool FirstDayHints(bool keyCursor, bool maidSelected);
     bool HintAtObject(int n, bool when, const cObject& object);
     bool HintAtGuest(int n, bool when, const cHero* guest);
@@ -191,7 +198,21 @@ private:
     // Opens tip n over the rectangle when `shown` holds; true when it opened.
     bool ShowHint(int n, bool shown, int x1, int y1, int x2, int y2, int side, bool inWorld);
     const cHero* FirstGuestWishing(const cCommandTarget& object) const;
+    // Tips of every hotel (level_mechanic_hints.cpp).
+    void MechanicHints();
+    bool StaffHints(bool maidOn, bool doormanOn);
+    bool HintAtCash(int n);
+    void OutOfViewHint();
+    const cCommandTarget* DirtyFreeRoom() const;
+    const cSofa* SeatWithWish() const;
 
+public:
+    // A hotel wider than the screen, and whether a guest's wish waits beyond its left
+    // (side -1) or right (1) edge of the view.
+    bool ViewScrolls() const;
+    bool WishBeyond(int side) const;
+
+private:
     // The step's pieces (level_update.cpp).
     void CountSuitcases();
     void EdgeScroll(int ms);
@@ -221,10 +242,20 @@ private:
     bool ClickReception(int wx, int wy);
     bool ClickCash();
     bool ClickTrees(int wx, int wy);
+    bool ClickSuitcase(int wx, int wy);
+    bool ClickTargets(int wx, int wy);
+    bool HitsOrderTarget(int wx, int wy);
     bool InCashBox(int wx, int wy) const;
     void PulseRule(cObject& object);
     void Accept(int wx);
-    void Deny(int wx);
+    void Refuse(eRefusal why, int wx);
+    void RefuseUnlessTaken(eRefusal why);
+
+    // The answer to the click being handled: whether it was accepted or refused, and the
+    // refusal that stands when nothing later takes it (-1: none); where it was made.
+    bool answered = false;
+    int softRefusal = -1;
+    int16_t clickX = 0, clickY = 0;
     void HoverAt(int wx, int wy);
     void CollectTaskMarks();
     void MarkHeroineTasks();
@@ -233,12 +264,22 @@ private:
     void Mark(cDrawList* item);
     void DrawTaskMarks(cDrawList* item);
 
+    // The quick pause (level_pause.cpp).
+    bool PauseKeyDown(uint32_t code);
+    void DrawPause() const;
+
     // Drawing (level_draw.cpp).
     void DrawWorld();
     void DrawSky();
+    void DrawViewArrows() const;
+    void DrawDoorSign(const cRoom& room) const;
 
     cObject* ServiceAt(int index) const;
 };
+
+// What a room's door plate says: free, dirty or taken.
+enum eDoorSign { kDoorFree, kDoorDirty, kDoorTaken };
+int DoorSignState(const cRoom& room);
 
 // The pieces of a character's queue the orders look at.
 bool HasCommand(const cHero& h, int kind, const cCommandTarget* object, uint32_t phase = ~0u);

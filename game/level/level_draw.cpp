@@ -8,14 +8,16 @@
 #include "game/level/level.h"
 #include "game/level/level_scroll.h"
 #include "game/level/praise_text.h"
+#include "game/level/view_arrows.h"
 #include "game/objects/staff_flags.h"
 #include "game/tips/tip_window.h"
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
+#include "ui/menu_resources.h"
 
 namespace {
-constexpr int kViewWidth = 1024, kViewHeight = 768;
+constexpr int kViewWidth = kLevelViewWidth, kViewHeight = 768;
 constexpr int kSkyCopies = 11, kCloudCopies = 15;
 
 // Exchange sort by depth key, in place: stable enough for the frame and cheap for
@@ -77,6 +79,8 @@ void cLevel::DrawWorld() {
         }
         if (breakCandidate && item == breakCandidate && !breakCandidate->working)
             breakCandidate->DrawRepairCloud(repairSprite, repairColour);
+        for (int r = 0; r < roomCount && r < kRoomPlaces; ++r)
+            if (item == &rooms[r]) DrawDoorSign(rooms[r]);
         DrawTaskMarks(item);
     }
     if (episode == 1 && dark.sprite)
@@ -106,6 +110,16 @@ void cLevel::DrawWorld() {
     }
 }
 
+// The wide hotel's edge arrows: each while the view can scroll that way, lit while a wish
+// waits beyond that edge.
+void cLevel::DrawViewArrows() const {
+    if (!ViewScrolls()) return;
+    const float scroll = LevelScrollX();
+    const float last = static_cast<float>(background.sprite->width - kLevelViewWidth);
+    if (scroll > 0) DrawViewArrow(-1, WishBeyond(-1), time);
+    if (scroll < last) DrawViewArrow(1, WishBeyond(1), time);
+}
+
 int cLevel::Draw() {
     if (!world) return 1;
     // Back onto the target the caller set: the screen, or the canvas of a page that
@@ -117,12 +131,15 @@ int cLevel::Draw() {
     const int scroll = static_cast<int>(LevelScrollX());
     grDraw(MAT_COPY, 0, 0, kViewWidth, kViewHeight, world, scroll, 0, kViewWidth, kViewHeight,
            0xFFFFFFFFu, 0);
+    DrawViewArrows();
     iface->DrawPanel(guestsShown, score.goal, balance.guestsToday);
     if (phase == kPhaseIntro && time < 2000) {
         const int alpha = time < 1000 ? 255 : 255 - (time - 1000) * 254 / 1000;
         grFillRect(0, 0, kViewWidth, kViewHeight,
                    static_cast<uint32_t>(std::min(alpha, 255)) << 24);
     }
+    refusal.Draw(uiMenuResources().textFont);
     DrawTip();
+    DrawPause();
     return 1;
 }

@@ -76,7 +76,12 @@ bool cLevel::HintAtIcon(int n, bool when, int which) {
 // Only one tip opens per step: a second one would hide the first, which the player would
 // then never see although it counts as shown.
 void cLevel::TutorialHints() {
-    if (episode != 1) return;
+    if (TipIsOpen()) return;
+    if (episode == 1) FirstHotelHints();
+    if (!TipIsOpen()) MechanicHints();
+}
+
+void cLevel::FirstHotelHints() {
     const bool keyCursor = CursorIsKey();
     const bool maidSelected = iface->maidSelected != 0;
     if (levelNumber == 1 && FirstDayHints(keyCursor, maidSelected)) return;

@@ -12,6 +12,7 @@
 #include "game/level/level.h"
 #include "game/level/level_events.h"
 #include "game/level/level_scroll.h"
+#include "game/level/refusal_note.h"
 #include "game/level/sound_at.h"
 #include "game/objects/staff_flags.h"
 #include "game/progress/progress.h"
@@ -81,13 +82,24 @@ bool hasHandOverFor(const cHero& h, const cHero& client) {
 } // namespace
 
 void cLevel::Accept(int wx) {
+    answered = true;
     PlaySoundAt("event_accepted", wx);
     LogEvent(steps, "order accepted");
 }
 
-void cLevel::Deny(int wx) {
+// One answer per click: the first refusal says why, later ones of the same click are
+// silent.
+void cLevel::Refuse(eRefusal why, int wx) {
+    if (answered) return;
+    answered = true;
     PlaySoundAt("key_denied", wx);
-    LogEvent(steps, "order denied");
+    LogEvent(steps, "order denied: %s", RefusalName(why));
+    refusal.Show(why, clickX, clickY);
+}
+
+// A refusal that stands only when nothing later in the click's tests takes the click.
+void cLevel::RefuseUnlessTaken(eRefusal why) {
+    if (softRefusal < 0) softRefusal = why;
 }
 
 void cLevel::PulseRule(cObject& o) {
@@ -107,6 +119,7 @@ bool cLevel::InCashBox(int wx, int wy) const {
 }
 
 int cLevel::KeyDown(uint32_t code, int32_t p) {
+    if (PauseKeyDown(code)) return 1;
     bool planning = false;
     for (int i = 0; i < heroine.commandCount; ++i)
         planning |=
@@ -128,6 +141,8 @@ int cLevel::KeyDown(uint32_t code, int32_t p) {
     if (iface->maidHovered || iface->porterHovered) {
         iface->KeyDown(code, p);
     } else if (code == kLeft && time > 0) {
+        clickX = static_cast<int16_t>(pointX(p));
+        clickY = static_cast<int16_t>(pointY(p));
         if (ClickInHotel(pointX(p) + static_cast<int>(LevelScrollX()), pointY(p))) return 1;
     }
     if (idle && heroine.commandCount > 1) heroine.StopWalk();
@@ -142,15 +157,27 @@ int cLevel::KeyDown(uint32_t code, int32_t p) {
 }
 
 bool cLevel::ClickInHotel(int wx, int wy) {
+    answered = false;
+    softRefusal = -1;
+    const bool consumed = ClickTargets(wx, wy);
+    if (!answered && softRefusal >= 0) Refuse(static_cast<eRefusal>(softRefusal), wx);
+    return consumed;
+}
+
+bool cLevel::ClickTargets(int wx, int wy) {
     if (cCursor* c = GetCursor()) c->pulseOn = 1;
     if (ClickDeskGuest(wx, wy)) return false;
     if (const int r = ClickRoomsToClean(wx, wy)) return r > 0;
     if (const int r = ClickBroken(wx, wy)) return r > 0;
     if (const int r = ClickGuests(wx, wy)) return r > 0;
+    if (ClickSuitcase(wx, wy)) return true;
     const sCommand* last = LastCommand(heroine);
     if (CursorIsKey() || (last && last->kind == kCmdUseObject && last->object == &reception &&
-                          last->phase == kKeyPhase))
+                          last->phase == kKeyPhase)) {
+        // The key goes to the desk guest before anything else is done.
+        if (softRefusal >= 0 || HitsOrderTarget(wx, wy)) softRefusal = kRefuseGiveKeyFirst;
         return false;
+    }
     if (ClickLampsAndUmbrellas(wx, wy)) return false;
     if (ClickServices(wx, wy)) return false;
     if (ClickReception(wx, wy)) return false;
@@ -177,6 +204,7 @@ bool cLevel::ClickDeskGuest(int wx, int wy) {
         return true;
     }
     d->pulse = kPulseMs;
+    RefuseUnlessTaken(kRefuseKeyFirst);
     return false;
 }
 
@@ -192,7 +220,7 @@ int cLevel::ClickRoomsToClean(int wx, int wy) {
             return 1;
         }
         room.pulse = kPulseMs;
-        Deny(wx);
+        Refuse(iface->maidSelected ? kRefuseAlreadyOrdered : kRefuseCallMaid, wx);
         return -1;
     }
     return 0;
@@ -202,9 +230,12 @@ int cLevel::ClickBroken(int wx, int wy) {
     cObject* b = breakCandidate;
     if (!b || b->working || b->pending < 0 || !hits(*b, wx, wy)) return 0;
     PulseRule(*b);
-    if (!iface->porterSelected) return 0;
+    if (!iface->porterSelected) {
+        RefuseUnlessTaken(kRefuseBroken);
+        return 0;
+    }
     if (HasCommand(doorman, kCmdRepair, b)) {
-        Deny(wx);
+        Refuse(kRefuseAlreadyOrdered, wx);
         return 0;
     }
     Accept(wx);
@@ -225,6 +256,8 @@ int cLevel::ClickGuests(int wx, int wy) {
             if (const int result = ClickDoormanWish(g, *w, wx); result != 0) return result;
         } else if (w == &suitcase && iface->porterSelected) {
             return ClickSuitcaseWish(g, wx);
+        } else if (w == &suitcase) {
+            RefuseUnlessTaken(kRefuseCallDoorman);
         }
         if (ClickHeroineWish(g)) return -1;
     }
@@ -236,7 +269,7 @@ int cLevel::ClickGuests(int wx, int wy) {
 int cLevel::ClickMaidWish(cHero& g, int wx) {
     if (!iface->maidSelected || !g.target || HasCommand(maid, kCmdUseObject, g.target)) {
         g.pulse = kPulseMs;
-        Deny(wx);
+        Refuse(iface->maidSelected ? kRefuseAlreadyOrdered : kRefuseCallMaid, wx);
         return -1;
     }
     Accept(wx);
@@ -250,7 +283,7 @@ int cLevel::ClickMaidWish(cHero& g, int wx) {
 int cLevel::ClickDoormanWish(cHero& g, cCommandTarget& w, int wx) {
     if (!iface->porterSelected) {
         g.pulse = kPulseMs;
-        Deny(wx);
+        Refuse(kRefuseCallDoorman, wx);
         return -1;
     }
     if (HasCommand(doorman, kCmdUseObject, &w)) return 0;
@@ -265,13 +298,17 @@ int cLevel::ClickDoormanWish(cHero& g, cCommandTarget& w, int wx) {
 int cLevel::ClickSuitcaseWish(cHero& g, int wx) {
     if (hasHandOverFor(doorman, g)) {
         g.pulse = kPulseMs;
-        Deny(wx);
+        Refuse(kRefuseAlreadyOrdered, wx);
         return -1;
     }
     sHandBlock* hand = freePlannedHand(doorman);
-    if (!hand || suitcase.pending <= 0) return -1;
-    if (CountCommands(doorman, kCmdTakeItem, &suitcase) >= suitcase.pending) {
-        Deny(wx);
+    if (!hand) {
+        Refuse(kRefuseHandsFull, wx);
+        return -1;
+    }
+    if (suitcase.pending <= 0 ||
+        CountCommands(doorman, kCmdTakeItem, &suitcase) >= suitcase.pending) {
+        Refuse(kRefuseAlreadyOrdered, wx);
         return -1;
     }
     Accept(wx);
@@ -281,6 +318,39 @@ int cLevel::ClickSuitcaseWish(cHero& g, int wx) {
     doorman.Give(g);
     hand->thing = nullptr;
     return -1;
+}
+
+// The suitcase pile itself: with the doorman selected he carries the bag of the guest who
+// has waited longest for one and has none on its way yet.
+bool cLevel::ClickSuitcase(int wx, int wy) {
+    if (!suitcase.HasSprite() || suitcase.pending <= 0 || !hits(suitcase, wx, wy)) return false;
+    if (!iface->porterSelected) {
+        Refuse(kRefuseCallDoorman, wx);
+        return true;
+    }
+    for (int place = 0; place < guestsArrived; ++place) {
+        cHero& g = guests[place];
+        if (g.wished == &suitcase && g.place && !hasHandOverFor(doorman, g)) {
+            ClickSuitcaseWish(g, wx);
+            return true;
+        }
+    }
+    Refuse(kRefuseAlreadyOrdered, wx);
+    return true;
+}
+
+// Whether the click lies on something that takes orders (a service, a seat, a lamp, the
+// desk, a tree): used to tell why such a click did nothing.
+bool cLevel::HitsOrderTarget(int wx, int wy) {
+    for (int i = 0; i < serviceCount; ++i)
+        if (services[i]->pending >= 0 && hits(*services[i], wx, wy)) return true;
+    for (cObject* o : {static_cast<cObject*>(&reception), static_cast<cObject*>(&armchairs[0]),
+                       static_cast<cObject*>(&armchairs[1]), static_cast<cObject*>(&lamps[0]),
+                       static_cast<cObject*>(&lamps[1]), static_cast<cObject*>(&umbrellas[0]),
+                       static_cast<cObject*>(&umbrellas[1]), static_cast<cObject*>(&trees[0]),
+                       static_cast<cObject*>(&trees[1])})
+        if (o->HasSprite() && hits(*o, wx, wy)) return true;
+    return false;
 }
 
 // A guest's wish the heroine serves: hand over what she will carry, or plan the
@@ -297,6 +367,7 @@ bool cLevel::ClickHeroineWish(cHero& g) {
             last && last->kind == kCmdHandOver && last->other && last->other->wished == &w;
         if (!sameWish || !hand) {
             g.pulse = kPulseMs;
+            RefuseUnlessTaken(sameWish ? kRefuseHandsFull : kRefuseFetchFirst);
             return false;
         }
         hand->thing = &w.inHand;
@@ -311,7 +382,7 @@ bool cLevel::ClickHeroineWish(cHero& g) {
         return true;
     if (hasHandOverFor(heroine, g)) {
         g.pulse = kPulseMs;
-        Deny(wx);
+        Refuse(kRefuseAlreadyOrdered, wx);
         return true;
     }
     Accept(wx);
@@ -332,6 +403,8 @@ bool cLevel::ClickLampsAndUmbrellas(int wx, int wy) {
             Accept(wx);
             heroine.GoTo(lamp.accessX, lamp.accessY);
             queue(heroine, kCmdUseObject, &lamp);
+        } else if (!lamp.IsOn()) {
+            Refuse(kRefuseNotWanted, wx);
         }
         return true;
     }
@@ -343,11 +416,13 @@ bool cLevel::ClickLampsAndUmbrellas(int wx, int wy) {
                                                                                    : nullptr;
         if (!hit) continue;
         PulseRule(*hit);
-        if (!HasCommand(heroine, kCmdUseObject, &u)) {
-            Accept(wx);
-            heroine.GoTo(u.accessX, u.accessY);
-            queue(heroine, kCmdUseObject, &u);
+        if (HasCommand(heroine, kCmdUseObject, &u)) {
+            Refuse(kRefuseAlreadyOrdered, wx);
+            return true;
         }
+        Accept(wx);
+        heroine.GoTo(u.accessX, u.accessY);
+        queue(heroine, kCmdUseObject, &u);
         return true;
     }
     return false;
@@ -367,14 +442,26 @@ bool cLevel::ClickServices(int wx, int wy) {
         cObject& o = *services[i];
         if (o.pending < 0 || !hits(o, wx, wy)) continue;
         PulseRule(o);
-        if (!(o.working || o.breakProgress < Progress().broke_interval)) return true;
-        if (&o == &knight || &o == &shopWindow) return true;
+        if (!(o.working || o.breakProgress < Progress().broke_interval)) {
+            Refuse(kRefuseBroken, wx);
+            return true;
+        }
+        if (&o == &knight || &o == &shopWindow) {
+            Refuse(kRefuseDoormanJob, wx);
+            return true;
+        }
         sHandBlock* hand = freePlannedHand(heroine);
-        if (!hand) continue;
+        if (!hand) {
+            RefuseUnlessTaken(kRefuseHandsFull);
+            continue;
+        }
         const int stock = &o == &coffee ? CupsLeft() : 1;
-        if (o.pending <= 0 || stock <= 0) return true;
+        if (o.pending <= 0 || stock <= 0) {
+            Refuse(o.pending <= 0 ? kRefuseNotWanted : kRefuseNoCoffee, wx);
+            return true;
+        }
         if (CountCommands(heroine, kCmdTakeItem, &o) >= o.pending) {
-            Deny(wx);
+            Refuse(kRefuseAlreadyOrdered, wx);
             return true;
         }
         Accept(wx);
@@ -389,7 +476,7 @@ bool cLevel::ClickServices(int wx, int wy) {
 bool cLevel::ClickCash() {
     const int wx = reception.accessX;
     if (HasCommand(heroine, kCmdUseObject, &reception, kCollectMoneyPhase)) {
-        Deny(wx);
+        Refuse(kRefuseAlreadyOrdered, wx);
         return true;
     }
     Accept(wx);
@@ -410,7 +497,7 @@ bool cLevel::ClickReception(int wx, int wy) {
     if (chosenRoom < 0) {
         for (int i = 0; i < roomCount && i < kRoomPlaces; ++i)
             if (!rooms[i].clean && !rooms[i].occupant) rooms[i].pulse = kPulseMs;
-        Deny(wx);
+        Refuse(kRefuseNoCleanRoom, wx);
         return true;
     }
     d->target = &rooms[chosenRoom];
@@ -425,7 +512,7 @@ bool cLevel::ClickTrees(int wx, int wy) {
     for (cTree& t : trees) {
         if (!t.HasSprite() || t.plannedCount != 0 || !hits(t, wx, wy)) continue;
         if (!iface->maidSelected) {
-            Deny(wx);
+            Refuse(kRefuseCallMaid, wx);
             return false;
         }
         Accept(wx);

@@ -133,6 +133,8 @@ void cLevel::Closing(int ms) {
 
 int cLevel::Update(int ms) {
     ++steps;
+    if (paused) return 1; // the quick pause holds everything still
+    refusal.Update(ms);
     UpdateStarSparks(ms);
     UpdatePraise(ms);
     // An open tip holds the whole day still until the player has read it.

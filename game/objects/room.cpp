@@ -2,7 +2,6 @@
 #include "game/objects/room.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "base/text.h"
 #include "files/ini.h"
@@ -240,9 +239,9 @@ void cRoom::Draw() {
         markerY = static_cast<int16_t>(taskY + kMarkerOffset);
     }
     if (doorOpen && light.sprite) {
-        // The window glows, full at first, then pulsing slowly.
-        const float glow = 128 + 127 * std::cos(static_cast<float>(light.clock) / 1000);
-        const auto alpha = static_cast<uint32_t>(std::min(255, static_cast<int>(glow)));
+        // The room's light falls out of the open door, steady: a pulsing glow read as a
+        // signal, while the room's state is told by the plate on its door.
+        constexpr uint32_t alpha = 200;
         const int w = light.sprite->width, h = light.sprite->height;
         grDraw(MAT_CONST, light.x, light.y, w, h, light.sprite, 0, 0, w, h,
                alpha << 24 | 0x00FFFFFFu, static_cast<uint32_t>(light.clock));

@@ -24,6 +24,10 @@ inline constexpr int kTipHoleSize = 220;           // the dark picture's hole re
 inline constexpr int kTipLineStep = 20;            // pixels between two lines of a tip
 inline constexpr int kTipMinHeight = 170;          // the frame is never lower
 inline constexpr uint32_t kTipShade = 0xAA040404u; // the darkened screen outside the hole
+// The tips the level shows: the first hotel's nine, then those of every hotel (19 and 20
+// are left out: the window gives those numbers a second arrow).
+inline constexpr int kLevelTips[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                     15, 16, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29};
 
 // The frame pieces, in the order of their keys in section "frame" of data/tips.ini.
 enum TipPiece {

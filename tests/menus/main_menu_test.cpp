@@ -1,6 +1,7 @@
 // The main menu: its buttons' slide, its in-level form and where its commands lead.
 #include <filesystem>
 
+#include "base/key_codes.h"
 #include "menus/dialog_page.h"
 #include "menus/main_menu.h"
 #include "menus_fixture.h"
@@ -255,19 +256,28 @@ TEST_F(InLevelMenu, ShowsContinueAndAbortAndLeavesTheMusicAlone) {
     EXPECT_TRUE(MusicIsPlaying()); // the same layout out of a level starts the menu music
 }
 
-TEST_F(InLevelMenu, ContinueReturnsToTheRunningLevel) {
-    standIn<kNavLevel>();
-    auto* level = static_cast<StandInScreen*>(navMake(kNavLevel));
-    root.AddChild(level);
-    auto* m = new cMainMenu(true);
-    root.AddChild(m);
-    steps(3);
-    EXPECT_EQ(level->updates, 0); // paused beneath the menu
-    m->Command(button(m, "start"));
-    ASSERT_EQ(root.ChildCount(), 1);
-    EXPECT_EQ(root.FocusedChild(), level);
-    steps(2);
-    EXPECT_EQ(level->updates, 2);
+TEST_F(InLevelMenu, ContinueOrEscapeReturnsToTheRunningLevel) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "continue");
+        standIn<kNavLevel>();
+        auto* level = static_cast<StandInScreen*>(navMake(kNavLevel));
+        root.AddChild(level);
+        auto* m = new cMainMenu(true);
+        root.AddChild(m);
+        steps(3);
+        EXPECT_EQ(level->updates, 0); // paused beneath the menu
+        if (escape) {
+            m->KeyDown(kVkEscape, 0);
+            m->KeyUp(kVkEscape, 0);
+        } else {
+            m->Command(button(m, "start"));
+        }
+        ASSERT_EQ(root.ChildCount(), 1);
+        EXPECT_EQ(root.FocusedChild(), level);
+        steps(2);
+        EXPECT_EQ(level->updates, 2);
+        root.RemoveChild(level);
+    }
 }
 
 } // namespace

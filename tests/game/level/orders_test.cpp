@@ -57,7 +57,7 @@ TEST_F(Orders, WithoutAFreeCleanRoomTheDeskRefusesAndTheDirtyRoomsPulse) {
         level->rooms[i].occupant = &other; // ... and let
     level->chosenRoom = -1;
     ClickCentre(level->reception);
-    EXPECT_EQ(LastEvent(), "order denied");
+    EXPECT_EQ(LastEvent(), "order denied: no clean room");
     EXPECT_FALSE(HasCommand(level->heroine, kCmdUseObject, &level->reception, 0));
     for (int i = 0; i < level->roomCount; ++i) {
         SCOPED_TRACE(i);
@@ -160,7 +160,7 @@ TEST_F(CoffeeOrders, ASecondClickOnAGuestAlreadyToBeServedIsRefused) {
     EXPECT_EQ(Count(kCmdHandOver, nullptr), 1);
     g.pulse = 0;
     ClickCentre(level->rooms[0]);
-    EXPECT_EQ(LastEvent(), "order denied");
+    EXPECT_EQ(LastEvent(), "order denied: already ordered");
     EXPECT_EQ(g.pulse, 500);
     EXPECT_EQ(Count(kCmdHandOver, nullptr), 1);
 }
@@ -182,14 +182,13 @@ TEST_F(CoffeeOrders, CoffeeIsNotPlannedBeyondTheCupsLeft) {
     }
 }
 
-TEST_F(CoffeeOrders, WithBothHandsFullAServiceClickDoesNothing) {
+TEST_F(CoffeeOrders, WithBothHandsFullAServiceClickOrdersNothingAndSaysWhy) {
     CoffeeGuest();
     cHero& h = level->heroine;
     h.leftHand.thing = h.rightHand.thing = &level->news.inHand;
-    const size_t events = Events().size();
     ClickCentre(level->coffee);
     EXPECT_EQ(Count(kCmdTakeItem, &level->coffee), 0);
-    EXPECT_EQ(Events().size(), events);
+    EXPECT_EQ(LastEvent(), "order denied: hands full");
 }
 
 TEST_F(Orders, TheMaidAndTheDoormanTakeOrdersOnlyWhenSelected) {
