@@ -42,6 +42,7 @@
 #include "platform/clock.h"
 #include "platform/controller.h"
 #include "platform/events.h"
+#include "platform/run_loop.h"
 #include "platform/window.h"
 #include "sound/script.h"
 #include "sound/sound.h"
@@ -148,49 +149,69 @@ double nowMs() {
            static_cast<double>(platCounterFrequency());
 }
 
-// The message loop: messages first; a frame whenever none waits.
-void messageLoop(const AppShellState& s, RunExtras& extras) {
-    double lastPadStep = nowMs();
-    for (;;) {
-        PlatMessage m;
-        if (platPeekMessage(&m)) {
-            if (m.kind == PlatMsg::Quit) return;
-            extras.Record(m, s.stepsRun);
-            if (m.kind == PlatMsg::MouseMove)
-                g_pad.NoteMousePosition(pointX(m.second), pointY(m.second));
-            appWindowProc(m);
-            continue;
-        }
-        if (!s.active) {
-            if (!s.alwaysActive) {
-                platWaitMessage();
-                continue;
-            }
-            appSleep(100);
-        }
-        if (extras.script) {
-            extras.script->DeliverDue(s.stepsRun, [](const PlatMessage& e) { appWindowProc(e); });
-            if (s.quitPosted) continue;
-        }
-        g_joystick.Poll();
-        PadEvent pad;
-        while (platPollPad(&pad))
-            g_pad.Feed(pad);
-        const double padNow = nowMs();
-        const uint64_t simulatedStep =
-            extras.simulatedTime ? kLogicStepMs * extras.StepsToDraw(s.stepsRun) : 0;
-        g_pad.Step(extras.simulatedTime ? float(simulatedStep) : float(padNow - lastPadStep));
-        lastPadStep = padNow;
-        appAutoplayStep();
-        appGameBotStep();
-        g_simulatedMs += simulatedStep;
-        extras.HoldPixelsUnlessShotNear(s.stepsRun);
-        if (appFrame()) appCloseWindow();
-        extras.TakeDueScreenshots(s.stepsRun);
-        if (extras.paced) {
-            if (const int wait = extras.pacer.SleepAfterFrame(nowMs()); wait > 0) appSleep(wait);
-        }
+// One pass of the message loop: every waiting message, then a frame. The platform
+// turns the passes (platform/run_loop.h), so a pass never blocks longer than the
+// desktop's inactive wait. False when the game quits.
+struct LoopContext {
+    const AppShellState* shell;
+    RunExtras* extras;
+    double lastPadStep;
+};
+
+bool deliverMessages(const AppShellState& s, RunExtras& extras) {
+    PlatMessage m;
+    while (platPeekMessage(&m)) {
+        if (m.kind == PlatMsg::Quit) return false;
+        extras.Record(m, s.stepsRun);
+        if (m.kind == PlatMsg::MouseMove) g_pad.NoteMousePosition(pointX(m.second), pointY(m.second));
+        appWindowProc(m);
     }
+    return true;
+}
+
+// The pads' cursor moves by the time this frame will step; returns the simulated
+// milliseconds of that step (0 on the real clock).
+uint64_t stepPads(RunExtras& extras, uint64_t stepsRun, double* lastPadStep) {
+    g_joystick.Poll();
+    PadEvent pad;
+    while (platPollPad(&pad))
+        g_pad.Feed(pad);
+    const double padNow = nowMs();
+    const uint64_t simulatedStep =
+        extras.simulatedTime ? kLogicStepMs * extras.StepsToDraw(stepsRun) : 0;
+    g_pad.Step(extras.simulatedTime ? float(simulatedStep) : float(padNow - *lastPadStep));
+    *lastPadStep = padNow;
+    return simulatedStep;
+}
+
+bool loopPass(void* context) {
+    auto& c = *static_cast<LoopContext*>(context);
+    const AppShellState& s = *c.shell;
+    RunExtras& extras = *c.extras;
+    if (!deliverMessages(s, extras)) return false;
+    if (!s.active) {
+        if (!s.alwaysActive) {
+            platWaitMessage();
+            return true;
+        }
+        appSleep(100);
+    }
+    if (extras.script) {
+        extras.script->DeliverDue(s.stepsRun, [](const PlatMessage& e) { appWindowProc(e); });
+        if (s.quitPosted) return true;
+    }
+    const uint64_t simulatedStep = stepPads(extras, s.stepsRun, &c.lastPadStep);
+    appAutoplayStep();
+    appGameBotStep();
+    g_simulatedMs += simulatedStep;
+    extras.HoldPixelsUnlessShotNear(s.stepsRun);
+    sndFramePass();
+    if (appFrame()) appCloseWindow();
+    extras.TakeDueScreenshots(s.stepsRun);
+    if (extras.paced) {
+        if (const int wait = extras.pacer.SleepAfterFrame(nowMs()); wait > 0) appSleep(wait);
+    }
+    return true;
 }
 
 bool readWholeFile(const std::string& path, std::string* out) {
@@ -286,10 +307,44 @@ void appDone(std::unique_ptr<UIWnd> root, WindowSettings ws) {
     tmUsePlatformCounter();
 }
 
+// A run's state lives here, not on appRun's frame: in a browser platRunLoop leaves
+// that frame behind and the loop goes on after it (platform/run_loop.h).
+struct Run {
+    RunExtras extras;
+    LoopContext loop{};
+    std::unique_ptr<UIWnd> root;
+    WindowSettings ws;
+    bool quitAtOnce = false;
+};
+std::optional<Run> g_current;
+
+bool runPass(void*) {
+    return !g_current->quitAtOnce && loopPass(&g_current->loop);
+}
+
+int finishRun(void*) {
+    g_run = nullptr;
+    grHoldFramePixels(false);
+    appEndLevelRun();
+    appDone(std::move(g_current->root), g_current->ws);
+    const int code = appGameBotExitCode();
+    g_current.reset();
+    return code;
+}
+
 } // namespace
 
 int appRun(const AppOptions& options) {
-    RunExtras extras;
+    g_current.emplace();
+    // A run that ends before its loop gives its state back at once (a record file is
+    // closed); once the loop runs, finishRun does.
+    struct ResetUnlessLooping {
+        bool looping = false;
+        ~ResetUnlessLooping() {
+            if (!looping) g_current.reset();
+        }
+    } guard;
+    RunExtras& extras = g_current->extras;
     std::string problem;
     if (!prepareExtras(options, &extras, &problem)) return refuse(problem.c_str());
     if (extras.simulatedTime) tmSetCounter({simulatedCounter, 1000});
@@ -352,10 +407,10 @@ int appRun(const AppOptions& options) {
     }
     g_run = &extras;
     extras.PlanNextShot();
-    if (!s.quitPosted) messageLoop(s, extras);
-    g_run = nullptr;
-    grHoldFramePixels(false);
-    appEndLevelRun();
-    appDone(std::move(root), ws);
-    return appGameBotExitCode();
+    g_current->loop = {&s, &extras, nowMs()};
+    g_current->root = std::move(root);
+    g_current->ws = ws;
+    g_current->quitAtOnce = s.quitPosted;
+    guard.looping = true;
+    return platRunLoop(runPass, finishRun, nullptr);
 }

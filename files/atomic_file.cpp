@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "files/log.h"
+#include "platform/run_loop.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ bool writeFileAtomic(const std::string& path, const void* data, std::size_t size
     if (::close(closing) != 0) return fail(FileStep::Close, path, temp, fd);
     if (injectedFault(FileStep::Rename) || ::rename(temp.c_str(), path.c_str()) != 0)
         return fail(FileStep::Rename, path, temp, fd);
+    platUserFilesChanged(); // a page copies the file on to the browser's storage
     // The new content is in place; a failed folder sync only weakens durability.
     if (!syncFolder(folderOf(path)))
         errPrint("Cannot sync the folder of %s: %s\n", path.c_str(), std::strerror(errno));

@@ -190,6 +190,10 @@ bool platPeekMessage(PlatMessage* out) {
 }
 
 void platWaitMessage() {
+#ifdef __EMSCRIPTEN__
+    // In a page the next pass of the loop comes with the next animation frame; waiting
+    // here would freeze the page (platform/run_loop.h).
+#else
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
     SDL_Event e;
     // A display driver blocks in SDL_WaitEvent until something happens. Without a
@@ -209,6 +213,7 @@ void platWaitMessage() {
             SDL_Delay(20);
         }
     }
+#endif
 }
 
 void platPostQuit() {

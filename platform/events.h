@@ -52,7 +52,8 @@ inline constexpr int32_t kKeyRepeatBit = 1 << 30;
 
 // Takes the next waiting message; false when none waits.
 bool platPeekMessage(PlatMessage* out);
-// Blocks until an event arrives (it stays queued for platPeekMessage).
+// Blocks until an event arrives (it stays queued for platPeekMessage). In a page,
+// where the browser drives the loop, it returns at once.
 void platWaitMessage();
 // Queues the quit message behind everything already waiting.
 void platPostQuit();

@@ -31,6 +31,9 @@ struct SoundEngine {
     std::mutex sleepLock;
     std::condition_variable wake;
     bool stopThread = false; // under sleepLock
+    // The program cannot start threads (a web page without shared memory): the frame
+    // loop runs the service passes instead (sndFramePass).
+    bool serviceFromFrames = false;
 
     CSound* music = nullptr;        // the current track
     CSound* pendingMusic = nullptr; // waits for the current one to fade out

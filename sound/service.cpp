@@ -5,6 +5,7 @@
 
 #include "files/log.h"
 #include "platform/audio.h"
+#include "platform/run_loop.h"
 #include "sound/engine_state.h"
 #include "sound/file_snd.h"
 
@@ -100,6 +101,10 @@ void sndServicePass() {
 void sndStartThread() {
     SoundEngine& e = sndState();
     if (e.thread.joinable()) return;
+    if (!platCanStartThreads()) {
+        e.serviceFromFrames = true;
+        return;
+    }
     {
         std::lock_guard l(e.sleepLock);
         e.stopThread = false;
@@ -112,8 +117,13 @@ void sndStartThread() {
     }
 }
 
+void sndFramePass() {
+    if (sndState().serviceFromFrames) sndServicePass();
+}
+
 void sndStopThread() {
     SoundEngine& e = sndState();
+    e.serviceFromFrames = false;
     if (!e.thread.joinable()) return;
     {
         std::lock_guard l(e.sleepLock);

@@ -113,6 +113,9 @@ public:
 void sndInit(void* window = nullptr);
 // Stops the sound thread, frees every sound, closes the device.
 void sndDone();
+// Where the program cannot start threads, the sound thread's work (streams and fades)
+// is done by calling this once a frame; it does nothing while the thread runs.
+void sndFramePass();
 
 CSound* CreateSoundDX(const char* fileName, int type);
 CSoundEvent* CreateSoundEvent(const char* name, int type);

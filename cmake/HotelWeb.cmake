@@ -1,0 +1,44 @@
+# The browser build (Emscripten): the libraries come from HOTEL_WEB_PREFIX, where
+# scripts/web builds them from Debian's source packages; the generator, tests and
+# benchmarks are native programs and stay out (the pack comes from HOTEL_PACK_DIR).
+set(HOTEL_WEB_PREFIX "" CACHE PATH "Folder holding SDL2, zlib, libjpeg, libogg, libvorbis and CLI11 built for the browser")
+if(NOT HOTEL_WEB_PREFIX)
+  message(FATAL_ERROR "The browser build needs -DHOTEL_WEB_PREFIX=DIR (scripts/web makes it)")
+endif()
+if(NOT HOTEL_PACK_DIR)
+  message(FATAL_ERROR "The browser build needs -DHOTEL_PACK_DIR=DIR, a generated pack")
+endif()
+set(HOTEL_BUILD_CONTENT OFF CACHE BOOL "" FORCE)
+set(HOTEL_BUILD_TESTS OFF CACHE BOOL "" FORCE)
+
+list(APPEND CMAKE_FIND_ROOT_PATH "${HOTEL_WEB_PREFIX}")
+list(APPEND CMAKE_PREFIX_PATH "${HOTEL_WEB_PREFIX}")
+set(ENV{PKG_CONFIG_PATH} "${HOTEL_WEB_PREFIX}/lib/pkgconfig")
+
+# The blitter's SSE2 path runs on WebAssembly's 128-bit SIMD.
+add_compile_options(-msse2 -msimd128)
+
+# SDL installs only its static library here; the modules name it SDL2::SDL2.
+find_package(SDL2 REQUIRED CONFIG)
+if(NOT TARGET SDL2::SDL2)
+  add_library(SDL2::SDL2 INTERFACE IMPORTED)
+  target_link_libraries(SDL2::SDL2 INTERFACE SDL2::SDL2-static)
+endif()
+# CLI11 is header-only; scripts/web copies its headers into the prefix, so that no
+# folder of the host's own headers comes onto the browser build's include path.
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+target_include_directories(CLI11::CLI11 INTERFACE "${HOTEL_WEB_PREFIX}/include")
+
+# The page: hotel.html (from platform/web/shell.html), hotel.js, hotel.wasm and
+# hotel.data, the pack as the game reads it under /game. The per-user folder lives in
+# the browser's storage (IndexedDB), which the page mounts before the game starts.
+function(hotel_web_page target)
+  set(shell ${PROJECT_SOURCE_DIR}/platform/web/shell.html)
+  set_target_properties(${target} PROPERTIES SUFFIX ".html" LINK_DEPENDS ${shell})
+  target_link_options(${target} PRIVATE
+    "SHELL:--shell-file ${shell}"
+    "SHELL:--preload-file ${HOTEL_PACK_DIR}/game.ini@/game/game.ini"
+    "SHELL:--preload-file ${HOTEL_PACK_DIR}/data@/game/data"
+    -lidbfs.js -sFORCE_FILESYSTEM=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+    -sEXIT_RUNTIME=1 -sENVIRONMENT=web "-sEXPORTED_RUNTIME_METHODS=['FS','ENV']")
+endfunction()
