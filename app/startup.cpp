@@ -163,7 +163,8 @@ bool deliverMessages(const AppShellState& s, RunExtras& extras) {
     while (platPeekMessage(&m)) {
         if (m.kind == PlatMsg::Quit) return false;
         extras.Record(m, s.stepsRun);
-        if (m.kind == PlatMsg::MouseMove) g_pad.NoteMousePosition(pointX(m.second), pointY(m.second));
+        if (m.kind == PlatMsg::MouseMove)
+            g_pad.NoteMousePosition(pointX(m.second), pointY(m.second));
         appWindowProc(m);
     }
     return true;

@@ -52,7 +52,7 @@ void platUserFilesChanged() {
     // The page mounted the per-user folder from the browser's storage (IndexedDB);
     // copy what changed back there. The page reports a failure on its console.
     EM_ASM({
-        if (typeof hotelSaveUserFiles === 'function') hotelSaveUserFiles();
+        if (typeof hotelSaveUserFiles == = 'function') hotelSaveUserFiles();
     });
 }
 

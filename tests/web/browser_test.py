@@ -191,7 +191,7 @@ def main():
 
         # (c) a profile written in one page load, read back after the browser closed
         profile_dir = os.path.join(work, "b-profile")
-        first = open_page(port, "map=1:2:300&headless&steps=120&syncwait", "save", profile_dir)
+        first = open_page(port, "map=1:2:300&headless&steps=120", "save", profile_dir)
         second = open_page(port, "headless&steps=5&fetch=/persist/list", "load", profile_dir)
         kept = second.get("files", {})
         names = [n for n in kept if n.endswith("profile.ini")]
