@@ -12,8 +12,8 @@ constexpr int kMargin = 6;
 constexpr int kWidth = 30, kHeight = 64;
 constexpr int kTop = 300;
 constexpr int kOutline = 3;
-constexpr uint32_t kEdge = 0xC0301808u;
-constexpr uint32_t kIdleFace = 0x90FFFFFFu;
+constexpr uint32_t kEdge = 0xFF402010u;
+constexpr uint32_t kIdleFace = 0xFFD8C4A0u; // reads on light and dark walls alike
 constexpr int kPulseMs = 700;
 
 // A triangle pointing to the side, drawn row by row: its tip at the screen's edge.
