@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "content/core/core.h"
+#include "content/core/effects.h"
 #include "content/hotel/draw_kit.h"
+#include "content/hotel/floors.h"
 
 namespace content::hotel::ep2 {
 
@@ -47,6 +49,22 @@ void archedWindow(cairo_t* cr, double x, double y, double w, double h) {
     chars::inkLine(cr, 2.5);
 }
 
+// A stone pier at the inner end of a gallery, from the ceiling to the floor: it carries
+// the beam and marks where the galleries' deeper back walls begin.
+void pier(cairo_t* cr, double cx) {
+    cairo_rectangle(cr, cx - 13, 0, 26, kBackWallFoot);
+    fill(cr, hex(0xC4BAA8), kInk, 0.8);
+    cairo_rectangle(cr, cx - 13, 0, 7, kBackWallFoot);
+    chars::setRgb(cr, hex(0xFFFFFF), 0.18);
+    cairo_fill(cr);
+    for (double y = 30; y < kBackWallFoot; y += 34) {
+        cairo_move_to(cr, cx - 13, y), cairo_line_to(cr, cx + 13, y);
+        chars::inkLine(cr, 1);
+    }
+    rrect(cr, cx - 17, kBackWallFoot - 22, 34, 22, 3);
+    fill(cr, hex(0xA89C88), 1.6, 0.5);
+}
+
 } // namespace
 
 Canvas background() {
@@ -54,12 +72,15 @@ Canvas background() {
     cairo_t* cr = c.cr();
     const Rgb stone = hex(0xB9AE9C);
     stoneWall(cr, 0, 0, 1024, 768, stone, "hotel/ep2/wall");
-    // The galleries' back walls are a shade darker (further from the hall's light).
+    // The galleries' back walls lie deeper, out of the windows' light: a shade darker,
+    // down to the floor under the galleries, with the piers hiding the change of plane.
     for (double x : {0.0, 1024.0 - kGalleryW}) {
-        cairo_rectangle(cr, x, 0, kGalleryW, kGalleryFloor + 40);
+        cairo_rectangle(cr, x, 0, kGalleryW, kBackWallFoot);
         chars::setRgb(cr, hex(0x2A2130), 0.12);
         cairo_fill(cr);
     }
+    for (double x : {double(kGalleryW), 1024.0 - kGalleryW})
+        pier(cr, x);
     archedWindow(cr, 380, 60, 90, 170);
     archedWindow(cr, 554, 60, 90, 170);
     // Ceiling beams.
@@ -69,47 +90,36 @@ Canvas background() {
         cairo_rectangle(cr, x, 0, 20, 40);
         fill(cr, hex(0x5A3E26), 1.6, 0.3);
     }
-    // The skirting where the middle wall meets the floor.
-    cairo_rectangle(cr, kGalleryW, kBackWallFoot - 14, 1024 - 2 * kGalleryW, 14);
-    fill(cr, hex(0x8E8270), 1.6, 0.3);
     return c;
 }
 
 Canvas flagstones(bool carpeted) {
     Canvas c(1024, 768 - kFloorY);
     cairo_t* cr = c.cr();
-    const double h = 768 - kFloorY;
-    cairo_rectangle(cr, 0, 0, 1024, h);
-    chars::setRgb(cr, hex(0xA39A8A));
-    cairo_fill(cr);
-    Rng rng("hotel/ep2/flags");
-    for (double y = 0; y < h; y += 34) {
-        const double shift = rng.between(0, 40);
-        for (double x = -shift; x < 1024; x += 76) {
-            rrect(cr, x + 2, y + 2, 72, 30, 5);
-            chars::setRgb(cr, shade(hex(0xB3A996), rng.between(-0.1, 0.05)));
-            cairo_fill_preserve(cr);
-            chars::setRgb(cr, chars::kInk, 0.3);
-            cairo_set_line_width(cr, 1.3);
-            cairo_stroke(cr);
-        }
+    const double h = 768 - kFloorY, foot = kBackWallFoot - kFloorY;
+    // The plinth: a course of darker stone where every wall meets the floor.
+    cairo_rectangle(cr, 0, 0, 1024, foot + 2);
+    fill(cr, hex(0x8E8270), 1.6, 0.3);
+    // Warm, irregular flagstones, unlike the grey coursed blocks of the walls; polished
+    // and paler once the hall is done up.
+    const Rgb flag = carpeted ? hex(0xC9A173) : hex(0xAE9372);
+    flagstoneField(cr, 0, foot + 2, 1024, h, flag, hex(0x65513F), "hotel/ep2/flags");
+    wallFootShadow(cr, 0, 1024, foot + 2, 46, 0.42);
+    // Under the galleries the floor lies in their shadow, fading out into the hall.
+    Canvas under(1024, int(h));
+    for (double x : {-40.0, 1024.0 - kGalleryW + 10}) {
+        cairo_rectangle(under.cr(), x, 0, kGalleryW + 30, 118);
+        chars::setRgb(under.cr(), hex(0x2A2130), 0.34);
+        cairo_fill(under.cr());
     }
-    // Under the galleries it is darker.
-    for (double x : {0.0, 1024.0 - kGalleryW}) {
-        cairo_rectangle(cr, x, 0, kGalleryW, 80);
-        chars::setRgb(cr, hex(0x2A2130), 0.3);
-        cairo_fill(cr);
-    }
-    if (carpeted) { // a red runner from the door to the desk, and polish
-        cairo_rectangle(cr, 0, 0, 1024, h);
-        chars::setRgb(cr, hex(0xFFF4DD), 0.12);
-        cairo_fill(cr);
-        rrect(cr, 240, 120, 784, 70, 8);
-        fill(cr, hex(0xB8323A), kInk, 0.6);
-        rrect(cr, 248, 128, 768, 54, 6);
-        chars::setRgb(cr, hex(0xE8B83A));
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+    blur(under, 14);
+    cairo_set_source_surface(cr, under.surface(), 0, 0);
+    cairo_paint(cr);
+    // The light of the two tall windows falls in the middle of the hall.
+    lightPool(cr, 512, 150, 330, 150, carpeted ? 0.3 : 0.22);
+    if (carpeted) { // a red runner from the entrance to the desk on polished stone
+        floorSheen(cr, 0, foot + 2, 1024, h, 0.16);
+        rug(cr, 240, 122, 800, 64, hex(0xB8323A), hex(0x7E1E2A), hex(0xE8B83A), true);
     }
     return c;
 }

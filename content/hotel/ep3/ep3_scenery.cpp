@@ -2,6 +2,7 @@
 
 #include "content/core/core.h"
 #include "content/hotel/draw_kit.h"
+#include "content/hotel/floors.h"
 
 namespace content::hotel::ep3 {
 
@@ -75,35 +76,20 @@ Canvas floorTiles(bool parquet) {
     Canvas c(1024, h);
     cairo_t* cr = c.cr();
     const double top = kWallFoot - kFloorY;
+    if (!parquet) {
+        // Cream and warm grey tiles: a chequer that shows without drowning black shoes
+        // and hair standing on it.
+        checkerField(cr, 0, top, 1024, h, 64, hex(0xEAE1D0), hex(0xCDBFA8), hex(0xB4A58E));
+        floorSheen(cr, 0, top, 1024, h, 0.22);
+    } else {
+        herringboneField(cr, 0, top, 1024, h, 56, hex(0xB9834E), "hotel/ep3/parquet");
+        floorSheen(cr, 0, top, 1024, h, 0.1);
+        rug(cr, 470, top + 172, 360, 146, hex(0x3F6FA8), hex(0x2C4E7E), hex(0xE8B83A), true);
+    }
+    wallFootShadow(cr, 0, 1024, top, 40, 0.32);
+    lightPool(cr, 560, top + 90, 360, 130, 0.2);
     cairo_rectangle(cr, 0, top - 6, 1024, 8);
     fill(cr, hex(0x6B4A32), 1.4, 0.3); // the skirting
-    if (!parquet) {
-        for (int row = 0; row * 40 + top < h; ++row)
-            for (int col = 0; col * 48 < 1024; ++col) {
-                cairo_rectangle(cr, col * 48, top + row * 40, 48, 40);
-                chars::setRgb(cr, (row + col) % 2 ? hex(0x2F3440) : hex(0xECE8E0));
-                cairo_fill(cr);
-            }
-        return c;
-    }
-    Rng rng("hotel/ep3/parquet");
-    for (int row = 0; row * 20 + top < h; ++row) {
-        const double shift = (row % 2) * 40;
-        for (double x = -shift; x < 1024; x += 80) {
-            cairo_rectangle(cr, x, top + row * 20, 80, 20);
-            chars::setRgb(cr, shade(hex(0xB07A48), rng.between(-0.1, 0.08)));
-            cairo_fill_preserve(cr);
-            chars::setRgb(cr, chars::kInk, 0.25);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
-        }
-    }
-    rrect(cr, 470, top + 170, 360, 150, 10);
-    fill(cr, hex(0x3F6FA8), kInk, 0.6);
-    rrect(cr, 482, top + 180, 336, 130, 8);
-    chars::setRgb(cr, hex(0xE8B83A));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
     return c;
 }
 
