@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/characters/bust.h"
 #include "content/characters/draw_style.h"
 #include "content/characters/figure.h"
 #include "content/characters/gaits.h"
@@ -207,9 +208,11 @@ Canvas cornerPanel(bool right) {
 
 // Where the portrait's centre sits, relative to the corner's centre.
 constexpr int kPortraitDx = 22, kPortraitDy = -26;
+// The portrait picture: the disc with room round it for the glow of the lit one.
+constexpr int kPortraitSize = 2 * kPortraitR + 16;
 
 Canvas portrait(const char* lookName, bool glow) {
-    const int size = 2 * kPortraitR + 8;
+    const int size = kPortraitSize;
     Canvas c(size, size);
     cairo_t* cr = c.cr();
     const double mid = size / 2.0;
@@ -234,20 +237,7 @@ Canvas portrait(const char* lookName, bool glow) {
         chars::Pose p = chars::standPose(*look, 0.5);
         p.yaw = 18;
         p.headYaw = -6;
-        const chars::Skeleton k = chars::solve(*look, p);
-        const chars::V2 head = chars::project(k.headC);
-        constexpr double kZoom = 1.45;
-        Canvas fig(static_cast<int>(size / kZoom) + 2, static_cast<int>(size / kZoom) + 2);
-        const double fm = fig.width() / 2.0;
-        chars::drawFigure(fig.surface(), {fm - head.x, fm + 10 - head.y}, *look, p, chars::Extras{},
-                          chars::Layer::Body, false);
-        cairo_save(cr);
-        cairo_arc(cr, mid, mid, kPortraitR, 0, 2 * M_PI);
-        cairo_clip(cr);
-        cairo_scale(cr, kZoom, kZoom);
-        cairo_set_source_surface(cr, fig.surface(), 0, 0);
-        cairo_paint(cr);
-        cairo_restore(cr);
+        chars::drawBust(c.surface(), *look, p, chars::Extras{}, {mid, mid}, kPortraitR);
     }
     cairo_arc(cr, mid, mid, kPortraitR, 0, 2 * M_PI);
     inkStroke(cr, 2.5);
@@ -271,7 +261,7 @@ void makeCorners(Pack& pack) {
     writeSprite(pack, "left_part", cornerPanel(false), 0, kCornerTop);
     writeSprite(pack, "right_part", cornerPanel(true), 1024 - kCornerW, kCornerTop);
 
-    const int size = 2 * kPortraitR + 8;
+    const int size = kPortraitSize;
     const int py = kCornerCy + kPortraitDy - size / 2;
     const int lx = kCornerCx + kPortraitDx - size / 2;
     const int rx = 1023 - kCornerCx - kPortraitDx - size / 2;

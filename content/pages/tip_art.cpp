@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/characters/bust.h"
 #include "content/pages/people.h"
 
 namespace content::pages {
@@ -133,21 +134,14 @@ Canvas dark() {
 Canvas portrait() {
     constexpr int kSize = 78;
     Canvas c(kSize, kSize + 6);
-    Canvas fig(kSize, kSize);
-    Posing p("mirra1", -15);
-    p.face(chars::Face::Smile).head(-6, 6, -6);
-    drawPerson(fig, p, kSize * 0.5, 236, 1.45);
     cairo_t* cr = c.cr();
     const double m = kSize / 2.0, r = kSize / 2.0 - 4;
     cairo_arc(cr, m, m + 2, r, 0, 2 * M_PI);
     setVerticalGradient(cr, 0, kSize, 0xFFF3D6, 0xF6D9A6);
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_arc(cr, m, m + 2, r, 0, 2 * M_PI);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, fig.surface(), 0, 2);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    Posing p("mirra1", -15);
+    p.face(chars::Face::Smile).head(-6, 4, -6);
+    chars::drawBust(c.surface(), p.look, p.pose, p.extras, {m, m + 2}, r);
     cairo_arc(cr, m, m + 2, r, 0, 2 * M_PI);
     setColor(cr, 0xE0A030);
     cairo_set_line_width(cr, 5);
