@@ -127,26 +127,51 @@ void curtain(Pack& pack) {
     writeTgaWithMask(pack, "data/loading/curtain.tga", c);
 }
 
+constexpr int kMirraX = 30, kMirraY = 262; // where the page puts her picture
+constexpr double kMirraFoot = 200, kMirraScale = 2.55;
+
+// Her pose on the page: turned a little towards the boards, her left arm stretched out
+// to the hint board (the hand is the page's pointing-hand picture, drawn over her fist).
+chars::Pose pointingPose(const chars::Look& look) {
+    const chars::Measures m = chars::measure(look);
+    chars::Pose pose = chars::standPose(look, 0.5);
+    pose.yaw = -20;
+    pose.headYaw = -14;
+    pose.headTilt = -4;
+    pose.handL[0] = -(m.shoulderW + 0.3 * m.T);
+    pose.handL[1] = m.shoulderY - 0.06 * m.T;
+    pose.handL[2] = 0.1 * m.T;
+    pose.elbowL = 0.7;
+    pose.gripL = 1;
+    return pose;
+}
+
+// Where her pointing fist lands on the screen.
+chars::V2 pointingFist(const chars::Look& look) {
+    const chars::Skeleton k = chars::solve(look, pointingPose(look));
+    const chars::V2 h = chars::project(k.hand[0]);
+    // The rig's fist reaches a little past its hand point, along the arm.
+    return {kMirraX + kMirraW / 2.0 + h.x * kMirraScale + 9,
+            kMirraY + kMirraH - 12 + h.y * kMirraScale};
+}
+
 // The heroine drawn at the loading screen's size: her figure is recorded as vector
 // drawing and replayed scaled up, so her lines stay crisp.
 void heroine(Pack& pack) {
     const chars::Look* look = chars::findLook("mirra1");
     Canvas c(kMirraW, kMirraH);
     if (look) {
-        constexpr double kFoot = 200, kScale = 2.55;
         cairo_surface_t* figure =
             cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-        chars::Pose pose = chars::standPose(*look, 0.5);
-        pose.yaw = -20;
-        pose.headYaw = -8;
         chars::Extras extras;
         extras.face = chars::Face::Joy;
-        chars::drawFigure(figure, {0, kFoot}, *look, pose, extras, chars::Layer::All, false);
+        chars::drawFigure(figure, {0, kMirraFoot}, *look, pointingPose(*look), extras,
+                          chars::Layer::All, false);
         cairo_t* cr = c.cr();
         groundShadow(cr, kMirraW / 2.0, kMirraH - 14, 90, 14);
         cairo_save(cr);
-        cairo_translate(cr, kMirraW / 2.0, kMirraH - 12 - kFoot * kScale);
-        cairo_scale(cr, kScale, kScale);
+        cairo_translate(cr, kMirraW / 2.0, kMirraH - 12 - kMirraFoot * kMirraScale);
+        cairo_scale(cr, kMirraScale, kMirraScale);
         cairo_set_source_surface(cr, figure, 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
@@ -158,22 +183,34 @@ void heroine(Pack& pack) {
     writeTgaWithMask(pack, "data/loading/mirra.tga", c);
 }
 
-// A gloved hand pointing right, at the hint board.
+// Her hand pointing right, at the hint board: a fist with the index finger out, in her
+// skin colour, drawn over the fist of her outstretched arm. (kHandX, kHandY) is the
+// fist's middle in the picture.
+constexpr int kHandW = 68, kHandH = 46;
+constexpr double kHandX = 20, kHandY = 24;
+
 void pointingHand(Pack& pack) {
-    Canvas c(70, 46);
+    Canvas c(kHandW, kHandH);
     cairo_t* cr = c.cr();
-    roundedRect(cr, 2, 10, 14, 26, 4);
-    fillInk(cr, 0x3E6AC8, 2);
-    roundedRect(cr, 14, 8, 28, 30, 11);
-    fillInk(cr, 0xFFFFFF, 2);
-    roundedRect(cr, 32, 10, 36, 11, 5.5);
-    fillInk(cr, 0xFFFFFF, 2);
-    for (double y : {25.0, 31.0}) {
-        cairo_move_to(cr, 30, y);
-        cairo_line_to(cr, 42, y);
+    uint32_t skin = 0xF6D2B8;
+    if (const chars::Look* look = chars::findLook("mirra1"))
+        skin = uint32_t(std::lround(look->skin.r * 255)) << 16 |
+               uint32_t(std::lround(look->skin.g * 255)) << 8 |
+               uint32_t(std::lround(look->skin.b * 255));
+    // The index finger, then the fist over its root, the thumb folded across.
+    roundedRect(cr, kHandX + 4, kHandY - 10, 38, 12, 6);
+    fillInk(cr, skin, 2.4);
+    roundedRect(cr, kHandX - 14, kHandY - 15, 32, 31, 11);
+    fillInk(cr, skin, 2.4);
+    for (double y : {kHandY + 2.0, kHandY + 8.0}) {
+        cairo_move_to(cr, kHandX + 2, y);
+        cairo_line_to(cr, kHandX + 12, y);
     }
-    setColor(cr, 0x9AA4B8);
-    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, kHandX - 8, kHandY - 3);
+    cairo_curve_to(cr, kHandX - 2, kHandY - 1, kHandX + 6, kHandY - 2, kHandX + 10, kHandY - 6);
+    setColor(cr, 0x8A5A48);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     writeTgaWithMask(pack, "data/loading/hand1.tga", c);
 }
@@ -215,8 +252,12 @@ void writeIni(Pack& pack) {
     ini.section("frame_left").key("name", "data/loading/curtain.tga").key("x", 0).key("y", 0);
     ini.section("frame_right").key("name", "data/loading/curtain.tga");
     ini.key("x", 1024 - kCurtainW).key("y", 0).key("Flip", 1);
-    ini.section("mirra").key("name", "data/loading/mirra.tga").key("x", 30).key("y", 262);
-    ini.section("hand1").key("name", "data/loading/hand1.tga").key("x", 282).key("y", 470);
+    ini.section("mirra").key("name", "data/loading/mirra.tga").key("x", kMirraX).key("y", kMirraY);
+    if (const chars::Look* look = chars::findLook("mirra1")) {
+        const chars::V2 fist = pointingFist(*look);
+        ini.section("hand1").key("name", "data/loading/hand1.tga");
+        ini.key("x", int(std::lround(fist.x - kHandX))).key("y", int(std::lround(fist.y - kHandY)));
+    }
     ini.section("logo").key("type", "sprite").key("ignore", "data/MENU/main/logo.jpg");
     ini.key("x", kBoardX + (kBoardW - 560) / 2).key("y", -24);
 
