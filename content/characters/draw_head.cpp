@@ -88,6 +88,43 @@ void drawEarrings(const HeadGeo& g) {
     }
 }
 
+// The heroine's mark, the inn's flower: a violet bellflower on a gold clip above her
+// left temple, hidden when that side of the head turns away.
+void drawBellflowerPin(const HeadGeo& g) {
+    constexpr double kLat = 0.8, kLon = 1.0;
+    if (g.vis(kLat, kLon) < 0.05) return;
+    cairo_t* cr = g.c.cr;
+    const double s = g.R * 0.3;
+    cairo_save(cr);
+    g.frame(kLat, kLon, 1.1);
+    cairo_rotate(cr, -0.5);
+    // The clip under the flower.
+    cairo_move_to(cr, -s * 1.2, s * 0.1), cairo_line_to(cr, s * 0.9, s * 0.1);
+    cairo_set_source_rgb(cr, 0.91, 0.72, 0.23);
+    cairo_set_line_width(cr, s * 0.28);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    // The bell: a rounded cup opening downwards into three points.
+    cairo_move_to(cr, 0, -s);
+    cairo_curve_to(cr, s * 0.7, -s, s * 0.7, -s * 0.2, s * 0.8, s * 0.45);
+    cairo_line_to(cr, s * 0.95, s * 0.75);
+    cairo_line_to(cr, s * 0.45, s * 0.58);
+    cairo_line_to(cr, 0, s * 0.85);
+    cairo_line_to(cr, -s * 0.45, s * 0.58);
+    cairo_line_to(cr, -s * 0.95, s * 0.75);
+    cairo_line_to(cr, -s * 0.8, s * 0.45);
+    cairo_curve_to(cr, -s * 0.7, -s * 0.2, -s * 0.7, -s, 0, -s);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    paint(cr, hex(0x7E6BE0), 1.1, 0.7);
+    cairo_save(cr);
+    g.frame(kLat, kLon, 1.1);
+    cairo_rotate(cr, -0.5);
+    cairo_arc(cr, 0, -s * 0.95, s * 0.22, 0, 2 * kPi);
+    cairo_restore(cr);
+    paint(cr, hex(0xE8B83A), 0.8, 0.4);
+}
+
 } // namespace
 
 bool hairBehindBody(const Ctx& c) {
@@ -125,6 +162,7 @@ void drawHead(const Ctx& c) {
     inkHeadOutline(face);
     if (l.earrings) drawEarrings(g);
     head::drawHairVolumes(g, false);
+    if (l.bellflowerPin) drawBellflowerPin(g);
     head::drawHat(g, false);
     head::drawHeadphones(g, false);
 }

@@ -69,6 +69,7 @@ struct Look {
     bool gloves = false; // white gloves (mittens) instead of bare hands with fingers
     Rgb gloveColor;
     bool necklace = false, earrings = false, badge = false, chain = false;
+    bool bellflowerPin = false; // the heroine's mark: a bellflower clip in her hair
     Rgb accentColor;
     bool buttons = false; // a row of buttons down the front
     bool watch = false;   // a wristwatch on the left wrist

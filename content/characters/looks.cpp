@@ -24,6 +24,7 @@ std::vector<Look> makeLooks() {
         l.shoe = Shoe::Heel, l.shoeColor = hex(0x3B2A2A);
         l.accentColor = hex(0xF2C14E);
         l.badge = true, l.lashes = true, l.blush = true, l.watch = true;
+        l.bellflowerPin = true;
         v.push_back(l);
     }
     { // The doorman: a stout older man in a long burgundy coat with gold buttons.

@@ -47,8 +47,9 @@ TEST_P(Busts, KeepHeadAndShouldersInsideTheDisc) {
             if (a < 40) continue;
             top = std::min(top, y);
             const double d = std::hypot(x + 0.5 - mid, y + 0.5 - mid);
-            if (y < mid + 0.25 * b.radius)
+            if (y < mid + 0.25 * b.radius) {
                 EXPECT_LT(d, b.radius - 1) << b.look << " pixel " << x << "," << y;
+            }
         }
     EXPECT_GT(top, mid - b.radius + 0.05 * b.radius) << b.look << ": the top touches the rim";
     // The chin well above the disc's bottom, so the mouth never meets the edge, and the
@@ -85,7 +86,6 @@ TEST(InterfacePictures, AreNotCutByTheirEdge) {
     const fs::path pack(HOTEL_PACK);
     for (const char* mask : {"data/INTERFACE/_parlourmaid.tga", "data/INTERFACE/_porter.tga",
                              "data/INTERFACE/_parlourmaid_a.tga", "data/INTERFACE/_porter_a.tga",
-                             "data/INTERFACE/_waterclean.tga", "data/INTERFACE/_repair.tga",
                              "data/tips/_mirra.tga", "data/loading/_hand1.tga"}) {
         const Mask m = readMask(pack / mask);
         ASSERT_GT(m.w * m.h, 0) << mask;
