@@ -1,4 +1,4 @@
-#include "app/screenshot_key.h"
+#include "app/screen_note.h"
 #include "app/shell.h"
 #include "base/timer.h"
 #include "ui/screens.h"
@@ -54,7 +54,7 @@ int appFrame() {
     }
     const bool noScreen = !root || root->ChildCount() == 0;
     if (noScreen && g_state.stepLimit == 0) return 1;
-    appScreenshotNoteAdvance(elapsed);
+    appNoteAdvance(elapsed);
     // The picture follows the logic steps and the input: a frame with neither would
     // draw the same picture again, so it is left out (frames come faster than the
     // 25 ms steps on a 60 Hz display; drawing them all would cost half as much again).
@@ -64,7 +64,7 @@ int appFrame() {
     g_state.inputSinceDraw = false;
     g_state.drawnOnce = true;
     if (root) root->Draw();
-    appScreenshotNoteDraw();
+    appNoteDraw();
     if (g_engines.cursorDraw) g_engines.cursorDraw();
     if (g_engines.present) g_engines.present();
     return 0;

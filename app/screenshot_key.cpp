@@ -5,41 +5,32 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
+#include "app/screen_note.h"
 #include "app/screenshot.h"
 #include "files/log.h"
-#include "gfx/draw.h"
-#include "gfx/font.h"
-#include "gfx/sprite.h"
-#include "platform/window.h"
 
 namespace {
 
 constexpr float kNoteMs = 3000.0f;
 
-struct Note {
-    std::string folder; // the per-user data folder
-    std::string text;
-    float remainingMs = 0.0f;
-    sFont* font = nullptr;
-};
-Note g_note;
+std::string g_folder; // the per-user data folder
 
 void showNote(std::string text) {
-    g_note.text = std::move(text);
-    g_note.remainingMs = kNoteMs;
+    appShowNote(std::move(text), kNoteMs);
 }
 
 } // namespace
 
 void appSetScreenshotFolder(const std::string& userFolder) {
-    g_note.folder = userFolder;
+    g_folder = userFolder;
 }
 
 std::string appScreenshotFolder() {
     if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures)
         return pictures;
-    return g_note.folder;
+    return g_folder;
 }
 
 std::string appUniqueScreenshotPath(const std::string& folder, std::time_t when) {
@@ -74,32 +65,4 @@ std::string appTakeScreenshotKey() {
     }
     showNote("Screenshot saved: " + std::filesystem::path(path).filename().string());
     return path;
-}
-
-void appScreenshotNoteAdvance(float elapsedMs) {
-    if (g_note.remainingMs <= 0.0f) return;
-    g_note.remainingMs -= elapsedMs;
-    if (g_note.remainingMs <= 0.0f) g_note.text.clear();
-}
-
-const std::string& appScreenshotNoteText() {
-    return g_note.text;
-}
-
-void appScreenshotNoteDraw() {
-    if (g_note.text.empty()) return;
-    if (!g_note.font) g_note.font = grLoadFont("data/textfont.jpg");
-    if (!g_note.font) return;
-    const int width = grTextWidth(g_note.font, g_note.text.c_str()) + 32;
-    const int height = grTextHeight(g_note.font) + 16;
-    const int left = (kScreenWidth - width) / 2, top = kScreenHeight - height - 4;
-    grFillRect(left, top, left + width, top + height, 0x80000000u);
-    grText(g_note.font, kScreenWidth / 2, top + height / 2, g_note.text.c_str(), 0, 0, 0);
-}
-
-void appScreenshotNoteRelease() {
-    if (g_note.font) grRelease(g_note.font);
-    g_note.font = nullptr;
-    g_note.text.clear();
-    g_note.remainingMs = 0.0f;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The screenshot key (F12): the picture on screen saved as a PNG in the player's
-// pictures folder, with a short note over the picture for a few seconds.
+// pictures folder, with a short note over the picture for a few seconds
+// (app/screen_note.h).
 #include <ctime>
 #include <string>
 
@@ -17,10 +18,3 @@ std::string appUniqueScreenshotPath(const std::string& folder, std::time_t when)
 // is written to gerr.log with the path and the reason, and the note says so.
 // Returns the path written, empty on failure.
 std::string appTakeScreenshotKey();
-
-// The note: counted down by the frame's elapsed milliseconds, drawn over the picture
-// (before the cursor) while it lasts. Release before the display closes.
-void appScreenshotNoteAdvance(float elapsedMs);
-void appScreenshotNoteDraw();
-const std::string& appScreenshotNoteText(); // empty when no note shows
-void appScreenshotNoteRelease();

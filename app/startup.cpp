@@ -3,13 +3,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "app/dev_map.h"
@@ -20,6 +23,7 @@
 #include "app/instance_lock.h"
 #include "app/joystick.h"
 #include "app/screen_makers.h"
+#include "app/screen_note.h"
 #include "app/screenshot.h"
 #include "app/screenshot_key.h"
 #include "app/shell.h"
@@ -215,33 +219,49 @@ bool loopPass(void* context) {
     return true;
 }
 
-bool readWholeFile(const std::string& path, std::string* out) {
+// An input script is a few kilobytes of text; a larger file is not one.
+constexpr std::uintmax_t kMostScriptBytes = 16 * 1024 * 1024;
+
+// Reads a plain file of at most `limit` bytes; a folder, a pipe or a device is
+// refused before it is opened (a pipe or /dev/zero would block or never end).
+bool readPlainFile(const std::string& path, std::uintmax_t limit, std::string* out,
+                   std::string* why) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        *why = "not found";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        *why = "not a plain file";
+        return false;
+    }
+    if (std::filesystem::file_size(path, ec) > limit || ec) {
+        *why = "larger than " + std::to_string(limit) + " bytes";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
     std::ostringstream text;
-    text << in.rdbuf();
+    if (in) text << in.rdbuf();
+    if (!in) {
+        *why = "unreadable";
+        return false;
+    }
     *out = text.str();
     return true;
 }
 
-// Reads the script and opens the record file; false with a message on a problem.
+// Reads the script; false with a message on a problem.
 bool prepareExtras(const AppOptions& o, RunExtras* extras, std::string* problem) {
     if (!o.scriptFile.empty()) {
-        std::string text;
+        std::string text, why;
         std::vector<ScriptEvent> events;
-        if (!readWholeFile(o.scriptFile, &text)) {
-            *problem = "the input script " + o.scriptFile + " cannot be read";
+        if (!readPlainFile(o.scriptFile, kMostScriptBytes, &text, &why)) {
+            *problem = "the input script " + o.scriptFile + " cannot be read: " + why;
             return false;
         }
         if (!appParseScript(text, &events, problem)) return false;
         extras->script.emplace(std::move(events));
-    }
-    if (!o.recordFile.empty()) {
-        extras->record.open(o.recordFile, std::ios::trunc);
-        if (!extras->record) {
-            *problem = "the record file " + o.recordFile + " cannot be written";
-            return false;
-        }
     }
     extras->screenshots = o.screenshots;
     std::stable_sort(extras->screenshots.begin(), extras->screenshots.end(),
@@ -289,7 +309,7 @@ void appDone(std::unique_ptr<UIWnd> root, WindowSettings ws) {
     ReleaseDialogFrame();
     ReleaseCharacterPrototypes();
     DestroyCursor(); // before the display frees every image the cursor still holds
-    appScreenshotNoteRelease();
+    appNoteRelease();
     sndDone();
     grDone();
     appShowCursor(1);
@@ -360,6 +380,9 @@ int appRun(const AppOptions& options) {
         return refuse("game.ini is missing or unreadable in the data folder");
     const std::string name = iniGetString(kGameIni, "main", "name");
     if (name.empty()) return refuse("game.ini names no game (section \"main\", key \"name\")");
+    // Without its pictures the game would open a window and show black for ever.
+    if (std::error_code ec; !std::filesystem::is_directory("data", ec))
+        return refuse("the data folder holds game.ini but no data/ folder: it is not a whole pack");
 
     const std::string userFolder = appUserFolder(name);
     appMakeFolder(userFolder);
@@ -367,7 +390,17 @@ int appRun(const AppOptions& options) {
     if (access(".", W_OK) != 0) errSetLogFolder(userFolder.c_str());
 
     InstanceLock lock;
-    if (!lock.Acquire(userFolder)) return 0; // another copy runs: leave everything alone
+    if (!lock.Acquire(userFolder)) { // another copy runs: leave everything alone
+        std::fprintf(stderr, "hotel: already running for this user (%s)\n", userFolder.c_str());
+        return 0;
+    }
+    // Only the copy that holds the lock opens the record file, which it empties.
+    if (!options.recordFile.empty()) {
+        extras.record.open(options.recordFile, std::ios::trunc);
+        if (!extras.record)
+            return refuse(("the record file " + options.recordFile + " cannot be written").c_str());
+    }
+    prfRequirePlayerKeys(ProgressRequiredKeys());
 
     prfInit();
     FitPlayerNames(); // before anything reads a player's progress

@@ -1,6 +1,5 @@
 #include "app/user_folder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -11,15 +10,7 @@ std::string appUserFolderName(std::string_view gameName) {
 }
 
 std::string appUserFolder(std::string_view gameName) {
-    std::string base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::string(home) + "/.local/share";
-    } else {
-        base = ".";
-    }
-    return base + "/" + appUserFolderName(gameName);
+    return prfUserFolder(gameName); // the profile's own folder: the lock guards that one
 }
 
 bool appMakeFolder(const std::string& path) {

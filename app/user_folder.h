@@ -1,6 +1,7 @@
 #pragma once
-// The per-user folder of the game: $XDG_DATA_HOME (default ~/.local/share) plus the
-// game's name with every byte below 'A' (digits, blanks, punctuation) made a blank.
+// The per-user folder of the game, where the profile lies (prfUserFolder): an
+// absolute $XDG_DATA_HOME (default ~/.local/share) plus the game's name with every
+// byte below 'A' (digits, blanks, punctuation) made a blank.
 #include <string>
 #include <string_view>
 

@@ -87,6 +87,7 @@ bool fail(FileStep step, const std::string& path, const std::string& temp, int f
     if (step != FileStep::Open) ::unlink(temp.c_str());
     errPrint("Cannot %s %s: %s (the previous file is kept)\n", stepName(step), path.c_str(),
              std::strerror(error));
+    errno = error; // the caller may tell the player why
     return false;
 }
 

@@ -1,9 +1,11 @@
 #include "files/ini_cache.h"
 
 #include <array>
+#include <string_view>
 
 #include "base/text.h"
 #include "files/atomic_file.h"
+#include "files/log.h"
 #include "files/res.h"
 
 namespace {
@@ -26,6 +28,29 @@ IniEntry* findCached(const char* file) {
     return nullptr;
 }
 
+// A UTF-8 mark is set aside (the text is read as bytes), a UTF-16LE one makes the file
+// wide; a big-endian UTF-16 or a UTF-32 file is not read at all, with a message, since
+// reading it as bytes would find no section.
+void readByteOrderMark(IniEntry& entry) {
+    constexpr std::string_view kUtf8 = "\xEF\xBB\xBF";
+    const std::string_view text = entry.text;
+    if (text.substr(0, 3) == kUtf8) {
+        entry.utf8Mark = kUtf8;
+        entry.text.erase(0, kUtf8.size());
+        return;
+    }
+    if (text.substr(0, 2) == "\xFE\xFF" ||
+        text.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4) ||
+        text.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4)) {
+        errPrint("%s is UTF-16 big-endian or UTF-32 text, which is not read (save it as UTF-8 or "
+                 "UTF-16 little-endian)\n",
+                 entry.name.c_str());
+        entry.text.clear();
+        return;
+    }
+    entry.wide = iniIsWide(entry.text);
+}
+
 IniEntry& loadIntoNewestSlot(const char* file) {
     auto& slots = cache().slots;
     for (std::size_t i = 0; i + 1 < slots.size(); ++i)
@@ -36,7 +61,7 @@ IniEntry& loadIntoNewestSlot(const char* file) {
     ResBuffer bytes;
     std::size_t size = resLoad(file, bytes);
     if (size > 0) entry.text.assign(reinterpret_cast<const char*>(bytes.get()), size);
-    entry.wide = iniIsWide(entry.text);
+    readByteOrderMark(entry);
     return entry;
 }
 
@@ -58,7 +83,8 @@ void iniSetDebug(bool on) {
 }
 
 bool iniWriteEntry(const IniEntry& entry) {
-    return writeFileAtomic(resResolvePath(entry.name), entry.text.data(), entry.text.size());
+    const std::string bytes = entry.utf8Mark + entry.text;
+    return writeFileAtomic(resResolvePath(entry.name), bytes.data(), bytes.size());
 }
 
 void iniForget(const char* file) {

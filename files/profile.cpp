@@ -51,16 +51,22 @@ std::string storedKey(const char* group, const char* key) {
     return name;
 }
 
-// The value of a stored key in the current section, or nothing.
-std::optional<std::string> storedValue(const char* group, const char* key) {
-    ProfileStore& s = profileStore();
-    if (s.section.empty()) return std::nullopt;
+// The value of a key in a section, or nothing.
+std::optional<std::string> storedValueIn(const std::string& sectionName, const std::string& key) {
+    const ProfileStore& s = profileStore();
     const IniText t = IniText::of(s.text, false);
-    const auto section = iniFindSection(t, s.section);
+    const auto section = iniFindSection(t, sectionName);
     if (!section) return std::nullopt;
-    const auto start = iniFindKey(t, section->body, storedKey(group, key));
+    const auto start = iniFindKey(t, section->body, key);
     if (!start) return std::nullopt;
     return s.text.substr(*start, iniLineEnd(t, *start) - *start);
+}
+
+// The value of a stored key in the current section, or nothing.
+std::optional<std::string> storedValue(const char* group, const char* key) {
+    const ProfileStore& s = profileStore();
+    if (s.section.empty()) return std::nullopt;
+    return storedValueIn(s.section, storedKey(group, key));
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -113,12 +119,15 @@ std::string prfFolderName(std::string_view gameName) {
     return name;
 }
 
-void prfInit() {
-    const std::string base = dataHome();
-    makeFolders(base);
-    std::string name = prfFolderName(iniGetString("game.ini", "main", "name"));
+std::string prfUserFolder(std::string_view gameName) {
+    std::string name = prfFolderName(gameName);
     if (name.empty()) name = kPrfFallbackFolder; // never the data home itself
-    prfInitAt((base + "/" + name).c_str());
+    return dataHome() + "/" + name;
+}
+
+void prfInit() {
+    makeFolders(dataHome());
+    prfInitAt(prfUserFolder(iniGetString("game.ini", "main", "name")).c_str());
 }
 
 void prfInitAt(const char* folder) {
@@ -211,6 +220,10 @@ bool prfDelete(const char* section) {
     const std::string name = cleanSectionName(section);
     if (!iniEditDeleteSection(s.text, name)) return false;
     if (asciiEqualNoCase(s.section.c_str(), name.c_str())) s.section.clear();
+    // A current player without a section would make the profile read as damaged.
+    const std::string player = storedValueIn(kPrfWindowSection, "main_player").value_or("");
+    if (asciiEqualNoCase(std::string(trimmed(player)).c_str(), name.c_str()))
+        iniEditSet(s.text, kPrfWindowSection, "main_player", "");
     s.dirty = true;
     return s.batchDepth > 0 ? true : prfSave();
 }

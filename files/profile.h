@@ -15,25 +15,39 @@
 // in memory, and the commit replaces the file once. A crash before the commit
 // leaves the previous profile as it was.
 //
-// Damage: a profile.ini that cannot be read back whole (empty, cut mid-line, NUL
-// bytes or other binary junk, a header without its ']') is renamed aside
-// (profile.ini.damaged, .damaged1, ...) and never overwritten. Every readable line of
-// it is kept; what is missing comes from profile.ini.bak; the rest reads as the
-// callers' defaults. A value that is not a number, or lies outside the range a
-// caller gives, also reads as that caller's default.
+// Damage: profile.ini is taken only when it is whole: readable lines (no NUL bytes or
+// other control bytes, no header without its ']', a line break at the end), the end
+// line every save writes (profile_check.h), and, when [game.ini] names a current
+// player, that player's section with the keys prfRequirePlayerKeys asks for. Any other
+// profile.ini (a folder or a pipe in its place too) is renamed aside
+// (profile.ini.damaged, .damaged1, ...) and never overwritten; the whole of
+// profile.ini.bak takes its place when that is whole, else its own readable lines
+// when they pass, else an empty profile. Two saves are never mixed. The backup is
+// only ever made from a profile that is whole. A value that is not a number, or lies
+// outside the range a caller gives, reads as that caller's default.
+//
+// Failures the player must know about (a damaged profile, a save that failed) go to
+// gerr.log and stderr and wait in prfTakeNotice() for a screen to show them.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "files/profile_check.h"
 
 inline constexpr const char* kPrfFileName = "profile.ini";
 inline constexpr const char* kPrfWindowSection = "game.ini"; // window settings, current player
 inline constexpr std::size_t kPrfKeyChars = 255;             // longest stored key
 inline constexpr std::size_t kPrfNameChars = 255;            // longest section (player) name
 
-// Builds the path from game.ini ("main", "name"; a game without a name uses the
-// folder "hotel") and creates the folder; loads the profile (repairing a damaged one
-// as described above).
+// The per-user folder of a game: $XDG_DATA_HOME when it is an absolute path (a
+// relative one is ignored, as the XDG rules say), else ~/.local/share, then
+// prfFolderName of the game's name ("hotel" for a game without a name). The profile
+// and the single-instance lock both live there.
+std::string prfUserFolder(std::string_view gameName);
+// Builds the path from game.ini ("main", "name") with prfUserFolder and creates the
+// folder; loads the profile (replacing a damaged one as described above).
 void prfInit();
 // The same with profile.ini inside the given folder (created if needed): tests, tools.
 void prfInitAt(const char* folder);
@@ -72,7 +86,8 @@ int prfCount();
 // Name of the section with that index (0-based, file order), cut to size - 1
 // characters; the buffer is untouched when the index is out of range.
 void prfName(int index, char* buffer, std::size_t size);
-// Removes the section; if it was current, no section is current any more.
+// Removes the section; if it was current, no section is current any more. When
+// [game.ini] names it as the current player, that name is cleared too.
 bool prfDelete(const char* section);
 // Gives the section `from` the name `to` (cleaned as prfSelect cleans it), with its
 // "main_name" and every other key kept; the current section follows. False when
@@ -86,5 +101,12 @@ bool prfCommitBatch();
 // Saves what is held in memory now (inside or outside a batch); false on failure.
 bool prfSave();
 
-// Forgets everything (path, section, text): tests.
+// Keys the current player's section must hold for a profile to be taken (set before
+// prfInit; prfReset keeps them).
+void prfRequirePlayerKeys(std::vector<PrfRequiredKey> keys);
+// What the player should be told about the profile (damage found, a save that failed),
+// one message a line; "" when nothing. Taking it clears it.
+std::string prfTakeNotice();
+
+// Forgets everything (path, section, text, notice): tests.
 void prfReset();

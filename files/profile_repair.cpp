@@ -2,9 +2,6 @@
 
 #include <vector>
 
-#include "files/ini_edit.h"
-#include "files/ini_scan.h"
-
 namespace {
 
 std::vector<std::string_view> splitLines(std::string_view text) {
@@ -32,12 +29,6 @@ bool hasControlBytes(std::string_view line) {
 std::string_view trimLeft(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
-    return s;
-}
-
-std::string_view trimRight(std::string_view s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
     return s;
 }
 
@@ -76,31 +67,4 @@ SalvagedText salvageProfile(std::string_view bytes) {
     }
     result.text = result.damaged ? std::move(kept) : std::string(bytes);
     return result;
-}
-
-void mergeMissingKeys(std::string& primary, std::string_view secondary) {
-    std::string section;
-    bool inSection = false;
-    for (std::string_view line : splitLines(secondary)) {
-        std::string_view start = trimLeft(line);
-        if (!start.empty() && start.front() == '[') {
-            std::size_t close = start.find(']');
-            inSection = close != std::string_view::npos;
-            if (inSection) section.assign(start.substr(1, close - 1));
-            continue;
-        }
-        std::size_t equals = start.find('=');
-        if (!inSection || equals == std::string_view::npos) continue;
-        const std::string key(trimRight(start.substr(0, equals)));
-        if (key.empty()) continue;
-        const IniText have = IniText::of(primary, false);
-        auto found = iniFindSection(have, section);
-        if (found && iniFindKey(have, found->body, key)) continue;
-        // The value as a lookup in `secondary` reads it: after every '=', space and tab.
-        std::string_view value = start.substr(equals);
-        while (!value.empty() &&
-               (value.front() == '=' || value.front() == ' ' || value.front() == '\t'))
-            value.remove_prefix(1);
-        iniEditSet(primary, section, key, value);
-    }
 }

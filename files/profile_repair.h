@@ -1,6 +1,5 @@
 #pragma once
-// Reading back a profile that may be damaged: what of it can be trusted, and how
-// two partial copies (the damaged file and its backup) are put together.
+// Reading back a profile that may be damaged: which of its lines can be trusted.
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,3 @@ struct SalvagedText {
 // ']' together with the lines under it (their section is unknown). An empty text is
 // damaged too. An undamaged text comes back unchanged.
 SalvagedText salvageProfile(std::string_view bytes);
-
-// Adds to `primary` every section and key of `secondary` it lacks (first occurrence
-// wins, as for lookups). Values present in `primary` are kept.
-void mergeMissingKeys(std::string& primary, std::string_view secondary);

@@ -2,6 +2,9 @@
 // State of the profile store, shared by its reading and saving halves. Internal.
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "files/profile_check.h"
 
 struct ProfileStore {
     std::string folder;
@@ -13,7 +16,12 @@ struct ProfileStore {
     bool dirty = false;                  // text differs from what was last saved
     bool unreadable = false;             // profile.ini exists but cannot be read: never replace it
     int batchDepth = 0;
+    std::vector<PrfRequiredKey> required; // what the current player's section must hold
+    std::string notice;                   // for the player, until a screen takes it
 };
+
+// The keys prfRequirePlayerKeys set (they outlive prfReset).
+std::vector<PrfRequiredKey>& profileRequiredKeys();
 
 ProfileStore& profileStore();
 

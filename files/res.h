@@ -14,20 +14,29 @@
 
 using ResHandle = std::FILE*;
 
-// Mode 1 read ("rb"), 2 create/truncate ("wb"), anything else update ("r+b").
+// Mode 1 read ("rb"), 2 create/truncate ("wb"), anything else update ("r+b"). Only
+// plain files open: a folder, a named pipe or a device is refused (and logged)
+// before it is opened.
 ResHandle resOpen(const char* name, int mode);
+// Why a data file cannot be read whole: "file not found", "not a plain file (a folder,
+// pipe or device)", "empty", "too large"; null when it can.
+const char* resProblem(const char* name);
 int resClose(ResHandle h);
 void resSeek(ResHandle h, long offset);
 long resSize(ResHandle h);
 std::size_t resRead(ResHandle h, void* buffer, std::size_t count);
 std::size_t resWrite(ResHandle h, const void* buffer, std::size_t count);
 
+// Far above the largest file of a pack (a few megabytes): a larger one is damage, and
+// loading it whole must not take the machine's memory.
+inline constexpr long kResMostBytes = 64L * 1024 * 1024;
+
 // Owned bytes of a loaded resource (released by the holder).
 using ResBuffer = std::unique_ptr<uint8_t[]>;
 
-// Whole file; inflated when the name ends in 'z'. 0 = not found, empty or a corrupt
-// compressed stream (out stays empty). The buffer is `size + 256` bytes for
-// compressed files (zero-filled past the data) and `size` bytes otherwise.
+// Whole file; inflated when the name ends in 'z'. 0 = not found, not a plain file,
+// empty, larger than kResMostBytes or a corrupt compressed stream (out stays empty). The buffer is
+// `size + 256` bytes for compressed files (zero-filled past the data) and `size` bytes otherwise.
 std::size_t resLoad(const char* name, ResBuffer& out);
 
 // Writes a whole file atomically (temporary file beside it, flush, fsync, rename).

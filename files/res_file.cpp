@@ -2,21 +2,32 @@
 // first, so data files are found whatever letter case or separator the caller uses.
 #include <sys/stat.h>
 
+#include "files/log.h"
 #include "files/res.h"
 
 ResHandle resOpen(const char* name, int mode) {
     if (!name || !*name) return nullptr;
     const std::string path = resResolvePath(name);
-    const char* how = mode == 1 ? "rb" : mode == 2 ? "wb" : "r+b";
-    std::FILE* f = std::fopen(path.c_str(), how);
-    if (!f) return nullptr;
-    // A folder opens for reading on this platform, but it is no resource.
+    // Only plain files are resources. Looked at before opening: a folder would open
+    // for reading, and a named pipe would block the game until someone writes to it.
     struct stat st {};
-    if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-        std::fclose(f);
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errPrint("%s is not a plain file (a folder, pipe or device); it is not read\n",
+                 path.c_str());
         return nullptr;
     }
-    return f;
+    const char* how = mode == 1 ? "rb" : mode == 2 ? "wb" : "r+b";
+    return std::fopen(path.c_str(), how);
+}
+
+const char* resProblem(const char* name) {
+    if (!name || !*name) return "file not found";
+    struct stat st {};
+    if (::stat(resResolvePath(name).c_str(), &st) != 0) return "file not found";
+    if (!S_ISREG(st.st_mode)) return "not a plain file (a folder, pipe or device)";
+    if (st.st_size == 0) return "empty";
+    if (st.st_size > kResMostBytes) return "too large";
+    return nullptr;
 }
 
 int resClose(ResHandle h) {

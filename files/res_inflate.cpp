@@ -18,6 +18,8 @@ constexpr std::size_t kSlack = 256; // zeroed bytes after the data, which reader
 // Deflate cannot expand data by more than about 1032 to 1; a larger declared size is
 // a damaged header, and allocating it whole would let a tiny file claim 100 MB.
 constexpr std::size_t kMaxRatio = 1032;
+// No resource of a pack comes near this once inflated.
+constexpr std::size_t kMostInflatedBytes = 256u * 1024 * 1024;
 
 // The 8-character field read like atoi: blanks, a sign, digits up to a non-digit.
 long declaredSize(const uint8_t* field) {
@@ -48,6 +50,11 @@ std::size_t resInflate(const uint8_t* bytes, std::size_t size, ResBuffer& out) {
     const std::size_t streamSize = size - kHeaderBytes;
     std::size_t limit = static_cast<std::size_t>(declared);
     limit = std::min(limit, streamSize * kMaxRatio + 64);
+    if (limit > kMostInflatedBytes) {
+        errPrint("Compressed resource declares %ld bytes, more than any resource holds\n",
+                 declared);
+        return 0;
+    }
 
     ResBuffer buffer(new (std::nothrow) uint8_t[limit + kSlack]);
     if (!buffer) return 0;

@@ -25,6 +25,12 @@ std::size_t resLoad(const char* name, ResBuffer& out) {
         resClose(f);
         return 0;
     }
+    if (fileSize > kResMostBytes) {
+        resClose(f);
+        errPrint("%s is too large to be a resource (%ld bytes, at most %ld)\n", name, fileSize,
+                 kResMostBytes);
+        return 0;
+    }
     const std::size_t size = static_cast<std::size_t>(fileSize);
     ResBuffer bytes(new (std::nothrow) uint8_t[size]);
     if (!bytes) {

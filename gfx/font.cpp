@@ -26,7 +26,14 @@ sFont* grLoadFont(const char* sheet, const char* mask) {
     gfxReplaceExt(metrics, sheet, "fh");
     ResBuffer bytes;
     const std::size_t size = resLoad(metrics, bytes);
-    gfxParseFontMetrics(font, bytes.get(), size);
+    const int ignored = gfxParseFontMetrics(font, bytes.get(), size);
+    // The font still works (as blanks, or without some characters), but it is damaged.
+    if (size > 0 && font->rect.bottom == 0)
+        errPrint("font %s: no usable glyph height; its text shows as blanks\n", metrics);
+    else if (ignored > 0)
+        errPrint("font %s: %d glyph entries lie outside the sheet or out of range; those "
+                 "characters are not drawn\n",
+                 metrics, ignored);
     return font;
 }
 

@@ -38,24 +38,30 @@ uint8_t spacingBits(long value) {
 }
 } // namespace
 
-void gfxParseFontMetrics(sFont* font, const uint8_t* text, std::size_t size) {
+int gfxParseFontMetrics(sFont* font, const uint8_t* text, std::size_t size) {
     font->glyphs.fill(sGlyph{});
     const std::vector<long> n = text ? readNumbers(text, size) : std::vector<long>{};
     const long glyphHeight = n.size() > 1 && n[1] > 0 && n[1] <= font->height ? n[1] : 0;
     font->rect.bottom = int16_t(glyphHeight);
     font->rect.right = int16_t(glyphHeight / 2);
     font->period = uint16_t(glyphHeight ? font->height / glyphHeight : 1);
-    if (glyphHeight == 0 || n.size() < 3) return;
+    if (glyphHeight == 0 || n.size() < 3) return 0;
     const long count = n[2];
+    int ignored = 0;
     for (long e = 0; e < count && 3 + std::size_t(e) * 6 + 5 < n.size(); ++e) {
         const long* v = &n[3 + std::size_t(e) * 6];
         const long code = v[0], x = v[1], y = v[2], pre = v[3], width = v[4], post = v[5];
-        if (code < 0 || code > 255 || x < 0 || y < 0 || width < 0 || width > 255) continue;
+        if (code < 0 || code > 255 || x < 0 || y < 0 || width < 0 || width > 255) {
+            ++ignored;
+            continue;
+        }
         if (x + width > font->width || y + glyphHeight > font->height) {
             font->glyphs[code] = sGlyph{}; // the character has no glyph
+            ++ignored;
             continue;
         }
         font->glyphs[code] = sGlyph{uint16_t(x), uint16_t(y), uint8_t(width),
                                     uint8_t(spacingBits(pre) | spacingBits(post) << 4)};
     }
+    return ignored;
 }

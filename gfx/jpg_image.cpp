@@ -27,6 +27,14 @@ struct Decoded {
     int components = 0;
 };
 
+// Every 8 x 8 block of brightness takes at least one bit of coded data, so a header
+// that claims more blocks than the file has bits lies; decoding it would allocate the
+// claimed size and fill it with grey.
+bool jpegDataCanHold(std::size_t width, std::size_t height, std::size_t size) {
+    const std::size_t blocks = ((width + 7) / 8) * ((height + 7) / 8);
+    return blocks <= size * 8;
+}
+
 // C-style on purpose: the error handler jumps back here, past nothing that owns memory.
 bool decode(const uint8_t* bytes, std::size_t size, Decoded& out) {
     jpeg_decompress_struct info;
@@ -45,7 +53,8 @@ bool decode(const uint8_t* bytes, std::size_t size, Decoded& out) {
     jpeg_read_header(&info, TRUE);
     if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxImageSide ||
         info.image_height > kMaxImageSide ||
-        (info.num_components != 1 && info.num_components != 3)) {
+        (info.num_components != 1 && info.num_components != 3) ||
+        !jpegDataCanHold(info.image_width, info.image_height, size)) {
         jpeg_destroy_decompress(&info);
         return false;
     }

@@ -61,15 +61,17 @@ void setSizeFrom(sSprite* sprite, const cFileImage& reader) {
     sprite->frames = uint16_t(reader.frames > 0 ? reader.frames : 1);
 }
 
-// Steps 4 to 7 of a load: decode the bytes into the sprite. False: unknown format.
-bool decodeInto(sSprite* sprite, ResBuffer bytes, std::size_t size) {
+enum class Decode { Done, UnknownFormat, Undecodable };
+
+// Steps 4 to 7 of a load: decode the bytes into the sprite.
+Decode decodeInto(sSprite* sprite, ResBuffer bytes, std::size_t size) {
     std::unique_ptr<cFileImage> reader = imgOpen(sprite->file);
-    if (!reader) return false;
+    if (!reader) return Decode::UnknownFormat;
     if (reader->LoadMemory(std::move(bytes), size) != 0) reader->width = reader->height = 0;
     setSizeFrom(sprite, *reader);
     if (sprite->width == 0 || sprite->height == 0) {
         sprite->width = sprite->height = 0;
-        return true;
+        return Decode::Undecodable;
     }
     const bool thirtyTwo = reader->bits == 32;
     if (thirtyTwo) allocateAlpha(sprite);
@@ -82,7 +84,7 @@ bool decodeInto(sSprite* sprite, ResBuffer bytes, std::size_t size) {
     } else if (!std::strstr(sprite->file, ".jpg") && hasZeroPixel(sprite)) {
         sprite->references |= 1u;
     }
-    return true;
+    return Decode::Done;
 }
 } // namespace
 
@@ -98,17 +100,23 @@ void grLoadPixels(sSprite* sprite) {
     }
     ResBuffer bytes;
     const std::size_t size = resLoad(sprite->file, bytes);
+    Decode decoded = Decode::Done;
     if (size == 0) {
         if (sprite->width > 0 && sprite->height > 0)
             sprite->surface =
                 grCreateSurface(sprite->width, sprite->fullHeight(), kSurfaceSystemMemory);
-    } else if (!decodeInto(sprite, std::move(bytes), size)) {
+    } else if (decoded = decodeInto(sprite, std::move(bytes), size);
+               decoded == Decode::UnknownFormat) {
         sprite->width = sprite->height = 0;
         grMessageBox(sprite->file, "unknown file format");
         return;
     }
     if (sprite->maskFile[0]) grLoadMask(sprite);
-    if (sprite->width == 0) grMessageBox(sprite->file, "file not found");
+    if (sprite->width == 0) {
+        // A file that is there but cannot be read as a picture is not "not found".
+        const char* problem = decoded == Decode::Done ? resProblem(sprite->file) : nullptr;
+        grMessageBox(sprite->file, problem ? problem : "cannot be decoded");
+    }
     sprite->rect = sRect16{0, 0, sprite->width, sprite->height};
     grPixelsChanged(sprite);
 }

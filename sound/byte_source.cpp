@@ -9,8 +9,7 @@
 bool ByteSource::OpenFile(const char* name) {
     Close();
     if (!name || !*name) return false;
-    std::string path = resResolvePath(name);
-    file_ = std::fopen(path.c_str(), "rb");
+    file_ = resOpen(name, 1); // plain files only: a pipe would block the game
     if (!file_) return false;
     if (std::fseek(file_, 0, SEEK_END) != 0) {
         Close();

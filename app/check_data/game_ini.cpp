@@ -1,5 +1,7 @@
 // game.ini: the window name and the default window settings.
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/check_data/check_registry.h"
 #include "files/ini.h"
@@ -9,6 +11,8 @@ namespace {
 
 void checkGameIni(CheckReport& report) {
     report.checked();
+    if (std::error_code ec; !std::filesystem::is_directory("data", ec))
+        report.error("data", "missing: the pack has no data/ folder");
     ResBuffer bytes;
     if (resLoad("game.ini", bytes) == 0) {
         report.error("game.ini", "missing or empty");

@@ -12,6 +12,7 @@
 #include "app/check_data/hotel_checks.h"
 #include "app/check_data/hotel_layout.h"
 #include "app/check_data/image_checks.h"
+#include "base/text.h"
 #include "files/ini.h"
 #include "game/actors/walk_grid.h"
 #include "game/progress/progress.h"
@@ -127,6 +128,8 @@ void checkHotelLayout(CheckReport& report, const HotelLayout& l, const std::stri
         report.error(where, label + ": the owned object " + m + " has no section");
     for (const HotelObject& o : l.objects) {
         const std::string who = label + ": " + o.name;
+        if (!o.hasSprite && asciiToLower(o.name).rfind("room_", 0) == 0)
+            report.error(where, who + " has no picture (key \"sprite\"): the game leaves it out");
         if (o.hasSprite) {
             checkInsideWorld(report, where, who + " picture", o.sprite);
             checkInsideWorld(report, where, who + " click box", o.click);

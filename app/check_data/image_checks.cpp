@@ -42,7 +42,8 @@ std::unique_ptr<cFileImage> readImage(CheckReport& report, const std::string& fi
     ResBuffer bytes;
     const std::size_t size = resLoad(file.c_str(), bytes);
     if (size == 0) {
-        if (!quiet) report.error(file, "missing or empty");
+        const char* problem = resProblem(file.c_str());
+        if (!quiet) report.error(file, problem ? problem : "cannot be inflated");
         return nullptr;
     }
     std::unique_ptr<cFileImage> img = imgOpen(file.c_str());

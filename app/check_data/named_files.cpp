@@ -125,15 +125,24 @@ void checkNamedFiles(CheckReport& report) {
     checkNamedFile(report, {kShopMarkerPicture, "the shop"});
     std::error_code ec;
     std::vector<fs::path> inis;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator("data", ec))
-        if (e.is_regular_file(ec) && endsWith(asciiToLower(e.path().string()), ".ini"))
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator("data", ec)) {
+        if (!endsWith(asciiToLower(e.path().string()), ".ini")) continue;
+        if (e.is_regular_file(ec))
             inis.push_back(e.path().lexically_normal());
+        else // the game reads nothing from it: every key in it is lost
+            report.error(e.path().lexically_normal().generic_string(),
+                         "not a plain file (a folder, pipe or device)");
+    }
     std::sort(inis.begin(), inis.end());
     std::vector<NamedFile> named;
     for (const fs::path& ini : inis) {
         std::ifstream in(ini, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
+        if (text.rfind("\xFE\xFF", 0) == 0 || text.rfind(std::string("\0\0\xFE\xFF", 4), 0) == 0 ||
+            text.rfind(std::string("\xFF\xFE\0\0", 4), 0) == 0)
+            report.error(ini.generic_string(),
+                         "UTF-16 big-endian or UTF-32 text, which the game does not read");
         // The reader takes a last line without its line end as it stands, so a file cut
         // inside a line loses a key or keeps a shortened value without a word.
         if (!text.empty() && text.back() != '\n')

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "files/ini.h"
+#include "game/progress/balance_values.h"
 #include "game/progress/progress.h"
 
 namespace {
@@ -17,16 +17,16 @@ sBalanceKeys ReadBalanceKeys(int episode) {
     const std::string section = std::to_string(episode);
     const char* s = section.c_str();
     sBalanceKeys k;
-    k.maximumActions = iniGetInt(kBalanceFile, s, "client_maximum_action_count");
-    k.visitDelay = iniGetInt(kBalanceFile, s, "next_client_visit_delay");
-    k.wishDelay = iniGetInt(kBalanceFile, s, "next_client_task_delay");
-    k.patience = iniGetInt(kBalanceFile, s, "average_whait_time");
-    k.chairPercent = iniGetInt(kBalanceFile, s, "additional_chair_percent");
-    k.goalPercent = iniGetInt(kBalanceFile, s, "goal_percent");
-    k.expertPercent = iniGetInt(kBalanceFile, s, "expert_percent");
-    k.tipsPerTaskRate = iniGetInt(kBalanceFile, s, "Tips_per_task_rate");
-    k.untipsPerTaskRate = iniGetFloat(kBalanceFile, s, "untips_per_task_rate");
-    k.barFullPricePercent = iniGetInt(kBalanceFile, s, "BarFullPricePercent");
+    k.maximumActions = BalanceInt(s, "client_maximum_action_count");
+    k.visitDelay = BalanceInt(s, "next_client_visit_delay");
+    k.wishDelay = BalanceInt(s, "next_client_task_delay");
+    k.patience = BalanceInt(s, "average_whait_time");
+    k.chairPercent = BalanceInt(s, "additional_chair_percent");
+    k.goalPercent = BalanceInt(s, "goal_percent");
+    k.expertPercent = BalanceInt(s, "expert_percent");
+    k.tipsPerTaskRate = BalanceInt(s, "Tips_per_task_rate");
+    k.untipsPerTaskRate = BalanceFloat(s, "untips_per_task_rate");
+    k.barFullPricePercent = BalanceInt(s, "BarFullPricePercent");
     return k;
 }
 

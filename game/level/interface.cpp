@@ -1,6 +1,7 @@
 #include "game/level/interface.h"
 #include "base/key_codes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -20,7 +21,7 @@ constexpr int kCornerRadiusSquared = 22026;
 constexpr int kMaidCentreX = 26, kPorterCentreX = 998, kCornerCentreY = 744;
 constexpr int kIconPressDepth = 2;
 constexpr float kBarFollowPerMs = 0.5f / 3000.0f;
-constexpr float kCountedWithin = 0.5f;
+constexpr double kCountedWithin = 0.5;
 
 constexpr const char* kIconSections[kSkillIcons] = {
     "waterclean", "wateringcan", "clother", "pillow", "repair", "camera", "shop", "suit"};
@@ -206,10 +207,12 @@ int cInterface::Update(int ms) {
         shownBar += step;
     else if (shownBar > moodBar + step)
         shownBar -= step;
-    const float target = static_cast<float>(money);
+    // Counts up to the money and stops there (a double holds every 32-bit amount).
+    const double target = money;
     if (target > displayedMoney)
-        displayedMoney +=
-            static_cast<float>(ms) * ((target - displayedMoney) / 150.0f * 50.0f + 10.0f) / 1000.0f;
+        displayedMoney =
+            std::min(target, displayedMoney +
+                                 ms * ((target - displayedMoney) / 150.0 * 50.0 + 10.0) / 1000.0);
     UIWnd::Update(ms);
     return 1;
 }
@@ -257,7 +260,7 @@ void cInterface::DrawPanel(int guestsShown, int32_t goal, int32_t guestsToday) {
 
     char text[48];
     std::snprintf(text, sizeof text, "%.f$", static_cast<double>(displayedMoney));
-    const float diff = displayedMoney - static_cast<float>(money);
+    const double diff = displayedMoney - money;
     if (diff <= kCountedWithin && diff >= -kCountedWithin)
         grText(ifaceFont, 295, 725, text, 0, 1, 0);
     else

@@ -8,6 +8,7 @@
 // It is the level's child window; the level writes `money` and `moodBar` every
 // step and draws the panel after the hotel.
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "game/level/ini_sprite.h"
@@ -64,7 +65,9 @@ public:
     std::array<char, kInterfaceTextChars> goalText{};
     std::array<char, kInterfaceTextChars> expertText{};
     int32_t mouseX = 0, mouseY = 0;
-    float displayedMoney = 0;
+    double displayedMoney = 0; // the counter, climbing towards money
+    // The whole amount the counter shows.
+    int64_t ShownMoney() const { return std::llround(displayedMoney); }
     std::array<char, kInterfaceTextChars> goalCaption{};
     std::array<char, kInterfaceTextChars> expertCaption{};
     std::array<char, kInterfaceTextChars> menuCaption{};

@@ -61,6 +61,16 @@ void loadPair(cObject& object, int episode, const char* base, cHero* by) {
     object.Load(episode, (std::string(base) + "_u").c_str(), true, by);
 }
 
+// Objects whose areas cover the floor (a damaged object file) leave the staff and the
+// guests without a way: the day still runs, but it is said in gerr.log.
+void checkWalkable(int episode, sPoint16 door, sPoint16 reception) {
+    const int cell = kWalkCellPixels;
+    if (!FindPath(door.x / cell, door.y / cell, reception.x / cell, reception.y / cell))
+        errPrint("level: episode %d has no free way from the door (%d, %d) to the reception "
+                 "(%d, %d); the objects' areas block the walk grid\n",
+                 episode, door.x, door.y, reception.x, reception.y);
+}
+
 bool loaded(const cObject& object) {
     return object.name[0] != '\0';
 }
@@ -116,6 +126,7 @@ cLevel::cLevel() {
     }
     const sPoint16 home{reception.accessX, reception.accessY};
     place(heroine, home, home);
+    if (known) checkWalkable(episode, kPlaces[episode - 1].door, home);
     ApplyBalance();
 
     iface = Add(std::make_unique<cInterface>(score.goal, score.expertGoal));

@@ -97,7 +97,7 @@ void cLevel::Accounting() {
 }
 
 void cLevel::ConversionStep(int ms) {
-    const int32_t bonus = ::ConversionStep(score, iface->moodBar, iface->displayedMoney, ms);
+    const int32_t bonus = ::ConversionStep(score, iface->moodBar, iface->ShownMoney(), ms);
     if (bonus > 0) {
         sndPlay("money", 0);
         AddFloatingNumber(bonus, static_cast<int>(iface->barEnd.x + LevelScrollX()),

@@ -1,6 +1,8 @@
 #include "game/level/score.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "game/level/effects.h"
 #include "game/level/praise_text.h"
@@ -13,6 +15,7 @@ constexpr int kPraiseDx = 25, kPraiseRise = 200;
 constexpr float kDrainPerMs = 0.5f / 2000.0f; // a full bar drains in 4 s
 constexpr float kMarkStep = 0.1f;
 constexpr int kMarks = 10;
+constexpr double kMostBonusPerMark = std::numeric_limits<int32_t>::max() / (kMarks + 1);
 } // namespace
 
 int GoalResult(int32_t money, int32_t goal, int32_t expertGoal) {
@@ -44,7 +47,7 @@ int StreakStep(sDayScore& score, bool moodRose, bool moneyRose) {
     return 0;
 }
 
-int32_t ConversionStep(sDayScore& score, float& bar, float displayedMoney, int ms) {
+int32_t ConversionStep(sDayScore& score, float& bar, int64_t shownMoney, int ms) {
     if (score.conversion == kConversionStart) {
         if (bar == 0) {
             score.conversion = kConversionDone;
@@ -59,18 +62,21 @@ int32_t ConversionStep(sDayScore& score, float& bar, float displayedMoney, int m
         for (int i = 0; i < kMarks; ++i) {
             const float above = bar - kMarkStep * static_cast<float>(i);
             if (above > 0 && above < c) {
-                const float bonus =
-                    std::max(1.0f, score.barPriceFraction * static_cast<float>(score.goal));
+                // At most a tenth of the 32-bit range a mark, so ten of them cannot wrap.
+                const double bonus = std::clamp(static_cast<double>(score.barPriceFraction) *
+                                                    static_cast<double>(score.goal),
+                                                1.0, kMostBonusPerMark);
                 paid += static_cast<int32_t>(bonus);
             }
         }
-        score.money += paid;
+        score.money = static_cast<int32_t>(
+            std::min<int64_t>(int64_t{score.money} + paid, std::numeric_limits<int32_t>::max()));
         if (bar <= 0) score.conversion = kConversionWaiting;
         return paid;
     }
-    if (score.conversion == kConversionWaiting &&
-        static_cast<float>(score.money) - displayedMoney <= 0.5f &&
-        displayedMoney - static_cast<float>(score.money) <= 0.5f)
+    // Whole numbers: a float counter cannot step by one above 2^24, so a comparison
+    // of floats could wait for ever.
+    if (score.conversion == kConversionWaiting && shownMoney >= score.money)
         score.conversion = kConversionDone;
     return 0;
 }

@@ -45,10 +45,11 @@ const char* PraiseKey(int streak);
 int StreakStep(sDayScore& score, bool moodRose, bool moneyRose);
 
 // One step of the bar conversion (ms elapsed). bar is the mood bar, drained here;
-// displayedMoney is the interface's counter. Returns the bonus paid in this step
+// shownMoney is the whole number the interface's counter shows; the conversion is
+// done once it has reached the money. Returns the bonus paid in this step
 // (0 when none): the bar pays max(1, fraction x goal) each time it comes down to
 // within one step above one of its ten marks 0.9 .. 0.0.
-int32_t ConversionStep(sDayScore& score, float& bar, float displayedMoney, int ms);
+int32_t ConversionStep(sDayScore& score, float& bar, int64_t shownMoney, int ms);
 
 // One object's outcome as the accounting reads it (the level fills these from its
 // objects and clears the objects' fields).

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "files/ini.h"
 #include "game/level/owned_lists.h"
+#include "game/progress/balance_values.h"
 #include "game/progress/progress.h"
 
 namespace {
@@ -33,20 +33,20 @@ int32_t EstimateDayGoal() {
         if (!IsObjectOwned(name)) continue;
         char key[64];
         std::snprintf(key, sizeof key, "price_%s", name);
-        const int32_t price = iniGetInt(kBalanceFile, s, key);
+        const int32_t price = BalanceInt(s, key);
         if (price <= 0) continue;
         sum += price;
         ++count;
     }
     if (count == 0) return 0; // nothing priced: no average to take
     const double average = static_cast<double>(sum) / count;
-    const int32_t maxWishes = iniGetInt(kBalanceFile, s, "client_maximum_action_count");
+    const int32_t maxWishes = BalanceInt(s, "client_maximum_action_count");
     const int32_t wishes = count > maxWishes ? maxWishes + 1 : count;
-    const float chairPercent = iniGetFloat(kBalanceFile, s, "additional_chair_percent");
+    const float chairPercent = BalanceFloat(s, "additional_chair_percent");
     float chairBonus = 0;
     if (ownsEither("armchair_left", "armchair_left_u")) chairBonus += chairPercent;
     if (ownsEither("armchair_right", "armchair_right_u")) chairBonus += chairPercent;
-    const double percent = chairBonus + iniGetFloat(kBalanceFile, s, "goal_percent");
+    const double percent = chairBonus + BalanceFloat(s, "goal_percent");
     const double goal = std::trunc(percent * (wishes * (p.popularity / 5)) * average / 100.0);
     const int64_t whole = static_cast<int64_t>(goal);
     return static_cast<int32_t>(whole - whole % 10);

@@ -28,6 +28,10 @@ struct sSprite;
 inline constexpr int kObjectTextChars = 20; // animation, sound and thing names: 19 characters
 inline constexpr int kObjectFileChars = 128;
 inline constexpr const char* kObjectFileFormat = "data/objects/epizode%d.ini";
+
+// A world point from an offset the object file gives (any 32-bit number) and the
+// sprite's position: added without overflow and held to the 16-bit range points use.
+int16_t ObjectPoint(int64_t offset, int64_t origin);
 inline constexpr const char* kProgressRingSprite = "data/CHARACTERS/Task/prokrutka.tga";
 inline constexpr const char* kCloudSprite = "data/CHARACTERS/Task/task_cloud.tga";
 inline constexpr const char* kCloudOutlineSection = "task_cloud_a";

@@ -1,4 +1,6 @@
 // Reading an object from the episode's object file and the balance file.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -8,14 +10,19 @@
 #include "game/level/owned_lists.h"
 #include "game/objects/draw_helpers.h"
 #include "game/objects/object.h"
+#include "game/progress/balance_values.h"
 #include "game/progress/progress.h"
+
+int16_t ObjectPoint(int64_t offset, int64_t origin) {
+    return static_cast<int16_t>(std::clamp<int64_t>(offset + origin, INT16_MIN, INT16_MAX));
+}
 
 namespace {
 
 // Points the object file gives relative to the sprite become world points on a
 // cell corner of the walk grid, where characters stand.
 int16_t cellCorner(int relative, int origin) {
-    return static_cast<int16_t>((relative + origin) / kWalkCellPixels * kWalkCellPixels);
+    return static_cast<int16_t>(ObjectPoint(relative, origin) / kWalkCellPixels * kWalkCellPixels);
 }
 
 } // namespace
@@ -50,21 +57,21 @@ int cObject::Load(int episodeNumber, const char* objectName, bool blocksGrid, cH
     if (HasSprite()) {
         const int x = sprite.x, y = sprite.y, w = Width(), h = Height();
         LoadKeyedSprite(smoke, "smoke", true);
-        smoke.x = static_cast<int16_t>(smoke.x - smoke.x / 2 + w / 2 + x);
-        smoke.y = static_cast<int16_t>(smoke.y + y - 70);
-
-        depthKey = static_cast<int16_t>(iniGetInt(file, section, "yPriority") + y + h);
-        markerX = static_cast<int16_t>(x + w / 2 + markerOffsetX);
-        markerY = static_cast<int16_t>(y + h / 2 + markerOffsetY);
-        outline.x = static_cast<int16_t>(outline.x + x);
-        outline.y = static_cast<int16_t>(outline.y + y);
+        smoke.x = ObjectPoint(smoke.x - smoke.x / 2 + w / 2, x);
+        smoke.y = ObjectPoint(smoke.y - 70, y);
 
         auto key = [&](const char* k) { return iniGetInt(file, section, k); };
-        area = {static_cast<int16_t>(key("AreaX1") + x), static_cast<int16_t>(key("AreaY1") + y),
-                static_cast<int16_t>(key("AreaX2") + x), static_cast<int16_t>(key("AreaY2") + y)};
-        click = {static_cast<int16_t>(key("ClickX1") + x), static_cast<int16_t>(key("ClickY1") + y),
-                 static_cast<int16_t>(key("ClickX2") + w + x),
-                 static_cast<int16_t>(key("ClickY2") + h + y)};
+        depthKey = ObjectPoint(key("yPriority"), y + h);
+        markerX = static_cast<int16_t>(x + w / 2 + markerOffsetX);
+        markerY = static_cast<int16_t>(y + h / 2 + markerOffsetY);
+        outline.x = ObjectPoint(outline.x, x);
+        outline.y = ObjectPoint(outline.y, y);
+
+        area = {ObjectPoint(key("AreaX1"), x), ObjectPoint(key("AreaY1"), y),
+                ObjectPoint(key("AreaX2"), x), ObjectPoint(key("AreaY2"), y)};
+        click = {ObjectPoint(key("ClickX1"), x), ObjectPoint(key("ClickY1"), y),
+                 ObjectPoint(key("ClickX2"), int64_t{w} + x),
+                 ObjectPoint(key("ClickY2"), int64_t{h} + y)};
         accessX = cellCorner(key("AccessXS"), x);
         accessY = cellCorner(key("AccessYS"), y);
         repairMirror = key("RepairAnimFlip") != 0 ? 1 : 0;
@@ -97,9 +104,9 @@ int cObject::Load(int episodeNumber, const char* objectName, bool blocksGrid, cH
     char key[kDrawListNameChars + 16];
     std::snprintf(balanceSection, sizeof balanceSection, "%d", episodeNumber);
     std::snprintf(key, sizeof key, "whait_time_%s", section);
-    waitTime = iniGetInt(kBalanceFile, balanceSection, key);
+    waitTime = BalanceInt(balanceSection, key);
     std::snprintf(key, sizeof key, "price_%s", section);
-    price = iniGetInt(kBalanceFile, balanceSection, key);
+    price = BalanceInt(balanceSection, key);
 
     copyCut(clientAnim.data(), clientAnim.size(), iniGetString(file, section, "ClientAnimName"));
     copyCut(clientJoyAnim.data(), clientJoyAnim.size(),

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "files/ini.h"
+#include "files/log.h"
 #include "game/actors/actor_context.h"
 #include "game/actors/hero.h"
 #include "game/objects/draw_helpers.h"
@@ -72,13 +73,20 @@ int cRoom::DoorCycle() const {
 int cRoom::Load(int episodeNumber, const char* objectName, bool blocksGrid, cHero* by) {
     if (!Owned(objectName, true)) return -1;
     if (cObject::Load(episodeNumber, objectName, blocksGrid, by) != 0) return -1;
+    if (!HasSprite()) {
+        // Guests could check in to a room nobody can reach: the day would never end.
+        errPrint("level: %s of episode %d has no picture (key \"sprite\"); the room is left out\n",
+                 objectName, episodeNumber);
+        name[0] = '\0';
+        return -1;
+    }
     LoadKeyedSprite(light, "light", false);
     LoadKeyedSprite(dnd, "dnd", false);
-    dnd.x = static_cast<int16_t>(dnd.x + sprite.x);
-    dnd.y = static_cast<int16_t>(dnd.y + sprite.y);
+    dnd.x = ObjectPoint(dnd.x, sprite.x);
+    dnd.y = ObjectPoint(dnd.y, sprite.y);
     ReloadIniSprite(cleanIcon, "wishes_task_clean", kSpritesIni);
-    taskX = static_cast<int16_t>(iniGetInt(fileName.data(), Section(), "task_x") + sprite.x);
-    taskY = static_cast<int16_t>(iniGetInt(fileName.data(), Section(), "task_y") + sprite.y);
+    taskX = ObjectPoint(iniGetInt(fileName.data(), Section(), "task_x"), sprite.x);
+    taskY = ObjectPoint(iniGetInt(fileName.data(), Section(), "task_y"), sprite.y);
     return 0;
 }
 

@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "base/random.h"
-#include "files/ini.h"
 #include "game/actors/hero.h"
 #include "game/objects/draw_helpers.h"
 #include "game/objects/object_colors.h"
 #include "game/objects/object_sounds.h"
 #include "game/objects/staff_flags.h"
+#include "game/progress/balance_values.h"
 #include "game/progress/progress.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
@@ -89,8 +89,8 @@ int cTree::Load(int episodeNumber, const char* objectName, bool blocksGrid, cHer
     LoadKeyedSprite(leafShadow, "shadow", true);
     char section[16];
     std::snprintf(section, sizeof section, "%d", episodeNumber);
-    lifeTime = iniGetInt(kBalanceFile, section, "tree_life_time");
-    penaltyTime = iniGetInt(kBalanceFile, section, "tree_penalty_time");
+    lifeTime = BalanceInt(section, "tree_life_time");
+    penaltyTime = BalanceInt(section, "tree_penalty_time");
     alpha = 1.0f;
     targetAlpha = 1;
     return 0;

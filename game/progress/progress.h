@@ -12,6 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "files/profile_check.h"
 
 inline constexpr std::size_t kPlayerNameChars = 10; // 9 characters and the terminator
 inline constexpr std::size_t kProgressListChars = 1024;
@@ -84,6 +87,9 @@ void LoadProgress(const char* name);
 // current player follow it (each renaming is logged). The record holds 9 characters, so
 // such a player would otherwise be loaded and saved under a new, empty section.
 void FitPlayerNames();
+// What a profile's current player must hold for the profile to be taken whole: an
+// episode of the game and a day from 1 (the profile store checks it at start-up).
+std::vector<PrfRequiredKey> ProgressRequiredKeys();
 // Writes the record into the current player's section (and the player's name
 // into the settings section) as one replacement of profile.ini.
 void SaveProgress();

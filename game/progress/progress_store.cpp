@@ -1,14 +1,15 @@
 #include "game/progress/progress.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "base/text.h"
-#include "files/ini.h"
 #include "files/log.h"
 #include "files/profile.h"
+#include "game/progress/balance_values.h"
 #include "game/progress/staff_start.h"
 #include "sound/sound.h"
 
@@ -18,6 +19,30 @@ cProgress& record = Progress();
 
 constexpr int32_t kStoredMin = -1048575;
 constexpr int32_t kStoredMax = 1048575;
+constexpr int32_t kEpisodes = 4;
+
+// What a loaded value may be; anything else (a hand-edited or damaged profile) is
+// brought to the nearest end, so no screen meets an episode 0, a day 0 or a
+// staff member who never moves.
+struct ValueRange {
+    int32_t cProgress::*field;
+    int32_t minimum;
+    int32_t maximum;
+};
+constexpr ValueRange kValueRanges[] = {
+    {&cProgress::epizode, 1, kEpisodes},
+    {&cProgress::level, 1, kStoredMax},
+    {&cProgress::popularity, 0, kStoredMax},
+    {&cProgress::fake_popularity, 0, kStoredMax},
+    {&cProgress::EpizodeGoal, 0, kStoredMax},
+    {&cProgress::MirraSpeed, 0, INT16_MAX}, // the walkers hold their speed in 16 bits
+    {&cProgress::maidSpeed, 0, INT16_MAX},
+    {&cProgress::doormanSpeed, 0, INT16_MAX},
+    {&cProgress::cleanTime, 0, kStoredMax},
+    {&cProgress::wateringTime, 0, kStoredMax},
+    {&cProgress::repairTime, 0, kStoredMax},
+    {&cProgress::photoPrice, 0, kStoredMax},
+};
 
 // Every profile change between construction and destruction reaches the file as
 // one atomic replacement.
@@ -91,6 +116,17 @@ constexpr IntKey kSavedInts[] = {
     {"maid", "cleanspeed", &cProgress::cleanTime},
 };
 
+// A staff member whose speed is missing walks at the base speed a new episode gives.
+struct BaseSpeed {
+    int32_t cProgress::*field;
+    const char* key; // of section "base" of the staff balance file
+};
+constexpr BaseSpeed kBaseSpeeds[] = {
+    {&cProgress::MirraSpeed, "mirra_base_speed"},
+    {&cProgress::doormanSpeed, "doorman_base_speed"},
+    {&cProgress::maidSpeed, "maid_base_speed"},
+};
+
 struct EpisodeLists {
     const char* objects;
     const char* upgrades;
@@ -149,14 +185,12 @@ void readList(const char* key, char* out, std::size_t capacity) {
 void loadBalanceValues(int episode) {
     char section[16];
     std::snprintf(section, sizeof section, "%d", episode);
-    auto percent = [&](const char* key) {
-        return iniGetFloat(kBalanceFile, section, key) / 100.0f;
-    };
+    auto percent = [&](const char* key) { return BalanceFloat(section, key) / 100.0f; };
     record.tipsPenalty = percent("client_leave_tips_penalty");
     record.missedTaskPenalty = percent("client_miss_task");
     record.flowerDrying = percent("flower_dry");
     record.breakdownRate = percent("object_broke");
-    record.broke_interval = iniGetInt(kBalanceFile, section, "broke_interval");
+    record.broke_interval = BalanceInt(section, "broke_interval");
 }
 
 // The writes of one save, without the batch around them.
@@ -201,8 +235,17 @@ void LoadProgress(const char* name) {
     readInts(kStaffInts, std::size(kStaffInts));
     prfGetFloat("main", "snd", &record.soundVolume, 0.0f, 1.0f, 1.0f);
     prfGetFloat("main", "mus", &record.musicVolume, 0.0f, 1.0f, 0.7f);
+    for (const ValueRange& r : kValueRanges)
+        record.*r.field = std::clamp(record.*r.field, r.minimum, r.maximum);
+    for (const BaseSpeed& b : kBaseSpeeds)
+        if (record.*b.field == 0)
+            record.*b.field = BalanceFileInt(kPersonalUpgradeFile, "base", b.key);
     loadBalanceValues(record.epizode);
     record.guestsPerDay = record.popularity / 5;
+}
+
+std::vector<PrfRequiredKey> ProgressRequiredKeys() {
+    return {{"main", "epizode", 1, kEpisodes}, {"main", "level", 1, kStoredMax}};
 }
 
 void SaveProgress() {
@@ -218,15 +261,14 @@ void SetNewEpisodeRecord(int episode) {
     record.money = 0;
     record.score = 0;
     record.fake_popularity = 0;
-    record.EpizodeGoal = iniGetInt(kBalanceFile, section, "epizode_score");
+    record.EpizodeGoal = BalanceInt(section, "epizode_score");
     setEpisodeLists(episode);
-    record.popularity = iniGetInt(kBalanceFile, section, "start_client_count") * 5;
+    record.popularity = BalanceInt(section, "start_client_count") * 5;
     loadBalanceValues(episode);
     record.guestsPerDay = record.popularity / 5;
 
-    record.MirraSpeed = iniGetInt(kPersonalUpgradeFile, "base", "mirra_base_speed");
-    record.doormanSpeed = iniGetInt(kPersonalUpgradeFile, "base", "doorman_base_speed");
-    record.maidSpeed = iniGetInt(kPersonalUpgradeFile, "base", "maid_base_speed");
+    for (const BaseSpeed& b : kBaseSpeeds)
+        record.*b.field = BalanceFileInt(kPersonalUpgradeFile, "base", b.key);
     record.photoPrice = 0;
     record.repairTime = record.cleanTime = record.wateringTime = kNewEpisodeStaffTime;
     if (episode == 1) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/data_folder.h"
+#include "app/screen_note.h"
 #include "app/screenshot_key.h"
 #include "files/log.h"
 #include "gfx/display.h"
@@ -33,7 +34,7 @@ protected:
         fs::current_path(before);
         unsetenv("XDG_PICTURES_DIR");
         appSetScreenshotFolder("");
-        appScreenshotNoteRelease();
+        appNoteRelease();
         errCloseLog();
         errSetLogFolder(".");
     }
@@ -83,7 +84,7 @@ TEST_F(DesktopFiles, AFailedScreenshotIsLoggedAndShown) {
     errSetLogFolder(dir.c_str());
     setenv("XDG_PICTURES_DIR", (dir / "pictures").c_str(), 1);
     EXPECT_EQ(appTakeScreenshotKey(), "");
-    EXPECT_NE(appScreenshotNoteText().find("could not"), std::string::npos);
+    EXPECT_NE(appNoteText().find("could not"), std::string::npos);
     errCloseLog();
     std::ifstream log(dir / "gerr.log");
     std::stringstream text;
@@ -91,10 +92,10 @@ TEST_F(DesktopFiles, AFailedScreenshotIsLoggedAndShown) {
     EXPECT_NE(text.str().find("screenshot"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find((dir / "pictures").string()), std::string::npos) << text.str();
     // The note goes after its few seconds.
-    appScreenshotNoteAdvance(2000.0f);
-    EXPECT_FALSE(appScreenshotNoteText().empty());
-    appScreenshotNoteAdvance(1500.0f);
-    EXPECT_TRUE(appScreenshotNoteText().empty());
+    appNoteAdvance(2000.0f);
+    EXPECT_FALSE(appNoteText().empty());
+    appNoteAdvance(1500.0f);
+    EXPECT_TRUE(appNoteText().empty());
 }
 
 // F12 through the shell: the back buffer lands in the pictures folder, the screens
@@ -117,8 +118,8 @@ TEST_F(ScreenshotKey, F12SavesTheBackBufferAndShowsANote) {
     char magic[4] = {};
     png.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
-    EXPECT_NE(appScreenshotNoteText().find("screenshot-"), std::string::npos);
-    appScreenshotNoteRelease();
+    EXPECT_NE(appNoteText().find("screenshot-"), std::string::npos);
+    appNoteRelease();
     grDone();
     unsetenv("XDG_PICTURES_DIR");
 }

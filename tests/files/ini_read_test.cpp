@@ -78,11 +78,43 @@ TEST_F(IniRead, OverlongValueIsCutToTheBuffer) {
     EXPECT_STREQ(iniGetString("t.ini", "main", "next"), "ok");
 }
 
-TEST_F(IniRead, Utf16FileBomBelongsToFirstLine) {
-    write("w.ini", utf16(u"[first]\r\na=1\r\n[second]\r\nName = w\u0141x\r\n"));
-    EXPECT_STREQ(iniGetString("w.ini", "first", "a"), ""); // the mark hides the header
+// A byte-order mark is no part of the first line: with it counted, balance.ini lost
+// its first section (episode 1's goal read as 0).
+TEST_F(IniRead, ByteOrderMarksAreSkippedOrRefusedWithAMessage) {
+    std::string bigEndian = "\xFE\xFF";
+    for (char c : std::string("[first]\r\na=1\r\n[second]\r\nb=2\r\n")) {
+        bigEndian += '\0';
+        bigEndian += c;
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* first; // [first] a
+        const char* second;
+    };
+    const Case cases[] = {
+        {"none", "[first]\r\na=1\r\n[second]\r\nb=2\r\n", "1", "2"},
+        {"UTF-8", "\xEF\xBB\xBF[first]\r\na=1\r\n[second]\r\nb=2\r\n", "1", "2"},
+        {"UTF-16LE", utf16(u"[first]\r\na=1\r\n[second]\r\nb=2\r\n"), "1", "2"},
+        {"UTF-16BE", bigEndian, "", ""},
+        {"UTF-32LE", std::string("\xFF\xFE\0\0[", 5), "", ""},
+    };
+    for (const Case& c : cases) {
+        iniRelease();
+        write("m.ini", c.bytes);
+        EXPECT_STREQ(iniGetString("m.ini", "first", "a"), c.first) << c.what;
+        EXPECT_STREQ(iniGetString("m.ini", "second", "b"), c.second) << c.what;
+    }
+    EXPECT_NE(log().find("m.ini is UTF-16 big-endian or UTF-32 text"), std::string::npos);
     // Keys compare low 8 bits; 8-bit results keep the low byte of each unit.
-    EXPECT_STREQ(iniGetString("w.ini", "SECOND", "name"), "w\x41x");
+    write("w.ini", utf16(u"[s]\r\nName = w\u0141x\r\n"));
+    EXPECT_STREQ(iniGetString("w.ini", "S", "name"), "w\x41x");
+}
+
+TEST_F(IniRead, AWriteKeepsTheUtf8MarkAndFindsTheFirstSection) {
+    write("u.ini", "\xEF\xBB\xBF[first]\r\na=1\r\n");
+    iniSetString("u.ini", "first", "a", "5");
+    EXPECT_EQ(read("u.ini"), "\xEF\xBB\xBF[first]\r\na=5\r\n");
 }
 
 TEST_F(IniRead, Utf16UnitWhoseLowByteIsALineEndDoesNotEndTheLine) {

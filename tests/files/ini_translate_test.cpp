@@ -14,9 +14,9 @@ TEST_F(IniTranslate, KeysBeforeAnySectionWithOrWithoutQuotes) {
     EXPECT_EQ(std::u16string(iniTranslate(kTranslationFile, nullptr)), u"");
 }
 
-TEST_F(IniTranslate, WideFileKeepsWholeUnitsAndItsMarkHidesTheFirstLine) {
-    write("data/translation.ini", utf16(u"#FIRST=no\r\n#W=\"Za\u017C\u00F3\u0142\u0107\r\n"));
-    EXPECT_EQ(std::u16string(iniTranslate(kTranslationFile, "#FIRST")), u"");
+TEST_F(IniTranslate, WideFileKeepsWholeUnitsAndItsMarkIsNoPartOfTheFirstLine) {
+    write("data/translation.ini", utf16(u"#FIRST=yes\r\n#W=\"Za\u017C\u00F3\u0142\u0107\r\n"));
+    EXPECT_EQ(std::u16string(iniTranslate(kTranslationFile, "#FIRST")), u"yes");
     EXPECT_EQ(std::u16string(iniTranslate(kTranslationFile, "#W")), u"Za\u017C\u00F3\u0142\u0107");
 }
 

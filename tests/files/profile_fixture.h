@@ -18,7 +18,20 @@ protected:
     }
 
     std::string profilePath() const { return dir_ + "/profile.ini"; }
-    std::string profileText() const { return read(profilePath()); }
+    // The profile's text as saved, without the first line and the end line every save
+    // frames it with.
+    std::string profileText() const { return unframed(read(profilePath())); }
+    std::string backupText() const { return unframed(read(profilePath() + ".bak")); }
+    static std::string unframed(std::string bytes) {
+        const std::string first = std::string(kPrfFirstLine) + "\r\n";
+        const std::string end = std::string(kPrfEndLine) + "\r\n";
+        if (bytes.rfind(first, 0) != 0) return bytes;
+        bytes.erase(0, first.size());
+        if (bytes.size() >= end.size() &&
+            bytes.compare(bytes.size() - end.size(), end.size(), end) == 0)
+            bytes.resize(bytes.size() - end.size());
+        return bytes;
+    }
     // Writes profile.ini (and optionally its backup) as a previous run left them, then loads.
     void restart(std::optional<std::string> main,
                  std::optional<std::string> backup = std::nullopt) {

@@ -40,6 +40,7 @@ TEST_F(ProfileSave, FailingAnyStepKeepsThePreviousProfile) {
         setFileFaultHook([&](FileStep) { return ++step == k; });
         const bool ok = saveNewProgress();
         setFileFaultHook(nullptr);
+        const std::string notice = prfTakeNotice();
 
         // On disk: the old profile, or, when the save said so, the new one; never a part.
         EXPECT_EQ(profileText(), ok ? saved : std::string(kOld)) << "step " << k;
@@ -52,8 +53,9 @@ TEST_F(ProfileSave, FailingAnyStepKeepsThePreviousProfile) {
         EXPECT_EQ(level(), ok ? 2 : 1) << "step " << k;
         if (!ok) {
             ++failures;
-            // The failure was reported, and a later save succeeds.
+            // The failure was reported, to the player too, and a later save succeeds.
             EXPECT_NE(log().find("the previous"), std::string::npos) << "step " << k;
+            EXPECT_NE(notice.find("could not be saved"), std::string::npos) << "step " << k;
             EXPECT_TRUE(saveNewProgress());
             EXPECT_EQ(profileText(), saved);
         }
@@ -63,12 +65,19 @@ TEST_F(ProfileSave, FailingAnyStepKeepsThePreviousProfile) {
 
 TEST_F(ProfileSave, FailedSaveKeepsTheValuesInMemoryForTheNextSave) {
     prfSelect("p");
+    prfTakeNotice();
     setFileFaultHook([](FileStep step) { return step == FileStep::Rename; });
     EXPECT_FALSE(prfSetInt("main", "level", 5));
-    EXPECT_EQ(level(), 5);
+    EXPECT_FALSE(prfSetInt("main", "level", 6));
+    EXPECT_EQ(level(), 6);
+    // The player is told once, however many saves failed since a screen last showed it.
+    const std::string notice = prfTakeNotice();
+    EXPECT_NE(notice.find("Your progress could not be saved"), std::string::npos);
+    EXPECT_EQ(notice.find('\n'), std::string::npos) << notice;
+    EXPECT_EQ(prfTakeNotice(), "");
     setFileFaultHook(nullptr);
     EXPECT_TRUE(prfSave());
-    EXPECT_NE(profileText().find("main_level=5"), std::string::npos);
+    EXPECT_NE(profileText().find("main_level=6"), std::string::npos);
 }
 
 TEST_F(ProfileSave, BackupHoldsTheProfileBeforeTheLastSave) {
@@ -76,5 +85,5 @@ TEST_F(ProfileSave, BackupHoldsTheProfileBeforeTheLastSave) {
     prfSetInt("main", "level", 1);
     const std::string first = profileText();
     prfSetInt("main", "level", 2);
-    EXPECT_EQ(read(profilePath() + ".bak"), first);
+    EXPECT_EQ(backupText(), first);
 }

@@ -173,7 +173,7 @@ TEST_F(Profile, BatchSavesOnceAtTheOutermostCommit) {
     EXPECT_TRUE(prfCommitBatch());
     EXPECT_EQ(profileText(), "[p]\r\nmain_money=50\r\nmain_level=2\r\nmain_name=p\r\n");
     EXPECT_EQ(renames, 2); // the backup of the previous profile, then the profile
-    EXPECT_EQ(read(profilePath() + ".bak"), before);
+    EXPECT_EQ(backupText(), before);
     EXPECT_TRUE(prfCommitBatch()); // unbalanced: nothing to save
 }
 

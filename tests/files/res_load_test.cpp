@@ -1,4 +1,6 @@
 // Whole-file loading, inflation and saving.
+#include <sys/stat.h>
+
 #include "files_fixture.h"
 
 using ResLoad = FilesTest;
@@ -14,6 +16,35 @@ TEST_F(ResLoad, MissingOrEmptyGivesZeroAndNoBuffer) {
     EXPECT_EQ(resLoad("folder", out), 0u);
     EXPECT_EQ(resLoad("", out), 0u);
     EXPECT_EQ(resLoad(nullptr, out), 0u);
+}
+
+// Looked at before opening: a named pipe would block the game until someone wrote to
+// it, and a file far larger than any resource would take the machine's memory.
+TEST_F(ResLoad, OnlyPlainFilesOfSaneSizeAreReadAndTheReasonIsGiven) {
+    std::filesystem::create_directory("folder.ini");
+    ASSERT_EQ(mkfifo("pipe.ini", 0600), 0);
+    write("big.bin", ""); // sparse: no disk space taken
+    std::filesystem::resize_file("big.bin", static_cast<std::uintmax_t>(kResMostBytes) + 1);
+    write("ok.bin", "x");
+    struct Case {
+        const char* name;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"folder.ini", "not a plain file (a folder, pipe or device)"},
+        {"pipe.ini", "not a plain file (a folder, pipe or device)"},
+        {"big.bin", "too large"},
+        {"missing.bin", "file not found"},
+    };
+    for (const Case& c : cases) {
+        ResBuffer out;
+        EXPECT_EQ(resLoad(c.name, out), 0u) << c.name;
+        EXPECT_STREQ(resProblem(c.name), c.problem) << c.name;
+        EXPECT_STREQ(iniGetString(c.name, "s", "k"), "") << c.name;
+    }
+    EXPECT_EQ(resProblem("ok.bin"), nullptr);
+    EXPECT_NE(log().find("pipe.ini is not a plain file"), std::string::npos);
+    EXPECT_NE(log().find("big.bin is too large"), std::string::npos);
 }
 
 TEST_F(ResLoad, PlainFile) {

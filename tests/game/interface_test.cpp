@@ -1,5 +1,6 @@
 #include "base/key_codes.h"
 #include "game/level/interface.h"
+#include "game/level/score.h"
 
 #include <gtest/gtest.h>
 
@@ -99,21 +100,45 @@ TEST_F(InterfaceTest, MoneyCounterClimbsFasterForLargerGapsAndNeverCountsDown) {
     EXPECT_EQ(ui.displayedMoney, 0);
     ui.money = 300;
     ui.Update(25);
-    EXPECT_FLOAT_EQ(ui.displayedMoney, 2.75f); // 25 ms x (300 / 3 + 10) per second
+    EXPECT_DOUBLE_EQ(ui.displayedMoney, 2.75); // 25 ms x (300 / 3 + 10) per second
     cInterface rich(500, 1000);
     rich.money = 3000;
     rich.Update(25);
-    EXPECT_FLOAT_EQ(rich.displayedMoney, 25.25f); // ten times the gap: nine times the pace
+    EXPECT_DOUBLE_EQ(rich.displayedMoney, 25.25); // ten times the gap: nine times the pace
     int calls = 1;
-    while (ui.displayedMoney < 299.5f && calls < 2000) {
+    while (ui.displayedMoney < 300 && calls < 2000) {
         ui.Update(25);
         ++calls;
     }
-    EXPECT_LT(calls, 400); // two calls a step: within 5 s
-    const float shown = ui.displayedMoney;
+    EXPECT_LT(calls, 400);             // two calls a step: within 5 s
+    EXPECT_EQ(ui.displayedMoney, 300); // it stops at the money, never past it
+    const double shown = ui.displayedMoney;
     ui.money = 100;
     ui.Update(25);
     EXPECT_EQ(ui.displayedMoney, shown);
+}
+
+// A float counter stops short of amounts above 2^24 (its steps are lost to rounding),
+// and the day then never ended: the counter must reach every 32-bit amount and the
+// bar conversion end on it.
+TEST_F(InterfaceTest, CounterReachesLargeAmountsAndTheDayEnds) {
+    for (const int32_t money : {(1 << 24) + 1, (1 << 30) + 7, INT32_MAX}) {
+        cInterface ui(500, 1000);
+        ui.money = money;
+        ui.displayedMoney = money - 5.0;
+        sDayScore score;
+        score.money = money;
+        score.conversion = kConversionWaiting;
+        float bar = 0;
+        int steps = 0;
+        for (; steps < 1000 && score.conversion != kConversionDone; ++steps) {
+            ui.Update(25);
+            ConversionStep(score, bar, ui.ShownMoney(), 25);
+        }
+        EXPECT_EQ(score.conversion, kConversionDone) << money;
+        EXPECT_EQ(ui.ShownMoney(), money);
+        EXPECT_LT(steps, 40) << money;
+    }
 }
 
 TEST_F(InterfaceTest, ShownBarFollowsTheMoodBarInThreeSeconds) {

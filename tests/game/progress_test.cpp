@@ -114,11 +114,31 @@ TEST(Progress, MissingAndOutOfRangeKeysReadAsDefaults) {
     Progress().level = 5;
     Progress().money = 99;
     LoadProgress("Bob");
-    EXPECT_EQ(Progress().level, 0); // no main_level: level 0, not 1
+    EXPECT_EQ(Progress().level, 1); // no main_level: the first day, never a day 0
     EXPECT_EQ(Progress().money, 0);
     EXPECT_FLOAT_EQ(Progress().soundVolume, 1.0f);
     EXPECT_FLOAT_EQ(Progress().musicVolume, 0.7f);
     EXPECT_FLOAT_EQ(Progress().tipsPenalty, 0.25f);
+}
+
+// A hand-edited or damaged player section: no episode 0 (a black map and days that end
+// at once), no staff member who never moves or whose speed wraps its 16 bits.
+TEST(Progress, LoadedValuesAreHeldToValidRanges) {
+    ProgressFolder folder("progress_ranges");
+    prfSelect("Bob");
+    prfSetInt("main", "epizode", 9);
+    prfSetInt("main", "level", -3);
+    prfSetInt("main", "popularity", -50);
+    prfSetInt("maid", "spped", 100000);
+    prfSetInt("doorman", "speed", -4);
+    LoadProgress("Bob");
+    const cProgress& p = Progress();
+    EXPECT_EQ(p.epizode, 4);
+    EXPECT_EQ(p.level, 1);
+    EXPECT_EQ(p.popularity, 0);
+    EXPECT_EQ(p.maidSpeed, INT16_MAX);
+    EXPECT_EQ(p.doormanSpeed, 90); // the base speed a new episode gives
+    EXPECT_EQ(p.MirraSpeed, 120);
 }
 
 TEST(Progress, OverlongTextsAreCutToTheirFields) {

@@ -144,9 +144,9 @@ TEST_F(ScoreTest, AFullBarPaysTenBonusesWhileDrainingInFourSeconds) {
     EXPECT_EQ(score.money, 500);
     EXPECT_EQ(paidAtStep.back(), 159); // the last one just before the bar is empty
     // The conversion waits until the counter shows the money.
-    EXPECT_EQ(ConversionStep(score, full, 499.0f, 25), 0);
+    EXPECT_EQ(ConversionStep(score, full, 499, 25), 0);
     EXPECT_EQ(score.conversion, kConversionWaiting);
-    ConversionStep(score, full, 499.6f, 25);
+    ConversionStep(score, full, 500, 25);
     EXPECT_EQ(score.conversion, kConversionDone);
 }
 

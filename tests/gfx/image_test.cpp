@@ -2,7 +2,12 @@
 #include "gfx/image.h"
 #include "gfx_test_support.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <utility>
 
 namespace {
 // The 4 x 2 source picture in 5-6-5: red, green, blue, black / white, grey 7,
@@ -130,9 +135,41 @@ TEST_F(Images, BrokenFilesAreRefusedCleanly) {
         EXPECT_EQ(s->width, 0) << name;
         EXPECT_EQ(s->pixels, nullptr) << name;
         ASSERT_EQ(capturedMessages().size(), 1u) << name;
-        EXPECT_EQ(capturedMessages()[0].caption, "file not found") << name;
+        // A file that is there is never "not found".
+        const std::string expected = std::strcmp(name, "no_such_file.tga") == 0 ? "file not found"
+                                     : std::strstr(name, "_empty.")             ? "empty"
+                                                                    : "cannot be decoded";
+        EXPECT_EQ(capturedMessages()[0].caption, expected) << name;
         EXPECT_EQ(capturedMessages()[0].text, path) << name;
         grDraw(0, 0, s, 0); // an empty sprite draws nothing
+    }
+}
+
+// Pictures whose header claims more than their data holds, and paths that are no plain
+// file (a folder; a named pipe, which would block the game if it were opened).
+TEST_F(Images, LyingHeadersAndOddFilesAreRefusedWithTheirReason) {
+    std::ifstream in(fixture("colour.jpg"), std::ios::binary);
+    std::string jpeg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    jpeg.replace(frame + 5, 4, "\x20\x00\x20\x00"); // 8192 x 8192 in a file of a few hundred bytes
+    const auto huge = logDir / "huge.jpg";
+    std::ofstream(huge, std::ios::binary) << jpeg;
+    const auto folder = logDir / "folder.tga";
+    std::filesystem::create_directories(folder);
+    const auto pipe = logDir / "pipe.tga";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {huge, "cannot be decoded"},
+        {folder, "not a plain file (a folder, pipe or device)"},
+        {pipe, "not a plain file (a folder, pipe or device)"},
+    };
+    for (const auto& [path, reason] : cases) {
+        capturedMessages().clear();
+        sSprite* s = grLoadSprite(path.c_str());
+        EXPECT_EQ(s->width, 0) << path;
+        ASSERT_EQ(capturedMessages().size(), 1u) << path;
+        EXPECT_EQ(capturedMessages()[0].caption, reason) << path;
     }
 }
 

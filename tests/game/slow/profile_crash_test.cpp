@@ -28,7 +28,7 @@ void fillRecord(int i) {
     SetProgressText(p.player, kPlayer);
     p.money = i;
     p.score = 2 * i + 1;
-    p.level = i % 31;
+    p.level = 1 + i % 31; // a day from 1: a loaded day 0 would be held to 1
     p.epizode = 1 + i % 4;
     p.popularity = i % 97;
     p.fake_popularity = i % 13;
