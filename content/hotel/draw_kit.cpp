@@ -41,19 +41,24 @@ void cylinder(cairo_t* cr, double cx, double base, double r, double h, Rgb side,
     fill(cr, top, kInk, 0.5);
 }
 
-void floorShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+void softEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha,
+                 double midAlpha) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
     cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.08, 0.06, 0.1, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 0.7, 0.08, 0.06, 0.1, alpha * 0.7);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.08, 0.06, 0.1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, c.r, c.g, c.b, alpha * midAlpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
     cairo_set_source(cr, g);
     cairo_arc(cr, 0, 0, 1, 0, 2 * chars::kPi);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_restore(cr);
+}
+
+void floorShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+    softEllipse(cr, cx, cy, rx, ry, {0.08, 0.06, 0.1}, alpha, 0.7);
 }
 
 void rrect(cairo_t* cr, double x, double y, double w, double h, double r) {

@@ -30,6 +30,10 @@ double box(cairo_t* cr, double x, double base, double w, double d, double h, Rgb
 double box2(cairo_t* cr, double x, double base, double w, double d, double h, Rgb front, Rgb top);
 // An upright cylinder of radius r centred on cx, its base ellipse centred on `base`.
 void cylinder(cairo_t* cr, double cx, double base, double r, double h, Rgb side, Rgb top);
+// A soft ellipse of colour c, `alpha` in the middle, `midAlpha` times that at six
+// tenths of the way out, nothing at the rim.
+void softEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha,
+                 double midAlpha);
 // A soft floor shadow (ellipse) under a piece of furniture.
 void floorShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.28);
 // Rounded rectangle path.

@@ -130,18 +130,7 @@ void wallFootShadow(cairo_t* cr, double x0, double x1, double y, double depth, d
 }
 
 void lightPool(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.96, 0.84, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 0.55, 1.0, 0.94, 0.8, alpha * 0.5);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.94, 0.8, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * chars::kPi);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
+    softEllipse(cr, cx, cy, rx, ry, {1.0, 0.95, 0.82}, alpha, 0.5);
 }
 
 void floorSheen(cairo_t* cr, double x0, double y0, double x1, double y1, double alpha) {
