@@ -3,8 +3,8 @@
 // The scene: a 1600x768 opaque background copied into the world buffer, 100 sprites
 // of 128x256 whose alpha planes are about 40% transparent, 45% opaque and 15% partial,
 // then the 1024x768 view copied to the back buffer. The same sprites are also drawn
-// with a colour key, scaled by 1.25 and mirrored. Ends with one "ratio NAME VALUE"
-// line per goal.
+// with a colour key, scaled by 1.25 and mirrored. The frame's floor is memcpy of the
+// same bytes. Ends with one "ratio NAME VALUE" line per goal.
 #include "bench/sprite_scene.h"
 #include "gfx/blit_plan.h"
 #include "gfx/gfx.h"
@@ -43,7 +43,7 @@ struct Scene : SpriteScene {
     std::vector<uint32_t> pxWorldPixels, pxBackPixels, pxBackgroundPixels;
     std::vector<std::vector<uint32_t>> pxSpritePixels;
 #endif
-    std::vector<uint16_t> memSource, memTarget;
+    std::vector<uint16_t> memSource, memTarget, memBack;
 
     // Present: ours through the platform window, SDL's own pipeline on a second window.
     bool video = false;
@@ -58,6 +58,7 @@ struct Scene : SpriteScene {
 #endif
         memSource.assign(std::size_t(kWorldW) * kWorldH, 0x1234);
         memTarget.assign(std::size_t(kWorldW) * kWorldH, 0);
+        memBack.assign(std::size_t(kViewW) * kViewH, 0);
     }
 
     static uint32_t toArgb(uint16_t c, int a, bool premultiply) {
@@ -307,6 +308,25 @@ void BM_Frame(benchmark::State& st) {
         s.drawView();
     }
 }
+// The memory floor of the frame: the same bytes moved with memcpy, the background into
+// the world, every sprite's whole rectangle into it, then the view out of it.
+void BM_MemcpyFrame(benchmark::State& st) {
+    Scene& s = scene();
+    for (auto _ : st) {
+        std::memcpy(s.memTarget.data(), s.memSource.data(), std::size_t(kWorldW) * kWorldH * 2);
+        for (int i = 0; i < kSprites; ++i) {
+            const auto [left, top] = s.positions[std::size_t(i)];
+            const uint16_t* from = s.alphaSprites[std::size_t(i)]->pixels;
+            for (int y = 0; y < kSpriteH; ++y)
+                std::memcpy(s.memTarget.data() + std::size_t(top + y) * kWorldW + left,
+                            from + std::size_t(y) * kSpriteW, kSpriteW * 2);
+        }
+        for (int y = 0; y < kViewH; ++y)
+            std::memcpy(s.memBack.data() + std::size_t(y) * kViewW,
+                        s.memTarget.data() + std::size_t(y) * kWorldW + kScrollX, kViewW * 2);
+        benchmark::ClobberMemory();
+    }
+}
 void BM_SdlRleFrame(benchmark::State& st) {
     Scene& s = scene();
     for (auto _ : st) {
@@ -386,6 +406,7 @@ BENCHMARK(BM_MirroredSprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlyphsNear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlyphsFar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SdlRleFrame)->Unit(benchmark::kMicrosecond);
 #ifdef HOTEL_HAVE_PIXMAN
 BENCHMARK(BM_PixmanAlphaSprites)->Unit(benchmark::kMicrosecond);
@@ -441,6 +462,7 @@ int main(int argc, char** argv) {
                              t["BM_View"] / t["BM_MemcpyView"]));
     ratio("frame_vs_sdl_rle", "BM_Frame", "BM_SdlRleFrame");
     ratio("frame_vs_pixman", "BM_Frame", "BM_PixmanFrame");
+    ratio("frame_vs_floor", "BM_Frame", "BM_MemcpyFrame");
     ratio("glyphs_far_vs_near", "BM_GlyphsFar", "BM_GlyphsNear");
     ratio("present_vs_sdl", "BM_Present", "BM_SdlPresent");
     ratio("present_band_vs_sdl", "BM_PresentBand", "BM_SdlPresent");

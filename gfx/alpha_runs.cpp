@@ -96,8 +96,8 @@ void buildStream(sAlphaRuns& table, const uint16_t* pixels, int pitch, const uin
     std::size_t visible = 0;
     for (uint16_t run : table.runs)
         if (sAlphaRuns::type(run) != AlphaRunType::Transparent) visible += sAlphaRuns::length(run);
-    table.opaque.reserve(visible + 8);
-    if (alpha) table.opaqueAlpha.reserve(visible + 8);
+    table.opaque.reserve(visible + 16);
+    if (alpha) table.opaqueAlpha.reserve(visible + 16);
     table.opaqueStart.reserve(std::size_t(rows) + 1);
     for (int y = 0; y < rows; ++y) {
         table.opaqueStart.push_back(uint32_t(table.opaque.size()));
@@ -118,8 +118,8 @@ void buildStream(sAlphaRuns& table, const uint16_t* pixels, int pitch, const uin
         }
     }
     table.opaqueStart.push_back(uint32_t(table.opaque.size()));
-    table.opaque.resize(table.opaque.size() + 8, 0);
-    if (alpha) table.opaqueAlpha.resize(table.opaqueAlpha.size() + 8, 0);
+    table.opaque.resize(table.opaque.size() + 16, 0);
+    if (alpha) table.opaqueAlpha.resize(table.opaqueAlpha.size() + 16, 0);
 }
 } // namespace
 

@@ -16,7 +16,7 @@ struct sAlphaRuns {
     std::vector<uint32_t> rowStart; // first run of each row; one extra entry at the end
     // The pixels of the runs that are not transparent, one after the other (with their
     // alpha values for alpha tables), and where each row's part starts, so unscaled draws
-    // read one sequential stream. Eight spare entries at the end allow eight-pixel reads.
+    // read one sequential stream. Sixteen spare entries at the end allow sixteen-pixel reads.
     // Empty when the sprite's pixels may have changed (it became a draw target).
     std::vector<uint16_t> opaque;
     std::vector<uint8_t> opaqueAlpha;

@@ -2,7 +2,8 @@
 //  - the material is resolved once per call into a loop compiled for it;
 //  - source columns are looked up in a table made once per call (scaled or mirrored);
 //  - with an alpha plane, the run table made at load skips transparent runs, copies
-//    opaque runs and blends only the partial ones, eight pixels at a time with SSE2;
+//    opaque runs and blends only the partial ones, sixteen pixels at a time with AVX2
+//    where the processor has it, else eight with SSE2 (gfx/blit_kernels.h);
 //  - colour-key holes of loaded sprites are runs too, skipped whole;
 //  - unscaled draws of loaded sprites read their visible pixels from one sequential
 //    stream kept with the run table (dropped once the sprite is drawn into);
@@ -10,6 +11,7 @@
 //    nearest before it instead of walking the row's runs from its first column;
 //  - rows two ahead are prefetched, since rows lie a whole pitch apart.
 #include "gfx/alpha_runs.h"
+#include "gfx/blit_kernels.h"
 #include "gfx/blit_plan.h"
 #include "gfx/material.h"
 #include "gfx/pixel_op_template.h"
@@ -53,88 +55,17 @@ ColumnMap& scratch() {
     return map;
 }
 
-#if defined(__SSE2__)
-// blend(d, c, k) for eight pixels, with k <= 15 keeping d, k >= 240 taking c, and
-// lanes at or past `lanes` keeping d.
-inline __m128i blend8(__m128i d, __m128i c, __m128i k, int lanes) {
-    const __m128i m5 = _mm_set1_epi16(31), m6 = _mm_set1_epi16(63);
-    const __m128i dr = _mm_srli_epi16(d, 11), cr = _mm_srli_epi16(c, 11);
-    const __m128i dg = _mm_and_si128(_mm_srli_epi16(d, 5), m6);
-    const __m128i cg = _mm_and_si128(_mm_srli_epi16(c, 5), m6);
-    const __m128i db = _mm_and_si128(d, m5), cb = _mm_and_si128(c, m5);
-    const __m128i r =
-        _mm_add_epi16(dr, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(cr, dr), k), 8));
-    const __m128i g =
-        _mm_add_epi16(dg, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(cg, dg), k), 8));
-    const __m128i b =
-        _mm_add_epi16(db, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(cb, db), k), 8));
-    __m128i out = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
-    const __m128i copy = _mm_cmpgt_epi16(k, _mm_set1_epi16(px::kCopyAlpha - 1));
-    out = _mm_or_si128(_mm_and_si128(copy, c), _mm_andnot_si128(copy, out));
-    const __m128i lane = _mm_set_epi16(7, 6, 5, 4, 3, 2, 1, 0);
-    const __m128i keep = _mm_or_si128(_mm_cmplt_epi16(k, _mm_set1_epi16(px::kSkipAlpha + 1)),
-                                      _mm_cmpgt_epi16(lane, _mm_set1_epi16(int16_t(lanes - 1))));
-    return _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, out));
-}
-
-inline __m128i loadAlpha8(const uint8_t* a) {
-    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
-                             _mm_setzero_si128());
-}
-#endif
-
 // Blends target columns [i, end) of a contiguous row (source colour = source pixel,
 // factor from the alpha plane, optionally faded), where the row holds n columns.
 template <bool Fade>
-void blendContiguous(uint16_t* d, const uint16_t* s, const uint8_t* a, int i, int end, int n,
-                     int tintAlpha) {
-#if defined(__SSE2__)
-    const __m128i fade = _mm_set1_epi16(int16_t(tintAlpha));
-    for (; i < end && i + 8 <= n; i += 8) {
-        __m128i k = loadAlpha8(a + i);
-        if constexpr (Fade) k = _mm_srli_epi16(_mm_mullo_epi16(k, fade), 8);
-        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), blend8(dv, sv, k, end - i));
-    }
-#endif
-    for (; i < end; ++i) {
-        const int k = Fade ? (a[i] * tintAlpha) >> 8 : a[i];
-        if (k <= px::kSkipAlpha) continue;
-        d[i] = k >= px::kCopyAlpha ? s[i] : px::blend(d[i], s[i], k);
-    }
+inline void blendContiguous(uint16_t* d, const uint16_t* s, const uint8_t* a, int i, int end, int n,
+                            int tintAlpha) {
+    if (i < end)
+        gfxBlitKernels().blend(d + i, s + i, a + i, end - i, n - i, Fade ? tintAlpha : 256);
 }
 
-// Copies n pixels; short runs (the common case between holes) without a library call.
 inline void copyPixels(uint16_t* d, const uint16_t* s, int n) {
-#if defined(__SSE2__)
-    if (n < 16) {
-        int i = 0;
-        for (; i + 8 <= n; i += 8)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
-        for (; i < n; ++i)
-            d[i] = s[i];
-        return;
-    }
-#endif
-    std::memcpy(d, s, std::size_t(n) * 2);
-}
-
-// Colour-key copy of a contiguous row: value-0 source pixels keep the target.
-void keyCopyContiguous(uint16_t* d, const uint16_t* s, int n) {
-    int i = 0;
-#if defined(__SSE2__)
-    for (; i + 8 <= n; i += 8) {
-        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        const __m128i hole = _mm_cmpeq_epi16(sv, _mm_setzero_si128());
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
-                         _mm_or_si128(_mm_and_si128(hole, dv), _mm_andnot_si128(hole, sv)));
-    }
-#endif
-    for (; i < n; ++i)
-        if (s[i]) d[i] = s[i];
+    gfxBlitKernels().copy(d, s, n);
 }
 
 // Calls f(type, ia, ib) for each run of a source row that meets the call's source
@@ -181,12 +112,12 @@ void blendGathered(const sBlitPlan& p, const RowPointers& r, const int* cols, in
     static std::vector<uint16_t> pixels;
     static std::vector<uint8_t> alphas;
     const int len = ib - ia;
-    if (pixels.size() < std::size_t(len) + 8) {
-        pixels.resize(std::size_t(len) + 8);
-        alphas.resize(std::size_t(len) + 8);
+    if (pixels.size() < std::size_t(len) + 16) { // the wide steps read up to 16 past len
+        pixels.resize(std::size_t(len) + 16);
+        alphas.resize(std::size_t(len) + 16);
     }
     uint16_t* d;
-    int room; // target columns from d to the row's end, which the eight-pixel steps may touch
+    int room; // target columns from d to the row's end, which the wide steps may touch
     if (!p.flipX) {
         for (int k = 0; k < len; ++k) {
             pixels[std::size_t(k)] = r.src[cols[ia + k]];
@@ -240,6 +171,14 @@ inline void prefetchRow(const sBlitPlan& p, int j, int n) {
 #else
     (void)p, (void)j, (void)n;
 #endif
+}
+
+// The same for the target row alone, where the source is the run table's stream, which
+// is read in order and prefetched by the hardware.
+inline void prefetchTargetRow(const sBlitPlan& p, int j, int n) {
+    const char* d = reinterpret_cast<const char*>(p.targetRow(j) + p.x0);
+    for (int b = 0; b < n * 2; b += 64)
+        __builtin_prefetch(d + b, 1);
 }
 
 // Copies the opaque runs of one row between source columns c0 and c1 to dst (the
@@ -304,6 +243,7 @@ void blitCopy(const sBlitPlan& p) {
         const int sy = p.sourceRow(j);
         const RowPointers r = rowPointers(p, j, sy);
         if (holeRuns && map.contiguous && p.keyRuns->hasStream()) {
+            if (j + 2 < p.rows()) prefetchTargetRow(p, j + 2, n);
             copyOpaqueRuns(*p.keyRuns, p.frameRow + sy, cols[0], cols[0] + n, r.dst);
         } else if (holeRuns) {
             if (j + 2 < p.rows()) prefetchRow(p, j + 2, n);
@@ -320,9 +260,9 @@ void blitCopy(const sBlitPlan& p) {
         } else if (map.contiguous) {
             const uint16_t* s = r.src + cols[0];
             if (p.mat.holes)
-                keyCopyContiguous(r.dst, s, n);
+                gfxBlitKernels().keyCopy(r.dst, s, n);
             else
-                std::memcpy(r.dst, s, std::size_t(n) * 2);
+                copyPixels(r.dst, s, n);
         } else if (p.mat.holes) {
             for (int i = 0; i < n; ++i) {
                 const uint16_t s = r.src[cols[i]];
@@ -347,6 +287,7 @@ template <int Alpha, int Color> void blitRuns(const sBlitPlan& p) {
         const int sy = p.sourceRow(j);
         const RowPointers r = rowPointers(p, j, sy);
         if (kSimd && map.contiguous && p.runs->hasStream()) {
+            if (j + 2 < p.rows()) prefetchTargetRow(p, j + 2, n);
             alphaRowFromStream<Alpha == kAlphaPlaneConst>(*p.runs, p.frameRow + sy, cols[0],
                                                           cols[0] + n, r.dst, p.mat.tintAlpha);
             continue;

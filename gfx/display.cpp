@@ -4,6 +4,7 @@
 #include "base/app_services.h"
 #include "files/ini.h"
 #include "files/log.h"
+#include "gfx/blit_kernels.h"
 #include "gfx/gfx_state.h"
 #include "gfx/sprite_internal.h"
 #include "platform/window.h"
@@ -14,6 +15,7 @@ void grInit(int width, int height, int bits, uint32_t flags, void* window) {
     if (back && back->surface && back->width == width && back->height == height &&
         bits == st.bits && int32_t(flags) == st.mode)
         return;
+    gfxBlitKernels(); // chooses the row loops for this processor and logs the choice
     st.sync = iniGetInt("game.ini", "main", "sync");
     if (!st.target) {
         auto owned = std::make_unique<sSprite>();

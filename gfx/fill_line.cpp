@@ -1,4 +1,5 @@
 // grFillRect and grLine.
+#include "gfx/blit_kernels.h"
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/gfx_state.h"
@@ -18,21 +19,6 @@ Clip targetClip(const sSprite* t) {
                 std::min<int>(t->rect.bottom, t->fullHeight())};
 }
 
-// floor((d * (255 - a) + c * a) / 256) per channel over a row. Every product fits in
-// 16 bits (63 * 255 * 2 < 65536), so the loop is written on 16-bit lanes for the
-// compiler to vectorise: the translucent fills cover whole screens.
-void blendRow(uint16_t* row, int count, uint16_t c, int a) {
-    const uint16_t keep = uint16_t(255 - a);
-    const uint16_t addR = uint16_t(px::red(c) * a), addG = uint16_t(px::green(c) * a),
-                   addB = uint16_t(px::blue(c) * a);
-    for (int x = 0; x < count; ++x) {
-        const uint16_t d = row[x];
-        const uint16_t r = uint16_t((d >> 11) * keep + addR) >> 8;
-        const uint16_t g = uint16_t(((d >> 5) & 63) * keep + addG) >> 8;
-        const uint16_t b = uint16_t((d & 31) * keep + addB) >> 8;
-        row[x] = uint16_t(r << 11 | g << 5 | b);
-    }
-}
 } // namespace
 
 void grFillRect(int left, int top, int right, int bottom, uint32_t color) {
@@ -49,12 +35,13 @@ void grFillRect(int left, int top, int right, int bottom, uint32_t color) {
     const int tA = px::colorAlpha(color);
     const uint16_t c565 = px::colorTo565(color);
     const int pitch = target->pitch / 2;
+    const sBlitKernels& kernels = gfxBlitKernels();
     for (int y = top; y < bottom; ++y) {
         uint16_t* row = target->pixels + std::ptrdiff_t(y) * pitch;
         if (tA == 0 || tA >= px::kCopyAlpha) {
-            std::fill(row + left, row + right, c565);
+            kernels.fill(row + left, right - left, c565);
         } else {
-            blendRow(row + left, right - left, c565, tA);
+            kernels.fillBlend(row + left, right - left, c565, tA);
         }
     }
 }

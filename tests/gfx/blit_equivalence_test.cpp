@@ -1,5 +1,7 @@
 // The fast blitter against the plain reference loops: thousands of random draws,
-// clipped, scaled and mirrored, with every material, must give identical pixels.
+// clipped, scaled and mirrored, with every material and every set of row loops the
+// processor can run, must give identical pixels.
+#include "gfx/blit_kernels.h"
 #include "gfx_test_support.h"
 
 #include <array>
@@ -47,24 +49,34 @@ protected:
         return a << 24 | rgb;
     }
 
-    // Draws once with the reference loops and once with the fast ones over the same
-    // random target pixels; true when both give the same picture.
+    // Draws once with the reference loops and once with the fast ones through every set
+    // of row loops this processor can run, over the same random target pixels; true when
+    // all give the same picture.
     bool sameBothWays(sSprite* target, sMaterial m, int x, int y, int w, int h, sSprite* s, int sx,
                       int sy, int sw, int sh, uint32_t color, uint32_t time) {
         const int tw = target->width, th = target->height;
         std::vector<uint16_t> start(std::size_t(tw * th));
         for (auto& p : start)
             p = uint16_t(uniform(0, 0xFFFF));
-        std::vector<uint16_t> results[2];
-        for (int pass = 0; pass < 2; ++pass) {
+        auto draw = [&](bool reference) {
             for (int i = 0; i < tw * th; ++i)
                 pixel(target, i % tw, i / tw) = start[std::size_t(i)];
-            gfxUseReferenceBlitter(pass == 0);
+            gfxUseReferenceBlitter(reference);
             grDraw(m, x, y, w, h, s, sx, sy, sw, sh, color, time);
-            results[pass] = pixelsOf(target);
+            gfxUseReferenceBlitter(false);
+            return pixelsOf(target);
+        };
+        const std::vector<uint16_t> reference = draw(true);
+        bool same = true;
+        for (const char* kernels : gfxBlitKernelNames()) {
+            gfxUseBlitKernels(kernels);
+            if (draw(false) != reference) {
+                ADD_FAILURE() << "row loops " << kernels;
+                same = false;
+            }
         }
-        gfxUseReferenceBlitter(false);
-        return results[0] == results[1];
+        gfxUseBlitKernels(gfxBlitKernelNames().front());
+        return same;
     }
 };
 

@@ -1,4 +1,5 @@
 // grFillRect, grLine and grDrawTriangle.
+#include "gfx/blit_kernels.h"
 #include "gfx/pixel_ops.h"
 #include "gfx_test_support.h"
 
@@ -17,26 +18,52 @@ TEST_F(Shapes, FillRectSolidAndBlended) {
     EXPECT_EQ(pixel(t, 4, 1), 0xFFFF);
 }
 
-// The row loop of the blended fill works on 16-bit lanes; every target value under
-// every blending alpha must come out as the plain per-channel formula gives it.
+// The row loops of the blended fill work on 16-bit lanes; with every set of row loops
+// the processor can run, every target value under every blending alpha must come out as
+// the plain per-channel formula gives it, and a row whose length is no multiple of the
+// lane count must end exactly at its right edge.
 TEST_F(Shapes, BlendedFillMatchesThePerChannelFormulaForEveryPixel) {
     const uint32_t colors[] = {0xFF000000u, 0xFFFFFFFFu, 0xFF8040C0u};
-    for (uint32_t color : colors)
-        for (int a : {1, 16, 100, 128, 200, 239}) {
-            sSprite* t = makeTarget(256, 256, 0);
-            for (int v = 0; v < 65536; ++v)
-                pixel(t, v % 256, v / 256) = uint16_t(v);
-            grFillRect(0, 0, 256, 256, (uint32_t(a) << 24) | (color & 0xFFFFFFu));
-            const uint16_t c = px::colorTo565(color);
-            auto ch = [a](int d, int cv) { return (d * (255 - a) + cv * a) >> 8; };
-            for (int v = 0; v < 65536; ++v) {
-                const uint16_t d = uint16_t(v);
-                const uint16_t want =
-                    px::pack(ch(px::red(d), px::red(c)), ch(px::green(d), px::green(c)),
-                             ch(px::blue(d), px::blue(c)));
-                ASSERT_EQ(pixel(t, v % 256, v / 256), want) << "pixel " << v << " alpha " << a;
-            }
+    for (const char* kernels : gfxBlitKernelNames()) {
+        ASSERT_TRUE(gfxUseBlitKernels(kernels));
+        for (uint32_t color : colors)
+            for (int a : {1, 16, 100, 128, 200, 239})
+                for (int right : {256, 251}) {
+                    sSprite* t = makeTarget(256, 256, 0);
+                    for (int v = 0; v < 65536; ++v)
+                        pixel(t, v % 256, v / 256) = uint16_t(v);
+                    grFillRect(0, 0, right, 256, (uint32_t(a) << 24) | (color & 0xFFFFFFu));
+                    const uint16_t c = px::colorTo565(color);
+                    auto ch = [a](int d, int cv) { return (d * (255 - a) + cv * a) >> 8; };
+                    for (int v = 0; v < 65536; ++v) {
+                        const uint16_t d = uint16_t(v);
+                        const uint16_t want = v % 256 >= right
+                                                  ? d
+                                                  : px::pack(ch(px::red(d), px::red(c)),
+                                                             ch(px::green(d), px::green(c)),
+                                                             ch(px::blue(d), px::blue(c)));
+                        ASSERT_EQ(pixel(t, v % 256, v / 256), want)
+                            << kernels << " pixel " << v << " alpha " << a << " right " << right;
+                    }
+                }
+    }
+    gfxUseBlitKernels(gfxBlitKernelNames().front());
+}
+
+// Solid fills of every row length up to a few lane widths: the fill ends at the edge.
+TEST_F(Shapes, SolidFillCoversExactlyItsRowsWithEveryRowLoop) {
+    for (const char* kernels : gfxBlitKernelNames()) {
+        ASSERT_TRUE(gfxUseBlitKernels(kernels));
+        for (int right = 1; right <= 40; ++right) {
+            sSprite* t = makeTarget(44, 3, 0x1111);
+            grFillRect(1, 1, right + 1, 2, 0xFF00FF00);
+            for (int x = 0; x < 44; ++x)
+                for (int y = 0; y < 3; ++y)
+                    ASSERT_EQ(pixel(t, x, y), y == 1 && x >= 1 && x <= right ? 0x07E0 : 0x1111)
+                        << kernels << " right " << right << " at " << x << "," << y;
         }
+    }
+    gfxUseBlitKernels(gfxBlitKernelNames().front());
 }
 
 TEST_F(Shapes, LineBlendsLeavesTheEndPointAndClips) {
