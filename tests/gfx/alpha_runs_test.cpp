@@ -53,7 +53,7 @@ TEST(AlphaRuns, RunsAndStreamMatchAPixelByPixelClassification) {
                       return t != AlphaRunType::Transparent;
                   })));
     }
-    ASSERT_EQ(table->opaque.size(), stream.size() + 8);
+    ASSERT_EQ(table->opaque.size(), stream.size() + 16); // spare entries for sixteen-pixel reads
     EXPECT_TRUE(std::equal(stream.begin(), stream.end(), table->opaque.begin()));
     EXPECT_EQ(table->opaque.capacity(), table->opaque.size()); // held exactly, no spare
 }
