@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/autoplay/bot_skill.h"
 #include "app/shell.h"
 #include "base/key_codes.h"
 #include "game/actors/hero_prototypes.h"
@@ -63,7 +64,7 @@ bool appStartLevelRun(const LevelRunOptions& o) {
     uiLoadMenuResources();
     SetSingleDayRun(true);
     g_autoplay = o.autoplay;
-    g_bot = cBot{};
+    g_bot = cBot(BotPaceForSkill(o.botSkill), o.botSeed);
     g_endWait = 0;
     ReplaceAllScreens(new cLevel());
     return true;

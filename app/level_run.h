@@ -3,6 +3,7 @@
 // player with the episode's new-episode lists plays one day and the run ends
 // with it; nobody's saved progress is read or written. With `--autoplay` the
 // bot clicks through the real input path.
+#include <cstdint>
 #include <string>
 
 struct LevelRunOptions {
@@ -10,7 +11,9 @@ struct LevelRunOptions {
     int day = 1;
     std::string eventsFile;
     bool autoplay = false;
-    bool tips = false; // the tutorial tips show as for a new player
+    bool tips = false;  // the tutorial tips show as for a new player
+    int botSkill = 100; // --bot-skill (app/autoplay/bot_skill.h)
+    uint32_t botSeed = 0;
 };
 
 // Prepares the record and shows the level; false (with a message on stderr) when

@@ -55,6 +55,10 @@ int main(int argc, char** argv) {
                    "with --autoplay: whole games to play (0: until --steps ends the run)");
     cli.add_option("--probe", options.gameBot.probeSteps,
                    "with --autoplay: memory, files and debug lists every N steps");
+    int botSkill = 100;
+    cli.add_option("--bot-skill", botSkill,
+                   "with --autoplay: how well the bot plays, 0 to 100 (default 100)")
+        ->check(CLI::Range(0, 100));
     cli.add_flag("--tips", options.levelRun.tips, "show the tutorial tips in a --level day");
     CLI11_PARSE(cli, argc, argv);
     if (!mapSpec.empty() &&
@@ -74,6 +78,7 @@ int main(int argc, char** argv) {
     }
 
     options.seedGiven = cli.count("--seed") > 0;
+    options.levelRun.botSkill = options.gameBot.botSkill = botSkill;
     options.gameBot.on = options.levelRun.autoplay && options.levelRun.episode == 0;
     if (windowed) options.windowMode = 0;
     if (fullscreen) options.windowMode = 1;

@@ -39,6 +39,7 @@
 #include "files/profile.h"
 #include "game/actors/hero_prototypes.h"
 #include "game/level/cursor.h"
+#include "game/level/level_events.h"
 #include "game/progress/progress.h"
 #include "gfx/display.h"
 #include "gfx/message.h"
@@ -290,9 +291,19 @@ std::unique_ptr<UIWnd> appInit(const AppOptions& options, const WindowSettings& 
     auto root = std::make_unique<UIWnd>();
     appSetRootWindow(root.get());
     if (options.levelRun.episode != 0) { // a developer's single day instead of the menus
-        if (!appStartLevelRun(options.levelRun)) appState().quitPosted = true;
+        LevelRunOptions run = options.levelRun;
+        run.botSeed = seed;
+        if (!appStartLevelRun(run)) appState().quitPosted = true;
     } else {
-        appStartGameBot(options.gameBot);
+        GameBotOptions bot = options.gameBot;
+        bot.botSeed = seed;
+        if (!options.levelRun.eventsFile.empty() &&
+            !OpenEventLog(options.levelRun.eventsFile.c_str())) {
+            std::fprintf(stderr, "hotel: the event log %s cannot be written\n",
+                         options.levelRun.eventsFile.c_str());
+            appState().quitPosted = true;
+        }
+        appStartGameBot(bot);
         root->AddChild(navMake(kNavFirstMenu)); // fills its bar before the loop starts
         if (options.mapEpisode > 0)
             appOpenMapForTesting(options.mapEpisode, options.mapLevel, options.mapScore);

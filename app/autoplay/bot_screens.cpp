@@ -122,7 +122,7 @@ void BotOnLoading(sGameBot& b, UIWnd& top) {
 // The day bot plays; it paces itself in the level's steps, so its click goes out at once.
 void BotOnLevel(sGameBot& b, UIWnd& top) {
     auto& level = static_cast<cLevel&>(top);
-    if (b.screenSteps == 1) b.dayBot = cBot{};
+    if (b.screenSteps == 1) b.dayBot.NewDay();
     int x = 0, y = 0;
     const int kind = b.dayBot.Next(level, x, y);
     if (kind == kBotNothing) return;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/autoplay/bot_probe.h"
+#include "app/autoplay/bot_skill.h"
 #include "app/autoplay/bot_state.h"
 #include "app/shell.h"
 #include "game/map/map.h"
@@ -111,6 +112,7 @@ void appStartGameBot(const GameBotOptions& options) {
     sGameBot& b = GameBot();
     b = sGameBot{};
     b.options = options;
+    b.dayBot = cBot(BotPaceForSkill(options.botSkill), options.botSeed);
     g_running = options.on;
     if (g_running && options.probeSteps > 0) BotProbeStart();
 }

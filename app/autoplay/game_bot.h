@@ -20,6 +20,8 @@ struct GameBotOptions {
     // with the resident memory, open files and the sprite registry, and the sprite
     // and sound debug lists in gerr.log (0: never).
     uint64_t probeSteps = 0;
+    int botSkill = 100; // how well the days are played (app/autoplay/bot_skill.h)
+    uint32_t botSeed = 0;
 };
 
 // Prepares the bot (before the first frame).

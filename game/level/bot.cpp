@@ -1,6 +1,7 @@
 #include "game/level/bot.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/level/cursor.h"
 #include "game/level/interface.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int kStepsBetweenClicks = 6; // a brisk player: four clicks a second
-constexpr int kBusyQueue = 6;          // the heroine has enough to do for now
 constexpr int kViewWidth = 1024;
 constexpr int kScrollMargin = 140;
 
@@ -22,6 +21,7 @@ struct sAction {
     int wx = 0, wy = 0; // world pixels
     eWho who = eWho::Heroine;
     bool valid = false;
+    bool guarded = false; // a click that other things in the hotel may take first
 };
 
 sAction at(int wx, int wy, eWho who) {
@@ -55,22 +55,19 @@ bool guestServedSoon(const cLevel& l, const cHero& g) {
     return false;
 }
 
-sAction wishWork(cLevel& l) {
-    for (int i = 0; i < l.guestsArrived; ++i) {
-        cHero& g = l.guests[i];
-        if (!g.wished || !g.place || guestServedSoon(l, g)) continue;
-        const cCommandTarget* w = g.wished;
-        if (w == &l.vacuum || w == &l.dryClean || w == &l.pillow) return atGuest(g, eWho::Maid);
-        if (w == &l.knight || w == &l.shopWindow || w == &l.suitcase)
-            return atGuest(g, eWho::Doorman);
-        const cObject* o = nullptr;
-        for (int s = 0; s < l.serviceCount; ++s)
-            if (l.services[s] == w) o = l.services[s];
-        if (!o) continue;
-        if (holds(l.heroine, *o)) return atGuest(g, eWho::Heroine);
-        if (!l.heroine.plannedLeft.thing || !l.heroine.plannedRight.thing)
-            return atObject(*o, eWho::Heroine);
-    }
+// The answer to one guest's wish, when the bot can give one now.
+sAction wishAction(cLevel& l, cHero& g) {
+    if (!g.wished || !g.place || guestServedSoon(l, g)) return {};
+    const cCommandTarget* w = g.wished;
+    if (w == &l.vacuum || w == &l.dryClean || w == &l.pillow) return atGuest(g, eWho::Maid);
+    if (w == &l.knight || w == &l.shopWindow || w == &l.suitcase) return atGuest(g, eWho::Doorman);
+    const cObject* o = nullptr;
+    for (int s = 0; s < l.serviceCount; ++s)
+        if (l.services[s] == w) o = l.services[s];
+    if (!o) return {};
+    if (holds(l.heroine, *o)) return atGuest(g, eWho::Heroine);
+    if (!l.heroine.plannedLeft.thing || !l.heroine.plannedRight.thing)
+        return atObject(*o, eWho::Heroine);
     return {};
 }
 
@@ -100,8 +97,11 @@ sAction staffWork(cLevel& l) {
                 return atObject(r, eWho::Maid);
         }
     for (cTree& t : l.trees)
-        if (t.HasSprite() && t.State() > kTreeFresh && !HasCommand(l.maid, kCmdUseObject, &t))
-            return atObject(t, eWho::Maid);
+        if (t.HasSprite() && t.State() > kTreeFresh && !HasCommand(l.maid, kCmdUseObject, &t)) {
+            sAction a = atObject(t, eWho::Maid);
+            a.guarded = true; // a seat, a parasol or a lamp may stand in front
+            return a;
+        }
     return {};
 }
 
@@ -113,7 +113,70 @@ sAction cashWork(cLevel& l) {
               l.reception.sprite.y + l.reception.pileOffsetY, eWho::Heroine);
 }
 
+// The wish to answer: the oldest guest's that the bot notices, or, on a careless
+// look, any one it notices.
+sAction pickWish(cLevel& l, cBot& bot) {
+    std::array<sAction, kGuestPlaces> seen{};
+    int count = 0;
+    for (int i = 0; i < l.guestsArrived && i < kGuestPlaces; ++i) {
+        const sAction a = wishAction(l, l.guests[i]);
+        if (!a.valid) continue;
+        if (bot.Pace().overlookPercent == 0 && bot.Pace().poorOrderPercent == 0) return a;
+        if (!bot.Chance(bot.Pace().overlookPercent)) seen[count++] = a;
+    }
+    if (count == 0) return {};
+    return seen[bot.Chance(bot.Pace().poorOrderPercent) ? bot.Draw(count) : 0];
+}
+
 } // namespace
+
+cBot::cBot(const sBotPace& pace, uint32_t seed) : pace_(pace), random_(seed) {}
+
+void cBot::NewDay() {
+    wait = 0;
+    clicks = 0;
+    seenStep = -1;
+    lastX = lastY = -1;
+    repeats = futileCount = 0;
+}
+
+bool cBot::Futile(int wx, int wy) const {
+    for (int i = 0; i < futileCount; ++i)
+        if (futileX[i] == wx && futileY[i] == wy) return true;
+    return false;
+}
+
+void cBot::NoteClick(int wx, int wy) {
+    if (wx != lastX || wy != lastY) {
+        lastX = wx;
+        lastY = wy;
+        repeats = 0;
+    }
+    if (++repeats >= kFutileRepeats && futileCount < kFutileSpots) {
+        futileX[futileCount] = wx;
+        futileY[futileCount++] = wy;
+    }
+}
+
+int cBot::Draw(int below) {
+    // splitmix64: small, fast and the same on every machine
+    random_ += 0x9E3779B97F4A7C15ull;
+    uint64_t z = random_;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return below > 0 ? static_cast<int>(z % static_cast<uint64_t>(below)) : 0;
+}
+
+bool cBot::Chance(int percent) {
+    return percent > 0 && Draw(100) < percent;
+}
+
+int cBot::Reaction() {
+    const int jitter = pace_.reactionSteps * pace_.jitterPercent / 100;
+    if (jitter <= 0) return pace_.reactionSteps;
+    return pace_.reactionSteps - jitter + Draw(2 * jitter + 1);
+}
 
 int cBot::Next(cLevel& l, int& x, int& y) {
     const int32_t passed = seenStep < 0 ? 1 : l.steps - seenStep;
@@ -128,17 +191,22 @@ int cBot::Next(cLevel& l, int& x, int& y) {
         const cTipWindow& tip = TipWindow();
         x = (tip.x1 + tip.x2) / 2;
         y = (tip.y1 + tip.y2) / 2;
-        wait = kStepsBetweenClicks;
+        wait = Reaction();
         ++clicks;
         return kBotClick;
     }
     if (l.phase != kPhaseDay || !l.iface) return kBotNothing;
     sAction a = deskWork(l);
+    if (a.valid && Chance(pace_.overlookPercent)) a = {};
     if (!a.valid) a = staffWork(l);
-    if (!a.valid && l.heroine.commandCount < kBusyQueue) a = wishWork(l);
+    if (!a.valid && l.heroine.commandCount < pace_.busyQueue) a = pickWish(l, *this);
     if (!a.valid && l.heroine.commandCount < 2) a = cashWork(l);
-    if (!a.valid) return kBotNothing;
-    wait = kStepsBetweenClicks;
+    if (a.valid && Futile(a.wx, a.wy)) a = {};
+    if (!a.valid) {
+        wait = pace_.idleLookSteps;
+        return kBotNothing;
+    }
+    wait = Reaction();
 
     // The staff member takes the order only while selected on the panel.
     const cInterface& ui = *l.iface;
@@ -170,6 +238,7 @@ int cBot::Next(cLevel& l, int& x, int& y) {
         wait = 0;
         return kBotMove;
     }
+    if (a.guarded) NoteClick(a.wx, a.wy);
     ++clicks;
     return kBotClick;
 }

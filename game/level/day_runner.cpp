@@ -18,7 +18,8 @@ constexpr int kStepMs = 25;
 constexpr int kScreenW = 1024, kScreenH = 768;
 } // namespace
 
-cBotDay::cBotDay(const sBotDayOptions& o) : options_(o), bot_(std::make_unique<cBot>()) {
+cBotDay::cBotDay(const sBotDayOptions& o)
+    : options_(o), bot_(std::make_unique<cBot>(o.pace, o.seed)) {
     ResetProgress();
     SetProgressText(Progress().player, "");
     SetNewEpisodeRecord(o.episode);

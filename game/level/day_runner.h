@@ -9,8 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "game/level/bot.h"
+
 class cLevel;
-class cBot;
 class UIWnd;
 struct sSprite;
 
@@ -23,6 +24,7 @@ struct sBotDayOptions {
     int stepsPerDraw = 4;     // logic steps of 25 ms between two drawn frames
     int stepLimit = 48000;    // 20 minutes of game time
     std::string extraObjects; // owned besides the starting list ("a;b;c")
+    sBotPace pace;            // how the bot plays (the default: at full pace)
 };
 
 struct sBotDayResult {

@@ -8,7 +8,19 @@ std::FILE*& logFile() {
     static std::FILE* file = nullptr;
     return file;
 }
+int32_t& eventStep() {
+    static int32_t step = 0;
+    return step;
+}
 } // namespace
+
+void SetEventStep(int32_t step) {
+    eventStep() = step;
+}
+
+int32_t EventStep() {
+    return eventStep();
+}
 
 bool OpenEventLog(const char* path) {
     CloseEventLog();

@@ -8,4 +8,8 @@
 bool OpenEventLog(const char* path);
 void CloseEventLog();
 bool EventLogOpen();
+// The logic step of the running day, for events noticed outside the level's own code
+// (a guest giving up at an object).
+void SetEventStep(int32_t step);
+int32_t EventStep();
 void LogEvent(int32_t step, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -133,6 +133,7 @@ void cLevel::Closing(int ms) {
 
 int cLevel::Update(int ms) {
     ++steps;
+    SetEventStep(steps);
     if (paused) return 1; // the quick pause holds everything still
     refusal.Update(ms);
     UpdateStarSparks(ms);

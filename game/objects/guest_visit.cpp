@@ -3,6 +3,7 @@
 // quickly, does what the object offers and moves on.
 #include "base/text.h"
 #include "game/actors/hero.h"
+#include "game/level/level_events.h"
 #include "game/objects/guest_service.h"
 #include "game/objects/object.h"
 #include "game/objects/object_sounds.h"
@@ -86,6 +87,7 @@ void cObject::Visit(cHero& guest, int ms) {
     if (command.phase == 0) StartVisit(guest, command);
     if (command.phase == 1) {
         if (guest.patienceTotal < guest.patienceElapsed && !guest.CurrentAnim) {
+            LogEvent(EventStep(), "guest gives up %s", name.data());
             VisitGiveUp(guest);
             return;
         }

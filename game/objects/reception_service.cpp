@@ -3,6 +3,7 @@
 #include "game/actors/hero.h"
 #include "game/actors/hero_prototypes.h"
 #include "game/level/cursor.h"
+#include "game/level/level_events.h"
 #include "game/objects/guest_service.h"
 #include "game/objects/object_sounds.h"
 #include "game/objects/reception.h"
@@ -62,6 +63,7 @@ void cReception::Queueing(cHero& guest) {
         guest.direction = kDirStand;
         if (guest.patienceTotal < guest.patienceElapsed) {
             // Gave up in the queue.
+            LogEvent(EventStep(), "guest walks out queueing");
             guest.plannedCount = 0;
             leaveNow(guest);
             --pending; // nobody fetched its key yet: that request goes with it
@@ -84,6 +86,7 @@ bool cReception::AtDesk(cHero& guest, int /*ms*/) {
     if (guest.patienceTotal < guest.patienceElapsed) {
         // Gave up at the desk: the next guest gets the room that was meant
         // for this one, and its door closes again.
+        LogEvent(EventStep(), "guest walks out at the desk");
         if (arrivingGuest && deskGuest) arrivingGuest->target = deskGuest->target;
         if (cRoom* room = roomOf(deskGuest)) room->doorOpen = 0;
         const bool hadPlans = guest.plannedCount > 0;

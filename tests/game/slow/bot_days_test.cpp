@@ -42,6 +42,26 @@ TEST_F(BotDays, ADayReplaysExactlyFromItsSeed) {
     EXPECT_EQ(a.clicks, b.clicks);
 }
 
+TEST_F(BotDays, ASlowCarelessBotReplaysExactlyFromItsSeed) {
+    sBotDayOptions o = options(3, 1, 0, 5);
+    // Slow, jittery, with few orders ahead; overlooks and mixes up wishes.
+    o.pace = {.reactionSteps = 30,
+              .idleLookSteps = 30,
+              .jitterPercent = 33,
+              .busyQueue = 3,
+              .overlookPercent = 15,
+              .poorOrderPercent = 25};
+    const sBotDayResult a = PlayBotDay(o);
+    const sBotDayResult b = PlayBotDay(o);
+    ASSERT_TRUE(a.finished);
+    EXPECT_EQ(a.steps, b.steps);
+    EXPECT_EQ(a.money, b.money);
+    EXPECT_EQ(a.clicks, b.clicks);
+    // The same day at full pace earns more.
+    const sBotDayResult brisk = PlayBotDay(options(3, 1, 0, 5));
+    EXPECT_LT(a.money, brisk.money);
+}
+
 TEST_F(BotDays, ADayThatNobodyPlaysIsLost) {
     for (int episode : {1, 4}) {
         SCOPED_TRACE(episode);
