@@ -1,12 +1,16 @@
 // The balance numbers: data/balance.ini (one section per episode) and the staff's base
 // speeds in data/balance_personal_upgrade.ini.
 //
-// How the numbers play out (episode 1): 6 guests a day, each checks in and makes up to
-// 3 wishes, so about 24 paid services of about 15 on average; the goal asks for 55 % of
-// what a perfect day pays (about 190), the expert goal for 85 % (about 300). Ten working
-// days at about 250 reach the episode's score of 2500. Upgrades bring more guests (their
-// popularity), so later days pay more; later episodes pay more per service, are more
-// demanding (shorter patience and delays) and ask for higher episode scores.
+// How the numbers play out: a guest's patience for a wish is short (the object's wait
+// time plus one or two seconds), so a slow or careless player loses wishes, and only
+// quick service (within the first quarter of the patience) fills the mood bar, whose
+// full bar pays 40 % of the goal at the end of the day. Upgrades bring more guests and
+// more kinds of wishes (up to the episode's cap per guest), and past a third and two
+// thirds of the episode's score the difficulty rule shortens patience and the delay
+// between wishes: the first days of an episode are comfortable, the last ones tense.
+// The goal sits between what a careless and an average player earn, the expert goal
+// just below what a quick player earns; the episode scores ask for about nine days of
+// an average player. scripts/balance measures all of this with the bot.
 #include <string>
 
 #include "content/core/core.h"
@@ -23,11 +27,11 @@ struct EpisodeBalance {
 };
 
 constexpr EpisodeBalance kEpisodes[4] = {
-    {6, 3, 14000, 9000, 46000, 55, 85, 5, 60, 2, "0.06", 10, -8, -5, 30, 20000, 2500, 60000, 15000},
-    {7, 4, 12500, 8500, 42000, 57, 87, 5, 55, 2, "0.07", 12, -9, -6, 35, 18000, 4800, 55000, 14000},
-    {8, 4, 11500, 8000, 40000, 58, 88, 5, 50, 2, "0.08", 12, -10, -6, 40, 17000, 7200, 50000,
+    {8, 2, 10000, 6000, 2000, 60, 85, 5, 75, 4, "0.06", 10, -8, -5, 30, 20000, 3300, 60000, 15000},
+    {9, 3, 10000, 7000, 1500, 72, 100, 5, 75, 4, "0.07", 12, -9, -6, 35, 18000, 6200, 55000, 14000},
+    {10, 3, 10000, 7000, 1000, 68, 96, 5, 75, 4, "0.08", 12, -10, -6, 40, 17000, 9400, 50000,
      13000},
-    {9, 5, 10500, 7500, 38000, 60, 90, 6, 45, 2, "0.08", 14, -10, -7, 45, 16000, 10000, 45000,
+    {11, 4, 10000, 7000, 1000, 55, 70, 6, 75, 4, "0.08", 14, -10, -7, 45, 16000, 13000, 45000,
      12000},
 };
 
@@ -39,32 +43,32 @@ struct ObjectBalance {
 };
 
 constexpr ObjectBalance kObjects[] = {
-    {"reception", {20, 26, 32, 40}, {22000, 20000, 19000, 18000}},
-    {"reception_u", {26, 32, 40, 48}, {26000, 24000, 22000, 21000}},
-    {"coffee", {12, 15, 18, 22}, {20000, 18000, 17000, 16000}},
-    {"coffee_u", {18, 21, 25, 30}, {24000, 22000, 20000, 19000}},
-    {"news", {8, 10, 12, 15}, {18000, 17000, 16000, 15000}},
-    {"news_u", {12, 14, 17, 20}, {22000, 20000, 19000, 18000}},
-    {"phone", {10, 12, 15, 18}, {18000, 17000, 16000, 15000}},
-    {"phone_u", {14, 17, 20, 24}, {22000, 20000, 19000, 18000}},
-    {"kitchen", {20, 24, 28, 34}, {22000, 21000, 20000, 19000}},
-    {"kitchen_u", {26, 30, 35, 42}, {26000, 24000, 23000, 22000}},
+    {"reception", {20, 26, 32, 40}, {24000, 23000, 22500, 22000}},
+    {"reception_u", {26, 32, 40, 48}, {27000, 26000, 25500, 25000}},
+    {"coffee", {12, 15, 18, 22}, {22000, 21000, 20500, 20000}},
+    {"coffee_u", {18, 21, 25, 30}, {25000, 24000, 23500, 23000}},
+    {"news", {8, 10, 12, 15}, {21000, 20000, 19500, 19000}},
+    {"news_u", {12, 14, 17, 20}, {24000, 23000, 22500, 22000}},
+    {"phone", {10, 12, 15, 18}, {21000, 20000, 19500, 19000}},
+    {"phone_u", {14, 17, 20, 24}, {24000, 23000, 22500, 22000}},
+    {"kitchen", {20, 24, 28, 34}, {25000, 24000, 23500, 23000}},
+    {"kitchen_u", {26, 30, 35, 42}, {28000, 27000, 26500, 26000}},
     {"table_for_eat", {4, 5, 6, 8}, {6000, 6000, 5000, 5000}},
     {"table_for_eat_u", {7, 8, 9, 11}, {9000, 9000, 8000, 8000}},
     {"armchair_left", {3, 4, 5, 6}, {6000, 6000, 5000, 5000}},
     {"armchair_right", {3, 4, 5, 6}, {6000, 6000, 5000, 5000}},
     {"armchair_left_u", {6, 7, 8, 10}, {9000, 9000, 8000, 8000}},
     {"armchair_right_u", {6, 7, 8, 10}, {9000, 9000, 8000, 8000}},
-    {"vacuum_cleaner", {10, 12, 14, 17}, {24000, 22000, 21000, 20000}},
-    {"vacuum_cleaner_u", {14, 16, 18, 21}, {28000, 26000, 24000, 23000}},
-    {"dry_clean", {14, 16, 19, 22}, {26000, 24000, 22000, 21000}},
-    {"dry_clean_u", {18, 20, 23, 27}, {30000, 28000, 26000, 25000}},
-    {"pillow", {9, 11, 13, 16}, {22000, 21000, 20000, 19000}},
-    {"pillow_u", {12, 14, 16, 19}, {26000, 24000, 23000, 22000}},
-    {"knight", {15, 18, 21, 25}, {22000, 21000, 20000, 19000}},
-    {"knight_u", {20, 23, 27, 31}, {26000, 25000, 24000, 23000}},
-    {"shopwindow", {22, 26, 30, 35}, {26000, 25000, 24000, 23000}},
-    {"suitcase", {8, 10, 12, 14}, {24000, 22000, 21000, 20000}},
+    {"vacuum_cleaner", {10, 12, 14, 17}, {26000, 25000, 24500, 24000}},
+    {"vacuum_cleaner_u", {14, 16, 18, 21}, {29000, 28000, 27500, 27000}},
+    {"dry_clean", {14, 16, 19, 22}, {27000, 26000, 25500, 25000}},
+    {"dry_clean_u", {18, 20, 23, 27}, {31000, 30000, 29500, 29000}},
+    {"pillow", {9, 11, 13, 16}, {25000, 24000, 23500, 23000}},
+    {"pillow_u", {12, 14, 16, 19}, {28000, 27000, 26500, 26000}},
+    {"knight", {15, 18, 21, 25}, {25000, 24000, 23500, 23000}},
+    {"knight_u", {20, 23, 27, 31}, {29000, 28000, 27500, 27000}},
+    {"shopwindow", {22, 26, 30, 35}, {29000, 28000, 27500, 27000}},
+    {"suitcase", {8, 10, 12, 14}, {26000, 25000, 24500, 24000}},
     {"lamp_1", {0, 0, 0, 0}, {20000, 20000, 20000, 20000}},
     {"lamp_2", {0, 0, 0, 0}, {20000, 20000, 20000, 20000}},
     {"umbrella_1", {0, 0, 0, 0}, {16000, 16000, 16000, 16000}},

@@ -21,13 +21,14 @@ HOTEL_CONTENT_STEP("texts/translation", content::makeTranslation);
 namespace content {
 namespace {
 
-// The score table a first run starts with: ten invented hoteliers, best first.
+// The score table a first run starts with: ten invented hoteliers, best first, from
+// about what a quick player's whole game scores down to a slow player's.
 void makeDefaultScores(Pack& pack) {
     for (int i = 1; i <= 10; ++i) {
         const std::string n = std::to_string(i);
         pack.addIni("data/scores.ini", "default", "name_" + n, "#SCORES_NAME_" + n);
         pack.addIni("data/scores.ini", "default", "score_" + n,
-                    std::to_string(60000 - (i - 1) * 5500));
+                    std::to_string(45000 - (i - 1) * 2500));
     }
 }
 
