@@ -99,6 +99,7 @@ private:
         int x = iniGetInt(spriteFile.c_str(), spriteSection.c_str(), "x");
         int y = iniGetInt(spriteFile.c_str(), spriteSection.c_str(), "y");
         o.hasSprite = true;
+        o.image = image;
         auto key = [&](const char* k) { return iniGetInt(f, s, k); };
         o.area = {key("AreaX1") + x, key("AreaY1") + y, key("AreaX2") + x, key("AreaY2") + y};
         o.blocks =

@@ -5,6 +5,7 @@
 // from their passages) with the engine's own path search; pictures and click boxes lie
 // inside the world; the level's lists stay inside their capacities; every sprite section
 // an object names exists.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "base/text.h"
 #include "files/ini.h"
 #include "game/actors/walk_grid.h"
+#include "game/level/interface.h"
 #include "game/progress/progress.h"
+#include "gfx/sprite.h"
 
 namespace {
 
@@ -67,6 +70,55 @@ void checkInsideWorld(CheckReport& report, const std::string& where, const std::
         report.error(where, what + " (" + std::to_string(r.x1) + ", " + std::to_string(r.y1) +
                                 ")-(" + std::to_string(r.x2) + ", " + std::to_string(r.y2) +
                                 ") leaves the 1600 x 768 world");
+}
+
+// The picture's opaque points, every other pixel of its first frame (the whole
+// rectangle's corners when it has no alpha plane).
+std::vector<std::pair<int, int>> opaquePoints(const HotelObject& o) {
+    std::vector<std::pair<int, int>> points;
+    const int w = o.sprite.x2 - o.sprite.x1, h = o.sprite.y2 - o.sprite.y1;
+    sSprite* s = grLoadSprite(o.image.c_str());
+    if (s && s->alpha && s->width == w && s->height >= h) {
+        for (int y = 0; y < h; y += 2)
+            for (int x = 0; x < w; x += 2)
+                if (s->alpha[y * w + x] > 64) points.emplace_back(o.sprite.x1 + x, o.sprite.y1 + y);
+    } else {
+        for (int y = o.sprite.y1; y < o.sprite.y2; y += 2)
+            for (int x = o.sprite.x1; x < o.sprite.x2; x += 2)
+                points.emplace_back(x, y);
+    }
+    grRelease(s);
+    return points;
+}
+
+// Whether some view of the hotel shows the picture clear of the panel's staff corners
+// (the wide hotel may be scrolled to show it).
+bool seenClearOfCorners(const HotelLayout& l, const HotelObject& o) {
+    const int lastScroll = std::max(0, l.backgroundWidth - 1024);
+    const HotelRect& r = o.sprite;
+    std::vector<std::pair<int, int>> points;
+    for (int s = 0;; s = std::min(lastScroll, s + 4)) {
+        if (!RectOnCornerPanel(r.x1 - s, r.y1, r.x2 - s, r.y2)) return true;
+        if (points.empty()) points = opaquePoints(o);
+        const bool covered = std::any_of(points.begin(), points.end(), [&](const auto& p) {
+            return RectOnCornerPanel(p.first - s, p.second, p.first - s + 1, p.second + 1);
+        });
+        if (!covered) return true;
+        if (s == lastScroll) return false;
+    }
+}
+
+// The floor and the walls lie under everything; every other picture should be seen
+// whole: a seat or a parasol under a corner hides the guests who use it. A warning, as
+// long as the shipped hotels still place some pieces there.
+void checkClearOfPanel(CheckReport& report, const HotelLayout& l, const std::string& where,
+                       const std::string& who, const HotelObject& o) {
+    if (o.name.rfind("floor", 0) == 0 || o.name.rfind("walls", 0) == 0) return;
+    if (seenClearOfCorners(l, o)) return;
+    report.warning(where, who + " picture (" + std::to_string(o.sprite.x1) + ", " +
+                              std::to_string(o.sprite.y1) + ")-(" + std::to_string(o.sprite.x2) +
+                              ", " + std::to_string(o.sprite.y2) +
+                              ") lies under a staff corner of the panel");
 }
 
 // Keys whose values name sprite sections, and where those sections live.
@@ -133,6 +185,7 @@ void checkHotelLayout(CheckReport& report, const HotelLayout& l, const std::stri
         if (o.hasSprite) {
             checkInsideWorld(report, where, who + " picture", o.sprite);
             checkInsideWorld(report, where, who + " click box", o.click);
+            checkClearOfPanel(report, l, where, who, o);
         }
         if (o.hasAccess) checkPoint(report, l, where, who + " access point", o.accessX, o.accessY);
         if (o.hasAdditional)

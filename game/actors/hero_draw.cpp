@@ -27,7 +27,6 @@ struct sViewLayout {
     int handView;
     std::array<ePart, 5> order;
     sPoint16 leftAnchor, rightAnchor; // from the hand corner F
-    bool bodyAlpha;                   // hands and things fade with the body
 };
 
 // Unmirrored views; the mirrored ones draw their partner mirrored.
@@ -36,29 +35,24 @@ constexpr sViewLayout kStanding{
     kViewFront,
     {kLeftHandPart, kRightHandPart, kBodyPart, kLeftThingPart, kRightThingPart},
     {68, 72},
-    {10, 72},
-    true};
+    {10, 72}};
 constexpr sViewLayout kUp{
     kAnimMoveBack,
     kViewBack,
     {kLeftThingPart, kRightThingPart, kLeftHandPart, kRightHandPart, kBodyPart},
     {10, 70},
-    {68, 70},
-    false};
+    {68, 70}};
 constexpr sViewLayout kDown{
     kAnimMoveFront,
     kViewFront,
     {kLeftHandPart, kRightHandPart, kBodyPart, kLeftThingPart, kRightThingPart},
     {68, 72},
-    {10, 72},
-    false};
+    {10, 72}};
 constexpr std::array<ePart, 5> kSideOrder{kRightHandPart, kRightThingPart, kBodyPart, kLeftHandPart,
                                           kLeftThingPart};
-constexpr sViewLayout kLeft{kAnimMoveSide, kViewSide, kSideOrder, {8, 74}, {8, 74}, true};
-constexpr sViewLayout kUpLeft{kAnimMoveBackSide, kViewBackSide, kSideOrder,
-                              {1, 72},           {37, 72},      false};
-constexpr sViewLayout kDownLeft{kAnimMoveFrontSide, kViewFrontSide, kSideOrder,
-                                {37, 72},           {1, 72},        false};
+constexpr sViewLayout kLeft{kAnimMoveSide, kViewSide, kSideOrder, {8, 74}, {8, 74}};
+constexpr sViewLayout kUpLeft{kAnimMoveBackSide, kViewBackSide, kSideOrder, {1, 72}, {37, 72}};
+constexpr sViewLayout kDownLeft{kAnimMoveFrontSide, kViewFrontSide, kSideOrder, {37, 72}, {1, 72}};
 
 struct sViewChoice {
     const sViewLayout* layout;
@@ -122,8 +116,9 @@ public:
         fx_ = static_cast<int>(c.x) - w / 2 + (standing_ ? 3 : 0);
         fy_ = static_cast<int>(c.y) - h + (standing_ ? 1 : 0);
         boxW_ = view.mirrored ? frameWidth(c.standard[kAnimMoveSide]) : 0;
+        // Hands and carried things fade with the body in every view: a guest walking
+        // into its room fades out whole, leaving no sleeves in the doorway.
         bodyAlpha_ = static_cast<int>(c.alpha);
-        partAlpha_ = v.bodyAlpha ? bodyAlpha_ : 255;
         handClock_ = standing_ ? kStandingHandClock : c.walkClock;
         // The doorman's standing picture holds his arms.
         handsShown_ = !(standing_ && named(c, "doorman"));
@@ -157,7 +152,7 @@ private:
             const sHandBlock& hand = part == kLeftHandPart ? c_.leftHand : c_.rightHand;
             const int set = thing ? thing->handPose : kHandPoseFree;
             if (set < 0 || set >= kHandSets) return;
-            DrawIniSpriteInBox(hand.sprites[set][v.handView], partAlpha_, handClock_, fx_, fy_,
+            DrawIniSpriteInBox(hand.sprites[set][v.handView], bodyAlpha_, handClock_, fx_, fy_,
                                boxW_);
             return;
         }
@@ -165,9 +160,9 @@ private:
         const sPoint16 a = part == kLeftThingPart ? v.leftAnchor : v.rightAnchor;
         const cIniSprite& image = thing->image;
         if (view_.mirrored)
-            DrawIniSpriteFlipped(image, partAlpha_, image.clock, fx_ + boxW_ - a.x, fy_ + a.y, 1);
+            DrawIniSpriteFlipped(image, bodyAlpha_, image.clock, fx_ + boxW_ - a.x, fy_ + a.y, 1);
         else
-            DrawSpriteAlpha(image.sprite, partAlpha_, 0, fx_ + a.x + image.x, fy_ + a.y + image.y,
+            DrawSpriteAlpha(image.sprite, bodyAlpha_, 0, fx_ + a.x + image.x, fy_ + a.y + image.y,
                             image.clock);
     }
 
@@ -176,7 +171,7 @@ private:
     bool standing_ = true;
     bool handsShown_ = true;
     int fx_ = 0, fy_ = 0, boxW_ = 0;
-    int bodyAlpha_ = 255, partAlpha_ = 255, handClock_ = 0;
+    int bodyAlpha_ = 255, handClock_ = 0;
 };
 
 void drawShadow(const cHero& c) {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kViewWidth = 1024;
 constexpr int kScrollMargin = 140;
+constexpr int kScrollY = 500; // on the floor's edge strip, above the staff corners
 
 enum class eWho { Heroine, Maid, Doorman };
 
@@ -227,14 +228,14 @@ int cBot::Next(cLevel& l, int& x, int& y) {
     y = a.wy;
     if (x < kScrollMargin && scroll > 0) { // scroll the wide hotel first
         x = 20;
-        y = 600;
+        y = kScrollY;
         wait = 0;
         return kBotMove;
     }
     if (x > kViewWidth - kScrollMargin && l.background.sprite &&
         scroll < l.background.sprite->width - kViewWidth) {
         x = kViewWidth - 20;
-        y = 600;
+        y = kScrollY;
         wait = 0;
         return kBotMove;
     }

@@ -1,5 +1,6 @@
 #include "game/level/falling_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/random.h"
@@ -13,7 +14,8 @@ namespace {
 constexpr float kStartSpeed = 800;
 constexpr int kLetterGap = 2;
 constexpr int kCentreX = 511;
-constexpr int kCentreXWide = 707; // the wide hotel of episode 4
+constexpr int kScreenWidth = 1024;
+constexpr int kSideMargin = 8;
 constexpr int kRestMs = 600;
 constexpr int kSettleDistance = 5;
 constexpr float kSettleSpeed = 30;
@@ -71,7 +73,7 @@ cFallingText::~cFallingText() {
     sndFree(voice);
 }
 
-void cFallingText::Start(int kind, int episode) {
+void cFallingText::Start(int kind) {
     text.fill('\0');
     letters.fill(sFallingLetter{});
     sFont* big = grLoadFont("data/bigfont.jpg", "data/_bigfont.tga");
@@ -92,8 +94,12 @@ void cFallingText::Start(int kind, int episode) {
         l.y = static_cast<float>(-50 - i * 20 * (appRand() % 32767) / 32767);
         widths += l.width;
     }
-    const int total = (widths + kLetterGap * count - 4) / 2;
-    float x = static_cast<float>((episode == 4 ? kCentreXWide : kCentreX) - total);
+    // Centred on the screen; a message too wide for that starts at the left margin
+    // and keeps its end on the screen as far as it can.
+    const int half = (widths + kLetterGap * count - 4) / 2;
+    const int right = kScreenWidth - kSideMargin - (widths + kLetterGap * (count - 1));
+    const int left = std::max(kSideMargin, std::min(kCentreX - half, right));
+    float x = static_cast<float>(left);
     for (int i = 0; i < count; ++i) {
         letters[i].x = x;
         x = static_cast<float>(

@@ -33,7 +33,7 @@ struct sFallingLetter {
     uint8_t character = 0;
     int32_t width = 0, height = 0;
     int32_t state = kLetterIdle;
-    float x = 0, y = 0; // world pixels
+    float x = 0, y = 0; // screen pixels
     int32_t ground = 384;
     float gravity = 98.0f;
     float speed = 0;
@@ -47,9 +47,10 @@ public:
     cFallingText(const cFallingText&) = delete;
     cFallingText& operator=(const cFallingText&) = delete;
 
-    // Lays the kind's message out centred on world x 511 (707 in episode 4), plays
-    // its sound and sets every letter falling.
-    void Start(int kind, int episode);
+    // Lays the kind's message out centred on the screen (x 511) and inside it, plays
+    // its sound and sets every letter falling. The level draws it over the visible
+    // part of the hotel, so it stays centred however the wide hotel is scrolled.
+    void Start(int kind);
     void Update(int ms);
     void Draw() const;
 

@@ -1,10 +1,10 @@
 #include "game/level/interface.h"
-#include "base/key_codes.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "base/key_codes.h"
 #include "files/ini.h"
 #include "game/level/owned_lists.h"
 #include "game/level/sound_at.h"
@@ -19,6 +19,8 @@ constexpr uint32_t kLeftButton = 1;
 constexpr uint32_t kEscape = 27;
 constexpr int kCornerRadiusSquared = 22026;
 constexpr int kMaidCentreX = 26, kPorterCentreX = 998, kCornerCentreY = 744;
+// The corner discs are drawn a few pixels wider than the circles that select.
+constexpr int kRimRadiusSquared = 152 * 152;
 constexpr int kIconPressDepth = 2;
 constexpr float kBarFollowPerMs = 0.5f / 3000.0f;
 constexpr double kCountedWithin = 0.5;
@@ -150,6 +152,29 @@ bool cInterface::IconInside(int icon, int px, int py) const {
     int ix, iy, w, h;
     if (!IconFrame(icon, ix, iy, w, h)) return false;
     return px > ix && px < ix + w && py > iy && py < iy + h;
+}
+
+bool RectOnCornerPanel(int x1, int y1, int x2, int y2) {
+    if (x2 <= x1 || y2 <= y1) return false;
+    for (int cx : {kMaidCentreX, kPorterCentreX}) {
+        // The rectangle's point nearest the corner's centre.
+        const int nx = std::clamp(cx, x1, x2 - 1), ny = std::clamp(kCornerCentreY, y1, y2 - 1);
+        if (squaredDistance(nx, ny, cx, kCornerCentreY) < kRimRadiusSquared) return true;
+    }
+    return false;
+}
+
+bool cInterface::Covers(int px, int py) const {
+    if (RectOnCornerPanel(px, py, px + 1, py + 1)) return true;
+    for (int i = 0; i < kSkillIcons; ++i)
+        if (iconVisible[i] && IconInside(i, px, py)) return true;
+    for (const cIniSprite* plate : {&cash, &menuClients, &barFilled}) {
+        if (!plate->sprite) continue;
+        if (px >= plate->x && px < plate->x + plate->sprite->width && py >= plate->y &&
+            py < plate->y + plate->sprite->height)
+            return true;
+    }
+    return false;
 }
 
 int cInterface::MouseMove(uint32_t buttons, int32_t p) {

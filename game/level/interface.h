@@ -36,6 +36,9 @@ enum eSkillIcon {
 // Staff corners: points strictly inside the circle of the corner's centre.
 bool InMaidCircle(int x, int y);
 bool InPorterCircle(int x, int y);
+// Whether any screen point of the rectangle [x1, x2) x [y1, y2) lies on a corner
+// panel as drawn, its rim included (a little wider than the circles that select).
+bool RectOnCornerPanel(int x1, int y1, int x2, int y2);
 
 class cInterface : public UIBaseMenu {
 public:
@@ -57,6 +60,9 @@ public:
     // The screen rectangle of a skill icon's frame (for hints and the bot).
     bool IconFrame(int icon, int& x, int& y, int& w, int& h) const;
     bool IconInside(int icon, int px, int py) const;
+    // True when a screen point lies on the panel: a staff corner with its rim, a skill
+    // icon, or the money, mood-bar and guest-counter plates.
+    bool Covers(int px, int py) const;
 
     sFont* ifaceFont = nullptr;
     std::array<int16_t, kIconPressSlots> iconPress{};

@@ -270,6 +270,7 @@ private:
 
     // Drawing (level_draw.cpp).
     void DrawWorld();
+    void DrawMessages() const;
     void DrawSky();
     void DrawViewArrows() const;
     void DrawDoorSign(const cRoom& room) const;

@@ -1,6 +1,6 @@
 // The level's frame: the hotel into the world buffer (background, episode-1 sky,
-// every item by depth with its task marks, sparks and the repair cloud, texts),
-// the visible part onto the screen, the panel and the fade-in.
+// every item by depth with its task marks, sparks and the repair cloud, praise),
+// the visible part onto the screen, the falling messages, the panel and the fade-in.
 #include <algorithm>
 
 #include "game/level/effects.h"
@@ -90,19 +90,27 @@ void cLevel::DrawWorld() {
         marks[i]->plannedCount = 0;
     markCount = 0;
 
+    if (phase == kPhaseDay) {
+        DrawFlyingPops();
+        DrawFloatingNumbers();
+        DrawPraise();
+    } else if (phase == kPhaseClosing) {
+        DrawFloatingNumbers();
+    }
+}
+
+// The falling messages belong to the screen, not to a place in the hotel: drawn over
+// the visible part, they stay centred however far the wide hotel is scrolled.
+void cLevel::DrawMessages() const {
     switch (phase) {
     case kPhaseIntro:
         readyText.Draw();
         goText.Draw();
         break;
     case kPhaseDay:
-        DrawFlyingPops();
-        DrawFloatingNumbers();
         goalText.Draw();
-        DrawPraise();
         break;
     case kPhaseClosing:
-        DrawFloatingNumbers();
         finalText.Draw();
         break;
     default:
@@ -131,6 +139,7 @@ int cLevel::Draw() {
     const int scroll = static_cast<int>(LevelScrollX());
     grDraw(MAT_COPY, 0, 0, kViewWidth, kViewHeight, world, scroll, 0, kViewWidth, kViewHeight,
            0xFFFFFFFFu, 0);
+    DrawMessages();
     DrawViewArrows();
     iface->DrawPanel(guestsShown, score.goal, balance.guestsToday);
     if (phase == kPhaseIntro && time < 2000) {

@@ -190,11 +190,16 @@ bool cLevel::ClickDeskGuest(int wx, int wy) {
     const int first = std::min<int>(heroine.commandCount, heroine.commandCount > 1 ? 2 : 1);
     for (int i = 0; i < first; ++i)
         if (heroine.commands[i].kind == kCmdHandKey) return false;
-    if (hits(reception, wx, wy) || !d->HitTest(packPoint(wx, wy)) || d->moving) return false;
+    if (!d->HitTest(packPoint(wx, wy)) || d->moving) return false;
     const sCommand* last = LastCommand(heroine);
     const bool fetching = last && last->kind == kCmdUseObject && last->object == &reception &&
                           last->phase == kKeyPhase;
-    if (CursorIsKey() || fetching) {
+    const bool keyReady = CursorIsKey() || fetching;
+    // The guest stands in front of the desk, its head and shoulders over the desk's
+    // picture: with a key on its way any click on the guest gives it; without one a
+    // click where the two overlap is the desk's (it fetches a key).
+    if (!keyReady && hits(reception, wx, wy)) return false;
+    if (keyReady) {
         if (!d->target && chosenRoom >= 0) {
             d->target = &rooms[chosenRoom];
             chosenRoom = -1;

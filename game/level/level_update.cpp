@@ -21,7 +21,9 @@ void OnLevelFinished(cLevel& level);
 namespace {
 
 constexpr int kScrollEdge = 100;
-constexpr int kScrollBelowY = 580;
+// The edge strips scroll below the line of the room doors, so that aiming at a door
+// near the edge never moves it away, and down to the panel, which never scrolls.
+constexpr int kScrollBelowY = 400;
 
 sPostedOutcome takeOutcome(cObject& o) {
     sPostedOutcome out;
@@ -109,14 +111,14 @@ void cLevel::ConversionStep(int ms) {
 
 void cLevel::Closing(int ms) {
     const int32_t withCash = score.money + reception.pile.amount;
-    if (withCash >= score.goal && !goalText.Started()) goalText.Start(kFallGoal, episode);
+    if (withCash >= score.goal && !goalText.Started()) goalText.Start(kFallGoal);
     ConversionStep(ms);
     Accounting();
     if (!finalText.Started()) {
         if (goalText.Ended())
-            finalText.Start(kFallLevelUp, episode);
+            finalText.Start(kFallLevelUp);
         else if (score.money + reception.pile.amount < score.goal)
-            finalText.Start(kFallLose, episode);
+            finalText.Start(kFallLose);
     }
     if (finalText.Ended() && score.conversion == kConversionDone) {
         score.money += reception.pile.amount;
@@ -147,7 +149,7 @@ int cLevel::Update(int ms) {
     floor.Update(ms);
     walls.Update(ms);
     CountSuitcases();
-    if (episode == 4 && mouseY > kScrollBelowY) EdgeScroll(ms);
+    if (episode == 4 && mouseY > kScrollBelowY && !iface->Covers(mouseX, mouseY)) EdgeScroll(ms);
 
     UIWnd::Update(ms); // the children; the panel ends the walk
     for (cFallingText* t : {&goalText, &readyText, &goText, &finalText})
@@ -189,8 +191,8 @@ void cLevel::CountSuitcases() {
     suitcase.count = std::max(0, bags);
 }
 
-// The wide hotel scrolls while the mouse rests near the left or right edge, faster the
-// nearer it is.
+// The wide hotel scrolls while the mouse rests near the left or right edge of the floor,
+// faster the nearer it is.
 void cLevel::EdgeScroll(int ms) {
     float scroll = LevelScrollX();
     if (mouseX < kScrollEdge) scroll -= static_cast<float>((kScrollEdge - mouseX) * ms * 4 / 1000);
@@ -209,8 +211,8 @@ void cLevel::UpdateDrawList(int ms) {
 void cLevel::IntroStep(int ms) {
     StaffMovement(ms);
     UpdateDrawList(ms);
-    if (dayClock == 0 && !readyText.Started()) readyText.Start(kFallGetReady, episode);
-    if (readyText.Ended() && !goText.Started()) goText.Start(kFallGo, episode);
+    if (dayClock == 0 && !readyText.Started()) readyText.Start(kFallGetReady);
+    if (readyText.Ended() && !goText.Started()) goText.Start(kFallGo);
     dayClock += ms;
     if (readyText.Ended() && goText.Ended()) {
         dayClock = 0;
@@ -231,7 +233,7 @@ void cLevel::DayStep(int ms) {
     GuestSpacing();
     ScheduleGuests(ms);
     UpdateFlyingPops(ms);
-    if (score.money >= score.goal && !goalText.Started()) goalText.Start(kFallGoal, episode);
+    if (score.money >= score.goal && !goalText.Started()) goalText.Start(kFallGoal);
 }
 
 // The two lamps are lit together: both count the larger use, and once lit neither waits

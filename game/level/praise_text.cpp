@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/random.h"
+#include "game/level/level_scroll.h"
 #include "game/level/text_narrow.h"
 #include "gfx/font.h"
 
@@ -13,6 +14,8 @@ constexpr int kShakesBeforeStill = 7;
 constexpr int kStillFor = 225;
 constexpr int kFadeFor = 500;
 constexpr int kShakeRange = 8;
+constexpr int kViewWidth = 1024, kViewHeight = 768;
+constexpr int kGlyphOverhang = 10; // glyph pictures reach past their advance widths
 
 struct PraiseState {
     std::array<cPraiseText, kPraiseCount> texts{};
@@ -23,6 +26,23 @@ struct PraiseState {
 PraiseState& state() {
     static PraiseState state;
     return state;
+}
+
+// The widest and tallest the text draws in either font.
+void textSize(const PraiseState& s, const char* text, int& w, int& h) {
+    w = h = 0;
+    for (const sFont* f : {s.plain, s.glow}) {
+        if (!f) continue;
+        w = std::max(w, grTextWidth(f, text));
+        h = std::max(h, grTextHeight(f));
+    }
+}
+
+// A centre for the text, as near the asked one as keeps the whole word, shaking
+// included, inside the visible part of the hotel.
+int clampCentre(int centre, int low, int high, int size) {
+    const int half = size / 2 + kShakeRange / 2 + kGlyphOverhang;
+    return std::max(low + half, std::min(centre, high - half));
 }
 
 uint32_t white(int alpha) {
@@ -61,6 +81,11 @@ void SpawnPraise(const char* key, int x, int y) {
     *free = cPraiseText{};
     TranslateNarrow(key, free->text.data(), free->text.size());
     free->state = kPraiseShaking;
+    int w = 0, h = 0;
+    textSize(s, free->text.data(), w, h);
+    const int left = static_cast<int>(LevelScrollX());
+    x = clampCentre(x, left, left + kViewWidth, w);
+    y = clampCentre(y, 0, kViewHeight, h);
     free->homeX = free->x = x;
     free->homeY = free->y = y;
     free->plain = s.plain;

@@ -3,8 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/level/level_scroll.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
+
+namespace {
+constexpr int kViewWidth = 1024, kViewHeight = 768;
+constexpr float kLargestPulse = 1.1f;
+constexpr int kEdgeMargin = 2; // kept clear between a cloud and the picture's edge
+} // namespace
 
 float PulseScale(int pulse) {
     return 1.0f + 0.1f * std::sin(static_cast<float>(pulse) * 4 * 8 * 1.57f);
@@ -69,4 +76,37 @@ void CopyIniSprite(cIniSprite& to, const cIniSprite& from) {
     ReleaseIniSprite(to);
     to = from;
     if (to.sprite) grAddRef(to.sprite);
+}
+
+void sCloudExtent::Add(const sSprite* sprite, int dx, int dy, bool pulses) {
+    if (!sprite) return;
+    // A pulse stretches the picture about its centre by up to a tenth.
+    const int gw =
+        pulses ? static_cast<int>(static_cast<float>(sprite->width) * (kLargestPulse - 1) / 2) + 1
+               : 0;
+    const int gh =
+        pulses ? static_cast<int>(static_cast<float>(sprite->height) * (kLargestPulse - 1) / 2) + 1
+               : 0;
+    const int l = dx - gw, t = dy - gh, r = dx + sprite->width + gw, b = dy + sprite->height + gh;
+    if (empty) {
+        x1 = l, y1 = t, x2 = r, y2 = b;
+        empty = false;
+        return;
+    }
+    x1 = std::min(x1, l), y1 = std::min(y1, t), x2 = std::max(x2, r), y2 = std::max(y2, b);
+}
+
+void sCloudExtent::Add(const cIniSprite& d, int dx, int dy) {
+    if (d.empty() || !d.sprite) return;
+    Add(d.sprite, d.x + dx, d.y + dy);
+}
+
+void KeepCloudInView(int& x, int& y, const sCloudExtent& extent) {
+    if (extent.empty) return;
+    const int left = static_cast<int>(LevelScrollX()) + kEdgeMargin;
+    const int right = left - kEdgeMargin + kViewWidth - kEdgeMargin;
+    x = std::max(x, left - extent.x1);
+    x = std::min(x, right - extent.x2);
+    y = std::max(y, kEdgeMargin - extent.y1);
+    y = std::min(y, kViewHeight - kEdgeMargin - extent.y2);
 }

@@ -25,6 +25,19 @@ void DrawTintedAt(const cIniSprite& d, int dx, int dy, bool mirror, uint32_t col
 // The descriptor at its own position plus (dx, dy), plain, mirrored by its flip.
 void DrawPlainAt(const cIniSprite& d, int dx, int dy);
 
+// The box a cloud covers, relative to the point it is drawn at: grown by each piece
+// drawn with it; a pulsing piece counts at its largest.
+struct sCloudExtent {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool empty = true;
+    void Add(const sSprite* sprite, int dx, int dy, bool pulses = false);
+    void Add(const cIniSprite& d, int dx, int dy);
+};
+// Moves the point (x, y) a cloud is drawn at so that its extent lies inside the
+// visible part of the hotel (1024 x 768 from the level's scroll offset): a cloud of
+// a room at the picture's edge is never cut.
+void KeepCloudInView(int& x, int& y, const sCloudExtent& extent);
+
 // Releases a descriptor's sprite and empties it.
 void ReleaseIniSprite(cIniSprite& d);
 // LoadIniSprite after releasing what the descriptor held.

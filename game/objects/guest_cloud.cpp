@@ -102,6 +102,17 @@ bool PatienceThrobPeak(int t) {
 }
 
 void DrawGuestCloud(cHero& guest, int x, int y, uint32_t c) {
+    sCloudExtent extent;
+    extent.Add(guest.cloudSprite, 0, 0, true);
+    extent.Add(guest.progressSprite, kRingDx, kRingDy, true);
+    extent.Add(guest.taskCloudOutline, 0, 0);
+    if (guest.inRoom) {
+        extent.Add(guest.wishesAvatarCloud, 0, 0);
+        extent.Add(guest.wishesStroke, kStrokeDx, kStrokeDy);
+    }
+    if (const auto* wished = dynamic_cast<const cObject*>(guest.wished))
+        extent.Add(wished->taskIcon, 0, 0);
+    KeepCloudInView(x, y, extent);
     if (guest.direction == kDirStand) {
         guest.markerX = static_cast<int16_t>(x + kMarkerOffset);
         guest.markerY = static_cast<int16_t>(y + kMarkerOffset);

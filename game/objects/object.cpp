@@ -152,7 +152,13 @@ int cObject::HitTest(int32_t point) {
 
 void cObject::DrawRepairCloud(sSprite* icon, uint32_t color) {
     const bool shop = asciiEqualNoCase(inHand.type.data(), "shop");
-    const int ax = sprite.x + (shop ? 5 : 0), ay = sprite.y + (shop ? 50 : 0);
+    int ax = sprite.x + (shop ? 5 : 0), ay = sprite.y + (shop ? 50 : 0);
+    sCloudExtent extent;
+    extent.Add(cloudOutline, -4, -5);
+    extent.Add(cloud, -5, -5);
+    extent.Add(progressRing, 0, 0, true);
+    extent.Add(icon, 2, 0);
+    KeepCloudInView(ax, ay, extent);
     float r = BreakFraction();
     if (r == 1.0f) r = 0.99f;
     if (hover) DrawTintedAt(cloudOutline, ax - 4, ay - 5, false, color);

@@ -230,7 +230,11 @@ void cRoom::DrawCleanCloud() {
     sCleanCloudSpot spot = kDefaultCleanSpot;
     for (const sCleanCloudSpot& s : kCleanSpots)
         if (s.episode == episode && asciiEqualNoCase(name.data(), s.room)) spot = s;
-    const int cx = sprite.x + spot.dx, cy = sprite.y + spot.dy;
+    int cx = sprite.x + spot.dx, cy = sprite.y + spot.dy;
+    sCloudExtent extent;
+    extent.Add(cloud, -4, -5, true);
+    extent.Add(cleanIcon, -5, -5);
+    KeepCloudInView(cx, cy, extent);
     markerX = static_cast<int16_t>(cx + kMarkerOffset);
     markerY = static_cast<int16_t>(cy + kMarkerOffset);
     DrawScaled(cloud, cx - 4, cy - 5, PulseScale(pulse), kColorWhite, 0);

@@ -61,7 +61,9 @@ TEST_P(BrokenHotels, AreReported) {
     fs::create_directory_symlink(pack / "data/CHARACTERS", dir / "data/CHARACTERS");
     const CheckReport clean = checkDataReport(dir.c_str());
     for (const std::string& l : clean.lines())
-        EXPECT_EQ(l.find("epizode1"), std::string::npos) << "before the breakage: " << l;
+        if (l.rfind("error", 0) == 0) {
+            EXPECT_EQ(l.find("epizode1"), std::string::npos) << "before the breakage: " << l;
+        }
     b.breakIt(dir);
     const CheckReport report = checkDataReport(dir.c_str());
     std::string lines;

@@ -33,11 +33,11 @@ TEST(FallingText, ALetterFallsBouncesSettlesOnTheLineThenFades) {
     EXPECT_LE(fadeSteps, 24 + 80);
 }
 
-TEST(FallingText, MessageIsCentredOnTheViewOrOnTheWideHotel) {
+TEST(FallingText, MessageIsCentredOnTheScreen) {
     TempFolder folder("falling_text");
     folder.Write("data/translation.ini", "#GAME_GO=Go now\n#GAME_GET_READY=\n");
     cFallingText text;
-    text.Start(kFallGo, 1);
+    text.Start(kFallGo);
     ASSERT_EQ(text.count, 6);
     EXPECT_EQ(text.state, kTextRunning);
     // Without a font every letter is 0 wide: total = (0 + 2 x 6 - 4) / 2 = 4.
@@ -48,10 +48,6 @@ TEST(FallingText, MessageIsCentredOnTheViewOrOnTheWideHotel) {
         EXPECT_LE(text.letters[i].y, -50.0f);
         EXPECT_GE(text.letters[i].y, -50.0f - 20.0f * i);
     }
-    cFallingText wide;
-    wide.Start(kFallGo, 4);
-    EXPECT_EQ(wide.letters[0].x, 703.0f);
-
     int steps = 0;
     while (!text.Ended() && steps < 1000) {
         text.Update(25);
@@ -61,7 +57,7 @@ TEST(FallingText, MessageIsCentredOnTheViewOrOnTheWideHotel) {
     EXPECT_GT(steps, 100);
 
     cFallingText empty; // a missing text ends on its first update
-    empty.Start(kFallGetReady, 1);
+    empty.Start(kFallGetReady);
     EXPECT_EQ(empty.count, 0);
     EXPECT_FALSE(empty.Ended());
     empty.Update(25);

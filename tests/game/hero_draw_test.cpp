@@ -153,16 +153,23 @@ TEST_F(HeroDrawTest, StandingDoormanShowsNeitherHandsNorThingsButWalkingDoes) {
     EXPECT_EQ(At(161 + 68, 128 + 72), kThing);
 }
 
-TEST_F(HeroDrawTest, WalkingHandsStayOpaqueWhileStandingOnesFadeWithTheBody) {
+TEST_F(HeroDrawTest, HandsAndThingsFadeWithTheBodyInEveryView) {
+    // A guest walking up into its room fades out: nothing of it may stay behind.
     hero.leftHand.thing = &cupHolder.inHand;
-    hero.alpha = 128;
-    DrawFacing(kDirDown);
-    EXPECT_EQ(At(161 + 68, 128 + 72), kThing);
-    EXPECT_EQ(At(161 - 10, 128 + 70), kHand);
-    DrawFacing(kDirStand);
-    EXPECT_NE(At(161 + 68, 128 + 72), kThing);
-    EXPECT_NE(At(161 - 10, 128 + 70), kHand);
-    EXPECT_NE(At(161 - 10, 128 + 70), 0);
+    hero.rightHand.thing = &plateHolder.inHand;
+    for (int direction : {kDirStand, kDirUp, kDirUpRight, kDirRight, kDirDownRight, kDirDown,
+                          kDirDownLeft, kDirLeft, kDirUpLeft}) {
+        SCOPED_TRACE(direction);
+        hero.alpha = 0;
+        DrawFacing(direction);
+        EXPECT_EQ(Painted(), 0);
+        hero.alpha = 128; // half faded: the hand blends with what lies under it
+        DrawFacing(direction);
+        EXPECT_GT(Painted(), 0);
+        EXPECT_EQ(std::count(canvas->pixels, canvas->pixels + canvas->pitch / 2 * kSize, kHand), 0);
+        EXPECT_EQ(std::count(canvas->pixels, canvas->pixels + canvas->pitch / 2 * kSize, kThing),
+                  0);
+    }
 }
 
 TEST_F(HeroDrawTest, WhatIsDrawnAtAll) {

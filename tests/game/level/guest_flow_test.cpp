@@ -215,13 +215,21 @@ TEST_F(GuestFlow, TheWideHotelScrollsAtItsEdgesWithinItsLimits) {
         float from, to;
     };
     const Case cases[] = {
-        {0, 600, 20, 392, 192},       // the left edge: 400 pixels a second
-        {0, 600, 40, 392, 0},         // ... never below 0
-        {50, 600, 40, 392, 192},      // half way into the margin: half the speed
-        {0, 580, 40, 392, 392},       // above the panel's line: no scrolling
-        {1023, 600, 20, 100, 280},    // the right edge: 99 * 25 * 4 / 1000 = 9 a step
-        {1023, 600, 400, 100, right}, // ... never past the background's end {512, 700, 40, 392,
-                                      // 392}, // the middle: nothing
+        {0, 500, 20, 392, 192},       // the left edge: 400 pixels a second
+        {0, 500, 40, 392, 0},         // ... never below 0
+        {50, 500, 40, 392, 192},      // half way into the margin: half the speed
+        {0, 590, 20, 392, 192},       // just above the maid's corner
+        {0, 400, 40, 392, 392},       // level with the doors: no scrolling
+        {1023, 500, 20, 100, 280},    // the right edge: 99 * 25 * 4 / 1000 = 9 a step
+        {1023, 500, 400, 100, right}, // ... never past the background's end
+        {512, 500, 40, 392, 392},     // the middle: nothing
+        // Resting on the panel never scrolls: the staff corners with their rims, the
+        // icons and portraits a click selects the staff with.
+        {0, 600, 40, 392, 392},
+        {40, 735, 40, 392, 392},
+        {99, 640, 40, 392, 392},
+        {1023, 600, 40, 100, 100},
+        {984, 735, 40, 100, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);

@@ -48,6 +48,28 @@ TEST_F(Orders, TheKeyGoesToTheDeskGuestWhileTheHeroineStillFetchesIt) {
     EXPECT_EQ(last->other, &guest);
 }
 
+TEST_F(Orders, AClickOnTheDeskGuestsHeadOrShouldersOverTheDeskGivesTheKey) {
+    const struct {
+        const char* what;
+        int dy; // below the top of the figure's frame
+    } points[] = {{"head", -20}, {"shoulders", -55}};
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.what);
+        cHero& guest = GuestAtDesk();
+        const int height = guest.standard[kAnimStay].sprite->height;
+        const int wx = static_cast<int>(guest.x), wy = static_cast<int>(guest.y) - height - p.dy;
+        ASSERT_TRUE(level->reception.HitTest(packPoint(wx, wy))); // over the desk's picture
+        ClickCentre(level->reception);                            // the heroine goes for the key
+        ClickWorld(wx, wy);
+        EXPECT_EQ(LastEvent(), "order accepted");
+        const sCommand* last = LastCommand(level->heroine);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->kind, kCmdHandKey);
+        EXPECT_EQ(last->other, &guest);
+        TearDown();
+    }
+}
+
 TEST_F(Orders, WithoutAFreeCleanRoomTheDeskRefusesAndTheDirtyRoomsPulse) {
     GuestAtDesk();
     for (int i = 0; i < level->roomCount; ++i)

@@ -1,0 +1,152 @@
+// What floats over the hotel stays whole on the screen in all four hotels: a wish
+// cloud over every room, a guest's cloud at the picture's edge, the praise words
+// and the falling messages, with the wide hotel scrolled to either end.
+#include <algorithm>
+
+#include "game/actors/hero_prototypes.h"
+#include "game/level/falling_text.h"
+#include "game/level/praise_text.h"
+#include "game/level/score.h"
+#include "game/objects/guest_service.h"
+#include "game/objects/object_colors.h"
+#include "gfx/font.h"
+#include "gfx/sprite.h"
+#include "level_fixture.h"
+
+namespace {
+
+constexpr int kWorldW = 1600, kViewW = 1024, kViewH = 768;
+constexpr const char* kAllRooms = "room_1;room_2;room_3;room_4;room_5;room_6;room_7;room_8";
+
+class ScreenEdges : public LevelTest {
+protected:
+    sSprite* canvas = nullptr;
+
+    void TearDown() override {
+        grSetTarget(nullptr);
+        grRelease(canvas);
+        canvas = nullptr;
+        LevelTest::TearDown();
+    }
+    void NewCanvas() {
+        if (!canvas) canvas = grCreateSprite(kWorldW, kViewH, "");
+        grLock(canvas);
+        std::fill_n(canvas->pixels, canvas->pitch / 2 * kViewH, uint16_t{0});
+        grSetTarget(canvas);
+    }
+    // The scroll offsets the hotel can be seen from: both ends of the wide one.
+    std::vector<int> Views() const {
+        const int width = level->background.sprite ? level->background.sprite->width : kViewW;
+        return width > kViewW ? std::vector<int>{0, width - kViewW} : std::vector<int>{0};
+    }
+    // Painted pixels touching or beyond the edge of the view from `scroll`: a picture
+    // cut by the screen's edge reaches its border row or column.
+    int PaintedAtOrPastTheEdge(int scroll) {
+        grLock(canvas);
+        int found = 0;
+        for (int y = 0; y < kViewH; ++y)
+            for (int x = 0; x < kWorldW; ++x) {
+                const bool inside =
+                    x > scroll && x < scroll + kViewW - 1 && y > 0 && y < kViewH - 1;
+                if (!inside && canvas->pixels[y * canvas->pitch / 2 + x] != 0) ++found;
+            }
+        return found;
+    }
+    // A guest of the first kind wishing for the first service there is.
+    cHero& WishingGuest() {
+        cHero& g = level->guests[0];
+        CopyLook(PrototypeAt(3), g);
+        g.present = 1;
+        g.alpha = 255;
+        g.direction = kDirStand;
+        g.wished = level->serviceCount > 0 ? level->services[0] : nullptr;
+        g.patienceTotal = 60000;
+        g.patienceElapsed = 1000;
+        return g;
+    }
+};
+
+TEST_F(ScreenEdges, EveryRoomsWishCloudLiesInsideThePicture) {
+    for (int episode = 1; episode <= 4; ++episode) {
+        Start(episode, 1, kAllRooms);
+        cHero& guest = WishingGuest();
+        ASSERT_NE(guest.wished, nullptr);
+        guest.inRoom = 1;
+        for (int scroll : Views()) {
+            SetLevelScrollX(static_cast<float>(scroll));
+            for (cRoom& room : level->rooms) {
+                if (!room.HasSprite()) continue;
+                SCOPED_TRACE(testing::Message() << "episode " << episode << " " << room.name.data()
+                                                << " seen from " << scroll);
+                guest.place = &room;
+                NewCanvas();
+                DrawGuestCloud(guest, room.taskX, room.taskY, kCloudWhite);
+                EXPECT_EQ(PaintedAtOrPastTheEdge(scroll), 0);
+            }
+        }
+        LevelTest::TearDown();
+    }
+}
+
+TEST_F(ScreenEdges, AGuestsCloudAtThePicturesEdgeMovesInside) {
+    Start(4);
+    cHero& guest = WishingGuest();
+    const struct {
+        int x, y, scroll;
+    } spots[] = {{1400, 500, 392}, {980, 400, 0}, {10, 150, 0}, {400, 100, 392}};
+    for (const auto& s : spots) {
+        SCOPED_TRACE(testing::Message() << s.x << "," << s.y << " from " << s.scroll);
+        SetLevelScrollX(static_cast<float>(s.scroll));
+        NewCanvas();
+        DrawGuestCloud(guest, s.x + 30, s.y - 200, kCloudWhite);
+        EXPECT_EQ(PaintedAtOrPastTheEdge(s.scroll), 0);
+        // The click box follows the cloud.
+        EXPECT_GE(guest.cloudX1, s.scroll);
+        EXPECT_LE(guest.cloudX2, s.scroll + kViewW);
+    }
+}
+
+TEST_F(ScreenEdges, PraiseNearTheEdgesIsShownWhole) {
+    for (int episode : {1, 4}) {
+        Start(episode);
+        for (int scroll : Views()) {
+            SetLevelScrollX(static_cast<float>(scroll));
+            for (int streak : {4, 6, 8, 10}) {
+                for (const auto& at : {std::pair{scroll + kViewW, 300}, std::pair{scroll, 5},
+                                       std::pair{scroll + 1000, 760}}) {
+                    SCOPED_TRACE(testing::Message() << "episode " << episode << " streak " << streak
+                                                    << " at " << at.first << "," << at.second);
+                    ResetPraise();
+                    LoadPraiseFonts();
+                    SpawnPraise(PraiseKey(streak), at.first, at.second);
+                    for (int step = 0; step < 30; ++step) { // through the shaking
+                        UpdatePraise(kStep);
+                        NewCanvas();
+                        DrawPraise();
+                        ASSERT_EQ(PaintedAtOrPastTheEdge(scroll), 0) << "step " << step;
+                    }
+                }
+            }
+        }
+        ResetPraise();
+        LevelTest::TearDown();
+    }
+}
+
+TEST_F(ScreenEdges, FallingMessagesAreCentredAndWhole) {
+    Start(4); // scrolled: the messages belong to the screen, not to the hotel
+    for (int kind : {kFallGetReady, kFallGo, kFallGoal, kFallLevelUp, kFallLose}) {
+        SCOPED_TRACE(kind);
+        cFallingText text;
+        text.Start(kind);
+        ASSERT_GT(text.count, 0);
+        const sFallingLetter& first = text.letters[0];
+        const sFallingLetter& last = text.letters[text.count - 1];
+        EXPECT_GE(first.x, 0.0f);
+        EXPECT_LE(last.x + static_cast<float>(last.width), static_cast<float>(kViewW));
+        const float middle = (first.x + last.x + static_cast<float>(last.width)) / 2;
+        EXPECT_NEAR(middle, 512.0f, 8.0f);
+    }
+}
+
+} // namespace
