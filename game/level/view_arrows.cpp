@@ -10,7 +10,9 @@ namespace {
 constexpr int kScreenW = 1024;
 constexpr int kMargin = 6;
 constexpr int kWidth = 30, kHeight = 64;
-constexpr int kTop = 300;
+// Inside the edge strips that scroll the view (below the doors, above the panels), so
+// pointing at an arrow scrolls the way it points.
+constexpr int kTop = 440;
 constexpr int kOutline = 3;
 constexpr uint32_t kEdge = 0xFF402010u;
 constexpr uint32_t kIdleFace = 0xFFD8C4A0u; // reads on light and dark walls alike

@@ -74,8 +74,10 @@ amount=$(sed -n '/^\[maid_speed_1\]/,/^\[/s/^MaidSpeed=//p' \
 [[ ";$(key upgrades_upgrades)" != *";armchair_left;"* ]] || fail "the armchair is still offered"
 [[ "$(key upgrades_maid)" != *"maid_speed_1"* ]] || fail "the maid's training is still open"
 [ "$(key maid_spped)" = $((base + amount)) ] || fail "maid speed $(key maid_spped), not $base + $amount"
-if [ -s "$scratch/data/gerr.log" ]; then
-  cat "$scratch/data/gerr.log"
+# The log's header lines and the blitter's choice at start are not warnings.
+warnings=$(grep -v -e '^-------------------' -e '^Blitter: ' "$scratch/data/gerr.log" 2>/dev/null)
+if [ -n "$warnings" ]; then
+  echo "$warnings"
   fail "warnings in gerr.log"
 fi
 echo "ok"

@@ -34,8 +34,10 @@ code=$?
 for shot in title main_menu exit_question farewell; do
   [ -s "$scratch/$shot.png" ] || fail "no $shot screenshot"
 done
-if [ -s "$scratch/data/gerr.log" ]; then
-  cat "$scratch/data/gerr.log"
+# The log's header lines and the blitter's choice at start are not warnings.
+warnings=$(grep -v -e '^-------------------' -e '^Blitter: ' "$scratch/data/gerr.log" 2>/dev/null)
+if [ -n "$warnings" ]; then
+  echo "$warnings"
   fail "warnings in gerr.log"
 fi
 echo "ok"
