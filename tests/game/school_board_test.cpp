@@ -4,66 +4,27 @@
 // are drawn red.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "base/key_codes.h"
-#include "files/profile.h"
-#include "game/progress/progress.h"
 #include "game/upgrades/school.h"
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/font.h"
 #include "gfx/sprite.h"
-#include "objects/pack_folder.h"
 #include "ui/menu_resources.h"
-#include "ui/navigation.h"
-#include "ui/screens.h"
-#include "ui/wnd.h"
+#include "upgrade_page_fixture.h"
 
 namespace {
 
-class SchoolBoard : public testing::Test {
+class SchoolBoard : public UpgradePageTest {
 protected:
     void SetUp() override {
-        const auto user = std::filesystem::path(HOTEL_TEST_TMP) / "school_board_user";
-        std::filesystem::remove_all(user);
-        prfReset();
-        prfInitAt(user.c_str());
-        ResetProgress();
-        NewEpisode("Pupil", 1);
-        Progress().money = 800;
-        root = std::make_unique<UIWnd>();
-        uiSetRootWindow(root.get());
-        navClear();
+        StartPlayer("school_board_user", "Pupil", 800);
         root->AddChild(new cSchool(0, 400));
-        for (int i = 0; i < 80 && School()->Slide() < 100; ++i) {
-            UIDispatchScope scope;
-            root->Update(25);
-        }
-    }
-    void TearDown() override {
-        { UIDispatchScope scope; }
-        uiSetRootWindow(nullptr);
-        root.reset();
-        navClear();
-        ResetProgress();
-        prfReset();
+        for (int i = 0; i < 80 && School()->Slide() < 100; ++i)
+            Steps(1);
     }
     cSchool* School() const { return dynamic_cast<cSchool*>(root->FindChild("school")); }
-    void Move(int x, int y) {
-        UIDispatchScope scope;
-        root->MouseMove(0, packPoint(x, y));
-    }
-    void Click(int x, int y) {
-        Move(x, y);
-        UIDispatchScope scope;
-        root->KeyDown(kVkMouseLeft, packPoint(x, y));
-    }
-
-    PackFolder pack;
-    std::unique_ptr<UIWnd> root;
 };
 
 constexpr int kMaidRowX = 180, kMaidRowY = 300;     // the maid's first row: her walking

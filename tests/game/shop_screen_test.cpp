@@ -5,41 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "base/key_codes.h"
-#include "files/profile.h"
 #include "game/level/owned_lists.h"
 #include "game/progress/progress.h"
 #include "game/upgrades/about_text.h"
 #include "game/upgrades/list_edit.h"
 #include "game/upgrades/school.h"
 #include "game/upgrades/shop.h"
-#include "objects/pack_folder.h"
 #include "ui/menu_resources.h"
 #include "ui/navigation.h"
 #include "ui/screens.h"
 #include "ui/wnd.h"
+#include "upgrade_page_fixture.h"
 
 namespace {
 
 int g_mapsMade = 0;
 
-class ShopScreen : public testing::Test {
+class ShopScreen : public UpgradePageTest {
 protected:
     void SetUp() override {
-        const auto user = std::filesystem::path(HOTEL_TEST_TMP) / "shop_screen_user";
-        std::filesystem::remove_all(user);
-        prfReset();
-        prfInitAt(user.c_str());
-        ResetProgress();
-        NewEpisode("Shopper", 1);
-        Progress().money = 500;
-        root = std::make_unique<UIWnd>();
-        uiSetRootWindow(root.get());
-        navClear();
+        StartPlayer("shop_screen_user", "Shopper", 500);
         RegisterShopScreen();
         g_mapsMade = 0;
         navRegister(kNavMap, [](const NavArgs&) -> UIWnd* {
@@ -48,39 +35,8 @@ protected:
         });
         root->AddChild(new cShop(0, 400, 500, 0));
     }
-    void TearDown() override {
-        { UIDispatchScope scope; }
-        uiSetRootWindow(nullptr);
-        root.reset();
-        navClear();
-        ResetProgress();
-        prfReset();
-    }
 
     cShop* Shop() const { return dynamic_cast<cShop*>(root->FindChild("shop")); }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) {
-            UIDispatchScope scope;
-            root->Update(25);
-        }
-    }
-    void Move(int x, int y) {
-        UIDispatchScope scope;
-        root->MouseMove(0, packPoint(x, y));
-    }
-    void Press(int x, int y) {
-        Move(x, y);
-        UIDispatchScope scope;
-        root->KeyDown(kVkMouseLeft, packPoint(x, y));
-    }
-    void Release(int x, int y) {
-        UIDispatchScope scope;
-        root->KeyUp(kVkMouseLeft, packPoint(x, y));
-    }
-    void Click(int x, int y) {
-        Press(x, y);
-        Release(x, y);
-    }
     // A control of the shop, or of the school standing in its place.
     void ClickControl(const char* name) {
         const UIWnd* screen = Shop() ? root->FindChild("shop") : root->FindChild("school");
@@ -94,9 +50,6 @@ protected:
         ASSERT_TRUE(Shop()->CellRect(cell, x, y, w, h));
         Click(x + w / 2, y + h / 2);
     }
-
-    PackFolder pack;
-    std::unique_ptr<UIWnd> root;
 };
 
 TEST_F(ShopScreen, GrowsInWithTheCheapestAffordableUpgradeSelected) {
