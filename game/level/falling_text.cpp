@@ -7,6 +7,7 @@
 #include "game/level/sound_at.h"
 #include "game/level/text_narrow.h"
 #include "gfx/font.h"
+#include "platform/window.h"
 #include "sound/music.h"
 #include "sound/sound.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr float kStartSpeed = 800;
 constexpr int kLetterGap = 2;
 constexpr int kCentreX = 511;
-constexpr int kScreenWidth = 1024;
 constexpr int kSideMargin = 8;
 constexpr int kRestMs = 600;
 constexpr int kSettleDistance = 5;

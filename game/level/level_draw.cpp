@@ -14,10 +14,11 @@
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
+#include "platform/window.h"
 #include "ui/menu_resources.h"
 
 namespace {
-constexpr int kViewWidth = kLevelViewWidth, kViewHeight = 768;
+constexpr int kViewWidth = kLevelViewWidth, kViewHeight = kScreenHeight;
 constexpr int kSkyCopies = 11, kCloudCopies = 15;
 
 // Exchange sort by depth key, in place: stable enough for the frame and cheap for

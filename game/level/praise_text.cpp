@@ -7,6 +7,7 @@
 #include "game/level/level_scroll.h"
 #include "game/level/text_narrow.h"
 #include "gfx/font.h"
+#include "platform/window.h"
 
 namespace {
 constexpr int kShakeEvery = 75;
@@ -14,7 +15,6 @@ constexpr int kShakesBeforeStill = 7;
 constexpr int kStillFor = 225;
 constexpr int kFadeFor = 500;
 constexpr int kShakeRange = 8;
-constexpr int kViewWidth = 1024, kViewHeight = 768;
 constexpr int kGlyphOverhang = 10; // glyph pictures reach past their advance widths
 
 struct PraiseState {
@@ -84,8 +84,8 @@ void SpawnPraise(const char* key, int x, int y) {
     int w = 0, h = 0;
     textSize(s, free->text.data(), w, h);
     const int left = static_cast<int>(LevelScrollX());
-    x = clampCentre(x, left, left + kViewWidth, w);
-    y = clampCentre(y, 0, kViewHeight, h);
+    x = clampCentre(x, left, left + kScreenWidth, w);
+    y = clampCentre(y, 0, kScreenHeight, h);
     free->homeX = free->x = x;
     free->homeY = free->y = y;
     free->plain = s.plain;

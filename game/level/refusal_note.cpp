@@ -5,6 +5,7 @@
 #include "files/ini.h"
 #include "gfx/draw.h"
 #include "gfx/font.h"
+#include "platform/window.h"
 #include "ui/marked_text.h"
 
 namespace {
@@ -32,7 +33,6 @@ constexpr sRefusalText kReasons[kRefusalCount] = {
 
 constexpr int kPadX = 8, kPadY = 5;
 constexpr int kOffsetX = 18, kOffsetY = -34; // the card's corner from the click
-constexpr int kScreenW = 1024, kScreenH = 768;
 constexpr uint32_t kCardRgb = 0xFFF6DC, kBorderRgb = 0x5A2A10, kTextRgb = 0x8A1C10;
 
 uint32_t withAlpha(uint32_t rgb, int alpha) {
@@ -75,9 +75,9 @@ void sRefusalNote::Draw(sFont* font) const {
     const int rise = kRefusalRise * age / kRefusalShowMs;
     // Right of the cursor when it fits, else left of it; never off the top or bottom.
     int cx = x + kOffsetX;
-    if (cx + w > kScreenW) cx = x - kOffsetX - w;
-    cx = std::clamp(cx, 0, std::max(0, kScreenW - w));
-    const int cy = std::clamp(y + kOffsetY - rise, 0, kScreenH - h);
+    if (cx + w > kScreenWidth) cx = x - kOffsetX - w;
+    cx = std::clamp(cx, 0, std::max(0, kScreenWidth - w));
+    const int cy = std::clamp(y + kOffsetY - rise, 0, kScreenHeight - h);
     grFillRect(cx - 1, cy - 1, cx + w + 1, cy + h + 1, withAlpha(kBorderRgb, alpha * 3 / 4));
     grFillRect(cx, cy, cx + w, cy + h, withAlpha(kCardRgb, alpha * 15 / 16));
     grTextScaled(MAT_FADE_TINT, font, cx + kPadX, cy + h / 2, 1, 1, text.c_str(),

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "gfx/draw.h"
+#include "platform/window.h"
 
 namespace {
 
-constexpr int kScreenW = 1024;
 constexpr int kMargin = 6;
 constexpr int kWidth = 30, kHeight = 64;
 // Inside the edge strips that scroll the view (below the doors, above the panels), so
@@ -44,7 +44,7 @@ uint32_t litFace(int32_t clock) {
 } // namespace
 
 sViewArrow ViewArrowRect(int side) {
-    const int x1 = side < 0 ? kMargin : kScreenW - kMargin - kWidth;
+    const int x1 = side < 0 ? kMargin : kScreenWidth - kMargin - kWidth;
     return {x1, kTop, x1 + kWidth, kTop + kHeight};
 }
 

@@ -6,9 +6,9 @@
 #include "game/level/level_scroll.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
+#include "platform/window.h"
 
 namespace {
-constexpr int kViewWidth = 1024, kViewHeight = 768;
 constexpr float kLargestPulse = 1.1f;
 constexpr int kEdgeMargin = 2; // kept clear between a cloud and the picture's edge
 } // namespace
@@ -104,9 +104,9 @@ void sCloudExtent::Add(const cIniSprite& d, int dx, int dy) {
 void KeepCloudInView(int& x, int& y, const sCloudExtent& extent) {
     if (extent.empty) return;
     const int left = static_cast<int>(LevelScrollX()) + kEdgeMargin;
-    const int right = left - kEdgeMargin + kViewWidth - kEdgeMargin;
+    const int right = left - kEdgeMargin + kScreenWidth - kEdgeMargin;
     x = std::max(x, left - extent.x1);
     x = std::min(x, right - extent.x2);
     y = std::max(y, kEdgeMargin - extent.y1);
-    y = std::min(y, kViewHeight - kEdgeMargin - extent.y2);
+    y = std::min(y, kScreenHeight - kEdgeMargin - extent.y2);
 }
