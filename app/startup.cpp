@@ -37,6 +37,7 @@
 #include "files/ini.h"
 #include "files/log.h"
 #include "files/profile.h"
+#include "files/res.h"
 #include "game/actors/hero_prototypes.h"
 #include "game/level/cursor.h"
 #include "game/level/level_events.h"
@@ -221,24 +222,13 @@ bool loopPass(void* context) {
 }
 
 // An input script is a few kilobytes of text; a larger file is not one.
-constexpr std::uintmax_t kMostScriptBytes = 16 * 1024 * 1024;
+constexpr long long kMostScriptBytes = 16LL * 1024 * 1024;
 
 // Reads a plain file of at most `limit` bytes; a folder, a pipe or a device is
 // refused before it is opened (a pipe or /dev/zero would block or never end).
-bool readPlainFile(const std::string& path, std::uintmax_t limit, std::string* out,
-                   std::string* why) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (ec || !std::filesystem::exists(status)) {
-        *why = "not found";
-        return false;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        *why = "not a plain file";
-        return false;
-    }
-    if (std::filesystem::file_size(path, ec) > limit || ec) {
-        *why = "larger than " + std::to_string(limit) + " bytes";
+bool readPlainFile(const std::string& path, long long limit, std::string* out, std::string* why) {
+    if (const char* problem = resFileProblem(path, limit)) {
+        *why = problem;
         return false;
     }
     std::ifstream in(path, std::ios::binary);

@@ -21,6 +21,10 @@ ResHandle resOpen(const char* name, int mode);
 // Why a data file cannot be read whole: "file not found", "not a plain file (a folder,
 // pipe or device)", "empty", "too large"; null when it can.
 const char* resProblem(const char* name);
+// The same look at a path taken as it is (a file named on the command line): "file not
+// found", "not a plain file (a folder, pipe or device)" or "too large" (over mostBytes);
+// null when it can be read whole. An empty file is no problem here.
+const char* resFileProblem(const std::string& path, long long mostBytes);
 int resClose(ResHandle h);
 void resSeek(ResHandle h, long offset);
 long resSize(ResHandle h);

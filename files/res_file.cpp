@@ -20,14 +20,28 @@ ResHandle resOpen(const char* name, int mode) {
     return std::fopen(path.c_str(), how);
 }
 
+namespace {
+
+// One look at what the path is, before anything opens it (a named pipe would block).
+const char* statProblem(const std::string& path, long long mostBytes, struct stat* st) {
+    if (::stat(path.c_str(), st) != 0) return "file not found";
+    if (!S_ISREG(st->st_mode)) return "not a plain file (a folder, pipe or device)";
+    if (st->st_size > mostBytes) return "too large";
+    return nullptr;
+}
+
+} // namespace
+
+const char* resFileProblem(const std::string& path, long long mostBytes) {
+    struct stat st {};
+    return statProblem(path, mostBytes, &st);
+}
+
 const char* resProblem(const char* name) {
     if (!name || !*name) return "file not found";
     struct stat st {};
-    if (::stat(resResolvePath(name).c_str(), &st) != 0) return "file not found";
-    if (!S_ISREG(st.st_mode)) return "not a plain file (a folder, pipe or device)";
-    if (st.st_size == 0) return "empty";
-    if (st.st_size > kResMostBytes) return "too large";
-    return nullptr;
+    if (const char* why = statProblem(resResolvePath(name), kResMostBytes, &st)) return why;
+    return st.st_size == 0 ? "empty" : nullptr;
 }
 
 int resClose(ResHandle h) {

@@ -59,7 +59,7 @@ err=$(timeout 20 "$hotel" --headless --steps 5 --data "$scratch/data" --script "
 echo "$err" | grep -q "not a plain file" || fail "--script pipe was not refused: $err"
 truncate -s 20M "$scratch/big.txt"
 err=$("$hotel" --headless --steps 5 --data "$scratch/data" --script "$scratch/big.txt" 2>&1)
-echo "$err" | grep -q "larger than" || fail "a 20 MB script was not refused: $err"
+echo "$err" | grep -q "too large" || fail "a 20 MB script was not refused: $err"
 rm -f "$scratch/pipe" "$scratch/big.txt"
 # 4. A script that closes the window at step 10; a screenshot before that; the run's
 #    input recorded. The close ends the run although --steps asks for more.
