@@ -155,15 +155,6 @@ double nowMs() {
            static_cast<double>(platCounterFrequency());
 }
 
-// One pass of the message loop: every waiting message, then a frame. The platform
-// turns the passes (platform/run_loop.h), so a pass never blocks longer than the
-// desktop's inactive wait. False when the game quits.
-struct LoopContext {
-    const AppShellState* shell;
-    RunExtras* extras;
-    double lastPadStep;
-};
-
 bool deliverMessages(const AppShellState& s, RunExtras& extras) {
     PlatMessage m;
     while (platPeekMessage(&m)) {
@@ -191,10 +182,11 @@ uint64_t stepPads(RunExtras& extras, uint64_t stepsRun, double* lastPadStep) {
     return simulatedStep;
 }
 
-bool loopPass(void* context) {
-    auto& c = *static_cast<LoopContext*>(context);
-    const AppShellState& s = *c.shell;
-    RunExtras& extras = *c.extras;
+// One pass of the message loop: every waiting message, then a frame. The platform
+// turns the passes (platform/run_loop.h), so a pass never blocks longer than the
+// desktop's inactive wait. False when the game quits.
+bool loopPass(RunExtras& extras, double* lastPadStep) {
+    const AppShellState& s = appState();
     if (!deliverMessages(s, extras)) return false;
     if (!s.active) {
         if (!s.alwaysActive) {
@@ -207,7 +199,7 @@ bool loopPass(void* context) {
         extras.script->DeliverDue(s.stepsRun, [](const PlatMessage& e) { appWindowProc(e); });
         if (s.quitPosted) return true;
     }
-    const uint64_t simulatedStep = stepPads(extras, s.stepsRun, &c.lastPadStep);
+    const uint64_t simulatedStep = stepPads(extras, s.stepsRun, lastPadStep);
     appAutoplayStep();
     appGameBotStep();
     g_simulatedMs += simulatedStep;
@@ -333,7 +325,7 @@ void appDone(std::unique_ptr<UIWnd> root, WindowSettings ws) {
 // that frame behind and the loop goes on after it (platform/run_loop.h).
 struct Run {
     RunExtras extras;
-    LoopContext loop{};
+    double lastPadStep = 0.0;
     std::unique_ptr<UIWnd> root;
     WindowSettings ws;
     bool quitAtOnce = false;
@@ -341,7 +333,7 @@ struct Run {
 std::optional<Run> g_current;
 
 bool runPass(void*) {
-    return !g_current->quitAtOnce && loopPass(&g_current->loop);
+    return !g_current->quitAtOnce && loopPass(g_current->extras, &g_current->lastPadStep);
 }
 
 int finishRun(void*) {
@@ -442,7 +434,7 @@ int appRun(const AppOptions& options) {
     }
     g_run = &extras;
     extras.PlanNextShot();
-    g_current->loop = {&s, &extras, nowMs()};
+    g_current->lastPadStep = nowMs();
     g_current->root = std::move(root);
     g_current->ws = ws;
     g_current->quitAtOnce = s.quitPosted;
