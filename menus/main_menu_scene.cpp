@@ -15,6 +15,7 @@
 #include "gfx/sprite.h"
 #include "menus/main_menu.h"
 #include "ui/layout.h"
+#include "ui/marked_text.h"
 #include "ui/screen_fade.h"
 #include "ui/screens.h"
 
@@ -241,10 +242,8 @@ void cMainMenu::DrawWave() {
 
 std::string cMainMenu::WelcomeLine() const {
     if (prfCount() < 2) return {};
-    std::string greeting;
-    const char16_t* text = iniTranslate("data/translation.ini", "#MAIN_MENU_WELCOME_TEXT");
-    for (int n = 0; text && text[n] && n < 200; ++n)
-        greeting += static_cast<char>(text[n] & 0xFF);
+    const std::string greeting =
+        uiNarrow(iniTranslate("data/translation.ini", "#MAIN_MENU_WELCOME_TEXT"));
     const std::string_view name(Progress().player.data());
     return WelcomeText(greeting, name.substr(0, std::min<size_t>(name.size(), kWelcomeNameChars)));
 }

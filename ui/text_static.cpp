@@ -6,10 +6,9 @@
 
 namespace {
 constexpr int kLineChars = 254;
-}
 
-std::vector<UITextLine> uiBreakLines(const char16_t* text, int width,
-                                     const std::function<int(const char16_t*, int)>& measure) {
+template <class Char, class Measure>
+std::vector<UITextLine> breakLines(const Char* text, int width, const Measure& measure) {
     std::vector<UITextLine> lines;
     int pos = 0;
     while (text[pos]) {
@@ -17,7 +16,7 @@ std::vector<UITextLine> uiBreakLines(const char16_t* text, int width,
         int cursor = pos;
         for (;;) {
             int wordEnd = cursor;
-            while (text[wordEnd] && text[wordEnd] != u' ')
+            while (text[wordEnd] && text[wordEnd] != Char(' '))
                 ++wordEnd;
             if (cursor != pos && measure(text + pos, wordEnd - pos) > width) break;
             end = wordEnd;
@@ -25,9 +24,21 @@ std::vector<UITextLine> uiBreakLines(const char16_t* text, int width,
             cursor = wordEnd + 1;
         }
         lines.push_back({pos, end - pos});
-        pos = text[end] == u' ' ? end + 1 : end;
+        pos = text[end] == Char(' ') ? end + 1 : end;
     }
     return lines;
+}
+
+} // namespace
+
+std::vector<UITextLine> uiBreakLines(const char16_t* text, int width,
+                                     const std::function<int(const char16_t*, int)>& measure) {
+    return breakLines(text, width, measure);
+}
+
+std::vector<UITextLine> uiBreakLines(const char* text, int width,
+                                     const std::function<int(const char*, int)>& measure) {
+    return breakLines(text, width, measure);
 }
 
 int UITextStatic::Draw() {

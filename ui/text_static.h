@@ -20,3 +20,6 @@ struct UITextLine {
 // measure(text, count) gives the width of the first count characters.
 std::vector<UITextLine> uiBreakLines(const char16_t* text, int width,
                                      const std::function<int(const char16_t*, int)>& measure);
+// The same for 8-bit text.
+std::vector<UITextLine> uiBreakLines(const char* text, int width,
+                                     const std::function<int(const char*, int)>& measure);

@@ -2,6 +2,7 @@
 
 #include "files/ini.h"
 #include "gfx/font.h"
+#include "ui/text_static.h"
 
 std::vector<std::string_view> SplitPieces(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -40,23 +41,13 @@ std::string NarrowIniText(const char* file, const char* section, const char* key
 std::vector<std::string> WrapLines(const sFont* font, const std::vector<std::string>& lines,
                                    int width) {
     std::vector<std::string> out;
+    const auto measure = [font](const char* text, int n) { return grTextWidth(font, text, n); };
     for (const std::string& line : lines) {
-        std::string current;
-        std::size_t at = 0;
-        while (at <= line.size()) {
-            std::size_t end = line.find(' ', at);
-            if (end == std::string::npos) end = line.size();
-            const std::string word = line.substr(at, end - at);
-            const std::string longer = current.empty() ? word : current + " " + word;
-            if (!current.empty() && grTextWidth(font, longer.c_str()) > width) {
-                out.push_back(current);
-                current = word;
-            } else {
-                current = longer;
-            }
-            at = end + 1;
-        }
-        out.push_back(current);
+        const std::vector<UITextLine> broken = uiBreakLines(line.c_str(), width, measure);
+        if (broken.empty()) out.emplace_back(); // an empty line keeps its place
+        for (const UITextLine& l : broken)
+            out.push_back(
+                line.substr(static_cast<std::size_t>(l.start), static_cast<std::size_t>(l.length)));
     }
     return out;
 }
