@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/random.h"
 #include "game/level/cursor.h"
 #include "game/level/interface.h"
 #include "game/level/level.h"
@@ -160,12 +161,7 @@ void cBot::NoteClick(int wx, int wy) {
 }
 
 int cBot::Draw(int below) {
-    // splitmix64: small, fast and the same on every machine
-    random_ += 0x9E3779B97F4A7C15ull;
-    uint64_t z = random_;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
+    const uint64_t z = appSplitMix(&random_);
     return below > 0 ? static_cast<int>(z % static_cast<uint64_t>(below)) : 0;
 }
 
