@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "files/atomic_file.h"
+#include "files/ini_scan.h"
 #include "files/log.h"
 #include "files/res.h"
 
@@ -32,11 +33,10 @@ IniEntry* findCached(const char* file) {
 // wide; a big-endian UTF-16 or a UTF-32 file is not read at all, with a message, since
 // reading it as bytes would find no section.
 void readByteOrderMark(IniEntry& entry) {
-    constexpr std::string_view kUtf8 = "\xEF\xBB\xBF";
     const std::string_view text = entry.text;
-    if (text.substr(0, 3) == kUtf8) {
-        entry.utf8Mark = kUtf8;
-        entry.text.erase(0, kUtf8.size());
+    if (text.substr(0, kIniUtf8Mark.size()) == kIniUtf8Mark) {
+        entry.utf8Mark = kIniUtf8Mark;
+        entry.text.erase(0, kIniUtf8Mark.size());
         return;
     }
     if (text.substr(0, 2) == "\xFE\xFF" ||

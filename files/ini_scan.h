@@ -9,6 +9,9 @@
 #include <optional>
 #include <string_view>
 
+// The mark an editor may put before UTF-8 text; the text after it is read as bytes.
+inline constexpr std::string_view kIniUtf8Mark = "\xEF\xBB\xBF";
+
 struct IniText {
     const uint8_t* bytes = nullptr;
     std::size_t length = 0; // characters

@@ -80,7 +80,8 @@ std::string prfFramed(std::string_view text) {
 
 PrfVerdict prfJudge(std::string_view bytes, const std::vector<PrfRequiredKey>& required) {
     PrfVerdict verdict;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3); // an editor's UTF-8 mark
+    if (bytes.substr(0, kIniUtf8Mark.size()) == kIniUtf8Mark)
+        bytes.remove_prefix(kIniUtf8Mark.size());
     const SalvagedText lines = salvageProfile(bytes);
     if (lines.damaged) {
         verdict.why = bytes.empty() ? "it is empty" : "it holds unreadable or cut lines";

@@ -79,6 +79,13 @@ bool hasHandOverFor(const cHero& h, const cHero& client) {
         if (h.commands[i].kind == kCmdHandOver && h.commands[i].other == &client) return true;
     return false;
 }
+
+// The heroine holds a key for the desk guest, or her last order fetches one.
+bool keyOnItsWay(const cHero& heroine, const cCommandTarget& reception) {
+    const sCommand* last = LastCommand(heroine);
+    return CursorIsKey() || (last && last->kind == kCmdUseObject && last->object == &reception &&
+                             last->phase == kKeyPhase);
+}
 } // namespace
 
 void cLevel::Accept(int wx) {
@@ -171,9 +178,7 @@ bool cLevel::ClickTargets(int wx, int wy) {
     if (const int r = ClickBroken(wx, wy)) return r > 0;
     if (const int r = ClickGuests(wx, wy)) return r > 0;
     if (ClickSuitcase(wx, wy)) return true;
-    const sCommand* last = LastCommand(heroine);
-    if (CursorIsKey() || (last && last->kind == kCmdUseObject && last->object == &reception &&
-                          last->phase == kKeyPhase)) {
+    if (keyOnItsWay(heroine, reception)) {
         // The key goes to the desk guest before anything else is done.
         if (softRefusal >= 0 || HitsOrderTarget(wx, wy)) softRefusal = kRefuseGiveKeyFirst;
         return false;
@@ -191,10 +196,7 @@ bool cLevel::ClickDeskGuest(int wx, int wy) {
     for (int i = 0; i < first; ++i)
         if (heroine.commands[i].kind == kCmdHandKey) return false;
     if (!d->HitTest(packPoint(wx, wy)) || d->moving) return false;
-    const sCommand* last = LastCommand(heroine);
-    const bool fetching = last && last->kind == kCmdUseObject && last->object == &reception &&
-                          last->phase == kKeyPhase;
-    const bool keyReady = CursorIsKey() || fetching;
+    const bool keyReady = keyOnItsWay(heroine, reception);
     // The guest stands in front of the desk, its head and shoulders over the desk's
     // picture: with a key on its way any click on the guest gives it; without one a
     // click where the two overlap is the desk's (it fetches a key).
@@ -381,10 +383,7 @@ bool cLevel::ClickHeroineWish(cHero& g) {
         // The walk just queued ends at once: she takes the thing where she stands.
         if (heroine.commandCount >= 2) heroine.commands[heroine.commandCount - 2].kind = kCmdFree;
     }
-    const sCommand* last = LastCommand(heroine);
-    if (CursorIsKey() || (last && last->kind == kCmdUseObject && last->object == &reception &&
-                          last->phase == kKeyPhase))
-        return true;
+    if (keyOnItsWay(heroine, reception)) return true;
     if (hasHandOverFor(heroine, g)) {
         g.pulse = kPulseMs;
         Refuse(kRefuseAlreadyOrdered, wx);
