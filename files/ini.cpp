@@ -156,6 +156,14 @@ std::size_t iniSectionNames(const char* file, char* out, std::size_t capacity) {
     return iniCollectSections(entry->view(), out, capacity);
 }
 
+std::vector<std::string> iniKeyList(const char* file, const char* section) {
+    const IniEntry* entry = iniGetEntry(file, false);
+    if (!entry || !section) return {};
+    const IniText t = entry->view();
+    const auto found = iniFindSection(t, section);
+    return found ? iniCollectKeys(t, found->body) : std::vector<std::string>{};
+}
+
 std::vector<std::string> iniSectionList(const char* file, std::size_t capacity) {
     std::vector<char> buffer(capacity + 1, 0); // the extra zero ends even a full list
     iniSectionNames(file, buffer.data(), capacity);

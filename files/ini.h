@@ -46,6 +46,8 @@ void iniDeleteSection(const char* file, const char* section);
 std::size_t iniSectionNames(const char* file, char* out, std::size_t capacity);
 // The same names as a list, read through a buffer of `capacity` bytes.
 std::vector<std::string> iniSectionList(const char* file, std::size_t capacity = 65536);
+// The key names of a section, in file order (empty when the file or section is missing).
+std::vector<std::string> iniKeyList(const char* file, const char* section);
 
 // Translated text: a value beginning with '#' is looked up in data/translation.ini,
 // any other value is returned widened. Never null; zero-terminated.

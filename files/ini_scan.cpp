@@ -84,6 +84,25 @@ std::optional<std::size_t> iniFindKey(const IniText& t, std::size_t from, std::s
     return std::nullopt;
 }
 
+std::vector<std::string> iniCollectKeys(const IniText& t, std::size_t from) {
+    std::vector<std::string> keys;
+    for (std::size_t p = iniSkipBlanks(t, from); p < t.length && t.at(p) != '[';
+         p = iniNextLine(t, p)) {
+        std::size_t equals = p;
+        while (equals < t.length && t.at(equals) != '=' && !iniIsLineEnd(t.at(equals)))
+            ++equals;
+        if (equals >= t.length || t.at(equals) != '=') continue;
+        std::size_t end = equals;
+        while (end > p && (t.at(end - 1) == ' ' || t.at(end - 1) == '\t'))
+            --end;
+        std::string name;
+        for (std::size_t i = p; i < end; ++i)
+            name += static_cast<char>(t.at(i) & 0xFF);
+        if (!name.empty()) keys.push_back(std::move(name));
+    }
+    return keys;
+}
+
 std::size_t iniCollectSections(const IniText& t, char* out, std::size_t capacity) {
     std::size_t used = 0;
     std::size_t p = 0;

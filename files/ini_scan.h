@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The mark an editor may put before UTF-8 text; the text after it is read as bytes.
 inline constexpr std::string_view kIniUtf8Mark = "\xEF\xBB\xBF";
@@ -47,6 +49,10 @@ std::optional<IniSection> iniFindSection(const IniText& t, std::string_view sect
 std::optional<std::size_t> iniFindKey(const IniText& t, std::size_t from, std::string_view key);
 // First carriage return or line feed at or after p (or the end).
 std::size_t iniLineEnd(const IniText& t, std::size_t p);
+// The names of the keys from `from` up to the next line that begins with '[', in file
+// order: each line's text before its '=', without the blanks around it (the low 8
+// bits of each unit). Lines without '=' are left out.
+std::vector<std::string> iniCollectKeys(const IniText& t, std::size_t from);
 
 // Every section name, each zero-terminated, then one more zero, into at most
 // `capacity` (>= 1) bytes; returns the bytes used. A name ends at its ']' on the

@@ -144,6 +144,16 @@ TEST_F(IniRead, SectionNames) {
     EXPECT_TRUE(iniSectionList("missing.ini").empty());
 }
 
+TEST_F(IniRead, KeyNamesOfASection) {
+    // As the reader finds keys: the section name in any letter case, blanks around the
+    // name dropped, lines without '=' left out, the list ending at the next section.
+    write("t.ini", "[one]\r\n  alpha = 1\r\nnote\r\nbeta\t=\r\n[Two]\r\ngamma=3\r\n");
+    EXPECT_EQ(iniKeyList("t.ini", "one"), (std::vector<std::string>{"alpha", "beta"}));
+    EXPECT_EQ(iniKeyList("t.ini", "two"), std::vector<std::string>{"gamma"});
+    EXPECT_TRUE(iniKeyList("t.ini", "three").empty());
+    EXPECT_TRUE(iniKeyList("missing.ini", "one").empty());
+}
+
 TEST_F(IniRead, CompressedIniIsInflated) {
     // The loader inflates names ending in 'z'; the INI reader sees plain text.
     write("t.iniz", compressResource("[main]\r\nk=zipped\r\n", 18));
