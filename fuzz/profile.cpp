@@ -1,5 +1,5 @@
 // Profile loading on arbitrary bytes: the input is split into profile.ini and its
-// backup (at the position the first byte picks). Repair runs in memory, then the
+// backup (at the position the first byte picks). Both are judged in memory, then the
 // store loads both files from a private folder and reads and writes a player.
 #include <unistd.h>
 
@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "files/atomic_file.h"
 #include "files/log.h"
 #include "files/profile.h"
+#include "files/profile_check.h"
 #include "files/profile_repair.h"
 
 namespace {
@@ -43,8 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string main = input.substr(0, cut);
     const std::string backup = input.substr(cut);
 
-    SalvagedText repaired = salvageProfile(main);
-    mergeMissingKeys(repaired.text, salvageProfile(backup).text);
+    // In memory, as the store judges each file before taking it.
+    const std::vector<PrfRequiredKey> required = {{"main", "level", 1, 4}};
+    for (const std::string* bytes : {&main, &backup}) {
+        const PrfVerdict verdict = prfJudge(*bytes, required);
+        if (verdict.whole && verdict.text.size() > bytes->size()) std::abort();
+        salvageProfile(*bytes);
+    }
 
     // Through the store, as the game loads it.
     const std::string dir = folder + "/p";
