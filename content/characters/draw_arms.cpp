@@ -1,6 +1,7 @@
 // Arms and hands: shaped sleeves over tapered limbs, hands with a thumb and fingers
 // (or white mittens), open or closed round a handle.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +15,83 @@ Rgb sleeveColor(const Look& l) {
 }
 bool sleeveless(const Look& l) {
     return l.top == Top::Gown;
+}
+
+// A hand's own frame on screen: the wrist, the direction to the fingertips and the side
+// the thumb is on.
+struct HandFrame {
+    V2 wrist, along, thumb;
+    V2 at(double x, double y) const { return wrist + along * x + thumb * y; }
+};
+
+// A hand drawn large: a palm, four fingers and a thumb, one outline round them all and
+// thin lines between the fingers. An open hand spreads its fingers a little; a closing
+// hand curls them in until it is a fist with knuckle creases and the thumb across it.
+void drawFineHand(cairo_t* cr, const HandFrame& f, double L, double grip, Rgb col) {
+    const double w = L * 0.4;
+    const double curl = std::clamp((grip - 0.15) / 0.7, 0.0, 1.0);
+    struct Finger {
+        double y, len;
+    };
+    constexpr Finger kFingers[4] = {{-0.74, 0.42}, {-0.26, 0.56}, {0.22, 0.6}, {0.68, 0.54}};
+    std::vector<std::array<V2, 2>> fingers;
+    for (const Finger& k : kFingers) {
+        const double spread = k.y * 0.18 * (1 - curl);
+        const V2 base = f.at(L * 0.5, k.y * w);
+        const double reach = L * k.len * (1 - 0.72 * curl);
+        const V2 dirL = f.along * std::cos(spread) + f.thumb * std::sin(spread);
+        fingers.push_back({base, base + dirL * reach});
+    }
+    const double fr = w * 0.25;
+    const V2 thumb0 = f.at(L * 0.14, w * 0.7);
+    const V2 thumb1 =
+        curl > 0.5 ? f.at(L * 0.56, w * 0.05) : f.at(L * 0.46, w * (1.5 - 0.5 * curl));
+    const V2 palmC = f.at(L * 0.3 + L * 0.06 * curl, 0);
+    auto palm = [&] {
+        cairo_save(cr);
+        cairo_translate(cr, palmC.x, palmC.y);
+        cairo_rotate(cr, std::atan2(f.along.y, f.along.x));
+        cairo_scale(cr, L * 0.33, w * 0.98);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+    };
+    auto parts = [&] {
+        palm();
+        for (const auto& g : fingers)
+            capsulePath(cr, g[0], fr, g[1], fr * 0.92);
+        capsulePath(cr, thumb0, fr * 1.15, thumb1, fr);
+    };
+    // The outline: every part stroked twice as wide, the fill over it leaves the outer half.
+    parts();
+    inkLine(cr, kInkWidth * 1.5);
+    parts();
+    setRgb(cr, col);
+    cairo_fill_preserve(cr);
+    celShade(cr, 0.6);
+    cairo_new_path(cr);
+    // Each finger's own edge where it lies over the next, and the thumb over the palm.
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, f.wrist.x - 4 * L, f.wrist.y - 4 * L, 8 * L, 8 * L);
+    palm();
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    for (const auto& g : fingers)
+        capsulePath(cr, g[0], fr, g[1], fr * 0.92);
+    inkLine(cr, 0.8, 0.7);
+    cairo_restore(cr);
+    capsulePath(cr, thumb0, fr * 1.15, thumb1, fr);
+    inkLine(cr, 0.8, 0.7);
+    if (curl > 0.5) { // knuckles across the curled fingers
+        for (int k = 0; k < 3; ++k) {
+            const double y = w * (-0.5 + 0.48 * k);
+            const V2 a = f.at(L * 0.62, y - w * 0.1), b = f.at(L * 0.7, y + w * 0.1);
+            cairo_move_to(cr, a.x, a.y);
+            cairo_line_to(cr, b.x, b.y);
+        }
+        inkLine(cr, 0.7, 0.55);
+    }
 }
 
 } // namespace
@@ -108,6 +186,10 @@ void drawHand(const Ctx& c, int side) {
     // A hand carrying the handbag closes round its handle.
     const double grip = bagInHand(c, side) ? std::max(k.grip[side], 0.8) : k.grip[side];
     const Rgb col = l.gloves ? l.gloveColor : l.skin;
+    if (c.ex.fine && !l.gloves) {
+        drawFineHand(cr, {wr, dir, n * ts}, L, grip, col);
+        return;
+    }
 
     // A mitten in one outline: the hand's back, the fingers' round end, and the thumb as
     // a lobe on the front, so that even at 10 pixels it reads as a hand, not a ball.

@@ -394,8 +394,16 @@ void drawLeg(const Ctx& c, int i) {
     double clothTo = l.bottom == Bottom::Capri ? 0.45 : 2.0; // along the shin, 0 at the knee
     if (longSkirt && !drapedSeated(c) && k.knee[i].y - k.ankle[i].y > 1e-6)
         clothTo = (k.knee[i].y - skirtHem(l, m)) / (k.knee[i].y - k.ankle[i].y);
+    // Drawn large, a bare leg narrows at the knee, swells at the calf and ends in a slim
+    // ankle; the game's small frames keep the plainer limb, which reads better there.
+    const bool bareShin =
+        clothTo < 1 || (upper.r == l.skin.r && upper.g == l.skin.g && upper.b == l.skin.b);
+    const bool shaped = c.ex.fine && bareShin;
+    const double kneeR = shaped ? m.legR1 * 0.84 : m.legR1;
+    const double ankleR = shaped ? m.legR2 * 0.62 : m.legR2;
+    const double calfR = shaped ? m.legR1 * 1.22 : m.legR1 * 1.1;
     auto legPath = [&] {
-        jointedLimbPath(cr, hip, m.legR0, knee, m.legR1, ankle, m.legR2, 0.3, m.legR1 * 1.1);
+        jointedLimbPath(cr, hip, m.legR0, knee, kneeR, ankle, ankleR, shaped ? 0.26 : 0.3, calfR);
     };
     // The whole leg is one outline: no seam or ring at the knee.
     legPath();
@@ -445,8 +453,25 @@ void drawLeg(const Ctx& c, int i) {
         capsulePath(cr, lerp(ankle, knee, 0.35), m.legR2 + 1.5, heel, r0);
         paint(cr, l.shoeColor);
     }
+    if (c.ex.fine && l.shoe == Shoe::Heel) { // the heel block under a court shoe
+        const V2 top = heel + V2{r0 * 0.1, r0 * 0.2};
+        cairo_move_to(cr, top.x - r0 * 0.75, top.y);
+        cairo_line_to(cr, top.x + r0 * 0.55, top.y);
+        cairo_line_to(cr, top.x + r0 * 0.2, top.y + r0 * 1.45);
+        cairo_line_to(cr, top.x - r0 * 0.45, top.y + r0 * 1.45);
+        cairo_close_path(cr);
+        paint(cr, shade(l.shoeColor, -0.25), kInkWidth * 0.8, 0.4);
+    }
     capsulePath(cr, heel, r0 * 0.85, toe, r1);
     paint(cr, l.shoeColor);
+    if (shaped) { // the instep shows above a low shoe
+        const V2 a = lerp(heel, toe, 0.35) + V2{0, -r0 * 0.55};
+        const V2 b = lerp(heel, toe, 0.72) + V2{0, -r1 * 0.5};
+        cairo_move_to(cr, a.x, a.y);
+        cairo_curve_to(cr, mix(a.x, b.x, 0.3), a.y + r0 * 0.5, mix(a.x, b.x, 0.7), b.y + r1 * 0.5,
+                       b.x, b.y);
+        inkLine(cr, 0.9, 0.8);
+    }
     if (l.shoe == Shoe::Sneaker) { // white sole line
         capsulePath(cr, heel + V2{0, r0 * 0.5}, r0 * 0.4, toe + V2{0, r1 * 0.5}, r1 * 0.4);
         paint(cr, hex(0xF4F4F0), 1.0, 0);

@@ -70,13 +70,21 @@ void hairStrands(const HeadGeo& g, Rgb col, double r = 1.01) {
 
 // The shine on a mass of hair: a light arc on its upper left, from `fromDeg` round to
 // 250 degrees.
-void hairShine(cairo_t* cr, V2 centre, double radius, double fromDeg, Rgb light, double width) {
+// Drawn large (`broken`), the arc breaks into a row of short glints, as light falls on
+// separate locks rather than on a helmet.
+void hairShine(cairo_t* cr, V2 centre, double radius, double fromDeg, Rgb light, double width,
+               bool broken = false) {
     cairo_new_path(cr);
     cairo_arc(cr, centre.x, centre.y, radius, deg(fromDeg), deg(250));
     setRgb(cr, light, 0.7);
-    cairo_set_line_width(cr, width);
+    cairo_set_line_width(cr, broken ? width * 0.7 : width);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (broken) {
+        const double dash[2] = {radius * 0.42, radius * 0.18};
+        cairo_set_dash(cr, dash, 2, 0);
+    }
     cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 } // namespace
@@ -135,7 +143,7 @@ void drawHairCap(const HeadGeo& g, Rgb col, bool pattern) {
         }
     } else { // strands, and a shine: a light arc on the upper left
         hairStrands(g, col);
-        hairShine(cr, g.centre(), g.R * 0.72, 200, shade(col, 0.45), g.R * 0.13);
+        hairShine(cr, g.centre(), g.R * 0.72, 200, shade(col, 0.45), g.R * 0.13, g.c.ex.fine);
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -177,6 +185,9 @@ constexpr Lock kSideFringe[] = {{-0.75, -0.95, 0.42, 0.3},
                                 {0.05, 0.38, 0.58, 0.38},
                                 {0.45, 0.78, 0.5, 0.32},
                                 {0.8, 1.05, 0.3, 0.26}};
+// Drawn large, locks falling in front of the ears down to the cheeks frame her face and
+// break the round mass of hair.
+constexpr Lock kSideLocks[] = {{-1.2, -1.22, -0.62, 0.24}, {1.2, 1.22, -0.62, 0.24}};
 // Blunt bangs of a bob, ending in one soft line over the brows.
 constexpr Lock kBangs[] = {{-0.85, -0.9, 0.5, 0.22},   {-0.5, -0.52, 0.55, 0.24},
                            {-0.15, -0.15, 0.57, 0.24}, {0.2, 0.22, 0.57, 0.24},
@@ -199,6 +210,17 @@ void fringeLocks(const HeadGeo& g, std::span<const Lock> locks) {
         cairo_close_path(cr);
     }
     paint(cr, shade(col, 0.06), 1.1, 0.6);
+    if (g.c.ex.fine) { // a strand down the middle of each lock
+        for (const Lock& k : locks) {
+            if (g.vis(0.8, k.lon0) < -0.1) continue;
+            const V2 r = g.P(1.1, k.lon0, 1.03), m = g.P(0.84, mix(k.lon0, k.lon1, 0.5), 1.05);
+            const V2 tip = g.P(mix(k.tipLat, 0.84, 0.25), mix(k.lon1, k.lon0, 0.2), 1.04);
+            cairo_move_to(cr, r.x, r.y);
+            cairo_curve_to(cr, m.x, m.y, m.x, m.y, tip.x, tip.y);
+        }
+        inkLine(cr, 0.7, 0.45);
+    }
+    if (g.c.ex.fine) return; // drawn large, the strands carry the light
     // A soft shine across the locks.
     const V2 a = g.P(0.95, -0.45, 1.06), b = g.P(0.98, 0.1, 1.06);
     cairo_move_to(cr, a.x, a.y);
@@ -241,7 +263,8 @@ void hairMass(const HeadGeo& g) {
     massPath();
     paint(cr, col, 0, 1.0);
     hairStrands(g, col, 1.08);
-    hairShine(cr, hc + V2{-R * 0.1, -R * 0.05}, R * 0.78, 205, shade(col, 0.4), R * 0.14);
+    hairShine(cr, hc + V2{-R * 0.1, -R * 0.05}, R * 0.78, 205, shade(col, 0.4), R * 0.14,
+              g.c.ex.fine);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     facePath();
@@ -308,7 +331,10 @@ void ponytailVolume(const HeadGeo& g, bool before) {
         ellipsePath(cr, a, R * 0.2, R * 0.14);
         paint(cr, g.c.look.accentColor, 1.4, 0.4);
     }
-    if (!before && g.vis(0.8, 0) > -0.2) fringeLocks(g, kSideFringe);
+    if (!before && g.vis(0.8, 0) > -0.2) {
+        if (g.c.ex.fine) fringeLocks(g, kSideLocks);
+        fringeLocks(g, kSideFringe);
+    }
 }
 
 void bobVolume(const HeadGeo& g, bool before) {

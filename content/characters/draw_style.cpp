@@ -7,6 +7,22 @@
 
 namespace content::chars {
 
+namespace {
+thread_local double tInkScale = 1.0;
+} // namespace
+
+InkScale::InkScale(double factor) : saved_(tInkScale) {
+    tInkScale = saved_ * factor;
+}
+
+InkScale::~InkScale() {
+    tInkScale = saved_;
+}
+
+double inkScaleFor(double scale) {
+    return scale > 1.3 ? 1.3 / scale : 1.0;
+}
+
 Rgb shade(Rgb c, double k) {
     if (k >= 0) return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k};
     return {c.r * (1 + k), c.g * (1 + k), c.b * (1 + k)};
@@ -65,7 +81,7 @@ void paint(cairo_t* cr, Rgb base, double ink, double shading) {
     celShade(cr, shading);
     if (ink > 0) {
         setRgb(cr, kInk);
-        cairo_set_line_width(cr, ink);
+        cairo_set_line_width(cr, ink * tInkScale);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);
     } else {
@@ -80,7 +96,7 @@ void paintFlat(cairo_t* cr, Rgb c, double alpha) {
 
 void inkLine(cairo_t* cr, double width, double alpha) {
     setRgb(cr, kInk, alpha);
-    cairo_set_line_width(cr, width);
+    cairo_set_line_width(cr, width * tInkScale);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);

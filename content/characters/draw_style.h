@@ -29,6 +29,23 @@ struct Pen {
 // Shadows fall towards the lower right, in a tone shifted towards violet.
 inline constexpr Rgb kShadowTint = hex(0x3B2566);
 
+// Ink widths of paint() and inkLine() on this thread are multiplied by a factor while an
+// InkScale lives: a figure drawn large keeps lines near the game's width instead of lines
+// grown with it (a key pose at twice the size with 4-pixel strokes reads as a toy).
+class InkScale {
+public:
+    explicit InkScale(double factor);
+    ~InkScale();
+    InkScale(const InkScale&) = delete;
+    InkScale& operator=(const InkScale&) = delete;
+
+private:
+    double saved_;
+};
+// The ink factor for a figure drawn at `scale` times its game size: lines grow with the
+// figure only to about 1.3 times the game's width.
+double inkScaleFor(double scale);
+
 // Fills the current path flat with `base`, cel-shades it (`shading` 0 leaves it flat,
 // 1 full) and strokes it with ink. The path is consumed.
 void paint(cairo_t* cr, Rgb base, double ink = kInkWidth, double shading = 1.0);

@@ -68,6 +68,9 @@ struct Extras {
     Prop floor = Prop::None;                    // standing on the floor beside
     Fx fx = Fx::None;
     bool armsInBody = true; // draw both arms into the body picture
+    // Drawn large (title, menus, comics): fingers, shaped calves and knees, heeled shoes
+    // and locks of hair that the game's small frames have no room for.
+    bool fine = false;
 };
 
 // One key of an animation table: at time t (0..1 of the cycle) the pose is `pose`.

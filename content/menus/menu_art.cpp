@@ -27,7 +27,12 @@ Canvas heroineLarge(const Pose& pose, const chars::Extras& extras, chars::Layer 
                     int w, int h, chars::V2 foot) {
     // Drawn as vectors first, then replayed scaled, so the large figure stays crisp.
     cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-    chars::drawFigure(rec, {0, 0}, heroine(), pose, extras, layer, false);
+    chars::Extras fine = extras;
+    fine.fine = true;
+    {
+        const chars::InkScale ink(chars::inkScaleFor(scale));
+        chars::drawFigure(rec, {0, 0}, heroine(), pose, fine, layer, false);
+    }
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     cairo_save(cr);
@@ -37,7 +42,7 @@ Canvas heroineLarge(const Pose& pose, const chars::Extras& extras, chars::Layer 
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_surface_destroy(rec);
-    chars::outerContour(c.surface(), 1.3 * scale);
+    chars::outerContour(c.surface(), 1.1 * scale);
     return c;
 }
 

@@ -1,5 +1,7 @@
 #include "content/pages/people.h"
 
+#include "content/characters/draw_style.h"
+
 namespace content::pages {
 
 Posing::Posing(const std::string& lookName, double yawDeg)
@@ -45,7 +47,12 @@ void drawPerson(Canvas& target, const Posing& p, double x, double y, double scal
     const int w = static_cast<int>(140 * scale), h = static_cast<int>(230 * scale);
     Canvas fig(w, h);
     cairo_surface_set_device_scale(fig.surface(), scale, scale);
-    chars::drawFigure(fig.surface(), {70, 215}, p.look, p.pose, p.extras, layer, true);
+    chars::Extras extras = p.extras;
+    extras.fine = scale > 1.1;
+    {
+        const chars::InkScale ink(chars::inkScaleFor(scale));
+        chars::drawFigure(fig.surface(), {70, 215}, p.look, p.pose, extras, layer, true);
+    }
     cairo_surface_set_device_scale(fig.surface(), 1, 1);
     cairo_surface_mark_dirty(fig.surface());
     target.paste(fig, x - 70 * scale, y - 215 * scale);
