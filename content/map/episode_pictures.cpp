@@ -22,7 +22,7 @@ struct EpisodeScene {
 };
 
 constexpr EpisodeScene kScenes[4] = {
-    {0x7CC8F4, 0xD8F0FF, 0x9ED062, 0x6AAA44, 300, 330, 446, 846, 452},
+    {0x7CC8F4, 0xD8F0FF, 0xF4E2AC, 0xE0C27E, 300, 330, 446, 846, 452},
     {0x5EA8E8, 0xE6F2FF, 0xE8F0F8, 0xA8C8A0, 330, 326, 450, 850, 448},
     {0xF2A868, 0xFFE2B8, 0xB8B4AC, 0x8A8680, 340, 336, 452, 842, 456},
     {0x4FB4EC, 0xCFEFFF, 0xF4DFA0, 0xE2C07A, 350, 330, 448, 848, 452},
@@ -57,25 +57,16 @@ void path(cairo_t* cr, double x, double y, uint32_t rgb) {
     cairo_fill(cr);
 }
 
-void village(cairo_t* cr, const EpisodeScene& s, Rng& rng) {
-    for (int i = 0; i < 5; ++i) {
-        cairo_arc(cr, 80 + i * 150, s.horizon + 10, 110, kPi, 2 * kPi);
-        setColor(cr, i % 2 ? 0x8CC65A : 0x7AB84E);
-        cairo_fill(cr);
-    }
+void lagoonBeach(cairo_t* cr, const EpisodeScene& s, Rng& rng) {
+    // The sea behind a beach of sand, palms, and the bungalow on its stilts.
+    cairo_rectangle(cr, 0, s.horizon - 50, W, 80);
+    setVerticalGradient(cr, s.horizon - 50, s.horizon + 30, 0x3FA8DE, 0x7FD4EE);
+    cairo_fill(cr);
     ground(cr, s);
-    path(cr, W / 2, s.horizon + 100, 0xE8D6A0);
-    for (int i = 0; i < 9; ++i)
-        roundTree(cr, rng.between(20, W - 20), s.horizon + rng.between(-4, 30), 2.2,
-                  i % 2 ? 0x4E9E3A : 0x3E8A34);
-    villageHouse(cr, W / 2, s.horizon + 100, 3.6);
-    // A fence along the front.
-    for (double x = 10; x < W; x += 28) {
-        cairo_rectangle(cr, x, H - 70, 6, 34);
-        fillInk(cr, 0xF4E6C8, 1.2);
-    }
-    cairo_rectangle(cr, 0, H - 60, W, 5);
-    fillInk(cr, 0xF4E6C8, 1.2);
+    path(cr, W / 2, s.horizon + 100, 0xFFF2CC);
+    for (double x : {50.0, 150.0, 560.0, 660.0})
+        palmTree(cr, x, s.horizon + rng.between(30, 80), 3.0);
+    beachBungalow(cr, W / 2, s.horizon + 100, 3.6);
 }
 
 void mountains(cairo_t* cr, const EpisodeScene& s, Rng& rng) {
@@ -87,7 +78,7 @@ void mountains(cairo_t* cr, const EpisodeScene& s, Rng& rng) {
     for (int i = 0; i < 12; ++i)
         pineTree(cr, rng.between(10, W - 10), s.horizon + rng.between(0, 60),
                  rng.between(2.2, 3.2));
-    mountainLodge(cr, W / 2, s.horizon + 110, 3.6);
+    hillCastle(cr, W / 2, s.horizon + 110, 3.6);
 }
 
 void city(cairo_t* cr, const EpisodeScene& s, Rng& rng) {
@@ -146,7 +137,7 @@ void makeEpisodePicture(Pack& pack, int episode) {
     sky(cr, s, rng);
     switch (episode) {
     case 1:
-        village(cr, s, rng);
+        lagoonBeach(cr, s, rng);
         break;
     case 2:
         mountains(cr, s, rng);

@@ -74,57 +74,61 @@ void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void villageHouse(cairo_t* cr, double x, double y, double s) {
-    groundShadow(cr, x + 4 * s, y, 40 * s, 7 * s);
-    // Timber house with a barn-red roof and a bell over the door.
-    rect(cr, x - 30 * s, y - 32 * s, 60 * s, 32 * s, 0xF4E2BC, 1.5 * s);
-    for (double bx : {-30.0, -10.0, 10.0, 30.0}) {
-        cairo_move_to(cr, x + bx * s, y - 32 * s);
-        cairo_line_to(cr, x + bx * s, y);
-    }
-    cairo_move_to(cr, x - 30 * s, y - 16 * s);
-    cairo_line_to(cr, x + 30 * s, y - 16 * s);
-    setColor(cr, 0x7A4A22);
-    cairo_set_line_width(cr, 2 * s);
-    cairo_stroke(cr);
-    roof(cr, x - 30 * s, x + 30 * s, y - 32 * s, 26 * s, 0xC8452E, 1.5 * s);
-    rect(cr, x + 14 * s, y - 62 * s, 7 * s, 16 * s, 0x9A5B3A, 1.2 * s); // chimney
-    rect(cr, x - 6 * s, y - 15 * s, 12 * s, 15 * s, 0x8A5226, 1.2 * s); // door
-    windows(cr, x - 26 * s, y - 29 * s, 14 * s, 12 * s, 1, 1, 0xFFE07A, s);
-    windows(cr, x + 12 * s, y - 29 * s, 14 * s, 12 * s, 1, 1, 0xFFE07A, s);
-    // A round window under the ridge with a bellflower painted on it.
-    cairo_arc(cr, x, y - 43 * s, 5 * s, 0, 2 * kPi);
-    fillInk(cr, 0xFFF0C8, 1 * s);
-    cairo_arc(cr, x, y - 42.5 * s, 2.6 * s, kPi, 2 * kPi);
-    cairo_line_to(cr, x + 3.2 * s, y - 40.5 * s);
-    cairo_line_to(cr, x - 3.2 * s, y - 40.5 * s);
+void beachBungalow(cairo_t* cr, double x, double y, double s) {
+    groundShadow(cr, x + 4 * s, y, 36 * s, 6 * s);
+    // The island bungalow of the first hotel: honey walls on stilts under a thatched roof,
+    // a lit window and a wooden door, as in its comic and its level.
+    for (double px : {-24.0, -9.0, 6.0, 21.0})
+        rect(cr, x + px * s, y - 9 * s, 3 * s, 9 * s, 0x8A5A2A, 0.8 * s);
+    rect(cr, x - 27 * s, y - 11 * s, 54 * s, 3 * s, 0x9A6A3A, 1 * s); // deck
+    rect(cr, x - 22 * s, y - 33 * s, 44 * s, 22 * s, 0xF1D9A8, 1.4 * s);
+    rect(cr, x - 17 * s, y - 28 * s, 10 * s, 9 * s, 0xFFE27A, 1 * s);
+    rect(cr, x + 4 * s, y - 29 * s, 10 * s, 18 * s, 0xA8683A, 1 * s);
+    cairo_move_to(cr, x - 31 * s, y - 30 * s);
+    cairo_line_to(cr, x, y - 56 * s);
+    cairo_line_to(cr, x + 31 * s, y - 30 * s);
     cairo_close_path(cr);
-    fillInk(cr, 0x8C6BE0, 0.6 * s);
+    fillInk(cr, 0xE8C060, 1.4 * s);
+    for (int k = 1; k < 6; ++k) { // thatch strokes
+        cairo_move_to(cr, x, y - 52 * s);
+        cairo_line_to(cr, x - 31 * s + k * 62 * s / 6, y - 31 * s);
+    }
+    setColor(cr, 0x8A6420, 0.7);
+    cairo_set_line_width(cr, 0.8 * s);
+    cairo_stroke(cr);
 }
 
-void mountainLodge(cairo_t* cr, double x, double y, double s) {
-    groundShadow(cr, x + 4 * s, y, 44 * s, 7 * s);
-    // Log walls under a deep roof with snow on its edge, a balcony across the front.
-    rect(cr, x - 34 * s, y - 30 * s, 68 * s, 30 * s, 0xA8693A, 1.5 * s);
-    for (int i = 1; i < 5; ++i) {
-        cairo_move_to(cr, x - 34 * s, y - 30 * s + i * 6 * s);
-        cairo_line_to(cr, x + 34 * s, y - 30 * s + i * 6 * s);
+void hillCastle(cairo_t* cr, double x, double y, double s) {
+    groundShadow(cr, x + 4 * s, y, 46 * s, 7 * s);
+    // The castle of the second hotel: a stone hall with battlements between two towers
+    // under slate-blue cones with red pennants, an arched door and lit windows.
+    for (double cx = -27; cx < 25; cx += 8)
+        rect(cr, x + cx * s, y - 33 * s, 5 * s, 5 * s, 0xC9C1B0, 0.9 * s);
+    rect(cr, x - 28 * s, y - 28 * s, 56 * s, 28 * s, 0xD8D0BE, 1.4 * s);
+    for (double tx : {-42.0, 28.0}) {
+        rect(cr, x + tx * s, y - 44 * s, 14 * s, 44 * s, 0xE0D8C6, 1.4 * s);
+        roof(cr, x + tx * s, x + (tx + 14) * s, y - 44 * s, 16 * s, 0x5A78C8, 1.3 * s);
+        const double px = x + (tx + 7) * s, top = y - 61 * s;
+        cairo_move_to(cr, px, top);
+        cairo_line_to(cr, px, top - 8 * s);
+        setColor(cr, kInk);
+        cairo_set_line_width(cr, 1 * s);
+        cairo_stroke(cr);
+        cairo_move_to(cr, px, top - 8 * s);
+        cairo_line_to(cr, px + 8 * s, top - 6 * s);
+        cairo_line_to(cr, px, top - 4 * s);
+        cairo_close_path(cr);
+        fillInk(cr, 0xE8403A, 0.7 * s);
+        rect(cr, x + (tx + 5) * s, y - 34 * s, 4 * s, 7 * s, 0x3A3050, 0.8 * s);
     }
-    setColor(cr, 0x6E3E1C);
-    cairo_set_line_width(cr, 1 * s);
-    cairo_stroke(cr);
-    rect(cr, x - 38 * s, y - 16 * s, 76 * s, 4 * s, 0x5A3216, 1 * s); // balcony
-    roof(cr, x - 36 * s, x + 36 * s, y - 30 * s, 30 * s, 0x5E3A24, 1.5 * s);
-    cairo_move_to(cr, x - 40 * s, y - 30 * s);
-    cairo_line_to(cr, x, y - 62 * s);
-    cairo_line_to(cr, x + 40 * s, y - 30 * s);
-    cairo_line_to(cr, x + 32 * s, y - 33 * s);
-    cairo_line_to(cr, x, y - 55 * s);
-    cairo_line_to(cr, x - 32 * s, y - 33 * s);
+    for (double wx : {-21.0, -4.0, 13.0})
+        rect(cr, x + wx * s, y - 23 * s, 8 * s, 7 * s, 0xFFE27A, 0.9 * s);
+    cairo_move_to(cr, x - 6 * s, y);
+    cairo_line_to(cr, x - 6 * s, y - 9 * s);
+    cairo_arc(cr, x, y - 9 * s, 6 * s, kPi, 2 * kPi);
+    cairo_line_to(cr, x + 6 * s, y);
     cairo_close_path(cr);
-    fillInk(cr, 0xF4F8FF, 1 * s);
-    windows(cr, x - 28 * s, y - 28 * s, 56 * s, 10 * s, 4, 1, 0xFFD866, s);
-    rect(cr, x - 5 * s, y - 10 * s, 10 * s, 10 * s, 0x4A2A12, 1 * s);
+    fillInk(cr, 0x8A5A2A, 1 * s);
 }
 
 void cityHotel(cairo_t* cr, double x, double y, double s) {

@@ -17,8 +17,9 @@ void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // Landmarks; (x, y) is the middle of the ground line, s the scale (1 = world map size,
 // about 60 pixels tall).
-void villageHouse(cairo_t* cr, double x, double y, double s);  // the village guesthouse
-void mountainLodge(cairo_t* cr, double x, double y, double s); // the wooden lodge
+// The same four buildings stand in the comic pages (pages/scene_kit) and the levels.
+void beachBungalow(cairo_t* cr, double x, double y, double s); // thatch on stilts
+void hillCastle(cairo_t* cr, double x, double y, double s);    // towers and battlements
 void cityHotel(cairo_t* cr, double x, double y, double s);     // a tower among houses
 void seasidePalace(cairo_t* cr, double x, double y, double s); // domes and towers
 void islandLighthouse(cairo_t* cr, double x, double y, double s);

@@ -11,7 +11,7 @@ inline constexpr int kWorldW = 2048, kWorldH = 768;
 struct Place {
     double x, y;
 };
-// ep0 the village guesthouse, ep1 the mountain lodge, ep2 the city hotel, ep3 the
+// ep0 the lagoon bungalows, ep1 the mountain castle, ep2 the city hotel, ep3 the
 // seaside palace, ep4 the island where the story ends.
 inline constexpr std::array<Place, 5> kPlaces{
     {{250, 520}, {690, 262}, {1130, 488}, {1545, 300}, {1870, 560}}};

@@ -1,4 +1,4 @@
-// The world map the plane flies over: a continent with the village, the mountains, the
+// The world map the plane flies over: a continent with the lagoon, the mountains, the
 // city and the palace coast, and the island where the story ends, in the open sea.
 #include <cmath>
 #include <functional>
@@ -83,7 +83,7 @@ void land(cairo_t* cr, const std::function<void()>& path) {
 }
 
 void fields(cairo_t* cr, Rng& rng) {
-    // Patchwork fields around the village.
+    // Patchwork fields near the lagoon.
     const uint32_t colours[] = {0xD9C46A, 0xB8D66A, 0x8FC25A, 0xE0B85A};
     for (int i = 0; i < 14; ++i) {
         const double x = rng.between(60, 520), y = rng.between(560, 690);
@@ -203,6 +203,21 @@ void ship(cairo_t* cr, double x, double y) {
     fillInk(cr, 0xFFFFFF, 1.4);
 }
 
+// The first hotel's lagoon: a beach of sand round still water behind the bungalow.
+void lagoon(cairo_t* cr, double x, double y) {
+    cairo_save(cr);
+    cairo_translate(cr, x - 6, y - 8);
+    cairo_scale(cr, 1.0, 0.42);
+    cairo_arc(cr, 0, 0, 66, 0, 2 * kPi);
+    setColor(cr, 0xF2DFA8);
+    cairo_fill(cr);
+    cairo_translate(cr, -14, -22);
+    cairo_arc(cr, 0, 0, 44, 0, 2 * kPi);
+    cairo_restore(cr);
+    setVerticalGradient(cr, y - 50, y - 8, 0x5FC2E8, 0x8ED8F0);
+    cairo_fill(cr);
+}
+
 void makeWorldMap(Pack& pack) {
     Canvas c(kWorldW, kWorldH);
     cairo_t* cr = c.cr();
@@ -238,8 +253,10 @@ void makeWorldMap(Pack& pack) {
         setColor(cr, 0xE6F2B0, 0.55);
         cairo_fill(cr);
     }
-    villageHouse(cr, kPlaces[0].x, kPlaces[0].y + 8, 1.0);
-    mountainLodge(cr, kPlaces[1].x, kPlaces[1].y + 8, 1.0);
+    lagoon(cr, kPlaces[0].x, kPlaces[0].y + 8);
+    beachBungalow(cr, kPlaces[0].x, kPlaces[0].y + 8, 1.0);
+    palmTree(cr, kPlaces[0].x + 50, kPlaces[0].y + 16, 1.25);
+    hillCastle(cr, kPlaces[1].x, kPlaces[1].y + 8, 1.0);
     cityHotel(cr, kPlaces[2].x, kPlaces[2].y + 8, 1.0);
     seasidePalace(cr, kPlaces[3].x, kPlaces[3].y + 8, 1.0);
     islandLighthouse(cr, kPlaces[4].x, kPlaces[4].y + 8, 1.0);

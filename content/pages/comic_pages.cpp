@@ -256,14 +256,15 @@ void palaceFront(Canvas& c) {
     sky(cr, c.width(), c.height(), 0x5AAEE8, 0xDFF2FF);
     cloud(cr, 80, 70, 140);
     cloud(cr, 760, 50, 160, 0.9);
-    grandHotel(cr, 110, 330, 780, 240);
+    sea(cr, c.width(), 296, 36);
+    palace(cr, 512, 330, 380);
     cairo_rectangle(cr, 0, 330, c.width(), 42);
     fillInk(cr, 330, 372, 0xE8D8B8, 0xC8B088, 0);
     palm(cr, 60, 350, 200, 20);
-    palm(cr, 950, 350, 210, -25);
-    Posing m = mirra(180 - 20, Face::Neutral); // seen from behind, looking up at it
+    palm(cr, 972, 350, 210, -25);
+    Posing m = mirra(180 - 35, Face::Neutral); // seen from behind, looking up at it
     m.head(0, -15);
-    person(c, m, 500, 368, 1.1);
+    person(c, m, 380, 368, 1.1);
 }
 
 void giftWindow(Canvas& c) {

@@ -294,37 +294,48 @@ void taxi(cairo_t* cr, double x, double ground, double w) {
     }
 }
 
-void grandHotel(cairo_t* cr, double x, double ground, double w, double h) {
-    cairo_rectangle(cr, x, ground - h, w, h);
-    fillInk(cr, ground - h, ground, 0xFFF1DA, 0xE8C8A0, 2.5);
-    cairo_rectangle(cr, x - 8, ground - h - 14, w + 16, 16);
-    fillInk(cr, ground - h - 14, ground - h, 0xE8A84A, 0xB8762A);
-    const int cols = static_cast<int>(w / 46);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < cols; ++c) {
-            const double wx = x + 16 + c * (w - 32) / cols, wy = ground - h + 22 + r * h * 0.22;
-            roundedRect(cr, wx, wy, 22, h * 0.13, 8);
-            fillInk(cr, wy, wy + h * 0.13, 0xBEE4F4, 0x6AA8D0, 1.4);
-        }
-    for (int c = 0; c < 6; ++c) { // columns by the entrance
-        const double cx = x + w * 0.35 + c * w * 0.06;
-        cairo_rectangle(cr, cx, ground - h * 0.28, 10, h * 0.28);
-        fillInk(cr, ground - h * 0.28, ground, 0xFFFFFF, 0xD8D0C0, 1.4);
-    }
-    cairo_move_to(cr, x + w * 0.32, ground - h * 0.28);
-    cairo_line_to(cr, x + w * 0.5 + 5, ground - h * 0.42);
-    cairo_line_to(cr, x + w * 0.68 + 10, ground - h * 0.28);
-    cairo_close_path(cr);
-    fillInk(cr, ground - h * 0.42, ground - h * 0.28, 0xFFF8EA, 0xE8D8C0);
-    for (double fx : {x + 30, x + w - 30}) { // flags
-        cairo_move_to(cr, fx, ground - h - 14);
-        cairo_line_to(cr, fx, ground - h - 60);
-        ink(cr, 2);
-        cairo_move_to(cr, fx, ground - h - 60);
-        cairo_line_to(cr, fx + 30, ground - h - 52);
-        cairo_line_to(cr, fx, ground - h - 44);
+void palace(cairo_t* cr, double x, double ground, double w) {
+    const double h = w * 0.3, tw = w * 0.14, th = h * 1.5;
+    auto domeOn = [&](double x0, double x1, double y, uint32_t top, uint32_t bottom) {
+        const double r = (x1 - x0) / 2;
+        cairo_arc(cr, x0 + r, y, r, M_PI, 2 * M_PI);
         cairo_close_path(cr);
-        fillInk(cr, 0, 1, 0x4A62C8, 0x34489A, 1.2);
+        fillInk(cr, y - r, y, top, bottom);
+        cairo_move_to(cr, x0 + r, y - r);
+        cairo_line_to(cr, x0 + r, y - r - r * 0.35);
+        ink(cr, 2);
+        cairo_arc(cr, x0 + r, y - r - r * 0.35, 4, 0, 2 * M_PI);
+        fillInk(cr, 0, 1, 0xFFE27A, 0xE8A83A, 1.4);
+    };
+    // The middle block and its golden dome stand behind the hall.
+    const double mx0 = x + w * 0.3, mx1 = x + w * 0.7, my = ground - h * 1.6;
+    cairo_rectangle(cr, mx0, my, mx1 - mx0, h);
+    fillInk(cr, my, my + h, 0xFFFBF2, 0xEDE2CC);
+    domeOn(mx0 - w * 0.02, mx1 + w * 0.02, my, 0xFFD46A, 0xE0A030);
+    cairo_rectangle(cr, x, ground - h, w, h);
+    fillInk(cr, ground - h, ground, 0xFFFBF2, 0xEDE2CC, 2.5);
+    const int arches = 9;
+    for (int k = 0; k < arches; ++k) { // arched windows, the middle one a door
+        const double aw = w / arches * 0.5, ax = x + (k + 0.25) * w / arches;
+        const bool door = k == arches / 2;
+        const double top = ground - h * (door ? 0.62 : 0.7),
+                     bottom = door ? ground : ground - h * 0.22;
+        cairo_move_to(cr, ax, bottom);
+        cairo_line_to(cr, ax, top + aw / 2);
+        cairo_arc(cr, ax + aw / 2, top + aw / 2, aw / 2, M_PI, 2 * M_PI);
+        cairo_line_to(cr, ax + aw, bottom);
+        cairo_close_path(cr);
+        if (door)
+            fillInk(cr, top, bottom, 0x9A6A3A, 0x6A4018);
+        else
+            fillInk(cr, top, bottom, 0xBEE4F4, 0x4FA0CC, 1.6);
+    }
+    for (double tx : {x - tw * 0.6, x + w - tw * 0.4}) {
+        cairo_rectangle(cr, tx, ground - th, tw, th);
+        fillInk(cr, ground - th, ground, 0xFFFDF6, 0xEDE2CC);
+        domeOn(tx - tw * 0.12, tx + tw * 1.12, ground - th, 0x6FC0E0, 0x3A8AB8);
+        cairo_rectangle(cr, tx + tw * 0.3, ground - th * 0.8, tw * 0.4, th * 0.16);
+        fillInk(cr, 0, 1, 0xBEE4F4, 0x4FA0CC, 1.4);
     }
 }
 

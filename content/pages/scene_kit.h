@@ -1,6 +1,6 @@
 #pragma once
 // Painters for the comic panels: skies, sea and sand, palms and bungalows, a castle,
-// a city, a grand hotel, rooms and the small things of the story. Each draws onto a
+// a city, a palace, rooms and the small things of the story. Each draws onto a
 // cairo context in panel pixels, in the cartoon style of the pack (flat colours with
 // one soft gradient, dark ink outlines, light from the upper left).
 #include <cairo.h>
@@ -26,7 +26,9 @@ void fountain(cairo_t* cr, double x, double ground, double w);
 void knight(cairo_t* cr, double x, double ground, double height);
 void skyline(cairo_t* cr, double w, double ground, const char* seed);
 void taxi(cairo_t* cr, double x, double ground, double w);
-void grandHotel(cairo_t* cr, double x, double ground, double w, double h);
+// The fourth hotel, as on the map: a white hall of arched windows, two towers with blue
+// domes and a great golden dome in the middle; x is the left end, w the hall's width.
+void palace(cairo_t* cr, double x, double ground, double w);
 void wall(cairo_t* cr, double w, double h, uint32_t top, uint32_t bottom);
 void floorBoards(cairo_t* cr, double w, double top, double h, uint32_t colour);
 void window(cairo_t* cr, double x, double y, double w, double h, bool rain);
