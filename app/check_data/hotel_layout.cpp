@@ -174,10 +174,20 @@ void addFixedPoints(HotelLayout& l) {
     add("last exit point", l.episode == 4 ? 1410 : 1020, p.doorY);
     l.start = {"entrance", entranceX, p.doorY};
     if (l.episode == 2) {
-        add("left passage (40, 690)", 40, 690);
-        add("left passage (150, 690)", 150, 690);
-        add("right passage (870, 690)", 870, 690);
-        add("right passage (980, 690)", 980, 690);
+        // The passages at the ladders' feet: the ladders' own access points when the object
+        // file gives them (checked with the ladders), the usual places otherwise.
+        const auto ladder = [&](const char* name) {
+            const HotelObject* o = l.find(name);
+            return o && o->hasAccess && o->hasAdditional;
+        };
+        if (!ladder("ladder_bottom_left")) {
+            add("left passage (40, 690)", 40, 690);
+            add("left passage (150, 690)", 150, 690);
+        }
+        if (!ladder("ladder_bottom_right")) {
+            add("right passage (870, 690)", 870, 690);
+            add("right passage (980, 690)", 980, 690);
+        }
         if (const HotelObject* r1 = l.find("room_1"); r1 && r1->hasAccess) {
             add("left annex point", r1->accessX, r1->accessY);
             l.otherStarts.push_back({"left annex entrance", 0, r1->accessY});

@@ -108,17 +108,17 @@ bool seenClearOfCorners(const HotelLayout& l, const HotelObject& o) {
     }
 }
 
-// The floor and the walls lie under everything; every other picture should be seen
-// whole: a seat or a parasol under a corner hides the guests who use it. A warning, as
-// long as the shipped hotels still place some pieces there.
+// The floor and the walls lie under everything; every other picture must be seen whole:
+// a seat or a parasol under a corner hides the guests who use it, and nothing a player
+// buys may vanish under the interface.
 void checkClearOfPanel(CheckReport& report, const HotelLayout& l, const std::string& where,
                        const std::string& who, const HotelObject& o) {
     if (o.name.rfind("floor", 0) == 0 || o.name.rfind("walls", 0) == 0) return;
     if (seenClearOfCorners(l, o)) return;
-    report.warning(where, who + " picture (" + std::to_string(o.sprite.x1) + ", " +
-                              std::to_string(o.sprite.y1) + ")-(" + std::to_string(o.sprite.x2) +
-                              ", " + std::to_string(o.sprite.y2) +
-                              ") lies under a staff corner of the panel");
+    report.error(where, who + " picture (" + std::to_string(o.sprite.x1) + ", " +
+                            std::to_string(o.sprite.y1) + ")-(" + std::to_string(o.sprite.x2) +
+                            ", " + std::to_string(o.sprite.y2) +
+                            ") lies under a staff corner of the panel");
 }
 
 // Keys whose values name sprite sections, and where those sections live.

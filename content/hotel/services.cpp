@@ -277,7 +277,9 @@ void placeFountain(HotelWriter& h, const std::string& name, int x, int y, Rgb st
     h.object(name)
         .sprite(whole)
         .front(y + kFountainH - 20)
-        .area(x + 14, y + kFountainH - 60, x + kFountainW - 15, y + kFountainH - 16)
+        // The whole basin, from its back rim to its foot: nobody stands in the water or
+        // on the basin's wall.
+        .area(x + 10, y + kFountainH - 70, x + kFountainW - 11, y + kFountainH - 1)
         .noClick()
         .key("part_up", top.section)
         .key("basis_up", basin.section)

@@ -229,6 +229,9 @@ private:
     void WalkStep(int ms);
     // One step of the current passage between the floor and an annex.
     void PassageStep(int ms);
+    // A step straight at a point off the grid's straight and diagonal lines from here;
+    // false when the point lies on one of them.
+    bool HeadStraightFor(float px, float py, float s);
     // Finds a path from the position to the target; false (nothing stored) when
     // there is none.
     bool PlanPath(sPoint16 target);

@@ -11,10 +11,7 @@
 namespace {
 
 constexpr int kSecondHotel = 2;
-// The passages of the second hotel: the west and east ends of the corridor that
-// lead into the left and right annexes, and the x where a character appears.
-constexpr sPoint16 kWest1{40, 690}, kWest2{150, 690};
-constexpr sPoint16 kEast1{870, 690}, kEast2{980, 690};
+// The x where a character coming out of the second hotel's passages appears in an annex.
 constexpr int16_t kLeftEdgeX = 0, kRightEdgeX = 1020;
 
 struct sExitWalk {
@@ -38,6 +35,13 @@ sPoint16 point(int x, int y) {
     return {static_cast<int16_t>(x), static_cast<int16_t>(y)};
 }
 
+sPoint16 nearEnd(const sPassage& p) {
+    return {p.nearX, p.nearY};
+}
+sPoint16 farEnd(const sPassage& p) {
+    return {p.farX, p.farY};
+}
+
 } // namespace
 
 bool cHero::Append(const sCommand& command) {
@@ -58,23 +62,25 @@ void cHero::QueueWalk(int tx, int ty, bool facing) {
     if (to == lastTarget) return;
     if (ActorContext().episode == kSecondHotel) {
         const sPoint16 left = leftAnnex, right = rightAnnex;
+        const sPassage& west = ActorContext().west;
+        const sPassage& east = ActorContext().east;
         if (to == left) {
-            PushPassage(kWest2, kWest1, {kLeftEdgeX, left.y}, left);
+            PushPassage(nearEnd(west), farEnd(west), {kLeftEdgeX, left.y}, left);
             lastTarget = left;
             return;
         }
         if (to == right) {
-            PushPassage(kEast1, kEast2, {kRightEdgeX, right.y}, right);
+            PushPassage(nearEnd(east), farEnd(east), {kRightEdgeX, right.y}, right);
             lastTarget = right;
             return;
         }
         if (lastTarget == left || lastTarget == right) {
             if (lastTarget == left) {
-                PushPassage(left, {kLeftEdgeX, left.y}, kWest1, kWest2);
-                lastTarget = kWest2;
+                PushPassage(left, {kLeftEdgeX, left.y}, farEnd(west), nearEnd(west));
+                lastTarget = nearEnd(west);
             } else {
-                PushPassage(right, {kRightEdgeX, right.y}, kEast2, kEast1);
-                lastTarget = kEast1;
+                PushPassage(right, {kRightEdgeX, right.y}, farEnd(east), nearEnd(east));
+                lastTarget = nearEnd(east);
             }
             // Out of an annex the character always arrives standing.
             facing = false;

@@ -46,7 +46,12 @@ bool cHero::PlanPath(sPoint16 goal) {
     for (int i = 0; i < n; ++i)
         path[i] = {static_cast<int16_t>(points[i].x), static_cast<int16_t>(points[i].y)};
     pointCount = static_cast<uint16_t>(n);
-    pathIndex = 0;
+    // The first point is the corner of the walker's own cell. A walker between cells
+    // (turned round mid-step, up from a seat) goes on to the second point at once: back
+    // to that corner first is a step the wrong way, a flick to a back view.
+    const bool onFirst =
+        x == static_cast<float>(path[0].x * kCell) && y == static_cast<float>(path[0].y * kCell);
+    pathIndex = n > 1 && !onFirst ? 1 : 0;
     moving = 1;
     walkClock = 0;
     return true;
@@ -67,6 +72,7 @@ void cHero::StepAlongPath(int ms) {
         return;
     }
     const float s = dt * factor * v / 1000.0f;
+    if (HeadStraightFor(px, py, s)) return;
     // Each test sees the moves of the earlier ones.
     if (x == px && py < y) direction = kDirUp, y -= s;
     if (x == px && py > y) direction = kDirDown, y += s;
@@ -77,6 +83,28 @@ void cHero::StepAlongPath(int ms) {
     if (x < px && y > py) direction = kDirUpRight, x += d, y -= d;
     if (x > px && y < py) direction = kDirDownLeft, x -= d, y += d;
     if (x < px && y < py) direction = kDirDownRight, x += d, y += d;
+}
+
+// A walker off the straight and diagonal lines through its next point (a walk begun
+// between cells: turned round mid-step, or up from a seat) walks straight at the point,
+// seen from the side it mostly goes to. The steps of whole diagonals would overshoot the
+// point's row or column and flick the view to the other diagonal, a back view on a walk
+// that goes down.
+bool cHero::HeadStraightFor(float px, float py, float s) {
+    const float dx = px - x, dy = py - y;
+    const float ax = std::fabs(dx), ay = std::fabs(dy);
+    if (ax == 0.0f || ay == 0.0f || std::fabs(ax - ay) < 0.5f) return false;
+    const float length = std::hypot(dx, dy);
+    x += dx * s / length;
+    y += dy * s / length;
+    // Within 22.5 degrees of an axis the view is straight (tan 22.5 = 0.414).
+    const int sx = ay > ax * 2.414f ? 0 : (dx > 0.0f ? 1 : -1);
+    const int sy = ax > ay * 2.414f ? 0 : (dy > 0.0f ? 1 : -1);
+    static constexpr int32_t kViews[3][3] = {{kDirUpLeft, kDirUp, kDirUpRight},
+                                             {kDirLeft, kDirStand, kDirRight},
+                                             {kDirDownLeft, kDirDown, kDirDownRight}};
+    direction = kViews[sy + 1][sx + 1];
+    return true;
 }
 
 void cHero::WalkStep(int ms) {

@@ -7,6 +7,7 @@
 
 #include "base/random.h"
 #include "base/text.h"
+#include "files/ini.h"
 #include "files/log.h"
 #include "game/actors/actor_context.h"
 #include "game/actors/hero_prototypes.h"
@@ -69,6 +70,17 @@ void checkWalkable(int episode, sPoint16 door, sPoint16 reception) {
         errPrint("level: episode %d has no free way from the door (%d, %d) to the reception "
                  "(%d, %d); the objects' areas block the walk grid\n",
                  episode, door.x, door.y, reception.x, reception.y);
+}
+
+// A ladder's passage from its object section: the access point is where a character
+// steps towards the ladder, the additional access point its foot, where the character
+// has climbed out of sight. A ladder without them keeps the usual places.
+void passageAt(const cObject& ladder, const char* section, sPassage& passage) {
+    const char* file = ladder.fileName.data();
+    if (iniGetString(file, section, "AccessXS")[0] == '\0' ||
+        iniGetString(file, section, "AditionalAccessXS")[0] == '\0')
+        return;
+    passage = {ladder.accessX, ladder.accessY, ladder.additionalAccessX, ladder.additionalAccessY};
 }
 
 bool loaded(const cObject& object) {
@@ -235,6 +247,14 @@ void cLevel::LoadBackground() {
     doorJambRight.Load(e, "door_jamb_right", true, nullptr);
     ladderBottomRight.Load(e, "ladder_bottom_right", true, nullptr);
     ladderTopRight.Load(e, "ladder_top_right", true, nullptr);
+    sActorContext& context = ActorContext();
+    const sActorContext usual;
+    context.west = usual.west;
+    context.east = usual.east;
+    if (e == 2) {
+        passageAt(ladderBottomLeft, "ladder_bottom_left", context.west);
+        passageAt(ladderBottomRight, "ladder_bottom_right", context.east);
+    }
     if (e == 2)
         walls.Load(e, IsObjectOwned("floor_u") ? "walls_u" : "walls_u_old", true, nullptr);
     else

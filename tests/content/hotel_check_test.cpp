@@ -1,6 +1,7 @@
 // The hotel checks of the validator catch what would strand a character or break the
 // shop: an object's floor area over another object's access point, a repair point no
-// path reaches, an upgrade that adds an object the building lacks.
+// path reaches, an upgrade that adds an object the building lacks, a bought piece under
+// a staff corner of the panel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -101,7 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
                           setKey(d / "data/OBJECTS/epizode1.ini", "phone", "TaskSprite",
                                  "task_nothing");
                       },
-                      "TaskSprite names [task_nothing]"}),
+                      "TaskSprite names [task_nothing]"},
+        HotelBreakage{"seat_under_the_panel",
+                      [](const fs::path& d) {
+                          // The bought armchair back under the maid's corner of the panel.
+                          setKey(d / "data/sprites.ini", "ep1_armchair_left", "x", "60");
+                      },
+                      "error: data/objects/epizode1.ini: fully upgraded: armchair_left picture "
+                      "(60, 576)-(190, 696) lies under a staff corner of the panel"}),
     [](const testing::TestParamInfo<HotelBreakage>& i) { return std::string(i.param.name); });
 
 // A repair point on a free cell that a ring of blocked cells cuts off from the entrance.

@@ -133,6 +133,60 @@ TEST_F(HeroWalkTest, StepsTakeTheDirectionOfTheirSegment) {
     }
 }
 
+// A walk that begins between cells (turned round mid-step, or off a seat) heads for its
+// points in one view: no flick to the other diagonal (a back view on a walk that goes
+// down) while it closes in on a row or column. Every target lies on one side of the
+// start on each axis, so a view that swaps sides is a flick.
+TEST_F(HeroWalkTest, AWalkFromBetweenCellsNeverTurnsAwayFromItsWay) {
+    const auto side = [](int32_t d) { // the view's x and y sides
+        switch (d) {
+        case kDirUp:
+            return std::pair{0, -1};
+        case kDirUpRight:
+            return std::pair{1, -1};
+        case kDirRight:
+            return std::pair{1, 0};
+        case kDirDownRight:
+            return std::pair{1, 1};
+        case kDirDown:
+            return std::pair{0, 1};
+        case kDirDownLeft:
+            return std::pair{-1, 1};
+        case kDirLeft:
+            return std::pair{-1, 0};
+        case kDirUpLeft:
+            return std::pair{-1, -1};
+        default:
+            return std::pair{0, 0};
+        }
+    };
+    const struct {
+        float x, y;
+        int tx, ty;
+    } cases[] = {{103.3f, 97.1f, 300, 100},
+                 {296.7f, 102.9f, 100, 100},
+                 {102.6f, 103.8f, 100, 300},
+                 {97.4f, 296.2f, 100, 100},
+                 {203.7f, 206.1f, 400, 403}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " to " << c.tx << ", " << c.ty);
+        Place(hero, c.x, c.y);
+        hero.GoTo(c.tx, c.ty);
+        int turns = 0, lastX = 0, lastY = 0;
+        for (int step = 0; step < 400 && hero.commandCount > 0; ++step) {
+            hero.Update(25);
+            if (!hero.moving) continue;
+            const auto [sx, sy] = side(hero.direction);
+            if (sx * lastX < 0 || sy * lastY < 0) ++turns; // one view, then its opposite
+            lastX = sx != 0 ? sx : lastX;
+            lastY = sy != 0 ? sy : lastY;
+        }
+        EXPECT_EQ(turns, 0);
+        EXPECT_EQ(hero.x, static_cast<float>(c.tx / 10 * 10));
+        EXPECT_EQ(hero.y, static_cast<float>(c.ty / 10 * 10));
+    }
+}
+
 TEST_F(HeroWalkTest, FadesTakeHalfASecondAndTurnRoundMidway) {
     hero.alpha = 0;
     for (int i = 0; i < 8; ++i)
@@ -207,6 +261,20 @@ TEST_F(HeroPassageTest, RightAnnexUsesTheEastEndAndOtherEpisodesHaveNoPassages) 
     hero.GoTo(300, 690);
     EXPECT_EQ(KindsOf(hero), (Kinds{kCmdGoToFacing, kCmdPassage, kCmdPassage, kCmdGoTo}));
     EXPECT_EQ(hero.lastTarget, (sPoint16{300, 690}));
+
+    // A pack that places its ladders elsewhere moves the passages with them.
+    cHero climber;
+    climber.rightAnnex = {1200, 400};
+    Place(climber, 500, 590);
+    ActorContext().east = {880, 590, 980, 590};
+    climber.GoTo(1200, 400);
+    ASSERT_EQ(KindsOf(climber), (Kinds{kCmdGoToFacing, kCmdPassage}));
+    const std::array<sPoint16, 4> ladder{{{880, 590}, {980, 590}, {1020, 400}, {1200, 400}}};
+    EXPECT_EQ(climber.commands[1].points, ladder);
+    climber.GoTo(300, 590);
+    ASSERT_EQ(KindsOf(climber), (Kinds{kCmdGoToFacing, kCmdPassage, kCmdPassage, kCmdGoTo}));
+    const std::array<sPoint16, 4> down{{{1200, 400}, {1020, 400}, {980, 590}, {880, 590}}};
+    EXPECT_EQ(climber.commands[2].points, down);
 
     cHero other;
     other.leftAnnex = {100, 400};

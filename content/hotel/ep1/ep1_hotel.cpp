@@ -71,15 +71,18 @@ void desk(HotelWriter& h) {
     placeRoomService(h, "vacuum_cleaner_u");
 }
 
+// The seats, parasols and lanterns stand on the open beach between the staff corners of
+// the panel (their discs cover x < 170 and x > 850 below y 592), where a player sees the
+// guests who sit down.
 void terrace(HotelWriter& h) {
-    placeArmchair(h, kPalette, "armchair_left", 90, 690, false, false);
-    placeArmchair(h, kPalette, "armchair_right", 790, 690, true, false);
-    placeUmbrella(h, "umbrella_1", 110, 632, hex(0xE25B4B), 70, 640);
-    placeUmbrella(h, "umbrella_2", 900, 632, hex(0x3FA7A0), 950, 640);
-    placeLamp(h, kPalette, "lamp_1", 225, 640, true);
-    placeLamp(h, kPalette, "lamp_2", 720, 640, true);
+    placeArmchair(h, kPalette, "armchair_left", 180, 690, false, false);
+    placeArmchair(h, kPalette, "armchair_right", 700, 690, true, false);
+    placeUmbrella(h, "umbrella_1", 165, 632, hex(0xE25B4B), 150, 640);
+    placeUmbrella(h, "umbrella_2", 875, 632, hex(0x3FA7A0), 860, 640);
+    placeLamp(h, kPalette, "lamp_1", 330, 628, true);
+    placeLamp(h, kPalette, "lamp_2", 600, 620, true);
     placeTree(h, kPalette, "tree_left", 0, 530, hex(0xE5484D), false);
-    placeTree(h, kPalette, "tree_right", 560, 650, hex(0xF27D9B), true);
+    placeTree(h, kPalette, "tree_right", 480, 660, hex(0xF27D9B), true);
 }
 
 // A decoration standing on one foot point, blocking a small square round it.
@@ -89,32 +92,34 @@ void onFoot(HotelWriter& h, const std::string& name, const Canvas& c, int footX,
                footX + half - 1, footY);
 }
 
+// The entrance on the right: its lower post, statue and flowers stand above the doorman's
+// corner of the panel, so the gate is seen whole.
 void scenery(HotelWriter& h) {
-    const int palms[][2] = {{648, 400}, {185, 400}, {835, 400}, {990, 735}};
+    const int palms[][2] = {{648, 400}, {185, 400}, {835, 400}, {1012, 500}};
     for (int i = 0; i < 4; ++i)
         onFoot(h, "palm_" + std::to_string(i + 1), palm(i), palms[i][0], palms[i][1], 85, 322, 8);
     const int torches[][2] = {{170, 525}, {410, 545}, {615, 545}, {745, 525},
-                              {330, 665}, {470, 670}, {690, 670}, {860, 530}};
+                              {420, 680}, {590, 682}, {670, 680}, {860, 530}};
     const Canvas t = torch();
     for (int i = 0; i < 8; ++i)
         onFoot(h, "torch_" + std::to_string(i + 1), t, torches[i][0], torches[i][1], 15, 108, 5);
-    const int stonesAt[][2] = {{10, 650}, {380, 660}, {690, 440}};
+    const int stonesAt[][2] = {{520, 450}, {340, 652}, {690, 440}};
     for (int i = 0; i < 3; ++i)
         placeDecor(h, "stone_" + std::to_string(i + 1), stones(i), stonesAt[i][0], stonesAt[i][1],
                    stonesAt[i][0], stonesAt[i][1], stonesAt[i][0], stonesAt[i][1]);
     // The entrance: two posts with lanterns and two tiki statues, flowers to buy.
     const Canvas post = entrancePost();
     onFoot(h, "arch_l", post, 952, 530, 22, 194, 6);
-    onFoot(h, "arch_r", post, 972, 664, 22, 194, 6);
+    onFoot(h, "arch_r", post, 892, 606, 22, 194, 6);
     const Canvas tiki = tikiStatue();
     onFoot(h, "jamb_arch_l", tiki, 902, 530, 22, 104, 16);
-    onFoot(h, "jamb_arch_r", tiki, 922, 690, 22, 104, 16);
+    onFoot(h, "jamb_arch_r", tiki, 990, 530, 22, 104, 16);
     const Canvas pot = flowerPot();
     placeDecor(h, "flowers_jamb_arch_l", pot, 860, 478, 860, 478, 860, 478, 60);
-    placeDecor(h, "flowers_jamb_arch_r", pot, 870, 640, 870, 640, 870, 640, 60);
+    placeDecor(h, "flowers_jamb_arch_r", pot, 880, 545, 880, 545, 880, 545, 60);
     const Canvas g = garland();
     placeDecor(h, "flowers_arch_l", g, 930, 370, 930, 370, 930, 370, 41);
-    placeDecor(h, "flowers_arch_r", g, 950, 504, 950, 504, 950, 504, 41);
+    placeDecor(h, "flowers_arch_r", g, 870, 446, 870, 446, 870, 446, 41);
 }
 
 std::string numbered(const std::string& stem, int from, int to) {

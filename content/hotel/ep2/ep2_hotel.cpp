@@ -3,6 +3,7 @@
 // (the characters climb out of sight and come out on the gallery). A fountain, a knight
 // in armour guests pose with, armchairs and a dining table fill the hall.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/core/core.h"
@@ -35,12 +36,23 @@ void galleries(HotelWriter& h) {
         .noClick();
     const Placed r = h.image("ladder_top_right", front, 1024 - kGalleryW, 240);
     h.object("ladder_top_right").sprite(r).shop({r.section}).area(830, 310, 1039, 419).noClick();
-    const Canvas steps = ladder(340);
-    for (const auto& [name, x] :
-         {std::pair{"ladder_bottom_left", 6}, {"ladder_bottom_right", 962}}) {
-        const Placed p = h.image(name, steps, x, 356);
+    // The ladders end above the staff corners of the panel (their discs reach y 592 at
+    // the screen's sides), so that a player sees a character step onto the ladder and
+    // climb out of sight: the access point is where it steps towards the ladder, the
+    // additional access point the foot, where it has faded out.
+    constexpr int kLadderTop = 356, kLadderH = 236, kFootY = 590;
+    const Canvas steps = ladder(kLadderH);
+    for (const auto& [name, x, nearX, footX] :
+         {std::tuple{"ladder_bottom_left", 6, 140, 40}, {"ladder_bottom_right", 962, 880, 980}}) {
+        const Placed p = h.image(name, steps, x, kLadderTop);
         // Behind everyone in the hall: the ladder stands against the wall.
-        h.object(name).sprite(p).shop({p.section}).noClick().key("yPriority", 420 - (356 + 340));
+        h.object(name)
+            .sprite(p)
+            .shop({p.section})
+            .noClick()
+            .access(nearX, kFootY)
+            .additional(footX, kFootY)
+            .key("yPriority", 420 - (kLadderTop + kLadderH));
     }
     placeDoorJambs(h, hex(0x9A8E7C), 0, 960, 312, 430 - 452);
 }
@@ -72,8 +84,9 @@ void furniture(HotelWriter& h) {
     }
     placeCoffee(h, kPalette, "coffee", 60, 560, false, false, true);
     placeCoffee(h, kPalette, "coffee_u", 60, 560, true, false, true);
-    placeArmchair(h, kPalette, "armchair_left", 640, 690, false, false);
-    placeArmchair(h, kPalette, "armchair_right", 860, 690, true, false);
+    // Two armchairs facing each other, clear of the doorman's corner of the panel.
+    placeArmchair(h, kPalette, "armchair_left", 585, 690, false, false);
+    placeArmchair(h, kPalette, "armchair_right", 712, 690, true, false);
     placeTree(h, kPalette, "tree_left", 210, 420, hex(0xF6D25A), false);
     placeTree(h, kPalette, "tree_right", 750, 420, hex(0xF27D9B), true);
     placeRoomService(h, "vacuum_cleaner");

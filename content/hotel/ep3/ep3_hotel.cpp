@@ -31,12 +31,16 @@ void restaurant(HotelWriter& h) {
         placeNewsAndPhone(h, kPalette, 520, 600, up);
         placeKitchen(h, kPalette, "kitchen" + u, 470, kWallFoot - 100, up);
         placeTable(h, kPalette, "table_for_eat" + u, 120, 560, up);
-        placeStatue(h, "knight" + u, marbleStatue(up), 880, 470, false);
+        // Between the coffee counter and the desk, where the guest posing at its right and
+        // the doorman taking the photo are seen clear of the panel.
+        placeStatue(h, "knight" + u, marbleStatue(up), 400, 460, false);
     }
     placeCoffee(h, kPalette, "coffee", 300, 640, false, false, true);
     placeCoffee(h, kPalette, "coffee_u", 300, 640, true, false, true);
-    placeArmchair(h, kPalette, "armchair_left", 30, 700, false, false);
-    placeArmchair(h, kPalette, "armchair_right", 700, 700, true, false);
+    // The armchairs stand above the staff corners of the panel: one by the table, one by
+    // the entrance.
+    placeArmchair(h, kPalette, "armchair_left", 10, 585, false, false);
+    placeArmchair(h, kPalette, "armchair_right", 820, 585, true, false);
     placeTree(h, kPalette, "tree_left", 400, 440, hex(0xF27D9B), false);
     placeTree(h, kPalette, "tree_right", 650, 440, hex(0xF6D25A), true);
     placeSuitcase(h, 950, 436);
@@ -45,7 +49,7 @@ void restaurant(HotelWriter& h) {
     placeRoomService(h, "dry_clean");
     placeRoomService(h, "dry_clean_u");
     placeDecor(h, "lamp_left", floorLamp(false), 725, 250, 735, 430, 764, 439);
-    const int planters[][2] = {{220, 700}, {440, 690}, {980, 300}};
+    const int planters[][2] = {{220, 700}, {790, 700}, {980, 300}};
     const char* names[] = {"stone_1", "stone_9", "stone_10"};
     for (int i = 0; i < 3; ++i) {
         const int x = planters[i][0], y = planters[i][1];
