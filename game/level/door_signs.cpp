@@ -29,9 +29,12 @@ constexpr int kFromTop = 8; // the plate's top below the door's top
 
 } // namespace
 
+// A clean room whose door stands open without a guest has its key out for the guest at
+// the desk: taken already, so that the plate agrees with the door.
 int DoorSignState(const cRoom& room) {
     if (room.occupant) return kDoorTaken;
-    return room.clean ? kDoorFree : kDoorDirty;
+    if (!room.clean) return kDoorDirty;
+    return room.doorOpen ? kDoorTaken : kDoorFree;
 }
 
 void cLevel::DrawDoorSign(const cRoom& room) const {

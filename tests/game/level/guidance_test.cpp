@@ -235,6 +235,9 @@ TEST_F(Guidance, TheDoorPlateFollowsTheRoom) {
     cRoom& r = level->rooms[0];
     cHero guest;
     EXPECT_EQ(DoorSignState(r), kDoorFree);
+    r.doorOpen = 1; // the heroine took its key for the guest at the desk
+    EXPECT_EQ(DoorSignState(r), kDoorTaken);
+    r.doorOpen = 0;
     r.occupant = &guest;
     EXPECT_EQ(DoorSignState(r), kDoorTaken);
     r.clean = 0;
