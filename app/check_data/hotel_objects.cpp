@@ -91,13 +91,21 @@ std::vector<std::pair<int, int>> opaquePoints(const HotelObject& o) {
     return points;
 }
 
-// Whether some view of the hotel shows the picture clear of the panel's staff corners
-// (the wide hotel may be scrolled to show it).
+// Whether some view of the hotel shows the picture whole on the screen and clear of the
+// panel's staff corners (the wide hotel may be scrolled to show it; a view that has
+// scrolled the picture off the screen shows nothing).
 bool seenClearOfCorners(const HotelLayout& l, const HotelObject& o) {
     const int lastScroll = std::max(0, l.backgroundWidth - 1024);
     const HotelRect& r = o.sprite;
     std::vector<std::pair<int, int>> points;
+    // The part of the picture inside the hotel (a palm may lean out of it) must be seen.
+    const int seenX1 = std::max(r.x1, 0), seenX2 = std::min(r.x2, lastScroll + 1024);
     for (int s = 0;; s = std::min(lastScroll, s + 4)) {
+        const bool onScreen = (seenX1 - s >= 0 && seenX2 - s <= 1024) || seenX2 - seenX1 > 1024;
+        if (!onScreen) {
+            if (s == lastScroll) return false;
+            continue;
+        }
         if (!RectOnCornerPanel(r.x1 - s, r.y1, r.x2 - s, r.y2)) return true;
         if (points.empty()) points = opaquePoints(o);
         const bool covered = std::any_of(points.begin(), points.end(), [&](const auto& p) {

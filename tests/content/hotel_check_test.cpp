@@ -145,4 +145,54 @@ TEST(HotelLayoutCheck, ReportsAnUnreachableRepairPoint) {
     ResetWalkGrid();
 }
 
+// Pictures against the staff corners of the panel, in a hotel as wide as the screen and
+// in the wide one that scrolls: a view that has scrolled a picture off the screen does
+// not count as seeing it, and a palm leaning out of the hotel is judged by its part inside.
+TEST(HotelLayoutCheck, APictureMustBeSeenWholeClearOfTheCorners) {
+    const struct {
+        const char* what;
+        int width; // the hotel's
+        HotelRect picture;
+        bool reported;
+    } cases[] = {
+        {"a seat over the maid's corner", 1024, {60, 576, 190, 696}, true},
+        {"a seat over the doorman's corner", 1024, {850, 576, 980, 696}, true},
+        {"a seat above the corners", 1024, {60, 466, 190, 586}, false},
+        {"a palm leaning out at the right", 1024, {927, 178, 1097, 508}, false},
+        {"the wide hotel's left seat, under the corner at every scroll",
+         1416,
+         {80, 526, 210, 646},
+         true},
+        {"the wide hotel's seat seen clear once scrolled", 1416, {980, 576, 1110, 696}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetWalkGrid();
+        SetWalkGridExtent(c.width / 10, 77);
+        HotelLayout l;
+        l.episode = c.width > 1024 ? 4 : 1;
+        l.objectFile = "data/objects/epizode1.ini";
+        l.maxGridX = c.width / 10;
+        l.backgroundWidth = c.width;
+        l.rooms = 1;
+        HotelObject desk;
+        desk.name = "reception";
+        l.objects.push_back(desk);
+        HotelObject seat;
+        seat.name = "armchair_left";
+        seat.hasSprite = true;
+        seat.sprite = c.picture; // no picture file: the whole rectangle counts as opaque
+        l.objects.push_back(seat);
+        CheckReport report;
+        checkHotelLayout(report, l, "test");
+        std::string lines;
+        for (const std::string& line : report.lines())
+            lines += line + "\n";
+        EXPECT_EQ(lines.find("lies under a staff corner of the panel") != std::string::npos,
+                  c.reported)
+            << lines;
+    }
+    ResetWalkGrid();
+}
+
 } // namespace

@@ -46,11 +46,15 @@ void lobbyFurniture(HotelWriter& h) {
         placeTable(h, kPalette, "table_for_eat" + u, 300, 470, up);
         placeFountain(h, "fountain" + u, 420, 480, hex(0xE6E0D4), up);
         placeStatue(h, "knight" + u, knightStatue(up), 880, 470, false);
-        placeArmchair(h, kPalette, "armchair_left" + u, 80, 640, false, up);
+        // Above the maid's corner of the panel, which covers the view's lower left at
+        // every scroll.
+        placeArmchair(h, kPalette, "armchair_left" + u, 80, 585, false, up);
         placeArmchair(h, kPalette, "armchair_right" + u, 1000, 690, true, up);
     }
     placeCoffee(h, kPalette, "coffee", 1080, 540, false, false, true);
-    placeStatue(h, "shopwindow", shopWindow(), 1200, 470, true);
+    // Above the doorman's corner of the panel, with the shopper seen beside it when the
+    // view has scrolled to the right end.
+    placeStatue(h, "shopwindow", shopWindow(), 1180, 400, true);
     placeTree(h, kPalette, "tree_left", 0, 470, hex(0xF27D9B), false);
     placeTree(h, kPalette, "tree_right", 1320, 380, hex(0xF6D25A), true);
     placeSuitcase(h, 1330, 350);
