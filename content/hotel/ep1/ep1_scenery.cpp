@@ -1,5 +1,6 @@
 #include "content/hotel/ep1/ep1_scenery.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/core/core.h"
@@ -104,19 +105,53 @@ Canvas skyTiles() {
     return c;
 }
 
+namespace {
+
+// One cumulus: round puffs of varied size over a flat base, lit from above and greyer
+// underneath.
+void cumulus(cairo_t* cr, double x, double y, double w, double h, Rng& rng) {
+    const int puffs = 3 + static_cast<int>(w / 45);
+    cairo_new_path(cr);
+    for (int i = 0; i < puffs; ++i) {
+        const double t = (i + 0.5) / puffs;
+        const double r = h * (0.3 + 0.42 * std::sin(t * kPi)) * rng.between(0.8, 1.1);
+        const double cx = x + w * (0.1 + 0.8 * t) + rng.between(-4, 4);
+        ellipsePath(cr, {cx, y + h - r * 0.8}, r * 1.15, r);
+    }
+    // The flat base.
+    cairo_new_sub_path(cr);
+    rrect(cr, x + w * 0.04, y + h * 0.62, w * 0.92, h * 0.36, h * 0.18);
+    cairo_path_t* shape = cairo_copy_path(cr);
+    setVerticalGradient(cr, y, y + h, 0xFFFFFF, 0xDCDFF0, 0.92);
+    cairo_fill(cr);
+    // The shaded underside.
+    cairo_save(cr);
+    cairo_append_path(cr, shape);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x, y + h * 0.72, w, h * 0.3);
+    cairo_set_source_rgba(cr, 0.55, 0.57, 0.75, 0.25);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_path_destroy(shape);
+}
+
+} // namespace
+
 Canvas cloud(int variant) {
-    const int w = variant ? 170 : 230, h = variant ? 56 : 70;
-    Canvas c(w, h);
+    // The game repeats each cloud picture every 250 pixels (the upper row at y, the lower
+    // one 50 pixels lower): each picture holds a big and a small cloud at different
+    // heights, the lower row's set off by half a period, so the sky reads as scattered
+    // clouds of many sizes rather than two rows of one cloud.
+    Canvas c(kCloudPeriod, variant ? 80 : 96);
     cairo_t* cr = c.cr();
     Rng rng("hotel/ep1/cloud" + std::to_string(variant));
-    for (int i = 0; i < 7; ++i) {
-        const double t = i / 6.0;
-        const double r = h * (0.22 + 0.18 * std::sin(t * kPi)) + rng.between(-3, 3);
-        ellipsePath(cr, {w * (0.14 + 0.72 * t), h - r - 4}, r * 1.3, r);
+    if (variant == 0) {
+        cumulus(cr, 6, 0, 150, 54, rng);
+        cumulus(cr, 178, 66, 58, 24, rng);
+    } else {
+        cumulus(cr, 112, 8, 122, 44, rng);
+        cumulus(cr, 8, 52, 76, 26, rng);
     }
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    setVerticalGradient(cr, 0, h, 0xFFFFFF, 0xE4E6F2, variant ? 0.85 : 0.92);
-    cairo_fill(cr);
     return c;
 }
 
@@ -137,34 +172,87 @@ Canvas darkTiles() {
     return c;
 }
 
+namespace {
+
+// A run of planks over [x0, x1] x [y0, y1]: boards of varied width and tone laid across
+// the run (`across`: boards cross it from side to side, else they run along it), dark
+// gaps between them, a grain line and two nails at each end.
+void planks(cairo_t* cr, double x0, double y0, double x1, double y1, bool across, Rng& rng) {
+    const Rgb tones[] = {hex(0xB07E4E), hex(0xA47244), hex(0xB8885A), hex(0x9C6C40)};
+    const double len = across ? x1 - x0 : y1 - y0;
+    double at = 0;
+    int k = 0;
+    while (at < len) {
+        const double board = std::min(rng.between(20, 28), len - at);
+        double bx = x0, by = y0, bw = x1 - x0, bh = y1 - y0;
+        if (across)
+            bx = x0 + at, bw = board;
+        else
+            by = y0 + at, bh = board;
+        cairo_rectangle(cr, bx, by, bw, bh);
+        chars::setRgb(cr, tones[(k + static_cast<int>(rng.between(0, 3))) % 4]);
+        cairo_fill(cr);
+        // A grain line along the board, and the gap before the next one.
+        if (across) {
+            cairo_move_to(cr, bx + bw * rng.between(0.3, 0.7), by + 6);
+            cairo_line_to(cr, bx + bw * rng.between(0.3, 0.7), by + bh - 6);
+        } else {
+            cairo_move_to(cr, bx + 6, by + bh * rng.between(0.3, 0.7));
+            cairo_line_to(cr, bx + bw - 6, by + bh * rng.between(0.3, 0.7));
+        }
+        chars::setRgb(cr, hex(0x7A5232), 0.25);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        for (int end = 0; end < 2; ++end) { // nails
+            const double nx = across ? bx + bw / 2 : (end ? x1 - 5 : x0 + 5);
+            const double ny = across ? (end ? y1 - 5 : y0 + 5) : by + bh / 2;
+            ellipsePath(cr, {nx, ny}, 1.3, 1.1);
+            chars::setRgb(cr, hex(0x4A3424), 0.6);
+            cairo_fill(cr);
+        }
+        at += board;
+        if (at < len) {
+            if (across)
+                cairo_rectangle(cr, x0 + at - 0.8, y0, 1.6, y1 - y0);
+            else
+                cairo_rectangle(cr, x0, y0 + at - 0.8, x1 - x0, 1.6);
+            chars::setRgb(cr, hex(0x4A3020), 0.55);
+            cairo_fill(cr);
+        }
+        ++k;
+    }
+    // The outline, the lit near edge and the boards' thickness below the front edge.
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    chars::inkLine(cr, 1.4, 0.7);
+}
+
+} // namespace
+
 Canvas boardwalk() {
     // The walkway of planks across the resort, from the desk to the gate, with a
     // branch to each bungalow. Drawn on a transparent canvas of the floor's size.
     Canvas c(1024, 340);
     cairo_t* cr = c.cr();
+    Rng rng("hotel/ep1/boardwalk");
     const double top = 120, bottom = 210; // world 548 .. 638 with the floor at y 428
-    cairo_rectangle(cr, -4, top, 1032, bottom - top);
-    fill(cr, hex(0xB98A5A), kInk, 0.6);
-    for (double x = 0; x < 1024; x += 26) {
-        cairo_move_to(cr, x, top);
-        cairo_line_to(cr, x, bottom);
-    }
-    chars::inkLine(cr, 1.0, 0.35);
-    for (double y : {top + 30, top + 60}) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, 1024, y);
-    }
-    chars::inkLine(cr, 1.0, 0.25);
-    // Branches up to the doors and the desk.
+    // A soft shadow on the sand under the walk, and the boards' front face.
+    floorShadow(cr, 512, bottom + 12, 560, 10, 0.22);
+    cairo_rectangle(cr, -4, bottom, 1032, 8);
+    chars::setRgb(cr, hex(0x7E5634));
+    cairo_fill_preserve(cr);
+    chars::inkLine(cr, 1.2, 0.7);
+    // Branches up to the doors and the desk, their boards laid across them.
     for (double x : {70.0, 250.0, 460.0, 735.0, 915.0}) {
-        cairo_rectangle(cr, x, 22, 60, top - 22);
-        fill(cr, hex(0xB08052), kInk, 0.5);
-        for (double y = 30; y < top; y += 18) {
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + 60, y);
-        }
-        chars::inkLine(cr, 1.0, 0.3);
+        floorShadow(cr, x + 34, top - 4, 36, 6, 0.18);
+        planks(cr, x, 22, x + 60, top + 2, false, rng);
+        cairo_rectangle(cr, x + 3, 22, 2, top - 22);
+        chars::setRgb(cr, hex(0xFFFFFF), 0.18);
+        cairo_fill(cr);
     }
+    planks(cr, -4, top, 1028, bottom, true, rng);
+    cairo_rectangle(cr, -4, top + 1, 1032, 2);
+    chars::setRgb(cr, hex(0xFFFFFF), 0.2);
+    cairo_fill(cr);
     return c;
 }
 

@@ -15,6 +15,8 @@ inline constexpr int kPalmW = 170, kPalmH = 330; // trunk foot at (85, 322)
 
 Canvas background();
 Canvas skyTiles();
+// Cloud pictures are as wide as the game's repeat period of the drifting clouds.
+inline constexpr int kCloudPeriod = 250;
 Canvas cloud(int variant);
 Canvas darkTiles();
 Canvas boardwalk();

@@ -1,6 +1,7 @@
 // Episode 4: a grand hotel by the sea, wider than the screen (the view scrolls). Six
 // rooms along the back wall, the kitchen and a dining table on the left, the desk in the
 // middle, a fountain, armchairs, and by the entrance a gift shop window.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 
 namespace content::hotel::ep4 {
 namespace {
+
+// Every window on the sea gets its curtains, the one behind the standard lamp too.
+constexpr int kWindows = static_cast<int>(std::size(kWindowX));
 
 const Palette kPalette{hex(0x6E4A6A), hex(0x4BAE9A), hex(0xE8B83A), hex(0xB8C0CC), hex(0xF4EEE4)};
 
@@ -29,8 +33,8 @@ void rooms(HotelWriter& h) {
     const Placed a = h.image("arch_1", wallArch(88, 150, hex(0xF4F1E8), true), row.doors[0].x - 16,
                              kWallFoot - 4 - 150);
     h.object("arch_1").sprite(a).noClick().shop({a.section});
-    for (int i = 0; i < 4; ++i) {
-        const int x = kWindowX[i < 2 ? i : i + 1];
+    for (int i = 0; i < kWindows; ++i) {
+        const int x = kWindowX[i];
         placeDecor(h, "curtains_" + std::to_string(i + 1),
                    curtains(kWindowW + 20, kWindowH + 20, hex(0xB8323A)), x - 10, kWindowY - 12,
                    x - 10, kWindowY - 12, x - 10, kWindowY - 12, -1000);
@@ -68,8 +72,11 @@ void lobbyFurniture(HotelWriter& h) {
 
 void shop(HotelWriter& h) {
     std::vector<std::string> drapes;
-    for (int i = 1; i <= 4; ++i)
+    std::string drapeList;
+    for (int i = 1; i <= kWindows; ++i) {
         drapes.push_back("curtains_" + std::to_string(i));
+        drapeList += drapes.back() + ";";
+    }
     h.shopGroup("curtains_1", drapes);
     h.shopGroup("tree_left", {"tree_left", "tree_right"});
     const auto s = [&](const char* n) { return h.sectionName(n); };
@@ -77,8 +84,8 @@ void shop(HotelWriter& h) {
                "Green by the desk."});
     h.upgrade({"arch_1", s("arch_1"), "", "arch_1;", "", 300, 0, 6, "Flower arch",
                "Roses round the first@room's door."});
-    h.upgrade({"curtains_1", s("curtains_1"), "", "curtains_1;curtains_2;curtains_3;curtains_4;",
-               "", 360, 0, 8, "Velvet curtains", "Red curtains for the@sea windows."});
+    h.upgrade({"curtains_1", s("curtains_1"), "", drapeList, "", 360, 0, 8, "Velvet curtains",
+               "Red curtains for the@sea windows."});
     h.upgrade({"lamp_left", s("lamp_left"), "", "lamp_left;", "", 380, 0, 8, "Standard lamp",
                "A golden lamp by the@kitchen."});
     h.upgrade({"tree_left", s("tree_left"), "", "tree_left;tree_right;", "", 560, 0, 10,

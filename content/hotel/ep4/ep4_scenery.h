@@ -10,6 +10,7 @@ inline constexpr int kWallFoot = 330; // the back wall meets the floor
 inline constexpr int kFloorY = 310;   // the floor picture's top
 inline constexpr int kWindowX[] = {118, 278, 590, 1038, 1188};
 inline constexpr int kWindowY = 90, kWindowW = 64, kWindowH = 150;
+inline constexpr int kChandelierX = 790; // over the desk
 
 Canvas background();
 Canvas floorMarble(bool carpet);
