@@ -35,6 +35,7 @@
 #include "base/trig.h"
 #include "base/typed.h"
 #include "files/ini.h"
+#include "files/language.h"
 #include "files/log.h"
 #include "files/profile.h"
 #include "files/res.h"
@@ -399,6 +400,7 @@ int appRun(const AppOptions& options) {
     FitPlayerNames(); // before anything reads a player's progress
     prfSelect(kPrfWindowSection);
     WindowSettings ws = appReadWindowSettings(kGameIni);
+    languageStart(); // before the first text is looked up
     if (options.windowMode >= 0)
         ws.displayFlags = (ws.displayFlags & ~1u) | (options.windowMode ? 1u : 0u);
     AppShellState& s = appState();

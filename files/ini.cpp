@@ -160,6 +160,7 @@ std::vector<std::string> iniKeyList(const char* file, const char* section) {
     const IniEntry* entry = iniGetEntry(file, false);
     if (!entry || !section) return {};
     const IniText t = entry->view();
+    if (!*section) return iniCollectKeys(t, 0); // the keys before the first header
     const auto found = iniFindSection(t, section);
     return found ? iniCollectKeys(t, found->body) : std::vector<std::string>{};
 }

@@ -53,6 +53,11 @@ std::vector<std::string> iniKeyList(const char* file, const char* section);
 // any other value is returned widened. Never null; zero-terminated.
 const char16_t* iniGetText(const char* file, const char* section, const char* key);
 const char16_t* iniTranslate(const char* translationFile, const char* key);
+// The language: lookups in kTranslationFile read this file instead (another language's
+// table with the same keys). Null, empty or kTranslationFile itself goes back to it.
+void iniSetTranslationFile(const char* file);
+// The file lookups in kTranslationFile read now.
+const char* iniTranslationFile();
 
 // Debug mode: every lookup reloads the file (game.ini "debug").
 void iniSetDebug(bool on);

@@ -2,10 +2,17 @@
 // whose keys stand before any section header; other values are shown as they are.
 #include <string>
 
+#include "base/text.h"
 #include "files/ini.h"
 #include "files/ini_cache.h"
 
 namespace {
+
+// The file that lookups of kTranslationFile read (empty: that file itself).
+std::string& languageFile() {
+    static std::string file;
+    return file;
+}
 
 const char16_t* emptyText() {
     iniResult().text[0] = 0;
@@ -18,6 +25,8 @@ const char16_t* iniTranslate(const char* translationFile, const char* key) {
     if (!key || !*key) return emptyText();
     // The key may be the shared buffer (a value just read), which the result overwrites.
     const std::string name = key;
+    if (!languageFile().empty() && asciiEqualNoCase(translationFile, kTranslationFile))
+        translationFile = languageFile().c_str();
     const IniEntry* entry = iniGetEntry(translationFile, false);
     if (!entry) return emptyText();
     const IniText t = entry->view();
@@ -43,4 +52,12 @@ const char16_t* iniGetText(const char* file, const char* section, const char* ke
         out[n] = static_cast<char16_t>(static_cast<unsigned char>(value[n]));
     out[n] = 0;
     return out;
+}
+
+void iniSetTranslationFile(const char* file) {
+    languageFile() = file && !asciiEqualNoCase(file, kTranslationFile) ? file : "";
+}
+
+const char* iniTranslationFile() {
+    return languageFile().empty() ? kTranslationFile : languageFile().c_str();
 }

@@ -73,12 +73,10 @@ cMainMenu::~cMainMenu() {
 
 void cMainMenu::BuildInLevelForm() {
     SetIdentifier("options");
-    UIWnd* start = FindChild("start");
+    CaptionInLevelForm();
     UIWnd* player = FindChild("player");
     UIWnd* options = FindChild("options");
     UIWnd* scores = FindChild("scores");
-    if (start) start->SetTextW(iniTranslate("data/translation.ini", "#MENU_MAIN_CONTINUE"));
-    if (player) player->SetTextW(iniTranslate("data/translation.ini", "#MENU_MAIN_ABORT"));
     // "abort" moves up under "continue"; options and scores move down a place.
     if (player && options && scores) {
         const int16_t playerY = player->y;
@@ -86,6 +84,18 @@ void cMainMenu::BuildInLevelForm() {
         options->y = scores->y;
         scores->y = playerY;
     }
+}
+
+void cMainMenu::CaptionInLevelForm() {
+    if (UIWnd* start = FindChild("start"))
+        start->SetTextW(iniTranslate(kTranslationFile, "#MENU_MAIN_CONTINUE"));
+    if (UIWnd* player = FindChild("player"))
+        player->SetTextW(iniTranslate(kTranslationFile, "#MENU_MAIN_ABORT"));
+}
+
+void cMainMenu::Recaption() {
+    RecaptionFromLayout(this, kMainMenuIni);
+    if (inLevel) CaptionInLevelForm();
 }
 
 UIWnd* cMainMenu::Button(int i) const {

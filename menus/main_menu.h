@@ -67,6 +67,8 @@ public:
     ~cMainMenu() override;
 
     int Command(UIWnd* sender) override;
+    // Takes the button captions again from the translation table (the language changed).
+    void Recaption();
     int Update(int ms) override;
     int Draw() override;
 
@@ -95,6 +97,7 @@ public:
 private:
     PreviousPicture previousPicture;
     void BuildInLevelForm();
+    void CaptionInLevelForm();
     void StepLogo(int ms);
     void StepButtons(int ms);
     bool Covered() const;

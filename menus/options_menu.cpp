@@ -1,6 +1,10 @@
 #include "menus/options_menu.h"
 
+#include <string>
+
 #include "base/app_services.h"
+#include "files/ini.h"
+#include "files/language.h"
 #include "game/progress/progress.h"
 #include "gfx/display.h"
 #include "menus/main_menu.h"
@@ -9,12 +13,26 @@
 #include "ui/layout.h"
 
 namespace {
-constexpr const char* kControls[] = {"OK",    "strsound",    "sound",    "strmusic",
-                                     "music", "window_mode", "tips_mode"};
+constexpr const char* kControls[] = {"OK",    "strsound",    "sound",     "strmusic",
+                                     "music", "window_mode", "tips_mode", "language"};
 
 // A switch shows the item its focus index names.
 void selectItem(UIWnd* sw, int item) {
     if (sw && item < sw->ChildCount()) sw->focus = static_cast<int8_t>(item);
+}
+
+// The language switch: item n's section ("0".."9" of the switch name it) gives the
+// language code as "lang".
+std::string languageOfItem(int item) {
+    const std::string section =
+        iniGetString(kOptionsLayout, "language", std::to_string(item).c_str());
+    return section.empty() ? "" : iniGetString(kOptionsLayout, section.c_str(), "lang");
+}
+
+int itemOfLanguage(const UIWnd* sw) {
+    for (int i = 0; sw && i < sw->ChildCount(); ++i)
+        if (asciiEqualNoCase(languageOfItem(i).c_str(), languageCurrent().c_str())) return i;
+    return 0;
 }
 
 } // namespace
@@ -38,6 +56,17 @@ cOptionsMenu::cOptionsMenu() : cDialogPage(kOptionsLayout) {
 void cOptionsMenu::ShowCurrentState() {
     selectItem(FindChild("window_mode"), appIsFullScreen() == 0 ? 1 : 0);
     selectItem(FindChild("tips_mode"), Progress().tips[0] != '0' ? 1 : 0);
+    UIWnd* language = FindChild("language");
+    selectItem(language, itemOfLanguage(language));
+}
+
+// The new language shows at once on this page and on the menu beneath; the screens
+// made from now on read it anyway.
+void cOptionsMenu::ChooseLanguage(const UIWnd* sw) {
+    if (!languageChoose(languageOfItem(sw->focus))) return;
+    RecaptionFromLayout(this, layout);
+    for (const char* name : {"main_menu", "options"})
+        if (auto* menu = dynamic_cast<cMainMenu*>(MenuBeneath(name))) menu->Recaption();
 }
 
 void cOptionsMenu::ApplyStoredVolumes() {
@@ -54,6 +83,8 @@ int cOptionsMenu::Command(UIWnd* sender) {
         return Leave(asciiEqualNoCase(id, "ok"));
     if (asciiEqualNoCase(id, "window_mode")) {
         grInit(1024, 768, 32, appIsFullScreen() ^ kDisplayFullScreen);
+    } else if (asciiEqualNoCase(id, "language")) {
+        ChooseLanguage(sender);
     } else if (asciiEqualNoCase(id, "tips_mode")) {
         Progress().tips[0] = Progress().tips[0] == '0' ? '1' : '0';
         SaveProgress();
@@ -95,7 +126,7 @@ int cOptionsMenu::Draw() {
     DrawFrame();
     DrawIniSprite(mirra);
     DrawIniSprite(hand1);
-    for (const char* name : {"OK", "window_mode", "tips_mode"})
+    for (const char* name : {"OK", "window_mode", "tips_mode", "language"})
         DrawButtonSkin(FindChild(name), 1.0f, -1);
     UIWndSprite::Draw();
     return 1;

@@ -1,6 +1,6 @@
 #pragma once
 // The options page: effects and music volumes (applied while the bars are dragged),
-// window or full screen, and whether tips are shown. It lies over the main menu (or
+// window or full screen, whether tips are shown, and the language. It lies over the main menu (or
 // the in-level menu) in the dialog frame; the heroine stands beside it.
 #include "game/level/ini_sprite.h"
 #include "menus/dialog_page.h"
@@ -25,4 +25,5 @@ private:
     // Sets both switches to the state that holds now, so their captions read as it.
     void ShowCurrentState();
     int Leave(bool keep);
+    void ChooseLanguage(const UIWnd* languageSwitch);
 };

@@ -33,6 +33,17 @@ UIWnd* AddIniControl(const char* section, const char* file, UIWnd* screen, int s
     return AddLayoutChild(screen, -1, control, file, section, state);
 }
 
+void RecaptionFromLayout(UIWnd* screen, const char* file) {
+    if (!screen) return;
+    for (int i = 0; i < screen->ChildCount(); ++i) {
+        UIWnd* c = screen->Child(i);
+        if (!c) continue;
+        if (*iniGetString(file, c->Identifier(), "name"))
+            c->SetTextW(iniGetText(file, c->Identifier(), "name"));
+        RecaptionFromLayout(c, file);
+    }
+}
+
 namespace {
 
 // One skin piece at its own width and the scaled height; a negative width mirrors.

@@ -11,5 +11,8 @@ UIWnd* AddLayoutChild(UIWnd* screen, int select, UIWnd* control, const char* fil
 // Makes the control named by the section's "type" and adds it with AddLayoutChild.
 // An unknown or missing type adds nothing (none).
 UIWnd* AddIniControl(const char* section, const char* file, UIWnd* screen, int state);
+// After the language changed: every child (and their children) whose identifier names
+// a section of the layout with a "name" takes that text again.
+void RecaptionFromLayout(UIWnd* screen, const char* file);
 // The yellow button skin behind a control; style -1 = the control's state.
 void DrawButtonSkin(UIWnd* control, float heightScale, int style);

@@ -7,6 +7,7 @@
 
 #include "app/check_data/check_data.h"
 #include "files/ini.h"
+#include "files/language.h"
 #include "files/res.h"
 
 namespace {
@@ -16,18 +17,22 @@ std::vector<DataCheck>& table() {
 }
 } // namespace
 
+std::string CheckReport::where(std::string_view file) const {
+    return language_.empty() ? std::string(file) : std::string(file) + " (" + language_ + ")";
+}
+
 void CheckReport::error(std::string_view file, std::string_view what) {
     ++errors_;
-    lines_.push_back("error: " + std::string(file) + ": " + std::string(what));
+    lines_.push_back("error: " + where(file) + ": " + std::string(what));
 }
 
 void CheckReport::warning(std::string_view file, std::string_view what) {
     ++warnings_;
-    lines_.push_back("warning: " + std::string(file) + ": " + std::string(what));
+    lines_.push_back("warning: " + where(file) + ": " + std::string(what));
 }
 
-bool registerDataCheck(const char* name, DataCheckFn fn) {
-    table().push_back({name, fn});
+bool registerDataCheck(const char* name, DataCheckFn fn, bool perLanguage) {
+    table().push_back({name, fn, perLanguage});
     return true;
 }
 
@@ -50,8 +55,19 @@ CheckReport checkDataReport(const char* dataDir) {
     // Start from a clean cache: the pack may have changed since the last look.
     iniRelease();
     resClearPathCache();
-    for (const DataCheck& c : registeredDataChecks())
+    const std::vector<DataCheck> checks = registeredDataChecks();
+    const std::vector<Language> languages = languageList();
+    if (!languages.empty()) iniSetTranslationFile(languages.front().file.c_str());
+    for (const DataCheck& c : checks)
         c.fn(report);
+    for (std::size_t l = 1; l < languages.size(); ++l) {
+        iniSetTranslationFile(languages[l].file.c_str());
+        report.setLanguage(languages[l].code);
+        for (const DataCheck& c : checks)
+            if (c.perLanguage) c.fn(report);
+    }
+    report.setLanguage("");
+    iniSetTranslationFile(nullptr);
     iniRelease();
     resClearPathCache();
     std::filesystem::current_path(previous, ec);

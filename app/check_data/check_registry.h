@@ -6,8 +6,13 @@
 //
 // Checks run in name order with the current folder set to the pack (so data paths are
 // the engine's own relative paths). They report through CheckReport.
+//
+// A check of the texts (they fit their places, the fonts draw them) registers with
+// HOTEL_TEXT_CHECK instead: it runs once more for every further language the pack
+// lists, with that language current, and its messages name the language.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CheckReport {
@@ -18,6 +23,8 @@ public:
     void warning(std::string_view file, std::string_view what);
     // Files checked (for the summary line).
     void checked(int files = 1) { checked_ += files; }
+    // The language the messages from now on are about ("" for the pack's own).
+    void setLanguage(std::string code) { language_ = std::move(code); }
 
     int errors() const { return errors_; }
     int warnings() const { return warnings_; }
@@ -29,15 +36,18 @@ private:
     int errors_ = 0;
     int warnings_ = 0;
     int checked_ = 0;
+    std::string language_;
     std::vector<std::string> lines_;
+    std::string where(std::string_view file) const;
 };
 
 using DataCheckFn = void (*)(CheckReport&);
-bool registerDataCheck(const char* name, DataCheckFn fn);
+bool registerDataCheck(const char* name, DataCheckFn fn, bool perLanguage = false);
 
 struct DataCheck {
     std::string name;
     DataCheckFn fn;
+    bool perLanguage = false;
 };
 std::vector<DataCheck> registeredDataChecks();
 
@@ -51,4 +61,9 @@ CheckReport checkDataReport(const char* dataDir);
     namespace {                                                                                    \
     [[maybe_unused]] const bool HOTEL_DATA_CHECK_CAT(hotelDataCheck_,                              \
                                                      __LINE__) = registerDataCheck(name, fn);      \
+    }
+#define HOTEL_TEXT_CHECK(name, fn)                                                                 \
+    namespace {                                                                                    \
+    [[maybe_unused]] const bool                                                                    \
+        HOTEL_DATA_CHECK_CAT(hotelDataCheck_, __LINE__) = registerDataCheck(name, fn, true);       \
     }

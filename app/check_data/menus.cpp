@@ -114,4 +114,4 @@ void checkMenus(CheckReport& report) {
 
 } // namespace
 
-HOTEL_DATA_CHECK("menus", checkMenus);
+HOTEL_TEXT_CHECK("menus", checkMenus);

@@ -127,8 +127,8 @@ void checkComics(CheckReport& report) {
     const char* file = "data/comics.ini";
     report.checked();
     sFont* font = grLoadFont("data/textfont.jpg", "data/_textfont.tga");
-    // The pages the episodes open with, and every page they lead on to.
-    std::vector<int> pages = {1, 4, 5, 6};
+    // The pages the episodes open with, the story's ending, and every page they lead on to.
+    std::vector<int> pages = {1, 4, 5, 6, 7};
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const std::string page = std::to_string(pages[i]);
         const std::string spr = iniGetString(file, page.c_str(), "spr");
@@ -159,4 +159,4 @@ void checkPages(CheckReport& report) {
 
 } // namespace
 
-HOTEL_DATA_CHECK("pages", checkPages);
+HOTEL_TEXT_CHECK("pages", checkPages);

@@ -63,6 +63,29 @@ void Pack::addIni(std::string_view file, std::string_view section, std::string_v
         {tCurrentStep, tSeq++, std::string(section), std::string(key), std::string(value)});
 }
 
+void Pack::sortKeys(std::vector<SharedKey>& keys) {
+    std::stable_sort(keys.begin(), keys.end(), [](const SharedKey& a, const SharedKey& b) {
+        return a.step != b.step ? a.step < b.step : a.seq < b.seq;
+    });
+}
+
+std::vector<std::pair<std::string, std::string>> Pack::sharedKeys(std::string_view file,
+                                                                  std::string_view section) const {
+    std::vector<SharedKey> keys;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = shared_.find(lower(file)); it != shared_.end()) keys = it->second;
+    }
+    sortKeys(keys);
+    std::vector<std::pair<std::string, std::string>> out;
+    std::set<std::string> seen;
+    const std::string sec = lower(section);
+    for (const SharedKey& k : keys)
+        if (lower(k.section) == sec && seen.insert(lower(k.key)).second)
+            out.emplace_back(k.key, k.value);
+    return out;
+}
+
 void Pack::writeSharedFiles() {
     std::map<std::string, std::vector<SharedKey>> files;
     std::map<std::string, std::string> spelling;
@@ -72,9 +95,7 @@ void Pack::writeSharedFiles() {
         spelling = sharedSpelling_;
     }
     for (auto& [file, keys] : files) {
-        std::stable_sort(keys.begin(), keys.end(), [](const SharedKey& a, const SharedKey& b) {
-            return a.step != b.step ? a.step < b.step : a.seq < b.seq;
-        });
+        sortKeys(keys);
         // Sections in order of first appearance; the section-less keys first.
         std::vector<std::string> order;
         std::map<std::string, std::vector<const SharedKey*>> bySection;

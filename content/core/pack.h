@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/core/image_io.h"
@@ -38,6 +39,10 @@ public:
     // header (data/translation.ini keeps its texts there).
     void addIni(std::string_view file, std::string_view section, std::string_view key,
                 std::string_view value);
+    // The keys added so far to one section of a shared INI file, in the order the file
+    // will hold them (the first value of a key): for the late steps.
+    std::vector<std::pair<std::string, std::string>> sharedKeys(std::string_view file,
+                                                                std::string_view section) const;
     // Writes every shared INI file (the runner calls it after the steps).
     void writeSharedFiles();
 
@@ -59,6 +64,8 @@ private:
         int seq;
         std::string section, key, value;
     };
+    // Sorted into file order.
+    static void sortKeys(std::vector<SharedKey>& keys);
     std::filesystem::path root_;
     Gallery* gallery_;
     mutable std::mutex mutex_;

@@ -15,9 +15,9 @@ std::mutex& tableMutex() {
 }
 } // namespace
 
-bool registerStep(const char* name, StepFn fn, int cost, int memoryMb) {
+bool registerStep(const char* name, StepFn fn, int cost, int memoryMb, bool late) {
     std::lock_guard lock(tableMutex());
-    table().push_back({name, fn, cost, memoryMb});
+    table().push_back({name, fn, cost, memoryMb, late});
     return true;
 }
 

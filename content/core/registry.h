@@ -10,6 +10,12 @@
 // over the program's own): the runner does not start it beside other such steps when
 // together they would pass its budget, which keeps the whole run's peak bounded. Names
 // are unique, '/' groups them ("--only music" runs a group).
+//
+// A late step runs after every other step, alone, and may read what they added to the
+// shared INI files (Pack::sharedKeys): the translations of every text, whichever step
+// wrote its English.
+//
+//     HOTEL_CONTENT_LATE_STEP("texts/languages", makeLanguages);
 #include <string>
 #include <vector>
 
@@ -22,11 +28,12 @@ struct Step {
     std::string name;
     StepFn fn;
     int cost;
-    int memoryMb = 0; // stated for the steps that hold much memory at once
+    int memoryMb = 0;  // stated for the steps that hold much memory at once
+    bool late = false; // runs after all the others
 };
 
 // Returns true, so it can initialise a static.
-bool registerStep(const char* name, StepFn fn, int cost = 1, int memoryMb = 0);
+bool registerStep(const char* name, StepFn fn, int cost = 1, int memoryMb = 0, bool late = false);
 // Every registered step, sorted by name.
 std::vector<Step> registeredSteps();
 
@@ -41,3 +48,9 @@ std::vector<Step> registeredSteps();
     }
 #define HOTEL_CONTENT_STEP_COST(name, fn, cost) HOTEL_CONTENT_STEP_MEMORY(name, fn, cost, 0)
 #define HOTEL_CONTENT_STEP(name, fn) HOTEL_CONTENT_STEP_COST(name, fn, 1)
+#define HOTEL_CONTENT_LATE_STEP(name, fn)                                                          \
+    namespace {                                                                                    \
+    [[maybe_unused]] const bool HOTEL_CONTENT_CAT(hotelContentStep_,                               \
+                                                  __LINE__) = ::content::registerStep(name, fn, 1, \
+                                                                                      0, true);    \
+    }

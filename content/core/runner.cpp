@@ -81,12 +81,13 @@ void runOne(Pack& pack, const Step& step, int index, bool verbose) {
 
 int runStepList(Pack& pack, const std::vector<Step>& all, const RunOptions& options, int budgetMb) {
     // Index in the name-sorted list: orders shared INI keys the same way on every run.
-    std::vector<int> order;
+    std::vector<int> order, late;
     for (int i = 0; i < int(all.size()); ++i)
-        if (options.only.empty() || all[i].name.rfind(options.only, 0) == 0) order.push_back(i);
+        if (options.only.empty() || all[i].name.rfind(options.only, 0) == 0)
+            (all[i].late ? late : order).push_back(i);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return all[a].cost > all[b].cost; });
-    const int count = int(order.size());
+    const int count = int(order.size() + late.size());
 
     StepQueue queue(all, std::move(order), budgetMb);
     auto worker = [&] {
@@ -102,6 +103,8 @@ int runStepList(Pack& pack, const std::vector<Step>& all, const RunOptions& opti
     worker();
     for (auto& t : threads)
         t.join();
+    for (int i : late)
+        runOne(pack, all[i], i, options.verbose);
     Pack::setCurrentStep(0);
     pack.writeSharedFiles();
     return count;

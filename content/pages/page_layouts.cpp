@@ -4,6 +4,11 @@
 // the heroine, so the menu's picture stays put while they come and go.
 #include "content/pages/page_controls.h"
 
+#include <utility>
+#include <vector>
+
+#include "content/texts/languages.h"
+
 namespace content::pages {
 namespace {
 
@@ -34,14 +39,35 @@ void playerPage(Pack& pack) {
     pack.writeText("data/name.ini", ini.text());
 }
 
-// A switch of two captions; the page's button skin is drawn behind it.
-void twoWaySwitch(IniBuilder& ini, const char* section, int y, const char* off, const char* on) {
+// A switch of captions, one a click; the page's button skin is drawn behind it. Item n
+// is section "<switch>_n"; extra keys of item n come from itemKeys (may be empty).
+void switchOf(IniBuilder& ini, const char* section, int y, const std::vector<std::string>& captions,
+              const std::vector<std::pair<std::string, std::string>>& itemKeys = {}) {
     const std::string s = section;
     ini.section(section).key("type", "switch").key("x", kFrameX + 20).key("y", y);
-    ini.key("xs", kFrameW - 40).key("ys", 52).key("0", s + "_0").key("1", s + "_1");
+    ini.key("xs", kFrameW - 40).key("ys", 52);
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        ini.key(std::to_string(i), s + "_" + std::to_string(i));
     ini.key("sndNormalActive", "menu_over").key("sndActivePress", "menu_click");
-    ini.section(s + "_0").key("name", off);
-    ini.section(s + "_1").key("name", on);
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        ini.section(s + "_" + std::to_string(i)).key("name", captions[i]);
+        if (i < itemKeys.size()) ini.key(itemKeys[i].first, itemKeys[i].second);
+    }
+}
+
+void twoWaySwitch(IniBuilder& ini, const char* section, int y, const char* off, const char* on) {
+    switchOf(ini, section, y, {off, on});
+}
+
+// Each language's item names it in its own words and gives its code as "lang".
+void languageSwitch(IniBuilder& ini, int y) {
+    std::vector<std::string> captions;
+    std::vector<std::pair<std::string, std::string>> codes;
+    for (const LanguageInfo& l : packLanguages()) {
+        captions.push_back(toLatin1(l.choice));
+        codes.emplace_back("lang", l.code);
+    }
+    switchOf(ini, "language", y, captions, codes);
 }
 
 void volumeBar(IniBuilder& ini, const char* section, int y) {
@@ -71,8 +97,9 @@ void optionsPage(Pack& pack) {
     volumeBar(ini, "sound", kFrameY + 155);
     addLabel(ini, "strmusic", kFrameX + 30, kFrameY + 215, kFrameW - 60, 30, "#OPTIONS_MUSIC");
     volumeBar(ini, "music", kFrameY + 255);
-    twoWaySwitch(ini, "window_mode", kFrameY + 330, "#OPTIONS_FULLSCREEN", "#OPTIONS_WINDOWED");
-    twoWaySwitch(ini, "tips_mode", kFrameY + 410, "#OPTIONS_TIPS_HIDDEN", "#OPTIONS_TIPS_SHOWN");
+    twoWaySwitch(ini, "window_mode", kFrameY + 320, "#OPTIONS_FULLSCREEN", "#OPTIONS_WINDOWED");
+    twoWaySwitch(ini, "tips_mode", kFrameY + 390, "#OPTIONS_TIPS_HIDDEN", "#OPTIONS_TIPS_SHOWN");
+    languageSwitch(ini, kFrameY + 460);
     pack.writeText("data/options_menu.ini", ini.text());
 }
 

@@ -118,3 +118,60 @@ TEST(ContentCore, RunnerKeepsStatedMemoryWithinItsBudget) {
 }
 
 } // namespace
+
+namespace {
+
+void addFirstText(content::Pack& pack) {
+    pack.addIni("data/translation.ini", "", "#FIRST", "OK");
+}
+void addSecondText(content::Pack& pack) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // still running when "a" ends
+    pack.addIni("data/translation.ini", "", "#SECOND", "Back");
+}
+void countTexts(content::Pack& pack) {
+    std::string keys;
+    for (const auto& [key, value] : pack.sharedKeys("data/translation.ini", ""))
+        keys += key + "=" + value + ";";
+    pack.writeText("seen.txt", keys);
+}
+
+} // namespace
+
+TEST(ContentCore, ALateStepRunsAfterEveryOtherAndReadsTheirKeysInFileOrder) {
+    const std::vector<content::Step> steps{{"a", addFirstText, 1},
+                                           {"b", addSecondText, 5},
+                                           {"late", countTexts, 9, 0, true}};
+    const std::filesystem::path dir = test_support::freshScratchPath("runner_late");
+    content::Pack pack(dir, nullptr);
+    content::RunOptions options;
+    options.jobs = 2;
+    EXPECT_EQ(content::runStepList(pack, steps, options), 3);
+    EXPECT_EQ(readAll(dir / "seen.txt"), "#FIRST=OK;#SECOND=Back;");
+}
+
+// The languages step translates every English text, whichever step added it, and stops
+// the run on a text its tables do not know.
+TEST(ContentCore, EveryLanguageGetsEachEnglishTextOrTheRunFails) {
+    std::vector<content::Step> steps{{"a", addFirstText, 1}};
+    for (const content::Step& s : content::registeredSteps())
+        if (s.name == "texts/languages") steps.push_back(s);
+    ASSERT_EQ(steps.size(), 2u);
+    const std::filesystem::path dir = test_support::freshScratchPath("languages_step");
+    {
+        content::Pack pack(dir, nullptr);
+        content::runStepList(pack, steps, {});
+        EXPECT_TRUE(pack.errors().empty());
+        pack.writeSharedFiles();
+        EXPECT_NE(readAll(dir / "data/translation_es.ini").find("#FIRST=Aceptar"),
+                  std::string::npos);
+        EXPECT_NE(readAll(dir / "data/languages.ini").find("file=data/translation_de.ini"),
+                  std::string::npos);
+    }
+    steps.push_back({"b", [](content::Pack& p) {
+                         p.addIni("data/translation.ini", "", "#NEW", "Never translated");
+                     }});
+    content::Pack pack(test_support::freshScratchPath("languages_step_missing"), nullptr);
+    content::runStepList(pack, steps, {});
+    ASSERT_EQ(pack.errors().size(), 3u); // one a language
+    EXPECT_NE(pack.errors()[0].find("#NEW"), std::string::npos);
+}

@@ -38,6 +38,7 @@ protected:
     static void resetModule() {
         iniRelease();
         iniSetDebug(false);
+        iniSetTranslationFile(nullptr);
         resClearPathCache();
         setFileFaultHook(nullptr);
         setFileSyncEnabled(true);
