@@ -18,6 +18,7 @@ struct Text {
 };
 // Map texts beyond the shared table's.
 constexpr Text kTexts[] = {
+    {"#MAP_WEEK", "week"}, // the map adds the week's number
     {"#MAP_WEEK_SUM", "This week"},
     {"#MAP_EPISODE_SUM", "Episode"},
 };
@@ -60,7 +61,7 @@ void makeMapIni(Pack& pack) {
     }
     // The calendar's captions; the numbers are printed by the map.
     const int left = kPanelX + 18;
-    label(ini, "stats_week", "week", kPanelX + 14, 199, kPanelW - 32, 0);
+    label(ini, "stats_week", "#MAP_WEEK", kPanelX + 14, 199, kPanelW - 32, 0);
     label(ini, "stats_DAY", "#MAP_DAY", 72, 226, 80, 0);
     label(ini, "stats_REACHED", "#MAP_SCORE", 172, 226, 80, 0);
     // Totals: the double rule on the page heads them; this caption stays empty.

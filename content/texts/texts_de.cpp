@@ -129,7 +129,7 @@ std::span<const Translation> germanTexts() {
          "Ein voller Stimmungsbalken bei Feierabend<wird als Bonus ausgezahlt."},
         {"Coffee, meals and the phone:<every wish served brings money.",
          "Kaffee, Essen und Telefon:<Jeder erfüllte Wunsch bringt Geld."},
-        {"This week", "Diese Woche"},
+        {"This week", "Woche"},
         {"Episode", "Episode"},
         {"Working day ", "Arbeitstag "},
         {"A good day earns about $", "Ein guter Tag bringt etwa $"},
@@ -533,6 +533,7 @@ std::span<const Translation> germanTexts() {
         {"Photos pay more", "Fotos bringen mehr"},
         {"Faster repairs", "Schneller reparieren"},
         {"Money:", "Geld:"},
+        {"week", "Woche"},
     };
     return kTexts;
 }

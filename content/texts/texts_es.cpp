@@ -131,7 +131,7 @@ std::span<const Translation> spanishTexts() {
          "Una barra de humor llena al cierre<se paga como bonificación."},
         {"Coffee, meals and the phone:<every wish served brings money.",
          "Café, comidas y teléfono:<cada deseo atendido da dinero."},
-        {"This week", "Esta semana"},
+        {"This week", "Semana"},
         {"Episode", "Episodio"},
         {"Working day ", "Jornada "},
         {"A good day earns about $", "Un buen día da unos $"},
@@ -533,6 +533,7 @@ std::span<const Translation> spanishTexts() {
         {"Photos pay more", "Fotos más caras"},
         {"Faster repairs", "Reparaciones más rápidas"},
         {"Money:", "Dinero:"},
+        {"week", "semana"},
     };
     return kTexts;
 }

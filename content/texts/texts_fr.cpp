@@ -133,7 +133,7 @@ std::span<const Translation> frenchTexts() {
          "Une barre d'humeur pleine à la fermeture<est payée en prime."},
         {"Coffee, meals and the phone:<every wish served brings money.",
          "Café, repas et téléphone :<chaque souhait exaucé rapporte de l'argent."},
-        {"This week", "Cette semaine"},
+        {"This week", "Semaine"},
         {"Episode", "Épisode"},
         {"Working day ", "Journée "},
         {"A good day earns about $", "Une bonne journée rapporte environ $"},
@@ -536,6 +536,7 @@ std::span<const Translation> frenchTexts() {
         {"Photos pay more", "Photos plus chères"},
         {"Faster repairs", "Réparations plus rapides"},
         {"Money:", "Argent :"},
+        {"week", "semaine"},
     };
     return kTexts;
 }

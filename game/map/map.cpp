@@ -6,10 +6,12 @@
 
 #include "base/key_codes.h"
 #include "base/text.h"
+#include "files/ini.h"
 #include "files/profile.h"
 #include "game/progress/progress.h"
 #include "sound/music.h"
 #include "ui/layout.h"
+#include "ui/marked_text.h"
 #include "ui/menu_resources.h"
 #include "ui/navigation.h"
 #include "ui/screens.h"
@@ -124,7 +126,9 @@ void cMap::AddPanelControls() {
 
 void cMap::SetCaptions() {
     const cProgress& p = Progress();
-    setCaption(FindChild("stats_week"), "week " + std::to_string(MapWeekNumber(p.level)));
+    // The layout's caption ("week") and the number.
+    setCaption(FindChild("stats_week"), uiNarrow(iniGetText(kMapFile, "stats_week", "name")) + " " +
+                                            std::to_string(MapWeekNumber(p.level)));
     if (UIWnd* cash = FindChild("txt_cash"))
         setCaption(cash, captionOf(cash) + " " + std::to_string(p.money));
     if (UIWnd* score = FindChild("txt_score"))

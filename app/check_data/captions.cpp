@@ -1,0 +1,62 @@
+// Captions in a place of fixed width: each, with what the screen adds to it (a number),
+// fits the width its layout gives in the font the layout names (the menu font when it
+// names none); a button also leaves room for the ends of its skin.
+#include <string>
+
+#include "app/check_data/check_registry.h"
+#include "files/ini.h"
+#include "gfx/font.h"
+#include "ui/marked_text.h"
+
+namespace {
+
+constexpr const char* kMap = "data/MAP/global_map.ini";
+// Room the skin's rounded ends take from a button's caption.
+constexpr int kButtonMargin = 24;
+
+struct Caption {
+    const char* file;
+    const char* section;
+    const char* added; // the widest the screen appends
+    int margin;
+};
+
+const Caption kCaptions[] = {
+    {kMap, "stats_week", " 10", 0},
+    {kMap, "stats_DAY", "", 0},
+    {kMap, "stats_REACHED", "", 0},
+    {kMap, "stats_TOTAL_WEEK", "", 0},
+    {kMap, "stats_TOTAL_GRAND", "", 0},
+    {kMap, "stats_TOTAL_DEBT", "", 0},
+    {kMap, "txt_cash", " 999999", 0},
+    {kMap, "txt_score", " 9999/9999", 0},
+    {kMap, "play", "", kButtonMargin},
+    {kMap, "back", "", kButtonMargin},
+    {"data/MAP/1/menu.ini", "shop_but", "", kButtonMargin},
+    {"data/MAP/1/menu.ini", "school_but", "", kButtonMargin},
+};
+
+void checkCaption(CheckReport& report, const Caption& c) {
+    const int xs = iniGetInt(c.file, c.section, "xs");
+    if (xs <= 0) return;
+    std::string fontName = iniGetString(c.file, c.section, "font");
+    if (fontName.empty()) fontName = "data/menufont.jpg";
+    sFont* font = grLoadFont(fontName.c_str());
+    const std::string text = uiNarrow(iniGetText(c.file, c.section, "name")) + c.added;
+    const int w = grTextWidth(font, text.c_str());
+    grRelease(font);
+    if (w > xs - c.margin)
+        report.error(c.file, "[" + std::string(c.section) + "] \"" + text + "\" is " +
+                                 std::to_string(w) + " pixels wide, its place has room for " +
+                                 std::to_string(xs - c.margin));
+}
+
+void checkCaptions(CheckReport& report) {
+    report.checked();
+    for (const Caption& c : kCaptions)
+        checkCaption(report, c);
+}
+
+} // namespace
+
+HOTEL_TEXT_CHECK("captions", checkCaptions);
