@@ -525,7 +525,7 @@ std::span<const Translation> germanTexts() {
         {"Thank you for staying at the Bellflower Inn!",
          "Danke für Ihren Besuch im Gasthof Glockenblume!"},
         {"Come back soon!", "Bis bald!"},
-        {"Faster maid", "Schnelleres Zimmermädchen"},
+        {"Faster maid", "Tempo-Zimmermädchen"},
         {"Faster cleaning", "Schneller putzen"},
         {"Faster watering", "Schneller gießen"},
         {"You walk faster", "Du gehst schneller"},

@@ -138,9 +138,8 @@ void countTexts(content::Pack& pack) {
 } // namespace
 
 TEST(ContentCore, ALateStepRunsAfterEveryOtherAndReadsTheirKeysInFileOrder) {
-    const std::vector<content::Step> steps{{"a", addFirstText, 1},
-                                           {"b", addSecondText, 5},
-                                           {"late", countTexts, 9, 0, true}};
+    const std::vector<content::Step> steps{
+        {"a", addFirstText, 1}, {"b", addSecondText, 5}, {"late", countTexts, 9, 0, true}};
     const std::filesystem::path dir = test_support::freshScratchPath("runner_late");
     content::Pack pack(dir, nullptr);
     content::RunOptions options;
@@ -167,9 +166,10 @@ TEST(ContentCore, EveryLanguageGetsEachEnglishTextOrTheRunFails) {
         EXPECT_NE(readAll(dir / "data/languages.ini").find("file=data/translation_de.ini"),
                   std::string::npos);
     }
-    steps.push_back({"b", [](content::Pack& p) {
-                         p.addIni("data/translation.ini", "", "#NEW", "Never translated");
-                     }});
+    steps.push_back(
+        {"b",
+         [](content::Pack& p) { p.addIni("data/translation.ini", "", "#NEW", "Never translated"); },
+         1});
     content::Pack pack(test_support::freshScratchPath("languages_step_missing"), nullptr);
     content::runStepList(pack, steps, {});
     ASSERT_EQ(pack.errors().size(), 3u); // one a language

@@ -38,7 +38,7 @@ inline constexpr const char* kMapTestLayout =
     "[back]\ntype=sprite\nname=Menu\nx=36\ny=684\nxs=210\nys=52\n"
     "[txt_cash]\ntype=sprite\nname=Cash\n"
     "[txt_score]\ntype=sprite\nname=Score\n"
-    "[stats_week]\ntype=sprite\n"
+    "[stats_week]\ntype=sprite\nname=week\n"
     "[ep0-ep1]\nsx=100\nsy=300\nmx=356\nmy=300\nex=612\ney=300\n"
     "[ep1-ep2]\nsx=612\nsy=300\nmx=700\nmy=100\nex=900\ney=400\n"
     "[ep2-ep3]\nsx=900\nsy=400\nmx=1000\nmy=500\nex=1200\ney=300\n"
