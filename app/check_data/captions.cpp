@@ -35,6 +35,7 @@ const Caption kCaptions[] = {
     {kMap, "back", "", kButtonMargin},
     {"data/MAP/1/menu.ini", "shop_but", "", kButtonMargin},
     {"data/MAP/1/menu.ini", "school_but", "", kButtonMargin},
+    {"data/loading.ini", "txt_press", "", 0},
 };
 
 void checkCaption(CheckReport& report, const Caption& c) {
