@@ -88,7 +88,9 @@ sAction deskWork(cLevel& l) {
     return atObject(l.reception, eWho::Heroine);
 }
 
-sAction staffWork(cLevel& l) {
+// A tree the bot has given up on today is passed over, so the work behind it (the
+// next tree, the guests' wishes) is still seen.
+sAction staffWork(cLevel& l, const cBot& bot) {
     if (l.breakCandidate && !l.breakCandidate->working &&
         !HasCommand(l.doorman, kCmdRepair, l.breakCandidate))
         return atObject(*l.breakCandidate, eWho::Doorman);
@@ -101,6 +103,7 @@ sAction staffWork(cLevel& l) {
     for (cTree& t : l.trees)
         if (t.HasSprite() && t.State() > kTreeFresh && !HasCommand(l.maid, kCmdUseObject, &t)) {
             sAction a = atObject(t, eWho::Maid);
+            if (bot.Futile(a.wx, a.wy)) continue;
             a.guarded = true; // a seat, a parasol or a lamp may stand in front
             return a;
         }
@@ -195,10 +198,9 @@ int cBot::Next(cLevel& l, int& x, int& y) {
     if (l.phase != kPhaseDay || !l.iface) return kBotNothing;
     sAction a = deskWork(l);
     if (a.valid && Chance(pace_.overlookPercent)) a = {};
-    if (!a.valid) a = staffWork(l);
+    if (!a.valid) a = staffWork(l, *this);
     if (!a.valid && l.heroine.commandCount < pace_.busyQueue) a = pickWish(l, *this);
     if (!a.valid && l.heroine.commandCount < 2) a = cashWork(l);
-    if (a.valid && Futile(a.wx, a.wy)) a = {};
     if (!a.valid) {
         wait = pace_.idleLookSteps;
         return kBotNothing;

@@ -43,13 +43,15 @@ public:
     int Draw(int below);      // 0 .. below - 1 from the bot's own sequence
     bool Chance(int percent); // true in that many of 100 draws; 0 draws nothing
 
+    // A tree clicked again and again without effect (a seat, a parasol or a lamp in
+    // front takes the click) is given up for the day, as a person would; otherwise
+    // the staff never rest and the day never ends. The bot looks past it to the
+    // rest of the work.
+    bool Futile(int wx, int wy) const;
+
 private:
     int Reaction();
 
-    // A tree clicked again and again without effect (a seat, a parasol or a lamp in
-    // front takes the click) is given up for the day, as a person would; otherwise
-    // the staff never rest and the day never ends.
-    bool Futile(int wx, int wy) const;
     void NoteClick(int wx, int wy);
     static constexpr int kFutileRepeats = 5;
     static constexpr int kFutileSpots = 8;
