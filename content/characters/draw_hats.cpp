@@ -109,17 +109,20 @@ void bowler(const HeadGeo& g, bool before) {
     cairo_t* cr = g.c.cr;
     const double R = g.R;
     const Frame& H = g.H;
-    const V3 baseC = g.C + H.up * (R * 0.45);
+    // The hat sits high enough, and its brim curls up at the front, for the eyes to show
+    // under it through the camera's downward look.
+    const V3 baseC = g.C + H.up * (R * 0.55);
     std::vector<V2> brim;
     for (int i = 0; i < 32; ++i) {
         const double a = 2 * kPi * i / 32;
-        brim.push_back(
-            g.c.P(baseC + H.right * (std::cos(a) * R * 1.32) + H.fwd * (std::sin(a) * R * 1.25)));
+        const double front = std::max(0.0, std::sin(a));
+        brim.push_back(g.c.P(baseC + H.right * (std::cos(a) * R * 1.3) +
+                             H.fwd * (std::sin(a) * R * 1.12) + H.up * (front * R * 0.14)));
     }
     polyPath(cr, brim);
     paint(cr, shade(l.hatColor, -0.1), 1.8, 0.6);
     HeadGeo dome = g;
-    dome.C = baseC - H.up * (R * 0.35);
+    dome.C = baseC - H.up * (R * 0.42); // a low crown keeps the hat inside the frames
     dome.R = R * 1.0;
     cairo_save(cr);
     headDisc(dome);
@@ -159,14 +162,18 @@ void maidFrill(const HeadGeo& g, bool before) {
     cairo_t* cr = g.c.cr;
     const double R = g.R;
     const Frame& H = g.H;
-    const V3 over = rotate(H.up, H.right, deg(28));   // the band's top, tilted back
-    const V3 front = rotate(H.fwd, H.right, deg(28)); // towards its front edge
+    // The band's top tilts back. Seen from behind it sits further back, across the hair
+    // inside the head's outline: along the outline it read as a halo.
+    const double tilt = dot(H.fwd, toCamera()) < -0.3 ? 58 : 28;
+    const V3 over = rotate(H.up, H.right, deg(tilt));
+    const V3 front = rotate(H.fwd, H.right, deg(tilt)); // towards its front edge
     std::vector<V2> band, frill;
     for (int i = 0; i <= 32; ++i) {
         const double a = -kPi * 0.5 + kPi * i / 32;
         const V3 d = H.right * std::sin(a) + over * std::cos(a);
         const V3 f = norm(d * std::cos(0.24) + front * std::sin(0.24));
-        if (dot(d, toCamera()) > 0.0) band.push_back(g.c.P(g.C + d * (R * 1.04)));
+        if (dot(d, toCamera()) > 0.0)
+            band.push_back(g.c.P(g.C + d * (R * (tilt > 30 ? 1.0 : 1.04))));
         if (i % 2 == 0 && dot(f, toCamera()) > 0.05) frill.push_back(g.c.P(g.C + f * (R * 1.05)));
     }
     if (band.size() < 2) return;

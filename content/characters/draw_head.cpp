@@ -14,12 +14,31 @@ bool showsEars(const Look& l) {
     return !head::bigHair(l) && l.hairStyle != Hair::Ponytail && !l.headphones;
 }
 
-void drawEar(const HeadGeo& g, int side) {
+void drawEar(const HeadGeo& g, int side, bool overHair) {
+    cairo_t* cr = g.c.cr;
     const double lon = side == 0 ? -kPi / 2 : kPi / 2;
-    g.frame(head::kEarLat, lon + (side == 0 ? 0.12 : -0.12), 1.0);
-    ellipsePath(g.c.cr, {0, 0}, g.R * 0.2, g.R * 0.28);
-    cairo_identity_matrix(g.c.cr);
-    paint(g.c.cr, g.c.look.skin, 1.6, 0.5);
+    const double toFace = side == 0 ? 0.12 : -0.12;
+    if (overHair) {
+        // Bare skin in front of and under the ear, inside the head: the ear then sits at
+        // the hairline with the temple beside it instead of lying on the hair like a disc.
+        cairo_save(cr);
+        head::headDisc(g);
+        cairo_clip(cr);
+        g.frame(head::kEarLat - 0.12, lon + toFace * 2.2, 1.0);
+        ellipsePath(cr, {0, 0}, g.R * 0.24, g.R * 0.34);
+        cairo_identity_matrix(cr);
+        paintFlat(cr, g.c.look.skin);
+        cairo_restore(cr);
+    }
+    g.frame(head::kEarLat, lon + toFace, 1.0);
+    ellipsePath(cr, {0, 0}, g.R * 0.2, g.R * 0.28);
+    cairo_identity_matrix(cr);
+    paint(cr, g.c.look.skin, 1.6, 0.5);
+    // The rim's inner curve.
+    g.frame(head::kEarLat, lon + toFace, 1.0);
+    cairo_arc(cr, 0, g.R * 0.02, g.R * 0.11, -kPi * 0.6, kPi * 0.5);
+    cairo_identity_matrix(cr);
+    inkLine(cr, 1.0, 0.6);
 }
 
 // Ears turned away from the camera are drawn before the head hides most of them, the
@@ -27,7 +46,8 @@ void drawEar(const HeadGeo& g, int side) {
 void drawEars(const HeadGeo& face, bool behind) {
     if (!showsEars(face.c.look)) return;
     for (int side = 0; side < 2; ++side)
-        if ((face.vis(0, side == 0 ? -kPi / 2 : kPi / 2) < 0.3) == behind) drawEar(face, side);
+        if ((face.vis(0, side == 0 ? -kPi / 2 : kPi / 2) < 0.3) == behind)
+            drawEar(face, side, !behind);
 }
 
 void drawFlush(const HeadGeo& g) {

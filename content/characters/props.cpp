@@ -359,14 +359,28 @@ void puff(cairo_t* cr, V2 c, double r, Rgb col, double alpha) {
     cairo_paint_with_alpha(cr, alpha);
 }
 
+// A twinkle of joy: a soft glow under a plump four-pointed star, edged in a warm amber
+// rather than ink, so that at a few pixels it reads as light, not as a dark cross.
 void sparkle(cairo_t* cr, V2 c, double r, Rgb col) {
+    ellipsePath(cr, c, r * 0.95, r * 0.95);
+    setRgb(cr, shade(col, 0.6), 0.45);
+    cairo_fill(cr);
+    const double k = r * 0.2; // how far the sides bulge from the middle
     cairo_move_to(cr, c.x, c.y - r);
-    cairo_curve_to(cr, c.x, c.y, c.x, c.y, c.x + r, c.y);
-    cairo_curve_to(cr, c.x, c.y, c.x, c.y, c.x, c.y + r);
-    cairo_curve_to(cr, c.x, c.y, c.x, c.y, c.x - r, c.y);
-    cairo_curve_to(cr, c.x, c.y, c.x, c.y, c.x, c.y - r);
+    cairo_curve_to(cr, c.x + k, c.y - k, c.x + k, c.y - k, c.x + r, c.y);
+    cairo_curve_to(cr, c.x + k, c.y + k, c.x + k, c.y + k, c.x, c.y + r);
+    cairo_curve_to(cr, c.x - k, c.y + k, c.x - k, c.y + k, c.x - r, c.y);
+    cairo_curve_to(cr, c.x - k, c.y - k, c.x - k, c.y - k, c.x, c.y - r);
     cairo_close_path(cr);
-    paint(cr, col, 1.2, 0.2);
+    setRgb(cr, col);
+    cairo_fill_preserve(cr);
+    setRgb(cr, hex(0xC07A1A), 0.9);
+    cairo_set_line_width(cr, 0.8);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    ellipsePath(cr, c, r * 0.22, r * 0.22);
+    setRgb(cr, hex(0xFFFFFF), 0.9);
+    cairo_fill(cr);
 }
 
 void heart(cairo_t* cr, V2 c, double r, Rgb col) {
@@ -472,7 +486,7 @@ void drawFx(const Ctx& c, Fx fx) {
             const double a = -kPi / 2 + (i - 1) * 0.9;
             const double r = R * (1.35 + 0.25 * std::sin(t * kPi));
             sparkle(cr, head + V2{std::cos(a) * r, std::sin(a) * r},
-                    R * 0.28 * std::sin(t * kPi) + 1.5, hex(0xFFE066));
+                    R * 0.36 * std::sin(t * kPi) + 2.0, hex(0xFFE066));
         }
         break;
     case Fx::Hearts:
