@@ -49,6 +49,21 @@ void dome(cairo_t* cr, double x0, double x1, double y, uint32_t rgb, double s) {
     cairo_stroke(cr);
 }
 
+// A pole of height `pole` standing on (x, base) with a pennant `w` long at its top; `k`
+// scales the line widths.
+void pennant(cairo_t* cr, double x, double base, double pole, double w, uint32_t rgb, double k) {
+    cairo_move_to(cr, x, base);
+    cairo_line_to(cr, x, base - pole);
+    setColor(cr, kInk);
+    cairo_set_line_width(cr, 1.3 * k);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x, base - pole);
+    cairo_line_to(cr, x + w, base - pole + w / 3);
+    cairo_line_to(cr, x, base - pole + w * 2 / 3);
+    cairo_close_path(cr);
+    fillInk(cr, rgb, k);
+}
+
 } // namespace
 
 void fillInk(cairo_t* cr, uint32_t rgb, double w) {
@@ -108,17 +123,7 @@ void hillCastle(cairo_t* cr, double x, double y, double s) {
     for (double tx : {-42.0, 28.0}) {
         rect(cr, x + tx * s, y - 44 * s, 14 * s, 44 * s, 0xE0D8C6, 1.4 * s);
         roof(cr, x + tx * s, x + (tx + 14) * s, y - 44 * s, 16 * s, 0x5A78C8, 1.3 * s);
-        const double px = x + (tx + 7) * s, top = y - 61 * s;
-        cairo_move_to(cr, px, top);
-        cairo_line_to(cr, px, top - 8 * s);
-        setColor(cr, kInk);
-        cairo_set_line_width(cr, 1 * s);
-        cairo_stroke(cr);
-        cairo_move_to(cr, px, top - 8 * s);
-        cairo_line_to(cr, px + 8 * s, top - 6 * s);
-        cairo_line_to(cr, px, top - 4 * s);
-        cairo_close_path(cr);
-        fillInk(cr, 0xE8403A, 0.7 * s);
+        pennant(cr, x + (tx + 7) * s, y - 61 * s, 8 * s, 8 * s, 0xE8403A, s * 0.7);
         rect(cr, x + (tx + 5) * s, y - 34 * s, 4 * s, 7 * s, 0x3A3050, 0.8 * s);
     }
     for (double wx : {-21.0, -4.0, 13.0})
@@ -145,16 +150,7 @@ void cityHotel(cairo_t* cr, double x, double y, double s) {
     windows(cr, x - 18 * s, y - 72 * s, 36 * s, 60 * s, 3, 6, 0xFFE07A, s);
     rect(cr, x - 26 * s, y - 84 * s, 52 * s, 7 * s, 0x3E5A80, 1.3 * s);
     rect(cr, x - 7 * s, y - 12 * s, 14 * s, 12 * s, 0x2E3A50, 1 * s);
-    cairo_move_to(cr, x, y - 84 * s);
-    cairo_line_to(cr, x, y - 100 * s);
-    setColor(cr, kInk);
-    cairo_set_line_width(cr, 1.3 * s);
-    cairo_stroke(cr);
-    cairo_move_to(cr, x, y - 100 * s);
-    cairo_line_to(cr, x + 12 * s, y - 96 * s);
-    cairo_line_to(cr, x, y - 92 * s);
-    cairo_close_path(cr);
-    fillInk(cr, 0xE04A3A, 1 * s);
+    pennant(cr, x, y - 84 * s, 16 * s, 12 * s, 0xE04A3A, s);
 }
 
 void seasidePalace(cairo_t* cr, double x, double y, double s) {
