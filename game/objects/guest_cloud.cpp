@@ -101,7 +101,7 @@ bool PatienceThrobPeak(int t) {
     return before > throb(t) && before > throb(std::max(0, t - 50));
 }
 
-void DrawGuestCloud(cHero& guest, int x, int y, uint32_t c) {
+sCloudCorner DrawGuestCloud(cHero& guest, int x, int y, uint32_t c) {
     sCloudExtent extent;
     extent.Add(guest.cloudSprite, 0, 0, true);
     extent.Add(guest.progressSprite, kRingDx, kRingDy, true);
@@ -118,7 +118,8 @@ void DrawGuestCloud(cHero& guest, int x, int y, uint32_t c) {
         guest.markerY = static_cast<int16_t>(y + kMarkerOffset);
     }
     if (!guest.place && c == kCloudWhite) c = kOutlineYellow;
-    if (guest.isMoving() || !guest.wished) return;
+    const sCloudCorner at{x, y};
+    if (guest.isMoving() || !guest.wished) return at;
 
     const int ringW = guest.progressSprite ? guest.progressSprite->width : 0;
     const int ringH = guest.progressSprite ? guest.progressSprite->height : 0;
@@ -141,6 +142,7 @@ void DrawGuestCloud(cHero& guest, int x, int y, uint32_t c) {
                PatienceRingFrame(f));
     if (const auto* wished = dynamic_cast<const cObject*>(guest.wished))
         DrawPlainAt(wished->taskIcon, x, y);
+    return at;
 }
 
 void cObject::DrawCloud(cHero& client, int x, int y, uint32_t outlineColour) {

@@ -35,8 +35,14 @@ bool PatienceThrobPeak(int t);
 // once per 4 s window, and only when it ends before the patience does.
 void AngerCheck(cHero& guest);
 
-// The guest's cloud with (x, y) its top-left corner and c its outline colour.
-void DrawGuestCloud(cHero& guest, int x, int y, uint32_t c);
+// Where a cloud was drawn: its top-left corner after it was moved into view.
+struct sCloudCorner {
+    int x = 0, y = 0;
+};
+
+// The guest's cloud with (x, y) its top-left corner and c its outline colour. A cloud
+// that would reach past the screen's edge is moved inside; the corner it got is returned.
+sCloudCorner DrawGuestCloud(cHero& guest, int x, int y, uint32_t c);
 
 // True when the staff member has a HandOver for the guest in its queue.
 bool HasQueuedHandOver(const cHero& staff, const cHero& guest);

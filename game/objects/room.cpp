@@ -246,10 +246,6 @@ void cRoom::Draw() {
         DrawGlow(sprite, 0, 0);
         return;
     }
-    if (OccupantInside()) {
-        markerX = static_cast<int16_t>(taskX + kMarkerOffset);
-        markerY = static_cast<int16_t>(taskY + kMarkerOffset);
-    }
     if (doorOpen && light.sprite) {
         // The room's light falls out of the open door, steady: a pulsing glow read as a
         // signal, while the room's state is told by the plate on its door.
@@ -262,7 +258,18 @@ void cRoom::Draw() {
     if (!occupant && !clean) DrawCleanCloud();
     if (!doorOpen && occupant) DrawIniSprite(dnd);
     const uint32_t c = OutlineAndCloudColor();
-    if (OccupantInside()) DrawGuestCloud(*occupant, taskX, taskY, c);
+    if (!OccupantInside()) return;
+    // The marks follow the cloud where it was drawn: in the wide hotel a cloud by the
+    // screen's edge is moved inside.
+    const sCloudCorner at = DrawGuestCloud(*occupant, taskX, taskY, c);
+    markerX = static_cast<int16_t>(at.x + kMarkerOffset);
+    markerY = static_cast<int16_t>(at.y + kMarkerOffset);
+}
+
+bool cRoom::ShowsCloud() const {
+    if (isNew) return false;
+    if (!occupant) return !clean;
+    return OccupantInside() && occupant->wished && !occupant->isMoving();
 }
 
 int cRoom::HitTest(int32_t point) {

@@ -27,6 +27,9 @@ public:
     cIniSprite cleanIcon;
 
     bool OccupantInside() const;
+    // True while a cloud hangs over the room (its guest's wish, or the cleaning one):
+    // the only time its task marks have something to sit on.
+    bool ShowsCloud() const;
     int DoorCycle() const; // ms from open to closed
 
 private:

@@ -77,11 +77,15 @@ cShop::cShop(int /*firstItem*/, int ox, int oy, int startSlide, const char* boug
     offers = LoadUpgradeOffers(p.epizode, offerList);
     miniature.Build(p.epizode, ListText(p.objects), offerList);
     conveyor.count = static_cast<int>(offers.size());
-    if (!offers.empty() && p.money >= offers[0]->cost.price) conveyor.selected = 0;
     ownedUpgrades = CountBoughtUpgrades(p.epizode, offerList);
     if (bought && *bought) {
+        // Rebuilt after a purchase: nothing is picked for the player, so the panel tells
+        // what the hotel owns beside the banner rather than describe an offer the player
+        // never chose.
         confirmation = bought;
         confirmationMs = kShopConfirmationMs;
+    } else if (!offers.empty() && p.money >= offers[0]->cost.price) {
+        conveyor.selected = 0;
     }
 
     for (const char* name : kControls)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/map/held_sprite.h"
 #include "game/upgrades/conveyor.h"
@@ -42,6 +43,14 @@ enum ShopDecoration {
     kDecoFrame = 28, // the nine screenframe_ pieces around the miniature
 };
 
+// Where the panel's note stands: its lines, its top and bottom, and where the shown
+// offer's description ends above it (all 0 without a note).
+struct sShopNoteBox {
+    std::vector<std::string> lines;
+    int top = 0, bottom = 0, aboutBottom = 0;
+};
+inline constexpr int kShopPanelFoot = 492; // the parchment's lowest row
+
 class cShop : public UIBaseMenu {
 public:
     // firstItem is not used (the window starts at the cheapest upgrade); (originX,
@@ -70,6 +79,7 @@ public:
     // The note at the foot of the panel: what the shown upgrade does to the day's goal,
     // else how many upgrades the hotel has.
     std::string PanelNote() const;
+    sShopNoteBox NoteBox() const;
 
 private:
     int CellAt(int px, int py) const;

@@ -2,6 +2,7 @@
 // note at the foot of the panel that says what the shown upgrade does to the day's
 // goal (more guests a day mean a higher goal) or, with nothing shown, how many of the
 // hotel's upgrades are bought.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -20,7 +21,10 @@ namespace {
 // description, which ends higher).
 constexpr int kBannerLeft = 12, kBannerRight = 656, kBannerTop = 430, kBannerBottom = 480;
 constexpr uint32_t kBannerColour = 0xC0201810u;
-constexpr int kNoteX = 846, kNoteY = 428, kNoteWidth = 300;
+constexpr int kNoteX = 846, kNoteWidth = 300;
+// The description's extra lines start here (txt_about_add); the parchment ends at the
+// panel's foot, less its rim.
+constexpr int kAboutExtraTop = 330 - 5, kPanelFoot = kShopPanelFoot - 8;
 
 std::string text(const char* key) {
     return uiNarrow(iniTranslate(kTranslationFile, key));
@@ -59,14 +63,28 @@ std::string cShop::PanelNote() const {
     return text("#SHOP_BOUGHT_COUNT") + " " + std::to_string(ownedUpgrades);
 }
 
-void cShop::DrawNotes() const {
+sShopNoteBox cShop::NoteBox() const {
+    sShopNoteBox box;
     const std::string note = PanelNote();
-    if (!note.empty() && textFont) {
-        int top = kNoteY;
-        for (const std::string& line : WrapLines(textFont, {note}, kNoteWidth)) {
-            grText(textFont, kNoteX, top, line.c_str(), 0, 0, 0);
-            top += grTextHeight(textFont);
-        }
+    if (note.empty() || !textFont) return box;
+    box.lines = WrapLines(textFont, {note}, kNoteWidth);
+    const int lineHeight = grTextHeight(textFont);
+    const std::size_t extra = Shown() ? SplitAbout(Shown()->about).extra.size() : 0;
+    box.aboutBottom = kAboutExtraTop + static_cast<int>(extra) * lineHeight;
+    // Half a line under the description, or higher where that would run the note past
+    // the parchment's foot.
+    const int height = static_cast<int>(box.lines.size()) * lineHeight;
+    box.top = std::min(box.aboutBottom + lineHeight / 2, kPanelFoot - height);
+    box.bottom = box.top + height;
+    return box;
+}
+
+void cShop::DrawNotes() const {
+    const sShopNoteBox box = NoteBox();
+    int top = box.top;
+    for (const std::string& line : box.lines) {
+        grText(textFont, kNoteX, top, line.c_str(), 0, 0, -1);
+        top += grTextHeight(textFont);
     }
     const std::string banner = Confirmation();
     if (banner.empty() || !menuFont) return;

@@ -156,6 +156,10 @@ TEST_F(ShopScreen, BuyingSpendsTheMoneyEditsTheListsSavesAndRebuilds) {
     const std::string banner = again->Confirmation();
     EXPECT_EQ(banner.rfind("Bought:", 0), 0u) << banner;
     EXPECT_NE(banner.find(SplitAbout(offer.about).main.at(0)), std::string::npos) << banner;
+    // Nothing is picked for the player after a purchase: the panel beside the banner
+    // tells what the hotel owns, not an offer the player never chose.
+    EXPECT_LT(again->Conveyor().selected, 0);
+    EXPECT_NE(again->PanelNote().find('1'), std::string::npos) << again->PanelNote();
     Steps(kShopConfirmationMs / 25 + 1);
     EXPECT_EQ(Shop()->Confirmation(), "");
     // The purchase is in the profile: loading the player again finds it.
@@ -180,6 +184,27 @@ TEST_F(ShopScreen, AnOfferThatBringsGuestsNotesTheHigherGoal) {
     EXPECT_NE(Shop()->PanelNote().find("goal"), std::string::npos) << Shop()->PanelNote();
     ClickCell(without);
     EXPECT_EQ(Shop()->PanelNote(), "");
+}
+
+// The note stands under the offer's description and ends on the parchment, for every
+// offer of the hotel (the goal note runs to three lines and used to hang off the panel).
+TEST_F(ShopScreen, ThePanelsNoteFitsUnderTheDescriptionOfEveryOffer) {
+    Steps(20);
+    int noted = 0;
+    for (int item = 0; item < static_cast<int>(Shop()->Offers().size()); ++item) {
+        for (int n = 0; n < 40 && item >= Shop()->Conveyor().first + kConveyorCells; ++n)
+            ClickControl("right_arrow");
+        Steps(2);
+        ClickCell(item - Shop()->Conveyor().first);
+        ASSERT_EQ(Shop()->Conveyor().selected, item);
+        const sShopNoteBox box = Shop()->NoteBox();
+        if (box.lines.empty()) continue;
+        SCOPED_TRACE(Shop()->Offers()[static_cast<std::size_t>(item)]->edit.name);
+        ++noted;
+        EXPECT_GE(box.top, box.aboutBottom);
+        EXPECT_LE(box.bottom, kShopPanelFoot);
+    }
+    EXPECT_GT(noted, 0);
 }
 
 TEST_F(ShopScreen, BackSlidesOutOverANewMapAndThenLeaves) {

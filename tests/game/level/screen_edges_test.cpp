@@ -106,6 +106,45 @@ TEST_F(ScreenEdges, AGuestsCloudAtThePicturesEdgeMovesInside) {
     }
 }
 
+// A room's check mark sits on the cloud where it is drawn: in the wide hotel a cloud by
+// the screen's edge is moved inside, and the mark used to stay where the cloud would
+// have been, off on its own. Once the guest leaves the room with work still queued
+// there, no mark is left hanging where the cloud was.
+TEST_F(ScreenEdges, ARoomsCheckMarkSitsOnItsCloudAndGoesWithIt) {
+    Start(4, 1, kAllRooms);
+    cHero& guest = WishingGuest();
+    ASSERT_NE(guest.wished, nullptr);
+    int moved = 0;
+    for (int scroll : Views()) {
+        SetLevelScrollX(static_cast<float>(scroll));
+        for (cRoom& room : level->rooms) {
+            if (!room.HasSprite()) continue;
+            SCOPED_TRACE(testing::Message() << room.name.data() << " seen from " << scroll);
+            room.occupant = &guest;
+            guest.inRoom = 1;
+            guest.place = &room;
+            NewCanvas();
+            room.Draw();
+            ASSERT_TRUE(level->MarksShown(room));
+            const sPoint16 p = level->TaskMarkPoint(room, 0);
+            EXPECT_GE(p.x, guest.cloudX1);
+            EXPECT_LE(p.x, guest.cloudX2);
+            EXPECT_GE(p.y, guest.cloudY1);
+            EXPECT_LE(p.y, guest.cloudY2);
+            if (guest.cloudX1 != room.taskX) ++moved;
+
+            guest.inRoom = 0; // out to a seat, the maid's work for the room still queued
+            guest.place = nullptr;
+            EXPECT_FALSE(level->MarksShown(room));
+            room.occupant = nullptr;
+            room.clean = 0; // checked out: the cleaning cloud carries the mark
+            EXPECT_TRUE(level->MarksShown(room));
+            room.clean = 1;
+        }
+    }
+    EXPECT_GT(moved, 0); // some clouds were moved into view from one end or the other
+}
+
 TEST_F(ScreenEdges, PraiseNearTheEdgesIsShownWhole) {
     for (int episode : {1, 4}) {
         Start(episode);
