@@ -301,7 +301,7 @@ std::span<const Translation> germanTexts() {
         {"Get ready!", "Achtung!"},
         {"Open the doors!", "Türen auf!"},
         {"Goal reached!", "Ziel erreicht!"},
-        {"Expert hotelier!", "Experten-Hotelier!"},
+        {"A day well done!", "Tag geschafft!"},
         {"Not quite enough...", "Nicht ganz genug..."},
         {"Good!", "Gut!"},
         {"Excellent!", "Ausgezeichnet!"},

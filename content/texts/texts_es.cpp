@@ -303,7 +303,7 @@ std::span<const Translation> spanishTexts() {
         {"Get ready!", "¡Preparados!"},
         {"Open the doors!", "¡Abrid las puertas!"},
         {"Goal reached!", "¡Objetivo cumplido!"},
-        {"Expert hotelier!", "¡Hotelero experto!"},
+        {"A day well done!", "¡Día completado!"},
         {"Not quite enough...", "No ha bastado..."},
         {"Good!", "¡Bien!"},
         {"Excellent!", "¡Excelente!"},

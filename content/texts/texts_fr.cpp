@@ -304,7 +304,7 @@ std::span<const Translation> frenchTexts() {
         {"Get ready!", "Préparez-vous !"},
         {"Open the doors!", "Ouvrez les portes !"},
         {"Goal reached!", "Objectif atteint !"},
-        {"Expert hotelier!", "Hôtelier expert !"},
+        {"A day well done!", "Journée réussie !"},
         {"Not quite enough...", "Pas tout à fait assez..."},
         {"Good!", "Bien !"},
         {"Excellent!", "Excellent !"},

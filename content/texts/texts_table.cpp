@@ -173,7 +173,7 @@ constexpr TextEntry kTexts[] = {
     {"#GAME_GET_READY", "Get ready!"},
     {"#GAME_GO", "Open the doors!"},
     {"#GAME_GOAL_COMPLETE", "Goal reached!"},
-    {"#GAME_LEVEL_UP", "Expert hotelier!"},
+    {"#GAME_LEVEL_UP", "A day well done!"},
     {"#GAME_YOU_LOSE", "Not quite enough..."},
     {"#GAME_GOOD", "Good!"},
     {"#GAME_EXCELLENT", "Excellent!"},
