@@ -13,6 +13,10 @@ public:
 
     virtual void Draw() = 0;
     virtual void Update(int ms) = 0;
+    // Whether the level draws the check marks of the orders aimed at this item now; an
+    // item whose marks sit on something that comes and goes (a room's cloud) says no
+    // while it is gone.
+    virtual bool MarksShown() const { return true; }
 
     // Where the level draws the check marks of the item's planned actions.
     int16_t markerX = 0;

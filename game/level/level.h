@@ -79,8 +79,6 @@ public:
 
     // Where the k-th check mark of an item is drawn (world pixels).
     sPoint16 TaskMarkPoint(const cDrawList& item, int k) const;
-    // Whether the item's task marks are drawn: a room's only while a cloud hangs over it.
-    bool MarksShown(const cDrawList& item) const;
 
     // --- state others read (panel, bot, tests) ---
     int episode = 1;

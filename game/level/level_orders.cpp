@@ -679,17 +679,8 @@ sPoint16 cLevel::TaskMarkPoint(const cDrawList& item, int k) const {
             static_cast<int16_t>(item.markerY + dy + 10 * k)};
 }
 
-// Work queued on a room whose guest has gone out keeps its count (the maid drops it when
-// she gets there), but the cloud it belonged to is gone: a mark there would hang over
-// nothing, where the cloud used to be.
-bool cLevel::MarksShown(const cDrawList& item) const {
-    for (const cRoom& r : rooms)
-        if (&item == &r) return r.ShowsCloud();
-    return true;
-}
-
 void cLevel::DrawTaskMarks(cDrawList* item) {
-    if (item->plannedCount <= 0 || !checkmark.sprite || !MarksShown(*item)) return;
+    if (item->plannedCount <= 0 || !checkmark.sprite || !item->MarksShown()) return;
     for (int k = 0; k < item->plannedCount; ++k) {
         const sPoint16 p = TaskMarkPoint(*item, k);
         DrawIniSpriteFlipped(checkmark, 255, 0, p.x, p.y, checkmark.flip);

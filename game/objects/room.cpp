@@ -266,7 +266,7 @@ void cRoom::Draw() {
     markerY = static_cast<int16_t>(at.y + kMarkerOffset);
 }
 
-bool cRoom::ShowsCloud() const {
+bool cRoom::MarksShown() const {
     if (isNew) return false;
     if (!occupant) return !clean;
     return OccupantInside() && occupant->wished && !occupant->isMoving();

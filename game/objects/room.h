@@ -28,8 +28,10 @@ public:
 
     bool OccupantInside() const;
     // True while a cloud hangs over the room (its guest's wish, or the cleaning one):
-    // the only time its task marks have something to sit on.
-    bool ShowsCloud() const;
+    // the only time its task marks have something to sit on. Work queued on a room
+    // whose guest has gone out keeps its count (the maid drops it when she gets
+    // there), but a mark would hang over nothing, where the cloud used to be.
+    bool MarksShown() const override;
     int DoorCycle() const; // ms from open to closed
 
 private:

@@ -125,7 +125,7 @@ TEST_F(ScreenEdges, ARoomsCheckMarkSitsOnItsCloudAndGoesWithIt) {
             guest.place = &room;
             NewCanvas();
             room.Draw();
-            ASSERT_TRUE(level->MarksShown(room));
+            ASSERT_TRUE(room.MarksShown());
             const sPoint16 p = level->TaskMarkPoint(room, 0);
             EXPECT_GE(p.x, guest.cloudX1);
             EXPECT_LE(p.x, guest.cloudX2);
@@ -135,10 +135,10 @@ TEST_F(ScreenEdges, ARoomsCheckMarkSitsOnItsCloudAndGoesWithIt) {
 
             guest.inRoom = 0; // out to a seat, the maid's work for the room still queued
             guest.place = nullptr;
-            EXPECT_FALSE(level->MarksShown(room));
+            EXPECT_FALSE(room.MarksShown());
             room.occupant = nullptr;
             room.clean = 0; // checked out: the cleaning cloud carries the mark
-            EXPECT_TRUE(level->MarksShown(room));
+            EXPECT_TRUE(room.MarksShown());
             room.clean = 1;
         }
     }
