@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/game_bot.h"
 #include "app/check_data/check_data.h"
 #include "app/data_folder.h"
 #include "app/dev_map.h"
@@ -17,6 +18,21 @@
 #ifndef HOTEL_INSTALLED_DATA
 #define HOTEL_INSTALLED_DATA ""
 #endif
+
+namespace {
+
+// "EPISODE:DAY" for --stop-at.
+bool parseStopAt(const std::string& text, GameBotOptions& bot) {
+    char rest = 0;
+    const int n = std::sscanf(text.c_str(), "%d:%d%c", &bot.stopEpisode, &bot.stopDay, &rest);
+    if (n != 2 || bot.stopEpisode < 1 || bot.stopEpisode > 4 || bot.stopDay < 1) {
+        std::fprintf(stderr, "hotel: --stop-at wants EPISODE:DAY (episode 1 to 4, day from 1)\n");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"A hotel time-management game."};
@@ -59,11 +75,16 @@ int main(int argc, char** argv) {
     cli.add_option("--bot-skill", botSkill,
                    "with --autoplay: how well the bot plays, 0 to 100 (default 100)")
         ->check(CLI::Range(0, 100));
+    std::string stopAt;
+    cli.add_option("--stop-at", stopAt,
+                   "EPISODE:DAY, with the whole-game bot: end the run on the map before that day");
     cli.add_flag("--tips", options.levelRun.tips, "show the tutorial tips in a --level day");
     CLI11_PARSE(cli, argc, argv);
     if (!mapSpec.empty() &&
         !appParseMapSpec(mapSpec, &options.mapEpisode, &options.mapLevel, &options.mapScore))
         return 2;
+
+    if (!stopAt.empty() && !parseStopAt(stopAt, options.gameBot)) return 2;
 
     for (const std::string& shot : shots) {
         const size_t colon = shot.find(':');

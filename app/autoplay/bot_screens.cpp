@@ -54,6 +54,20 @@ void printGameFinished(const sGameBot& b) {
     std::fflush(stdout);
 }
 
+// --stop-at: the run ends before the day it names. A later day stops on its map once
+// the shop and the school are done; an episode's first day has no map before it (the
+// comic leads to the loading screen), so it stops on the loading screen. Either way the
+// progress is already saved, and "Start" leads back to the same day.
+bool stopBeforeDay(const sGameBot& b) {
+    const cProgress& p = Progress();
+    if (b.options.stopEpisode != p.epizode || b.options.stopDay != p.level) return false;
+    std::printf("stopped at episode %d day %d score %d money %d\n", p.epizode, p.level,
+                static_cast<int>(p.score), static_cast<int>(p.money));
+    std::fflush(stdout);
+    appCloseWindow();
+    return true;
+}
+
 } // namespace
 
 void BotOnFirstMenu(sGameBot& b, UIWnd&) {
@@ -114,6 +128,7 @@ void BotOnComic(sGameBot& b, UIWnd& top) {
 
 void BotOnLoading(sGameBot& b, UIWnd& top) {
     auto& loading = static_cast<cLoadingMenu&>(top);
+    if (stopBeforeDay(b)) return;
     if (loading.Countdown() > 0 || !BotCanClick(b, loading.FindChild("txt_press"))) return;
     b.hand.Key(kVkEnter);
     b.hand.Pause(kBotLookSteps);
@@ -171,6 +186,7 @@ void BotOnMap(sGameBot& b, UIWnd& top) {
         if (clickWhenReady(b, map.FindChild("school_but"))) b.schoolVisit = stop;
         return;
     }
+    if (stopBeforeDay(b)) return;
     clickWhenReady(b, map.FindChild("play"));
 }
 

@@ -22,6 +22,12 @@ struct GameBotOptions {
     uint64_t probeSteps = 0;
     int botSkill = 100; // how well the days are played (app/autoplay/bot_skill.h)
     uint32_t botSeed = 0;
+    // With an episode: once the map stands at that episode and day, and the shop and
+    // the school of that stop are done, the run ends instead of playing the day. The
+    // player "Bot" stays in the profile, so the game started afterwards with the same
+    // profile folder continues from that map as a person would (0: never stop).
+    int stopEpisode = 0;
+    int stopDay = 0;
 };
 
 // Prepares the bot (before the first frame).

@@ -16,6 +16,15 @@ if(TARGET hotel)
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/bot_day_home")
 endif()
 
+# The whole-game bot stops before a named day, and the next run goes on from it.
+if(TARGET hotel)
+  add_test(NAME app_bot_stop_at
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/stop_at.sh $<TARGET_FILE:hotel> ${HOTEL_RUN_DIR}
+            ${CMAKE_CURRENT_BINARY_DIR}/stop_at)
+  set_tests_properties(app_bot_stop_at PROPERTIES LABELS app TIMEOUT 300
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endif()
+
 # cmake --install into a scratch prefix: validators and a run from another folder.
 if(TARGET hotel AND TARGET hotel_pack)
   add_test(NAME app_install
