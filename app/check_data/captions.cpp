@@ -12,8 +12,9 @@
 namespace {
 
 constexpr const char* kMap = "data/MAP/global_map.ini";
-// Room the skin's rounded ends take from a button's caption.
-constexpr int kButtonMargin = 24;
+// Room a caption leaves for the skin's rounded ends and clear space inside them: about
+// 14 pixels between the letters and the rim on either side.
+constexpr int kButtonMargin = 44;
 
 struct Caption {
     const char* file;

@@ -48,8 +48,9 @@ const Pieces kPieces[] = {
 };
 
 constexpr const char* kStateKeys[] = {"ignore", "normal", "active", "press"};
-// Room the skin's rounded ends take from a button's caption.
-constexpr int kCaptionMargin = 24;
+// Room a caption leaves for the skin's rounded ends and clear space inside them: about
+// 14 pixels between the letters and the rim on either side.
+constexpr int kCaptionMargin = 44;
 
 void checkStateImages(CheckReport& report, const char* file, const char* section) {
     for (const char* key : kStateKeys) {
@@ -92,6 +93,22 @@ void checkLayouts(CheckReport& report) {
     grRelease(buttonFont);
 }
 
+// Pages whose buttons (every ieButton section) get the same caption check.
+constexpr const char* kButtonPages[] = {"data/name.ini", "data/options_menu.ini", "data/scores.ini",
+                                        "data/help.ini", "data/comics.ini"};
+
+void checkPageButtons(CheckReport& report) {
+    sFont* buttonFont = grLoadFont("data/menufont.jpg", "data/_menufont.tga");
+    if (!buttonFont) return;
+    for (const char* file : kButtonPages) {
+        report.checked();
+        for (const std::string& section : iniSectionList(file))
+            if (std::string(iniGetString(file, section.c_str(), "type")) == "ieButton")
+                checkButtonCaption(report, file, section.c_str(), buttonFont);
+    }
+    grRelease(buttonFont);
+}
+
 void checkPieces(CheckReport& report) {
     for (const Pieces& p : kPieces) {
         report.checked();
@@ -109,6 +126,7 @@ void checkPieces(CheckReport& report) {
 
 void checkMenus(CheckReport& report) {
     checkLayouts(report);
+    checkPageButtons(report);
     checkPieces(report);
 }
 

@@ -82,9 +82,11 @@ bool FontFace::hasGlyph(unsigned codePoint) const {
     return FT_Get_Char_Index(static_cast<FT_Face>(ftFace_), codePoint) != 0;
 }
 
-void FontFace::use(cairo_t* cr, double size) const {
+void FontFace::use(cairo_t* cr, double size, double stretch) const {
     cairo_set_font_face(cr, face_);
-    cairo_set_font_size(cr, size);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, size * stretch, size);
+    cairo_set_font_matrix(cr, &m);
     cairo_font_options_t* o = cairo_font_options_create();
     cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_SLIGHT);

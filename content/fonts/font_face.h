@@ -21,8 +21,9 @@ public:
     cairo_font_face_t* face() const { return face_; }
     // True when the face has a real glyph for the Unicode code point (no .notdef box).
     bool hasGlyph(unsigned codePoint) const;
-    // Sets this face at `size` pixels with the pack's rendering options on cr.
-    void use(cairo_t* cr, double size) const;
+    // Sets this face at `size` pixels with the pack's rendering options on cr; `stretch`
+    // widens the letters (1 = as drawn).
+    void use(cairo_t* cr, double size, double stretch = 1) const;
 
 private:
     cairo_font_face_t* face_ = nullptr;

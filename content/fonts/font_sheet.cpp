@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kGap = 2;              // blank columns between glyphs on the sheet
 constexpr int kMaxSheetWidth = 8000; // the engine reads images up to 8192 pixels a side
+// Room above the plain letters for accents over capitals, in font sizes: accents that
+// reach higher are set flatter.
+constexpr double kAccentRoom = 0.07;
 
 std::string utf8(unsigned cp) {
     std::string s;
@@ -37,6 +40,16 @@ int padFor(const GlyphLook& l) {
     return int(std::ceil(pad)) + 1;
 }
 
+// Rows a variant's outline, glow and shadow need above (sign -1) or below (+1) the letters:
+// the shadow falls down, so the top needs less than the sides. Only the faint last tail of a
+// blur (it spreads 1.5 times its radius) may be cut by the cell's edge.
+int vPadFor(const GlyphLook& l, int side) {
+    double pad = l.outlineWidth;
+    if (l.glowAlpha > 0) pad = std::max(pad, l.outlineWidth + l.glowRadius);
+    if (l.shadowAlpha > 0) pad = std::max(pad, l.outlineWidth + side * l.shadowDy + l.shadowBlur);
+    return int(std::ceil(pad));
+}
+
 // The colour behind a variant's letters: straight colour for semi-transparent edges.
 uint32_t backColor(const GlyphLook& l) {
     if (l.glowAlpha > 0) return l.glow;
@@ -45,31 +58,58 @@ uint32_t backColor(const GlyphLook& l) {
     return l.fillBottom;
 }
 
+// How a glyph is fitted into the cell: parts above the cap line (accents over capitals)
+// are set flatter by `top`, parts below the baseline by `bottom`, so that every glyph fits
+// the rows the plain letters need and the cell (and with it the engine's blank, half the
+// cell) stays as low as the letters allow.
+struct VerticalFit {
+    double capLine = 0; // pixels above the baseline where squeezing starts
+    double top = 1, bottom = 1;
+};
+
 struct Glyph {
     int code;
     std::string text;
     const FontFace* face;
     int pre, width, post;
     int x = 0, y = 0;
+    VerticalFit fit;
 };
 
+// Starts a path with the glyph's outline, pen at (px, baseline), fitted vertically.
+void glyphPath(cairo_t* cr, const Glyph& g, double size, double stretch, double px,
+               double baseline) {
+    cairo_new_path(cr);
+    g.face->use(cr, size, stretch);
+    cairo_move_to(cr, px, baseline);
+    cairo_text_path(cr, g.text.c_str());
+    if (g.fit.top >= 1 && g.fit.bottom >= 1) return;
+    cairo_path_t* path = cairo_copy_path(cr);
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length)
+        for (int j = 1; j < path->data[i].header.length; ++j) {
+            double& y = path->data[i + j].point.y;
+            double up = baseline - y;
+            if (up > g.fit.capLine)
+                up = g.fit.capLine + (up - g.fit.capLine) * g.fit.top;
+            else if (up < 0)
+                up *= g.fit.bottom;
+            y = baseline - up;
+        }
+    cairo_new_path(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+}
+
 // Draws one glyph's layers (glow, shadow, outline, fill) with the pen at (px, baseline).
-void drawGlyph(Canvas& cell, const Glyph& g, const GlyphLook& look, double size, double px,
-               double baseline, double ascent) {
+void drawGlyph(Canvas& cell, const Glyph& g, const GlyphLook& look, double size, double stretch,
+               double px, double baseline, double ascent) {
     cairo_t* cr = cell.cr();
-    auto path = [&](double dx, double dy) {
-        cairo_new_path(cr);
-        g.face->use(cr, size);
-        cairo_move_to(cr, px + dx, baseline + dy);
-        cairo_text_path(cr, g.text.c_str());
-    };
     auto layer = [&](uint32_t colour, double alpha, double dx, double dy, int blurRadius,
                      double grow) {
         Canvas tmp(cell.width(), cell.height());
         cairo_t* t = tmp.cr();
-        g.face->use(t, size);
-        cairo_move_to(t, px + dx, baseline + dy);
-        cairo_text_path(t, g.text.c_str());
+        cairo_translate(t, dx, dy);
+        glyphPath(t, g, size, stretch, px, baseline);
         setColor(t, colour, alpha);
         cairo_set_line_join(t, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_width(t, 2 * grow);
@@ -85,13 +125,13 @@ void drawGlyph(Canvas& cell, const Glyph& g, const GlyphLook& look, double size,
         layer(look.shadow, look.shadowAlpha, look.shadowDx, look.shadowDy, look.shadowBlur,
               look.outlineWidth);
     if (look.outlineWidth > 0) {
-        path(0, 0);
+        glyphPath(cr, g, size, stretch, px, baseline);
         setColor(cr, look.outline);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_width(cr, 2 * look.outlineWidth);
         cairo_stroke(cr);
     }
-    path(0, 0);
+    glyphPath(cr, g, size, stretch, px, baseline);
     setVerticalGradient(cr, baseline - ascent, baseline, look.fillTop, look.fillBottom);
     cairo_fill(cr);
 }
@@ -187,17 +227,34 @@ namespace {
 // The glyphs of one font, measured: each glyph's box and the common baseline and height.
 struct MeasuredGlyphs {
     std::vector<Glyph> glyphs;
-    double maxAscent = 0;
+    double maxAscent = 0; // the plain letters' and figures' ascent
     int baseline = 0, height = 0;
 };
 
+bool isPlainLetter(int code) {
+    return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
+           (code >= '0' && code <= '9');
+}
+
 // Measures every glyph with the face that has it: the primary face, else a fallback face
 // opened the first time a character is missing (it must outlive the glyphs).
+//
+// The cell is as high as the plain letters and figures with their outline and shadow, plus
+// a little room above the capitals for accents. Other glyphs that reach further (accents
+// over capitals, brackets, a cedilla) are set flatter there. The engine advances a blank by
+// half the cell, so every row the cell does not need widens the gap between words.
 MeasuredGlyphs measureGlyphs(const FontSpec& spec, const FontFace& primary,
                              std::unique_ptr<FontFace>& fallback, int pad) {
     Canvas probe(8, 8);
     MeasuredGlyphs m;
-    double maxDescent = 0;
+    int padTop = 0, padBottom = 0;
+    for (const GlyphLook& l : spec.variants)
+        padTop = std::max(padTop, vPadFor(l, -1)), padBottom = std::max(padBottom, vPadFor(l, 1));
+    struct Extent {
+        double ascent, descent;
+    };
+    std::vector<Extent> extents;
+    double capLine = 0, maxDescent = 0;
     for (int code = 33; code <= 255; ++code) {
         const unsigned cp = codePointFor(code);
         if (!cp) continue;
@@ -206,23 +263,36 @@ MeasuredGlyphs measureGlyphs(const FontSpec& spec, const FontFace& primary,
             if (!fallback) fallback = std::make_unique<FontFace>("DejaVuSans-Bold.ttf");
             face = fallback.get();
         }
-        Glyph g{code, utf8(cp), face, 0, 0, 0};
-        face->use(probe.cr(), spec.size);
+        Glyph g{code, utf8(cp), face, 0, 0, 0, 0, 0, {}};
+        face->use(probe.cr(), spec.size, spec.stretch);
         cairo_text_extents_t e;
         cairo_text_extents(probe.cr(), g.text.c_str(), &e);
         const int advance = int(std::lround(e.x_advance)) + spec.extraAdvance;
         int inkL = int(std::floor(e.x_bearing)), inkR = int(std::ceil(e.x_bearing + e.width));
         if (e.width <= 0)
             inkL = 0, inkR = std::max(1, advance - 2 * pad); // a blank glyph (no-break space)
-        m.maxAscent = std::max(m.maxAscent, -e.y_bearing);
-        maxDescent = std::max(maxDescent, e.y_bearing + e.height);
+        extents.push_back(
+            {e.width > 0 ? -e.y_bearing : 0, e.width > 0 ? e.y_bearing + e.height : 0});
+        if (isPlainLetter(code)) {
+            m.maxAscent = std::max(m.maxAscent, -e.y_bearing);
+            maxDescent = std::max(maxDescent, e.y_bearing + e.height);
+        }
+        if (code == 'H') capLine = -e.y_bearing;
         g.pre = std::clamp(inkL - pad, -7, 7);
         g.width = std::min(255, inkR + pad - g.pre);
         g.post = std::clamp(advance - g.pre - g.width, -7, 7);
         m.glyphs.push_back(std::move(g));
     }
-    m.baseline = pad + int(std::ceil(m.maxAscent));
-    m.height = m.baseline + int(std::ceil(maxDescent)) + pad;
+    const double top = std::ceil(m.maxAscent + spec.size * kAccentRoom);
+    const double bottom = std::ceil(maxDescent);
+    for (std::size_t i = 0; i < m.glyphs.size(); ++i) {
+        VerticalFit& fit = m.glyphs[i].fit;
+        fit.capLine = capLine;
+        if (extents[i].ascent > top) fit.top = (top - capLine) / (extents[i].ascent - capLine);
+        if (extents[i].descent > bottom) fit.bottom = bottom / extents[i].descent;
+    }
+    m.baseline = padTop + int(top);
+    m.height = m.baseline + int(bottom) + padBottom;
     return m;
 }
 
@@ -263,7 +333,8 @@ Canvas renderCoverage(const FontSpec& spec, const MeasuredGlyphs& m, const FontR
         for (const Glyph& g : m.glyphs) {
             if (g.text == utf8(0xA0)) continue; // the no-break space stays blank
             Canvas cell(g.width, m.height);
-            drawGlyph(cell, g, spec.variants[v], spec.size, -g.pre, m.baseline, m.maxAscent);
+            drawGlyph(cell, g, spec.variants[v], spec.size, spec.stretch, -g.pre, m.baseline,
+                      m.maxAscent);
             coverage.paste(cell, g.x, rowY + g.y);
         }
     }

@@ -41,6 +41,7 @@ struct FontSpec {
     int extraAdvance = 0;                // added to every glyph's advance (room for outlines)
     SheetFormat format = SheetFormat::JpegWithMask;
     std::vector<GlyphLook> variants; // at least one
+    double stretch = 1;              // letters widened by this (1 = the face's own)
     // TgaWithGlowMask: the grey glow image "_name.tga" is also a font of its own (same
     // metrics, written as "_name.fh").
 };

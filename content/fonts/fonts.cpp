@@ -45,27 +45,32 @@ void font(Pack& pack, const FontSpec& spec) {
 
 // Button captions and every control's default text: normal, highlighted, pressed.
 void menuFont(Pack& pack) {
-    FontSpec s{"data/menufont.jpg", {}, kRound, 28, 4, SheetFormat::JpegWithMask, {}};
+    FontSpec s{"data/menufont.jpg", {}, kRound, 25, 4, SheetFormat::JpegWithMask, {}};
     s.variants = {outlined(kCream, 0xFFE7B0, kInk, 2.5),
                   outlined(0xFFFFFF, 0xFFF07A, 0x9C3A00, 2.5, 0.55),
                   outlined(0xFFE48A, 0xF2B84A, 0x3A1C06, 2.5, 0.25)};
     s.variants[1].glow = 0xFFC640;
     s.variants[1].glowAlpha = 0.6;
-    s.variants[1].glowRadius = 3;
+    s.variants[1].glowRadius = 2;
+    for (GlyphLook& l : s.variants)
+        l.shadowDy = 1.5;
+    s.stretch = 1.15;
     font(pack, s);
 }
 
 // Captions of buttons that cannot be used (ignore state): pale and quiet.
 void menuFont2(Pack& pack) {
-    FontSpec s{"data/menufont2.jpg", {}, kRound, 28, 4, SheetFormat::JpegWithMask, {}};
+    FontSpec s{"data/menufont2.jpg", {}, kRound, 25, 4, SheetFormat::JpegWithMask, {}};
     s.variants = {outlined(0xEEE9DF, 0xCFC7B8, 0x7D7263, 2.0, 0.2)};
+    s.stretch = 1.15;
     font(pack, s);
 }
 
 // Body text of tips, comics and pages: dark and plain with a light edge.
 void textFont(Pack& pack) {
-    FontSpec s{"data/textfont.jpg", {}, kPlain, 19, 1, SheetFormat::JpegWithMask, {}};
+    FontSpec s{"data/textfont.jpg", {}, kPlain, 17, 1, SheetFormat::JpegWithMask, {}};
     s.variants = {haloed(0x2A2238, 0xFFFDF6, 1.4)};
+    s.stretch = 1.12;
     font(pack, s);
 }
 
@@ -89,15 +94,19 @@ void bigFont(Pack& pack) {
 
 // Calendar, help pages and the welcome line: warm dark brown on a light edge.
 void calendarFont(Pack& pack) {
-    FontSpec s{"data/calendar.tga", {}, kPlain, 21, 1, SheetFormat::TgaWithMask, {}};
+    FontSpec s{"data/calendar.tga", {}, kPlain, 19, 1, SheetFormat::TgaWithMask, {}};
     s.variants = {haloed(0x3B2412, 0xFFF6E2, 1.6)};
+    s.stretch = 1.12;
     font(pack, s);
 }
 
 // In-level panel captions and the score table: white with a dark edge.
 void interfaceFont(Pack& pack) {
-    FontSpec s{"data/ifacefont.tga", {}, kPlain, 18, 2, SheetFormat::TgaWithMask, {}};
+    FontSpec s{"data/ifacefont.tga", {}, kPlain, 16, 2, SheetFormat::TgaWithMask, {}};
     s.variants = {outlined(0xFFFFFF, 0xFFF1C8, 0x2B1A0C, 1.8, 0.35)};
+    s.variants[0].shadowDy = 1.5;
+    s.variants[0].shadowBlur = 1;
+    s.stretch = 1.12;
     font(pack, s);
 }
 
@@ -116,12 +125,13 @@ void digitsFont(Pack& pack) {
 
 // Praise ("Excellent!"): warm letters inside a glow; the glow image is a font of its own.
 void praiseFont(Pack& pack) {
-    FontSpec s{"data/font_exellent.tga", {}, kRound, 40, 6, SheetFormat::TgaWithGlowMask, {}};
+    FontSpec s{"data/font_exellent.tga", {}, kRound, 36, 6, SheetFormat::TgaWithGlowMask, {}};
     GlyphLook l = outlined(0xFFFFFF, 0xFFB52E, 0x8C2A00, 3.0, 0.0);
     l.glow = 0xFFE27A;
     l.glowAlpha = 0.9;
     l.glowRadius = 6;
     s.variants = {l};
+    s.stretch = 1.12;
     font(pack, s);
 }
 

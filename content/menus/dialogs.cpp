@@ -13,6 +13,8 @@ constexpr int kPanelX = 232, kPanelY = 214, kPanelW = 560, kPanelH = 340;
 constexpr int kTextX = kPanelX + 40, kTextW = kPanelW - 80;
 constexpr int kButtonsY = kPanelY + kPanelH - 92;
 constexpr const char* kTextFont = "data/calendar.tga";
+// Wide enough for the longest caption ("Hierbleiben") with room inside the rounded ends.
+constexpr int kButtonW = 232;
 
 // The panel with a bell standing on its top edge.
 Canvas dialogPanel() {
@@ -65,13 +67,13 @@ void makeDialogs(Pack& pack) {
     writeTgaWithMask(pack, frame, dialogPanel());
     IniBuilder ini;
     ini.section("frame").key("name", frame).key("x", kPanelX - 2).key("y", kPanelY - 48);
-    const int left = kPanelX + 50, right = kPanelX + kPanelW - 50 - 210;
-    button(ini, "yes", "#MENU_YES", left, 210);
-    button(ini, "no", "#MENU_NO", right, 210);
+    const int left = kPanelX + 40, right = kPanelX + kPanelW - 40 - kButtonW;
+    button(ini, "yes", "#MENU_YES", left, kButtonW);
+    button(ini, "no", "#MENU_NO", right, kButtonW);
     text(ini, "txt_abort", "#DLG_ABORT", kPanelY + 115);
     text(ini, "txt_exit", "#DLG_EXIT", kPanelY + 115);
-    button(ini, "stay", "#DLG_STAY", left, 210);
-    button(ini, "next_ep", "#DLG_NEXT_EPISODE", right, 210);
+    button(ini, "stay", "#DLG_STAY", left, kButtonW);
+    button(ini, "next_ep", "#DLG_NEXT_EPISODE", right, kButtonW);
     text(ini, "txt_new_episode_1", "#DLG_NEW_EPISODE_1", kPanelY + 90);
     text(ini, "txt_new_episode_2", "#DLG_NEW_EPISODE_2", kPanelY + 150);
     pack.writeText("data/dlgwnd.ini", ini.text());

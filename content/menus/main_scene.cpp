@@ -299,9 +299,9 @@ void makeMainMenuLayout(Pack& pack) {
         ini.section(b.section)
             .key("type", "ieButton")
             .key("name", b.caption)
-            .key("x", 730)
+            .key("x", 716)
             .key("y", y)
-            .key("xs", 270)
+            .key("xs", 292)
             .key("ys", 52)
             .key("sndNormalActive", "menu_over")
             .key("sndActivePress", "menu_click");

@@ -1,5 +1,7 @@
 // The generated fonts as the engine reads them: every printable character has a glyph
-// whose pixels are really there (no blank or misplaced cells), inside the sheet.
+// whose pixels are really there (no blank or misplaced cells), inside the sheet, and the
+// blank between words (half the glyph height, a rule of the engine) is no wider than about
+// one average lowercase letter.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -72,6 +74,35 @@ TEST_P(PackFont, EveryPrintableGlyphHasInkInItsCell) {
                 solid += alpha[std::size_t(y) * w + x] > 128;
         EXPECT_GT(solid, 4) << f.sheet << ": the glyph of code " << c << " is blank";
     }
+}
+
+// English letter frequencies (per thousand letters) weigh each letter's advance.
+constexpr struct {
+    char letter;
+    int weight;
+} kLetterWeights[] = {{'e', 127}, {'t', 91}, {'a', 82}, {'o', 75}, {'i', 70}, {'n', 67}, {'s', 63},
+                      {'h', 61},  {'r', 60}, {'d', 43}, {'l', 40}, {'c', 28}, {'u', 28}, {'m', 24},
+                      {'w', 24},  {'f', 22}, {'g', 20}, {'y', 20}, {'p', 19}, {'b', 15}, {'v', 10},
+                      {'k', 8},   {'j', 2},  {'x', 2},  {'q', 1},  {'z', 1}};
+
+TEST_P(PackFont, WordGapIsAboutOneLetter) {
+    const FontFiles& f = GetParam();
+    ResBuffer fhBytes;
+    const std::size_t fhSize = resLoad(packPath(f.fh).c_str(), fhBytes);
+    ASSERT_GT(fhSize, 0u);
+    sFont font;
+    font.width = 8000; // only the metrics matter here
+    font.height = 8000;
+    gfxParseFontMetrics(&font, fhBytes.get(), fhSize);
+    double sum = 0, weights = 0;
+    for (const auto& [letter, weight] : kLetterWeights) {
+        const sGlyph& g = font.glyphs[static_cast<unsigned char>(letter)];
+        sum += weight * (g.preOffset() + g.width + g.postAdvance());
+        weights += weight;
+    }
+    const double blank = font.rect.right;
+    EXPECT_LE(blank, 1.1 * sum / weights)
+        << f.sheet << ": a blank of " << blank << " pixels against letters of " << sum / weights;
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, PackFont, testing::ValuesIn(kFonts), [](const auto& test) {
