@@ -39,6 +39,7 @@ template <class T, class Classify>
 std::unique_ptr<sAlphaRuns> buildRuns(const T* plane, int pitch, int width, int rows,
                                       Classify classify) {
     auto table = std::make_unique<sAlphaRuns>();
+    table->width = width;
     table->rowStart.reserve(std::size_t(rows) + 1);
     for (int y = 0; y < rows; ++y) {
         table->rowStart.push_back(uint32_t(table->runs.size()));

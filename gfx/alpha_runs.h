@@ -14,6 +14,7 @@ struct sAlphaRuns {
     // Run i: type in bits 15-14, length (1..kMaxLength) in bits 13-0.
     std::vector<uint16_t> runs;
     std::vector<uint32_t> rowStart; // first run of each row; one extra entry at the end
+    int width = 0;                  // columns of every row
     // The pixels of the runs that are not transparent, one after the other (with their
     // alpha values for alpha tables), and where each row's part starts, so unscaled draws
     // read one sequential stream. Sixteen spare entries at the end allow sixteen-pixel reads.

@@ -6,13 +6,16 @@
 //    where the processor has it, else eight with SSE2 (gfx/blit_kernels.h);
 //  - colour-key holes of loaded sprites are runs too, skipped whole;
 //  - unscaled draws of loaded sprites read their visible pixels from one sequential
-//    stream kept with the run table (dropped once the sprite is drawn into);
+//    stream kept with the run table (dropped once the sprite is drawn into); whole
+//    frames go to the row loops in one call that walks every row and run
+//    (gfx/blit_stream_rows.h), so the copies and blends are inlined, not called per run;
 //  - a region far into a wide sheet (a glyph) starts at the run table's seek point
 //    nearest before it instead of walking the row's runs from its first column;
 //  - rows two ahead are prefetched, since rows lie a whole pitch apart.
 #include "gfx/alpha_runs.h"
 #include "gfx/blit_kernels.h"
 #include "gfx/blit_plan.h"
+#include "gfx/blit_stream_rows.h"
 #include "gfx/material.h"
 #include "gfx/pixel_op_template.h"
 
@@ -231,11 +234,38 @@ void alphaRowFromStream(const sAlphaRuns& table, int row, int c0, int c1, uint16
     }
 }
 
+// Draws whole unscaled rows (every column of the frame, in order, top to bottom or
+// bottom to top) of a table with a stream through the row loops' stream walk, in one
+// call; false, and nothing drawn, for any other draw.
+bool drawStreamRows(const sBlitPlan& p, const sAlphaRuns& table, bool alpha, int fade) {
+    if (p.stepX != 65536 || p.stepY != 65536 || p.flipX || p.su != 0 ||
+        p.columns() != table.width || !table.hasStream())
+        return false;
+    const std::size_t row = std::size_t(p.frameRow) + std::size_t(p.sv);
+    sStreamRows r;
+    r.runs = table.runs.data();
+    r.rowStart = table.rowStart.data() + row;
+    r.streamStart = table.opaqueStart.data() + row;
+    r.pixels = table.opaque.data();
+    r.alpha = alpha ? table.opaqueAlpha.data() : nullptr;
+    r.dst = p.targetRow(0) + p.x0;
+    r.dstPitch = p.flipY ? -p.dstPitch : p.dstPitch;
+    r.rows = p.rows();
+    r.width = table.width;
+    r.fade = fade;
+    if (alpha)
+        gfxBlitKernels().alphaRows(r);
+    else
+        gfxBlitKernels().keyRows(r);
+    return true;
+}
+
 // Colour-key copy (alpha 1, source colour): memcpy rows without holes; with holes,
 // copy the runs between them (run table of a loaded sprite) or select per pixel.
 void blitCopy(const sBlitPlan& p) {
     ColumnMap& map = scratch();
     const bool holeRuns = p.mat.holes && p.keyRuns;
+    if (holeRuns && drawStreamRows(p, *p.keyRuns, false, 256)) return;
     map.build(p, holeRuns);
     const int n = p.columns();
     const int* cols = map.cols.data();
@@ -278,11 +308,14 @@ void blitCopy(const sBlitPlan& p) {
 // Alpha-plane materials (alpha 2, or 4 = faded) through the run table: transparent
 // runs are skipped, opaque runs copied, the rest blended.
 template <int Alpha, int Color> void blitRuns(const sBlitPlan& p) {
+    constexpr bool kSimd = Color == kColorSource;
+    if (kSimd &&
+        drawStreamRows(p, *p.runs, true, Alpha == kAlphaPlaneConst ? p.mat.tintAlpha : 256))
+        return;
     ColumnMap& map = scratch();
     map.build(p, true);
     const int n = p.columns();
     const int* cols = map.cols.data();
-    constexpr bool kSimd = Color == kColorSource;
     for (int j = 0; j < p.rows(); ++j) {
         const int sy = p.sourceRow(j);
         const RowPointers r = rowPointers(p, j, sy);

@@ -3,6 +3,7 @@
 #include "gfx/blit_kernels.h"
 
 #include "files/log.h"
+#include "gfx/blit_stream_rows.h"
 #include "gfx/pixel_ops.h"
 
 #include <cstring>
@@ -134,13 +135,22 @@ void fillBlendBase(uint16_t* d, int n, uint16_t c, int a) {
     }
 }
 
+__attribute__((flatten)) void keyRowsBase(const sStreamRows& r) {
+    walkKeyRows<copyBase>(r);
+}
+
+__attribute__((flatten)) void alphaRowsBase(const sStreamRows& r) {
+    walkAlphaRows<copyBase, blendBase>(r);
+}
+
 #if defined(__SSE2__)
 constexpr const char* kBaseName = "sse2";
 #else
 constexpr const char* kBaseName = "plain";
 #endif
 
-const sBlitKernels kBase{kBaseName, blendBase, copyBase, keyCopyBase, fillBase, fillBlendBase};
+const sBlitKernels kBase{kBaseName, blendBase,     copyBase,    keyCopyBase,
+                         fillBase,  fillBlendBase, keyRowsBase, alphaRowsBase};
 
 bool avx2Available() {
 #if defined(__x86_64__)

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+struct sStreamRows;
+
 struct sBlitKernels {
     const char* name;
     // d := blend(d, s, k) over n pixels, k := a * fade >> 8 (fade 256: k = a); k <= 15
@@ -18,6 +20,10 @@ struct sBlitKernels {
     void (*fill)(uint16_t* d, int n, uint16_t c);
     // Per channel floor((d * (255 - a) + c * a) / 256), c in 5-6-5 units.
     void (*fillBlend)(uint16_t* d, int n, uint16_t c, int a);
+    // Whole unscaled rows from a run table's stream (gfx/blit_stream_rows.h): colour-key
+    // holes skipped, and for alpha tables opaque runs copied and the rest blended.
+    void (*keyRows)(const sStreamRows& rows);
+    void (*alphaRows)(const sStreamRows& rows);
 };
 
 // The row loops in use.

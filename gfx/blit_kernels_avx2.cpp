@@ -5,6 +5,7 @@
 
 #if defined(__x86_64__)
 
+#include "gfx/blit_stream_rows.h"
 #include "gfx/pixel_ops.h"
 
 #include <cstring>
@@ -123,7 +124,16 @@ HOTEL_AVX2 void fillBlendAvx2(uint16_t* d, int n, uint16_t c, int a) {
     if (i < n) gfxKernelsBase().fillBlend(d + i, n - i, c, a);
 }
 
-const sBlitKernels kAvx2{"avx2", blendAvx2, copyAvx2, keyCopyAvx2, fillAvx2, fillBlendAvx2};
+HOTEL_AVX2 __attribute__((flatten)) void keyRowsAvx2(const sStreamRows& r) {
+    walkKeyRows<copyAvx2>(r);
+}
+
+HOTEL_AVX2 __attribute__((flatten)) void alphaRowsAvx2(const sStreamRows& r) {
+    walkAlphaRows<copyAvx2, blendAvx2>(r);
+}
+
+const sBlitKernels kAvx2{"avx2",   blendAvx2,     copyAvx2,    keyCopyAvx2,
+                         fillAvx2, fillBlendAvx2, keyRowsAvx2, alphaRowsAvx2};
 
 } // namespace
 

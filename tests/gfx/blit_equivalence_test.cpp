@@ -146,3 +146,25 @@ TEST_F(BlitEquivalence, RegionsOfAWideSheetMatchTheReference) {
         }
     }
 }
+
+// Whole frames drawn unscaled, upright or upside down, wholly inside the target: the
+// fast blitter walks every row of the run table's stream in one call of the row loops.
+TEST_F(BlitEquivalence, WholeFramesFromTheStreamsMatchTheReference) {
+    sSprite* target = makeTarget(97, 61);
+    grSetTarget(target);
+    int differing = 0;
+    for (int i = 0; i < 60 && differing < 5; ++i) {
+        sSprite* s = randomSprite();
+        for (const sMaterial m : {MAT_COPY, MAT_ALPHA, MAT_FADE}) {
+            const int w = s->width, h = s->height;
+            const int x = uniform(0, 97 - w), y = uniform(0, 61 - h);
+            const int flip = uniform(0, 1) ? -1 : 1;
+            const uint32_t color = randomColor(), time = uint32_t(uniform(0, 2000));
+            if (!sameBothWays(target, m, x, y, w, flip * h, s, 0, 0, w, h, color, time)) {
+                ++differing;
+                ADD_FAILURE() << "sprite " << i << " (" << w << "x" << h << ") material "
+                              << std::hex << m.word() << std::dec << " flipped " << (flip < 0);
+            }
+        }
+    }
+}
