@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "files/ini.h"
 #include "files/profile.h"
+#include "files/res.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ std::vector<Language> languageList() {
     std::vector<Language> list;
     for (const std::string& code : iniSectionList(kLanguagesFile)) {
         Language l{code, iniGetString(kLanguagesFile, code.c_str(), "name"),
-                   iniGetString(kLanguagesFile, code.c_str(), "file")};
+                   iniGetString(kLanguagesFile, code.c_str(), "file"),
+                   iniGetString(kLanguagesFile, code.c_str(), "pictures")};
         if (!l.file.empty()) list.push_back(std::move(l));
     }
     return list;
@@ -65,6 +67,7 @@ bool languageApply(const std::string& code) {
     for (const Language& l : languageList())
         if (asciiEqualNoCase(l.code.c_str(), code.c_str())) {
             iniSetTranslationFile(l.file.c_str());
+            resSetLanguageFolder(l.pictures);
             current() = l.code;
             return true;
         }

@@ -1,7 +1,9 @@
 #pragma once
 // The language of the texts. The pack lists its languages in data/languages.ini, one
 // section per language code ("en", "de", ...) with the language's own "name" and the
-// "file" that holds its translation table (the same keys as data/translation.ini).
+// "file" that holds its translation table (the same keys as data/translation.ini), and
+// optionally the folder of its "pictures": pictures with words drawn into them, in
+// that language, which are read in place of the common ones (files/res.h).
 // The choice is kept in the profile beside the window settings, so it holds from the
 // title page on, before any player is chosen; at the first start it comes from the
 // system's locale.
@@ -11,9 +13,10 @@
 inline constexpr const char* kLanguagesFile = "data/languages.ini";
 
 struct Language {
-    std::string code; // as the section names it
-    std::string name; // in the language itself, for the options page
-    std::string file; // its translation table
+    std::string code;     // as the section names it
+    std::string name;     // in the language itself, for the options page
+    std::string file;     // its translation table
+    std::string pictures; // folder of its own pictures ("" when it has none)
 };
 
 // The pack's languages in file order (empty when the pack lists none).
@@ -25,7 +28,9 @@ std::vector<Language> languageList();
 std::string localeLanguage(const char* lcAll, const char* lcMessages, const char* lang,
                            const std::vector<std::string>& codes);
 
-// Makes the language current: translated texts come from its table from now on.
+// Makes the language current: translated texts come from its table from now on, and
+// pictures loaded from now on from its own picture folder where it has them (a picture
+// loaded before stays as it is until it is loaded again).
 // False (and nothing changes) for a code the pack does not list.
 bool languageApply(const std::string& code);
 // The current language's code ("" before any was applied).

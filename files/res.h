@@ -65,5 +65,13 @@ void resSetExt(const char* path, const char* ext, char* buffer, std::size_t capa
 // The existing file or folder a data path names, found case-insensitively with either
 // separator; the path with '/' separators when nothing matches (so it can be created).
 std::string resResolvePath(std::string_view path);
+// A language's own pictures: its folder mirrors data/ ("data/lang/de" holds its own
+// "data/lang/de/levelend/goal.tga" for "data/levelend/goal.tga"). Empty (the default):
+// every language reads the common files.
+void resSetLanguageFolder(std::string_view folder);
+// The file to read for the data file name: the current language's own version when
+// its folder has that file, else name itself.
+std::string resLanguageFile(const char* name);
+
 // Forget cached folder listings (after the pack changes on disk; tests).
 void resClearPathCache();

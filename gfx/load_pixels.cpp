@@ -98,8 +98,9 @@ void grLoadPixels(sSprite* sprite) {
             grCreateSurface(sprite->width, sprite->fullHeight(), kSurfaceSystemMemory);
         return;
     }
+    // A language's own version of the picture (its words in that language) comes first.
     ResBuffer bytes;
-    const std::size_t size = resLoad(sprite->file, bytes);
+    const std::size_t size = resLoad(resLanguageFile(sprite->file).c_str(), bytes);
     Decode decoded = Decode::Done;
     if (size == 0) {
         if (sprite->width > 0 && sprite->height > 0)
@@ -124,7 +125,7 @@ void grLoadPixels(sSprite* sprite) {
 void grLoadMask(sSprite* sprite) {
     if (!sprite || !sprite->maskFile[0]) return;
     std::unique_ptr<cFileImage> reader = imgOpen(sprite->maskFile);
-    if (!reader || reader->LoadFile(sprite->maskFile) != 0) return;
+    if (!reader || reader->LoadFile(resLanguageFile(sprite->maskFile).c_str()) != 0) return;
     if (!reader->IsGray())
         grMessageBox(sprite->maskFile, "Error : alpha format must be gray scale");
     const int oldWidth = sprite->width, oldRows = sprite->fullHeight();

@@ -269,7 +269,8 @@ void writeIni(Pack& pack) {
         for (const char* state : {"ignore", "normal", "active", "press"})
             ini.key(state, image);
     }
-    const int mid = kBoardX + 20, width = kBoardW - 40;
+    // The boards' texts may reach to just inside their rims.
+    const int mid = kBoardX + 14, width = kBoardW - 28;
     text(ini, "txt_level", "#LOADING_LEVEL", mid, kInfoY + 14, width, 36);
     text(ini, "txt_goal", "#LOADING_GOAL", mid, kInfoY + 50, width, 24, "data/calendar.tga");
     text(ini, "txt_debt", "#LOADING_DEBT", mid, kInfoY + 76, width, 24, "data/calendar.tga");

@@ -52,12 +52,12 @@ void makeMapIni(Pack& pack) {
     // The purse: money and the episode's score against its goal.
     for (const auto& [section, caption, y] :
          {std::tuple{"txt_cash", "#MAP_CASH", kBalanceY + 20},
-          std::tuple{"txt_score", "#MAP_SCORE", kBalanceY + 56}}) {
-        // The calendar's font fits "Score 12345/15000" in the purse; select 3 keeps its
-        // one look when the mouse hovers the text.
+          std::tuple{"txt_score", "#MAP_PURSE_SCORE", kBalanceY + 56}}) {
+        // The calendar's font fits "Score 12345/15000" across the purse's parchment;
+        // select 3 keeps its one look when the mouse hovers the text.
         ini.section(section).key("type", "sprite").key("name", caption);
         ini.key("font", kCalendarFont).key("select", 3);
-        ini.key("x", kPanelX + 10).key("y", y).key("xs", kPanelW - 30).key("ys", 40);
+        ini.key("x", kPanelX + 8).key("y", y).key("xs", kPanelW - 16).key("ys", 40);
     }
     // The calendar's captions; the numbers are printed by the map.
     const int left = kPanelX + 18;

@@ -7,6 +7,7 @@
 
 #include "content/core/core.h"
 #include "content/menus/menu_art.h"
+#include "content/texts/languages.h"
 
 namespace content::menus {
 namespace {
@@ -158,9 +159,9 @@ Canvas ribbon() {
     return c;
 }
 
-Canvas title(const char* text, uint32_t top, uint32_t bottom) {
+Canvas title(const std::string& text, uint32_t top, uint32_t bottom) {
     Canvas c(560, 90);
-    letter(c, text, 54, 280, 62, top, bottom, 0x3A1466, 4);
+    letter(c, text, letterSize(text, 54, 4, 540), 280, 62, top, bottom, 0x3A1466, 4);
     return c;
 }
 
@@ -169,9 +170,14 @@ void describe(IniBuilder& ini, const char* section, const std::string& file, int
     ini.key("lenght", 1).key("time", 1).key("Flip", 0);
 }
 
+// A label left of its number, which the screen prints right-aligned at x = 730: the
+// label's place starts just right of the portrait card and reaches there, so label and
+// number share it.
 void label(IniBuilder& ini, const char* section, const char* caption, int y) {
+    constexpr int kLabelX = kCardX + kCardW + 8, kNumbersRight = 730;
     ini.section(section).key("type", "text").key("name", caption).key("font", kTextFont);
-    ini.key("x", 470).key("y", y).key("xs", 240).key("ys", 30).key("xalign", -1);
+    ini.key("x", kLabelX).key("y", y).key("xs", kNumbersRight - kLabelX).key("ys", 30);
+    ini.key("xalign", -1);
 }
 
 void button(IniBuilder& ini, const char* section, const char* caption, int x, int w) {
@@ -188,15 +194,18 @@ void makeLevelEnd(Pack& pack) {
     describe(ini, "feature", kDir + "ribbon.tga", 512 - 310 + 13, kFrameY + 24);
     struct Title {
         const char* section;
-        const char* text;
+        const char* key;
         uint32_t top, bottom;
     };
-    constexpr Title kTitles[] = {{"gameover", "Day is over", 0xE8F0FF, 0xA8B8D8},
-                                 {"goal", "Goal reached!", 0xFFFDF0, 0xFFC93A},
-                                 {"expert", "Expert day!", 0xFFFFFF, 0xFFD84A}};
+    constexpr Title kTitles[] = {{"gameover", "#LEVELEND_TITLE_LOST", 0xE8F0FF, 0xA8B8D8},
+                                 {"goal", "#LEVELEND_TITLE_GOAL", 0xFFFDF0, 0xFFC93A},
+                                 {"expert", "#LEVELEND_TITLE_EXPERT", 0xFFFFFF, 0xFFD84A}};
     for (const Title& t : kTitles) {
         const std::string file = kDir + t.section + ".tga";
-        writeTgaWithMask(pack, file, title(t.text, t.top, t.bottom));
+        // The title is words in a picture: each language gets its own.
+        for (const LanguageInfo& l : packLanguages())
+            writeTgaWithMask(pack, languagePicture(l, file),
+                             title(languageText(l, t.key), t.top, t.bottom));
         describe(ini, t.section, file, 512 - 280 + 13, kFrameY + 22);
     }
     // Six stars scattered over the panel's free corner under the figures.

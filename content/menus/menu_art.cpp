@@ -109,9 +109,25 @@ Pose heroineCrying(double yaw) {
     return p;
 }
 
+namespace {
+const FontFace& letterFace() {
+    static const FontFace face("ComicNeue-Bold.otf");
+    return face;
+}
+} // namespace
+
+double letterSize(std::string_view text, double size, double outline, double width) {
+    Canvas probe(1, 1);
+    letterFace().use(probe.cr(), size);
+    cairo_text_extents_t e;
+    cairo_text_extents(probe.cr(), std::string(text).c_str(), &e);
+    const double drawn = e.width + 2 * outline;
+    return drawn <= width ? size : size * width / drawn;
+}
+
 void letter(Canvas& c, std::string_view text, double size, double cx, double baseline, uint32_t top,
             uint32_t bottom, uint32_t ink, double outline) {
-    static const FontFace face("ComicNeue-Bold.otf");
+    const FontFace& face = letterFace();
     const std::string s(text);
     cairo_t* cr = c.cr();
     face.use(cr, size);

@@ -31,6 +31,9 @@ std::array<chars::V2, 2> heroineEyes(const chars::Pose& pose, double scale, char
 // a soft shadow under it.
 void letter(Canvas& c, std::string_view text, double size, double cx, double baseline, uint32_t top,
             uint32_t bottom, uint32_t ink, double outline);
+// The size, at most `size`, at which letter() draws the text within `width` pixels,
+// outline included: a language whose words are longer gets smaller letters.
+double letterSize(std::string_view text, double size, double outline, double width);
 
 // The time of day the scenery is painted in.
 struct Palette {

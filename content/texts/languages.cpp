@@ -5,19 +5,41 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "content/core/core.h"
+#include "content/texts/translation.h"
 
 namespace content {
 
 std::span<const LanguageInfo> packLanguages() {
     static const LanguageInfo kLanguages[] = {
-        {"en", "English", "Language: English", "data/translation.ini", {}},
-        {"de", "Deutsch", "Sprache: Deutsch", "data/translation_de.ini", germanTexts()},
-        {"fr", "Français", "Langue : français", "data/translation_fr.ini", frenchTexts()},
-        {"es", "Español", "Idioma: español", "data/translation_es.ini", spanishTexts()},
+        {"en", "English", "Language: English", "data/translation.ini", "", {}},
+        {"de", "Deutsch", "Sprache: Deutsch", "data/translation_de.ini", "data/lang/de",
+         germanTexts()},
+        {"fr", "Français", "Langue : français", "data/translation_fr.ini", "data/lang/fr",
+         frenchTexts()},
+        {"es", "Español", "Idioma: español", "data/translation_es.ini", "data/lang/es",
+         spanishTexts()},
     };
     return kLanguages;
+}
+
+std::string languageText(const LanguageInfo& language, const char* key) {
+    for (const Translation& t : language.texts)
+        if (std::string_view(t.english) == key) return t.text;
+    std::string english;
+    for (const TextEntry& t : gameTexts())
+        if (std::string_view(t.key) == key) english = t.text;
+    for (const Translation& t : language.texts)
+        if (english == t.english) return t.text;
+    return english;
+}
+
+std::string languagePicture(const LanguageInfo& language, const std::string& file) {
+    constexpr std::string_view kData = "data/";
+    if (!*language.pictures || file.rfind(kData, 0) != 0) return file;
+    return std::string(language.pictures) + "/" + file.substr(kData.size());
 }
 
 namespace {
@@ -45,13 +67,18 @@ void makeLanguages(Pack& pack) {
     IniBuilder list;
     for (const LanguageInfo& l : packLanguages()) {
         list.section(l.code).key("name", toLatin1(l.name)).key("file", l.file);
+        if (*l.pictures) list.key("pictures", l.pictures);
         if (l.texts.empty()) continue;
         std::map<std::string, std::string> table;
         for (const Translation& t : l.texts)
             table.emplace(toLatin1(t.english), toLatin1(t.text));
         for (const auto& [key, text] : english) {
             std::string translated;
-            if (!translate(table, text, translated)) {
+            // A key's own text (its English shared with other keys does not fit its
+            // place) comes before the shared translation.
+            if (auto own = table.find(key); own != table.end())
+                translated = own->second;
+            else if (!translate(table, text, translated)) {
                 pack.error(std::string(l.file) + ": no text for " + key + " \"" + text +
                            "\" (add it to content/texts/texts_" + l.code + ".cpp)");
                 continue;

@@ -191,6 +191,10 @@ constexpr TextEntry kTexts[] = {
     {"#LEVELEND_FAILED", "The guests were not happy enough today."},
     {"#LEVELEND_SUCCESS", "Well done! The guests loved it."},
     {"#LEVELEND_EXPERT_DONE", "Brilliant! A true expert!"},
+    // The result's title, drawn into a picture per language (the engine shows pictures).
+    {"#LEVELEND_TITLE_LOST", "Day is over"},
+    {"#LEVELEND_TITLE_GOAL", "Goal reached!"},
+    {"#LEVELEND_TITLE_EXPERT", "Expert day!"},
 
     // Tips window.
     {"#TIPS_DO_NOT_SHOW_TIPS", "Don't show tips"},
@@ -260,6 +264,7 @@ constexpr TextEntry kTexts[] = {
     {"#MAP_CLIENTS", "Guests"},
     {"#MAP_SCORE", "Score"},
     {"#MAP_CASH", "Cash"},
+    {"#MAP_PURSE_SCORE", "Score"}, // with a five-digit score and goal after it
     {"#MAP_EPISODE_1", "The Village Guesthouse"},
     {"#MAP_EPISODE_2", "The Mountain Lodge"},
     {"#MAP_EPISODE_3", "The City Hotel"},

@@ -73,6 +73,20 @@ cFallingText::~cFallingText() {
     sndFree(voice);
 }
 
+int FallingTextWidth(const sFont* font, const char* text) {
+    int width = 0;
+    int count = 0;
+    for (const char* c = text; *c; ++c, ++count) {
+        const char one[2] = {*c, 0};
+        width += grTextWidth(font, one);
+    }
+    return count > 0 ? width + kLetterGap * (count - 1) : 0;
+}
+
+int FallingTextRoom() {
+    return kScreenWidth - 2 * kSideMargin;
+}
+
 void cFallingText::Start(int kind) {
     text.fill('\0');
     letters.fill(sFallingLetter{});
@@ -97,7 +111,7 @@ void cFallingText::Start(int kind) {
     // Centred on the screen; a message too wide for that starts at the left margin
     // and keeps its end on the screen as far as it can.
     const int half = (widths + kLetterGap * count - 4) / 2;
-    const int right = kScreenWidth - kSideMargin - (widths + kLetterGap * (count - 1));
+    const int right = kScreenWidth - kSideMargin - FallingTextWidth(font, text.data());
     const int left = std::max(kSideMargin, std::min(kCentreX - half, right));
     float x = static_cast<float>(left);
     for (int i = 0; i < count; ++i) {

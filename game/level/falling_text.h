@@ -69,3 +69,7 @@ public:
 void UpdateFallingLetter(sFallingLetter& letter, int ms);
 // The message key of a kind (null for an unknown kind).
 const char* FallingTextKey(int kind);
+// How wide a message's letters lie side by side in the font, and the width they have
+// on the screen (wider ones start at the left margin and run off the right).
+int FallingTextWidth(const sFont* font, const char* text);
+int FallingTextRoom();

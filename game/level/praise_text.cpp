@@ -41,7 +41,7 @@ void textSize(const PraiseState& s, const char* text, int& w, int& h) {
 // A centre for the text, as near the asked one as keeps the whole word, shaking
 // included, inside the visible part of the hotel.
 int clampCentre(int centre, int low, int high, int size) {
-    const int half = size / 2 + kShakeRange / 2 + kGlyphOverhang;
+    const int half = PraiseSpan(size) / 2;
     return std::max(low + half, std::min(centre, high - half));
 }
 
@@ -71,6 +71,10 @@ void ResetPraise() {
     grRelease(s.glow);
     grRelease(s.plain);
     s.glow = s.plain = nullptr;
+}
+
+int PraiseSpan(int wordWidth) {
+    return wordWidth + kShakeRange + 2 * kGlyphOverhang;
 }
 
 void SpawnPraise(const char* key, int x, int y) {

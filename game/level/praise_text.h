@@ -31,6 +31,10 @@ struct cPraiseText {
 void LoadPraiseFonts();
 // Shows the translated text of the key at (x, y), world pixels.
 void SpawnPraise(const char* key, int x, int y);
+// The width a praise word takes while it shakes and glows (the word itself is as wide
+// as it is in the wider of the two fonts); it is kept whole on the screen, so a word
+// wider than the screen is cut.
+int PraiseSpan(int wordWidth);
 void UpdatePraise(int ms);
 void DrawPraise();
 

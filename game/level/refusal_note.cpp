@@ -53,6 +53,14 @@ std::string RefusalText(eRefusal why) {
     return uiNarrow(iniTranslate(kTranslationFile, RefusalKey(why)));
 }
 
+int RefusalCardWidth(const sFont* font, const std::string& text) {
+    return grTextWidth(font, text.c_str()) + 2 * kPadX;
+}
+
+int RefusalCardRoom() {
+    return kScreenWidth / 2 - kOffsetX;
+}
+
 void sRefusalNote::Show(eRefusal why, int screenX, int screenY) {
     text = RefusalText(why);
     x = screenX;
@@ -70,7 +78,7 @@ void sRefusalNote::Draw(sFont* font) const {
     if (text.empty() || !font) return;
     const int left = kRefusalShowMs - age;
     const int alpha = left < kRefusalFadeMs ? 255 * left / kRefusalFadeMs : 255;
-    const int w = grTextWidth(font, text.c_str()) + 2 * kPadX;
+    const int w = RefusalCardWidth(font, text);
     const int h = grTextHeight(font) + 2 * kPadY;
     const int rise = kRefusalRise * age / kRefusalShowMs;
     // Right of the cursor when it fits, else left of it; never off the top or bottom.

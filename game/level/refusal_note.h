@@ -35,6 +35,10 @@ const char* RefusalKey(eRefusal why);
 const char* RefusalName(eRefusal why);
 // The translated text, narrowed to the fonts' 8-bit characters.
 std::string RefusalText(eRefusal why);
+// The card's width for a text in the font, and the most it may take: the card goes
+// beside the cursor, so it must fit in the half of the screen on one side of it.
+int RefusalCardWidth(const sFont* font, const std::string& text);
+int RefusalCardRoom();
 
 struct sRefusalNote {
     std::string text; // empty: nothing to show

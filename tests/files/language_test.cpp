@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "files/language.h"
+#include "files/res.h"
 #include "profile_fixture.h"
 
 TEST(LocaleLanguage, FirstSetVariableDecidesAndOnlyItsLanguagePartCounts) {
@@ -41,7 +42,8 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         write("data/languages.ini", "[en]\r\nname=English\r\nfile=data/translation.ini\r\n"
-                                    "[de]\r\nname=Deutsch\r\nfile=data/translation_de.ini\r\n");
+                                    "[de]\r\nname=Deutsch\r\nfile=data/translation_de.ini\r\n"
+                                    "pictures=data/lang/de\r\n");
         write("data/translation.ini", "#MENU_BACK=Back\r\n");
         write("data/translation_de.ini", "#MENU_BACK=Zur\xFC"
                                          "ck\r\n");
@@ -52,6 +54,7 @@ protected:
         }
     }
     void TearDown() override {
+        resSetLanguageFolder("");
         for (const auto& [name, value] : saved_)
             value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
         ProfileTest::TearDown();
@@ -71,6 +74,31 @@ TEST_F(LanguageTest, LookupsFollowTheCurrentLanguageAndAnUnknownOneChangesNothin
     EXPECT_EQ(back(), u"Zur\u00FCck");
     EXPECT_TRUE(languageApply("en"));
     EXPECT_EQ(back(), u"Back");
+}
+
+TEST_F(LanguageTest, PicturesComeFromTheLanguagesOwnFolderWhereItHasThem) {
+    write("data/levelend/goal.tga", "common");
+    write("data/levelend/star.tga", "common");
+    write("data/lang/de/levelend/goal.tga", "german");
+    write("data/lang/de/levelend/empty.tga", "");
+    write("data/levelend/empty.tga", "common");
+    struct Case {
+        const char* language;
+        const char* name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"de", "data/levelend/goal.tga", "data/lang/de/levelend/goal.tga"},
+        {"de", "DATA\\LevelEnd\\Goal.TGA", "data/lang/de/LevelEnd/Goal.TGA"},
+        {"de", "data/levelend/star.tga", "data/levelend/star.tga"},   // none of its own
+        {"de", "data/levelend/empty.tga", "data/levelend/empty.tga"}, // only an empty one
+        {"de", "game/levelend/goal.tga", "game/levelend/goal.tga"},   // not under data/
+        {"en", "data/levelend/goal.tga", "data/levelend/goal.tga"},   // English has none
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(languageApply(c.language));
+        EXPECT_EQ(resLanguageFile(c.name), c.expected) << c.language << " " << c.name;
+    }
 }
 
 TEST_F(LanguageTest, StartTakesTheLocaleUntilAChoiceIsKeptInTheProfile) {
