@@ -58,7 +58,12 @@ HOTEL_AVX2 void blendAvx2(uint16_t* d, const uint16_t* s, const uint8_t* a, int 
 // before (source and target never overlap); longer ones through the library.
 HOTEL_AVX2 void copyAvx2(uint16_t* d, const uint16_t* s, int n) {
     if (n >= 16 && n <= 512) {
-        int i = 0;
+        // The first 32 bytes as they lie, then stores on 32-byte boundaries of the target
+        // (none split between two cache lines), the last 32 bytes again as they lie.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
+        int i = int((32 - (reinterpret_cast<uintptr_t>(d) & 31)) & 31) / 2;
+        if (i == 0) i = 16;
         for (; i + 16 < n; i += 16)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)));
