@@ -15,11 +15,19 @@ list(APPEND CMAKE_FIND_ROOT_PATH "${HOTEL_WEB_PREFIX}")
 list(APPEND CMAKE_PREFIX_PATH "${HOTEL_WEB_PREFIX}")
 set(ENV{PKG_CONFIG_PATH} "${HOTEL_WEB_PREFIX}/lib/pkgconfig")
 
+# CMake knows no whole-archive link for Emscripten; its linker takes the usual flags
+# (the data checks' archive is linked whole, app/CMakeLists.txt).
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE
+  "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
+
 # The blitter's SSE2 path runs on WebAssembly's 128-bit SIMD.
 add_compile_options(-msse2 -msimd128)
 
 # SDL installs only its static library here; the modules name it SDL2::SDL2.
-find_package(SDL2 REQUIRED CONFIG)
+# Emscripten's own folder holds a configuration for its SDL port, which would be found
+# first: only the prefix's SDL is taken.
+find_package(SDL2 REQUIRED CONFIG PATHS "${HOTEL_WEB_PREFIX}/lib/cmake/SDL2" NO_DEFAULT_PATH)
 if(NOT TARGET SDL2::SDL2)
   add_library(SDL2::SDL2 INTERFACE IMPORTED)
   target_link_libraries(SDL2::SDL2 INTERFACE SDL2::SDL2-static)
@@ -40,5 +48,10 @@ function(hotel_web_page target)
     "SHELL:--preload-file ${HOTEL_PACK_DIR}/game.ini@/game/game.ini"
     "SHELL:--preload-file ${HOTEL_PACK_DIR}/data@/game/data"
     -lidbfs.js -sFORCE_FILESYSTEM=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-    -sEXIT_RUNTIME=1 -sENVIRONMENT=web "-sEXPORTED_RUNTIME_METHODS=['FS','ENV']")
+    # MINIFY_HTML=0: Debian's emscripten calls its HTML minifier wrongly.
+    -sEXIT_RUNTIME=1 -sENVIRONMENT=web -sMINIFY_HTML=0
+    # SDL's audio calls Emscripten's JavaScript helpers named in this file; Emscripten's
+    # own SDL port would ask for them, a library built from source has to. (A file: the
+    # names begin with "$", which the build tools would take for variables.)
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/platform/web/sdl_js_functions.json" "-sEXPORTED_RUNTIME_METHODS=['FS','ENV']")
 endfunction()

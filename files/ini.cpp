@@ -1,10 +1,12 @@
 // Reading and writing INI values by file, section and key.
 #include <cctype>
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -89,8 +91,18 @@ float iniParseFloat(const char* s) {
     const bool negative = *begin == '-';
     const std::string number(*begin == '+' ? begin + 1 : begin, s);
     double value = 0.0;
+#ifdef __cpp_lib_to_chars
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) value = exponentNegative ? 0.0 : HUGE_VAL;
+    const bool outOfRange = result.ec == std::errc::result_out_of_range;
+#else
+    // A standard library whose from_chars reads only integers (the browser build's):
+    // strtod reads the same digits to the same double, as the game never leaves the
+    // "C" locale.
+    errno = 0;
+    value = std::strtod(number.c_str(), nullptr);
+    const bool outOfRange = errno == ERANGE;
+#endif
+    if (outOfRange) value = exponentNegative ? 0.0 : HUGE_VAL;
     if (std::fabs(value) > FLT_MAX) return negative ? -HUGE_VALF : HUGE_VALF;
     return static_cast<float>(negative && value > 0 ? -value : value);
 }

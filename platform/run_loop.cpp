@@ -51,9 +51,8 @@ bool platCanStartThreads() {
 void platUserFilesChanged() {
     // The page mounted the per-user folder from the browser's storage (IndexedDB);
     // copy what changed back there. The page reports a failure on its console.
-    EM_ASM({
-        if (typeof hotelSaveUserFiles == = 'function') hotelSaveUserFiles();
-    });
+    // (A string, not EM_ASM: the formatter would split JavaScript's "===".)
+    emscripten_run_script("if (typeof hotelSaveUserFiles === 'function') hotelSaveUserFiles();");
 }
 
 #else

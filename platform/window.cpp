@@ -21,7 +21,11 @@ bool displayMissing() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
         return true;
+#ifdef __EMSCRIPTEN__
+    return false; // a page always has its canvas
+#else
     return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+#endif
 }
 
 } // namespace
@@ -85,6 +89,16 @@ bool platWindowCreate(const char* title, int x, int y, int clientWidth, int clie
     // positions of events back into that space.
     SDL_RenderSetLogicalSize(g.renderer, kScreenWidth, kScreenHeight);
     SDL_SetWindowMinimumSize(g.window, kScreenWidth / 4, kScreenHeight / 4);
+#ifdef __EMSCRIPTEN__
+    // A page is in use from the moment it shows, but the browser sends no focus to a
+    // page opened without a click (a new tab, a headless browser) and the game would
+    // wait for one. Losing the focus later (another window) still pauses it.
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.windowID = SDL_GetWindowID(g.window);
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&focus);
+#endif
     return true;
 }
 

@@ -2,6 +2,7 @@
 // ever faster; shown while their life is above 100.
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "game/level/effects_state.h"
 #include "gfx/font.h"

@@ -168,6 +168,12 @@ def main():
         if not want or got_lines != want:
             failures.append("the bot's day line differs between the desktop and the browser")
 
+        # The time from the page's first byte to the title page's first frame drawn
+        # on the page's canvas (the run stops right after it): a figure, not a check.
+        timed = open_page(port, "steps=1", "title-time", os.path.join(work, "b-time"))
+        print(f"web title_page_ms {timed.get('endedMs')} (program started at "
+              f"{timed.get('startedMs')} ms, exit {timed.get('exitCode')})")
+
         # (b) pictures at fixed steps: the title page and a day
         shots = [("title", "", 120), ("day", "level=2&seed=5&", 400)]
         for name, query, step in shots:
@@ -178,8 +184,8 @@ def main():
             native(args + ["--screenshot", f"{step}:{os.path.join(native_dir, png)}",
                            "--steps", str(step + 1)], work)
             page = open_page(port, f"{query}seed=5&headless&screenshot={step}:{png}&steps={step + 1}"
-                             f"&fetch=/game/{png}", "shot-" + name, os.path.join(work, "b-" + name))
-            web_png = base64.b64decode(page.get("files", {}).get(f"/game/{png}", ""))
+                             f"&fetch=/{png}", "shot-" + name, os.path.join(work, "b-" + name))
+            web_png = base64.b64decode(page.get("files", {}).get(f"/{png}", ""))
             with open(os.path.join(native_dir, png), "rb") as f:
                 native_png = f.read()
             with open(os.path.join(work, "web-" + png), "wb") as f:
