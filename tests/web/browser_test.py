@@ -175,7 +175,7 @@ def main():
               f"{timed.get('startedMs')} ms, exit {timed.get('exitCode')})")
 
         # (b) pictures at fixed steps: the title page and a day
-        shots = [("title", "", 120), ("day", "level=2&seed=5&", 400)]
+        shots = [("title", "", 120), ("day", "level=2&", 400)]
         for name, query, step in shots:
             png = f"{name}.png"
             native_dir = os.path.join(work, "native-" + name)
