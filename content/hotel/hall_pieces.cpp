@@ -18,7 +18,7 @@ constexpr double kBowlY = 78, kBowlRx = 44, kBowlRy = 14;
 
 const Rgb kWater = hex(0x6FC3E0);
 
-void basinWalls(cairo_t* cr, Rgb stone) {
+void basinWalls(cairo_t* cr, Rgb stone, bool palace) {
     floorShadow(cr, kFx, kBasinY + 24, kBasinRx + 6, 14);
     // The basin's wall: the far rim, the front wall down to the floor.
     cairo_move_to(cr, kFx - kBasinRx, kBasinY);
@@ -33,19 +33,57 @@ void basinWalls(cairo_t* cr, Rgb stone) {
     fill(cr, shade(stone, -0.1));
     ellipsePath(cr, {kFx, kBasinY}, kBasinRx, kBasinRy);
     fill(cr, stone, kInk, 0.5);
+    if (!palace) return;
+    // Carved panels along the front wall and a moulded lip inside the rim.
+    for (int i = 1; i < 8; ++i) {
+        const double a = kPi * i / 8;
+        const double px = kFx - kBasinRx * std::cos(a), py = kBasinY + kBasinRy * std::sin(a);
+        cairo_move_to(cr, px, py + 3);
+        cairo_line_to(cr, px, py + 16);
+    }
+    chars::setRgb(cr, shade(stone, -0.3));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    ellipsePath(cr, {kFx, kBasinY}, kBasinRx - 4, kBasinRy - 3);
+    chars::setRgb(cr, shade(stone, -0.2), 0.8);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
 }
 
-void column(cairo_t* cr, Rgb stone) {
-    cairo_rectangle(cr, kFx - 9, kBowlY + 6, 18, kBasinY - kBowlY - 6);
+void column(cairo_t* cr, Rgb stone, bool palace) {
+    if (!palace) {
+        cairo_rectangle(cr, kFx - 9, kBowlY + 6, 18, kBasinY - kBowlY - 6);
+        fill(cr, stone);
+        return;
+    }
+    // A baluster: a slim neck under the bowl swelling to a round belly above a base ring.
+    const double top = kBowlY + 6, bottom = kBasinY;
+    cairo_move_to(cr, kFx - 7, top);
+    cairo_curve_to(cr, kFx - 6, top + 30, kFx - 20, top + 46, kFx - 16, bottom - 14);
+    cairo_line_to(cr, kFx - 13, bottom);
+    cairo_line_to(cr, kFx + 13, bottom);
+    cairo_line_to(cr, kFx + 16, bottom - 14);
+    cairo_curve_to(cr, kFx + 20, top + 46, kFx + 6, top + 30, kFx + 7, top);
+    cairo_close_path(cr);
     fill(cr, stone);
+    ellipsePath(cr, {kFx, bottom - 12}, 17, 4);
+    fill(cr, shade(stone, 0.1), 1.2);
 }
 
-void bowl(cairo_t* cr, Rgb stone, bool upgraded) {
+void bowl(cairo_t* cr, Rgb stone, bool upgraded, bool palace) {
     cairo_move_to(cr, kFx - kBowlRx, kBowlY);
     cairo_curve_to(cr, kFx - kBowlRx + 6, kBowlY + 26, kFx + kBowlRx - 6, kBowlY + 26,
                    kFx + kBowlRx, kBowlY);
     cairo_close_path(cr);
     fill(cr, shade(stone, -0.05));
+    for (int i = 1; palace && i < 7; ++i) { // fluted underside
+        const double u = i / 7.0, bx = kFx - kBowlRx + 2 * kBowlRx * u;
+        cairo_move_to(cr, bx, kBowlY + 2 + 5 * std::sin(kPi * u));
+        cairo_line_to(cr, kFx + (bx - kFx) * 0.45, kBowlY + 16 + 3 * std::sin(kPi * u));
+    }
+    chars::setRgb(cr, shade(stone, -0.3));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
     ellipsePath(cr, {kFx, kBowlY}, kBowlRx, kBowlRy);
     fill(cr, stone, kInk, 0.5);
     ellipsePath(cr, {kFx, kBowlY + 1}, kBowlRx - 6, kBowlRy - 4);
@@ -61,6 +99,17 @@ void bowl(cairo_t* cr, Rgb stone, bool upgraded) {
         cairo_line_to(cr, kFx + 16, kBowlY - 42);
         cairo_close_path(cr);
         fill(cr, hex(0xE8B83A), 1.2, 0.5);
+    } else if (palace) { // a pine cone finial
+        ellipsePath(cr, {kFx, kBowlY - 42}, 7, 11);
+        fill(cr, stone, 1.4, 1);
+        for (int i = -1; i <= 1; ++i) {
+            cairo_move_to(cr, kFx - 6, kBowlY - 46 + i * 6);
+            cairo_line_to(cr, kFx, kBowlY - 42 + i * 6);
+            cairo_line_to(cr, kFx + 6, kBowlY - 46 + i * 6);
+        }
+        chars::setRgb(cr, shade(stone, -0.3));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
     } else {
         ellipsePath(cr, {kFx, kBowlY - 40}, 8, 8);
         fill(cr, stone, 1.4, 1);
@@ -69,14 +118,14 @@ void bowl(cairo_t* cr, Rgb stone, bool upgraded) {
 
 } // namespace
 
-Canvas fountainWhole(Rgb stone, bool upgraded) {
+Canvas fountainWhole(Rgb stone, bool upgraded, bool palace) {
     Canvas c(kFountainW, kFountainH);
     cairo_t* cr = c.cr();
-    basinWalls(c.cr(), stone);
+    basinWalls(c.cr(), stone, palace);
     ellipsePath(cr, {kFx, kBasinY + 1}, kBasinRx - 8, kBasinRy - 7);
     fill(cr, kWater, 1.4, 0.5);
-    column(cr, stone);
-    bowl(cr, stone, upgraded);
+    column(cr, stone, palace);
+    bowl(cr, stone, upgraded, palace);
     return c;
 }
 
@@ -109,10 +158,10 @@ Canvas fountainRipples() {
     return c;
 }
 
-Canvas fountainTop(Rgb stone, bool upgraded) {
+Canvas fountainTop(Rgb stone, bool upgraded, bool palace) {
     Canvas c(kFountainW, kFountainH);
-    column(c.cr(), stone);
-    bowl(c.cr(), stone, upgraded);
+    column(c.cr(), stone, palace);
+    bowl(c.cr(), stone, upgraded, palace);
     return c;
 }
 

@@ -11,13 +11,14 @@ namespace content::hotel {
 // The fountain: the whole fountain standing still (the object's picture, also the
 // shop's), and the layers the engine draws over it, all kFountainW x kFountainH at the
 // same corner: the water in the basin, ripples (frames), the upper bowl, falling water
-// (frames; drawn four times out of phase).
+// (frames; drawn four times out of phase). The palace look (the grand hotel's) has a
+// carved basin, a baluster, a fluted bowl and a pine cone finial.
 inline constexpr int kFountainW = 200, kFountainH = 210;
 inline constexpr int kRippleFrames = 6, kWaterFrames = 8;
-Canvas fountainWhole(Rgb stone, bool upgraded);
+Canvas fountainWhole(Rgb stone, bool upgraded, bool palace = false);
 Canvas fountainBasin(bool upgraded);
 Canvas fountainRipples();
-Canvas fountainTop(Rgb stone, bool upgraded);
+Canvas fountainTop(Rgb stone, bool upgraded, bool palace = false);
 Canvas fountainWater();
 
 // A statue on a pedestal the guests pose with: a knight in armour (gold when upgraded)

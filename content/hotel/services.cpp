@@ -264,16 +264,16 @@ void placeKitchen(HotelWriter& h, const Palette& p, const std::string& name, int
         .shop({s.section});
 }
 
-void placeFountain(HotelWriter& h, const std::string& name, int x, int y, Rgb stone,
-                   bool upgraded) {
-    const Placed whole = h.image(name, fountainWhole(stone, upgraded), x, y);
+void placeFountain(HotelWriter& h, const std::string& name, int x, int y, Rgb stone, bool upgraded,
+                   bool palace) {
+    const Placed whole = h.image(name, fountainWhole(stone, upgraded, palace), x, y);
     const Placed basin = h.offsetImage(name + "_basin", fountainBasin(upgraded), 0, 0);
     // The moving water is the same for both looks: written once, with the base look.
     if (!upgraded) {
         h.offsetImage("fountain_ripples", fountainRipples(), 0, 0, kRippleFrames, 900);
         h.offsetImage("fountain_water", fountainWater(), 0, 0, kWaterFrames, 1600);
     }
-    const Placed top = h.offsetImage(name + "_top", fountainTop(stone, upgraded), 0, 0);
+    const Placed top = h.offsetImage(name + "_top", fountainTop(stone, upgraded, palace), 0, 0);
     h.object(name)
         .sprite(whole)
         .front(y + kFountainH - 20)

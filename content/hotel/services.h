@@ -79,7 +79,8 @@ void placeTable(HotelWriter& h, const Palette& p, const std::string& name, int x
                 bool upgraded);
 void placeKitchen(HotelWriter& h, const Palette& p, const std::string& name, int x, int y,
                   bool upgraded);
-void placeFountain(HotelWriter& h, const std::string& name, int x, int y, Rgb stone, bool upgraded);
+void placeFountain(HotelWriter& h, const std::string& name, int x, int y, Rgb stone, bool upgraded,
+                   bool palace = false);
 // A statue guests pose with (the doorman takes the photo) or the gift shop window.
 void placeStatue(HotelWriter& h, const std::string& name, const Canvas& c, int x, int y, bool shop);
 void placeSuitcase(HotelWriter& h, int x, int y);

@@ -48,8 +48,8 @@ void lobbyFurniture(HotelWriter& h) {
         placeNewsAndPhone(h, kPalette, 700, 500, up);
         placeKitchen(h, kPalette, "kitchen" + u, 470, kWallFoot - 100, up);
         placeTable(h, kPalette, "table_for_eat" + u, 300, 470, up);
-        placeFountain(h, "fountain" + u, 420, 480, hex(0xE6E0D4), up);
-        placeStatue(h, "knight" + u, knightStatue(up), 880, 470, false);
+        placeFountain(h, "fountain" + u, 420, 480, hex(0xE6E0D4), up, true);
+        placeStatue(h, "knight" + u, paradeKnight(up), 880, 470, false);
         // Above the maid's corner of the panel, which covers the view's lower left at
         // every scroll.
         placeArmchair(h, kPalette, "armchair_left" + u, 80, 585, false, up);

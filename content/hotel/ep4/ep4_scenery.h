@@ -15,5 +15,7 @@ inline constexpr int kChandelierX = 790; // over the desk
 Canvas background();
 Canvas floorMarble(bool carpet);
 Canvas stripes();
+// The lobby's knight in parade armour (kStatueW x kStatueH), gilded when upgraded.
+Canvas paradeKnight(bool gold);
 
 } // namespace content::hotel::ep4
