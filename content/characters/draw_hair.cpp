@@ -13,10 +13,8 @@ namespace content::chars::head {
 namespace {
 
 // Where the strands of a style start: the knot hair is pulled back into, else the whorl
-// on the crown they fall from. Curls and an afro show no strands; nor does the grey hair
-// under the doorman's cap, which stays plain.
+// on the crown they fall from. Curls and an afro show no strands.
 bool strandSource(const Look& l, double& lat) {
-    if (l.hat == Hat::DoormanCap) return false;
     switch (l.hairStyle) {
     case Hair::Bun:
     case Hair::Ponytail:

@@ -32,7 +32,7 @@ std::vector<Look> makeLooks() {
         l.name = "doorman";
         l.male = true;
         l.height = 155, l.build = 1.22, l.belly = 0.55;
-        l.skin = hex(0xE9B995), l.hair = hex(0xB9B4AE), l.eyes = hex(0x3A3A4A);
+        l.skin = hex(0xE9B995), l.hair = hex(0x8F8A86), l.eyes = hex(0x3A3A4A);
         l.hairStyle = Hair::Short, l.beard = Beard::Moustache;
         l.hat = Hat::DoormanCap, l.hatColor = hex(0x7A1F2B), l.hatColor2 = hex(0xE6B84A);
         l.top = Top::Coat, l.topColor = hex(0x8E2433), l.topColor2 = hex(0xF4EFE4);

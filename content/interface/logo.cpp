@@ -164,7 +164,9 @@ void title(Canvas& c, const FontFace& face, const char* text, double size, doubl
     cairo_restore(cr);
 }
 
-void makeLogo(Pack& pack) {
+} // namespace
+
+Canvas logoArt() {
     Canvas c(kW, kH);
     cairo_t* cr = c.cr();
     FontFace face("ComicNeue-Bold.otf");
@@ -207,6 +209,13 @@ void makeLogo(Pack& pack) {
     title(c, face, "Bellflower", 92, kW / 2 + 18, 150, 0xFFFDF0, 0xFFC93A, 0x3A1466, 6);
     title(c, face, "Inn", 46, kW / 2, 222, 0xFFFFFF, 0xFFE9A8, 0x4A0E0A, 3.5);
     (void)kGameTitle;
+    return c;
+}
+
+namespace {
+
+void makeLogo(Pack& pack) {
+    const Canvas c = logoArt();
     // The screens place the logo 100 pixels above the screen's top edge (the main menu's
     // logo comes to rest there, the pages draw it at y = -100), so the picture keeps
     // its top 100 rows empty and the art, a little smaller, below them.

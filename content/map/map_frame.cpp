@@ -1,15 +1,15 @@
 // The map's frame pieces (a carved wooden frame with a gold lining, drawn twice: around
 // the screen and around the episode picture) and the three panels of the left column:
 // the logo plaque, the calendar page and the purse.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
 
 #include "content/core/core.h"
-#include "content/fonts/font_face.h"
+#include "content/interface/logo_art.h"
 #include "content/map/map_art.h"
 #include "content/map/map_layout.h"
-#include "content/setup/title.h"
 
 namespace content::map {
 namespace {
@@ -126,49 +126,15 @@ void logoPanel(Pack& pack) {
     Canvas c(kPanelW, kLogoH);
     cairo_t* cr = c.cr();
     board(cr, kPanelW, kLogoH, 0xBFE6FA, 0x7EC0E8);
-    // A small globe with the route around it and the plane.
-    const double gx = kPanelW / 2.0, gy = 66;
-    cairo_arc(cr, gx, gy, 40, 0, 2 * kPi);
-    setVerticalGradient(cr, gy - 40, gy + 40, 0x6CC4F0, 0x2F7FBE);
-    cairo_fill_preserve(cr);
-    setColor(cr, 0x3A2414);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    // The game's logo, as on the title page and the menus, fitted inside the board.
+    const Canvas logo = logoArt();
+    const double scale = std::min((kPanelW - 24.0) / logo.width(), (kLogoH - 24.0) / logo.height());
     cairo_save(cr);
-    cairo_arc(cr, gx, gy, 39, 0, 2 * kPi);
-    cairo_clip(cr);
-    for (const Place& p : {Place{-22, -14}, Place{12, 8}, Place{-6, 24}}) {
-        cairo_save(cr);
-        cairo_translate(cr, gx + p.x, gy + p.y);
-        cairo_scale(cr, 1.4, 0.9);
-        cairo_arc(cr, 0, 0, 14, 0, 2 * kPi);
-        cairo_restore(cr);
-        fillInk(cr, 0x8CC85A, 1.2);
-    }
+    cairo_translate(cr, (kPanelW - logo.width() * scale) / 2, (kLogoH - logo.height() * scale) / 2);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, logo.surface(), 0, 0);
+    cairo_paint(cr);
     cairo_restore(cr);
-    cairo_save(cr);
-    cairo_translate(cr, gx, gy);
-    cairo_scale(cr, 1.0, 0.36);
-    cairo_arc(cr, 0, 0, 62, 0, 2 * kPi);
-    cairo_restore(cr);
-    const double dash[] = {5, 5};
-    cairo_set_dash(cr, dash, 2, 0);
-    setColor(cr, 0xD8402E);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    FontFace face("ComicNeue-Bold.otf");
-    face.use(cr, 30);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, kGameTitle, &ext);
-    const double tx = (kPanelW - ext.width) / 2 - ext.x_bearing, ty = kLogoH - 26;
-    cairo_move_to(cr, tx, ty);
-    cairo_text_path(cr, kGameTitle);
-    setColor(cr, 0x3A1466);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke_preserve(cr);
-    setVerticalGradient(cr, ty - 24, ty, 0xFFFDF0, 0xFFC93A);
-    cairo_fill(cr);
     writeTgaWithMask(pack, "data/MAP/logo.tga", c);
 }
 

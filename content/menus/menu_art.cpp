@@ -282,17 +282,25 @@ void paintCourtyard(Canvas& c, const Palette& p) {
         setColor(cr, p.skyTop);
         cairo_fill(cr);
     } else {
+        // By day a pale sun high on the left; in the evening a big orange one sinking on
+        // the right, just over the trees, so the warm sky has its sun.
+        const bool evening = p.dark > 0;
+        const double sx = evening ? W * 0.85 : W * 0.14, sy = evening ? horizon - 232 : H * 0.12;
+        const double sr = evening ? 50 : 42;
         Canvas glow(c.width(), c.height());
-        cairo_arc(glow.cr(), W * 0.14, H * 0.12, 70, 0, 2 * M_PI);
-        setColor(glow.cr(), 0xFFF8D0, 0.8);
+        cairo_arc(glow.cr(), sx, sy, sr * 1.7, 0, 2 * M_PI);
+        setColor(glow.cr(), evening ? 0xFFC070 : 0xFFF8D0, 0.8);
         cairo_fill(glow.cr());
         blur(glow, 30);
         c.paste(glow, 0, 0);
-        cairo_arc(cr, W * 0.14, H * 0.12, 42, 0, 2 * M_PI);
-        setColor(cr, 0xFFF4B0);
+        cairo_arc(cr, sx, sy, sr, 0, 2 * M_PI);
+        if (evening)
+            setVerticalGradient(cr, sy - sr, sy + sr, 0xFFE08A, 0xFF8A3A);
+        else
+            setColor(cr, 0xFFF4B0);
         cairo_fill(cr);
         paintCloud(cr, W * 0.36, H * 0.1, 150, 0.9);
-        paintCloud(cr, W * 0.86, H * 0.16, 120, 0.85);
+        paintCloud(cr, evening ? W * 0.12 : W * 0.86, H * 0.16, 120, 0.85);
     }
     // Two layers of rolling hills.
     for (int layer = 0; layer < 2; ++layer) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/core/core.h"
+#include "content/interface/logo_art.h"
 #include "content/menus/menu_art.h"
-#include "content/setup/title.h"
 
 namespace content::menus {
 namespace {
@@ -13,6 +13,7 @@ constexpr int kW = 1024, kH = 768;
 const std::string kDir = "data/MENU/first/";
 constexpr int kBarX = 302, kBarY = 646, kBarW = 420, kBarH = 36;
 constexpr int kInset = 10, kFillH = 18;
+constexpr double kLogoScale = 0.95;
 
 Canvas titlePicture() {
     Canvas c(kW, kH);
@@ -23,21 +24,15 @@ Canvas titlePicture() {
     ex.face = chars::Face::Joy;
     c.paste(heroineLarge(heroineWaving(-20, 0.2), ex, chars::Layer::All, 2.1, kW, kH, {205, 740}),
             0, 0);
-    // The name on a ribbon across the sky.
+    // The game's logo over the sky, as on the menus and the map.
+    const Canvas logo = logoArt();
     cairo_t* cr = c.cr();
-    cairo_move_to(cr, 250, 176);
-    cairo_curve_to(cr, 400, 156, 624, 156, 774, 176);
-    cairo_line_to(cr, 774, 226);
-    cairo_curve_to(cr, 624, 206, 400, 206, 250, 226);
-    cairo_close_path(cr);
-    setVerticalGradient(cr, 156, 226, 0xF0564A, 0xB82A22);
-    cairo_fill_preserve(cr);
-    setColor(cr, 0x4A0E0A);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    letter(c, "Bellflower", 118, kW / 2.0, 140, 0xFFFDF0, 0xFFC93A, 0x3A1466, 7);
-    letter(c, "Inn", 50, kW / 2.0, 208, 0xFFFFFF, 0xFFE9A8, 0x4A0E0A, 4);
-    (void)kGameTitle;
+    cairo_save(cr);
+    cairo_translate(cr, (kW - logo.width() * kLogoScale) / 2, 0);
+    cairo_scale(cr, kLogoScale, kLogoScale);
+    cairo_set_source_surface(cr, logo.surface(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
     return c;
 }
 
