@@ -17,6 +17,7 @@ namespace {
 struct Hint {
     const char* text; // null: the text of the shared table
     std::vector<Icon> icons;
+    const char* episodes = nullptr; // the hotels it fits (episode digits); null: all
 };
 
 const std::vector<Hint>& hintTable() {
@@ -42,9 +43,11 @@ const std::vector<Hint>& hintTable() {
         {"Dry plants spoil the lobby.<Send the maid with her watering can.",
          {Icon::Can, Icon::Tree}},
         {"When evening comes, guests want light:<click the lamp and Mirra switches it on.",
-         {Icon::Lamp, Icon::Moon}},
+         {Icon::Lamp, Icon::Moon},
+         "1"}, // lamps and parasols stand on the beach only
         {"Guests on the terrace like shade.<Mirra opens the umbrellas.",
-         {Icon::Umbrella, Icon::Sun}},
+         {Icon::Umbrella, Icon::Sun},
+         "1"},
         {"Armchairs let guests wait in comfort.<Look for them in the shop.", {Icon::Armchair}},
         {"Reach the day's goal to keep going.<The expert goal wins a gold medal.",
          {Icon::Medal, Icon::Coins}},
@@ -93,6 +96,10 @@ void makeHints(Pack& pack) {
 
 std::size_t HintCount() {
     return hintTable().size();
+}
+
+const char* HintEpisodes(std::size_t i) {
+    return i < hintTable().size() ? hintTable()[i].episodes : nullptr;
 }
 
 std::string HintKey(std::size_t i) {

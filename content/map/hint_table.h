@@ -8,6 +8,8 @@
 namespace content::map {
 
 std::size_t HintCount();
+// The episodes whose hotel the hint fits ("1": the beach only); null: every hotel.
+const char* HintEpisodes(std::size_t i);
 // "#HINT_<i + 1>"
 std::string HintKey(std::size_t i);
 

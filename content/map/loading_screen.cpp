@@ -286,6 +286,7 @@ void writeIni(Pack& pack) {
         ini.section("TXT_" + n).key("name", HintKey(i)).key("x", kBoardX + kBoardW / 2);
         ini.key("y", pictureY + kHintPicH + 22).key("xalign", 0).key("yalign", 0);
         ini.key("ystep", 24);
+        if (const char* episodes = HintEpisodes(i)) ini.key("episodes", episodes);
     }
     pack.writeText(kFile, ini.text());
     for (const Text& t : kTexts)

@@ -47,3 +47,16 @@ int PickHint(int count, int random) {
     if (count <= 0) return -1;
     return random % count;
 }
+
+int PickHintForEpisode(const char* file, int count, int episode, int random) {
+    std::vector<int> fitting;
+    const char digit = static_cast<char>('0' + episode);
+    for (int i = 0; i < count; ++i) {
+        char section[32];
+        std::snprintf(section, sizeof section, "TXT_%d", i + 1);
+        const std::string episodes = iniGetString(file, section, "episodes");
+        if (episodes.empty() || episodes.find(digit) != std::string::npos) fitting.push_back(i);
+    }
+    const int picked = PickHint(static_cast<int>(fitting.size()), random);
+    return picked < 0 ? -1 : fitting[static_cast<std::size_t>(picked)];
+}

@@ -23,3 +23,9 @@ std::vector<sHintLine> SplitHintLines(const char16_t* text, const sHintLine& fir
 std::vector<sHintLine> LoadHintLines(const char* file, int number);
 // The hint to show: rand() mod count, or -1 when the count is 0 or less.
 int PickHint(int count, int random);
+// The hint to show in the given episode, among hints 0..count-1 of the file: a text
+// section with an "episodes" key (the episode digits, e.g. "1") is shown only in those
+// episodes' hotels (a hint about the beach's parasols has no place in a city hotel);
+// one without it everywhere. rand() mod the number of fitting hints picks among them;
+// -1 when none fits.
+int PickHintForEpisode(const char* file, int count, int episode, int random);

@@ -69,7 +69,8 @@ void cLoadingMenu::SetCaptions() {
 }
 
 void cLoadingMenu::LoadHint(int random) {
-    const int picked = PickHint(iniGetInt(kLoadingFile, "main", "hintscount"), random);
+    const int picked = PickHintForEpisode(
+        kLoadingFile, iniGetInt(kLoadingFile, "main", "hintscount"), Progress().epizode, random);
     if (picked < 0) return; // no hints in this pack
     hint = picked + 1;
     char section[32];

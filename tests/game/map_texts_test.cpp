@@ -2,7 +2,9 @@
 // hint texts split into lines.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "game/map/caption_numbers.h"
 #include "game/map/hint_lines.h"
@@ -74,6 +76,28 @@ TEST(HintLines, ReadFromTheTextSectionWithFifteenPixelsWhenNoStepIsGiven) {
     EXPECT_EQ(defaultStep[1].y, 35);
     EXPECT_EQ(defaultStep[1].xalign, -1);
     EXPECT_EQ(LoadHintLines("data/loading.ini", 3)[1].y, 50);
+}
+
+// Hints 1 and 3 fit every hotel, hint 2 the beach only, hint 4 the second and fourth
+// hotels: the city hotel never draws the beach's hint, the beach may.
+TEST(HintLines, AHintNamingItsEpisodesShowsOnlyInThoseHotels) {
+    TempFolder folder("hint_episodes");
+    folder.Write("data/loading.ini", "[TXT_1]\nname=a\n[TXT_2]\nname=b\nepisodes=1\n"
+                                     "[TXT_3]\nname=c\n[TXT_4]\nname=d\nepisodes=24\n");
+    struct Case {
+        int episode;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {{1, {0, 1, 2}}, {2, {0, 2, 3}}, {3, {0, 2}}, {4, {0, 2, 3}}};
+    for (const Case& c : cases) {
+        std::set<int> seen;
+        for (int random = 0; random < 12; ++random)
+            seen.insert(PickHintForEpisode("data/loading.ini", 4, c.episode, random));
+        EXPECT_EQ(std::vector<int>(seen.begin(), seen.end()), c.shown) << c.episode;
+    }
+    folder.Write("data/loading.ini", "[TXT_1]\nname=a\nepisodes=1\n");
+    EXPECT_EQ(PickHintForEpisode("data/loading.ini", 1, 3, 5), -1);
+    EXPECT_EQ(PickHintForEpisode("data/loading.ini", 0, 1, 5), -1);
 }
 
 } // namespace
