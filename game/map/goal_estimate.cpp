@@ -1,24 +1,30 @@
 #include "game/map/goal_estimate.h"
 
-#include <cmath>
-#include <cstdio>
+#include <algorithm>
 #include <string>
 
+#include "game/level/balance.h"
 #include "game/level/owned_lists.h"
 #include "game/progress/balance_values.h"
 #include "game/progress/progress.h"
 
 namespace {
 
-// The service objects whose price makes up the average.
-constexpr const char* kPricedObjects[] = {
-    "coffee",     "coffee_u",  "kitchen", "kitchen_u", "table_for_eat",  "table_for_eat_u",
-    "phone",      "phone_u",   "news",    "news_u",    "vacuum_cleaner", "vacuum_cleaner_u",
-    "pillow",     "dry_clean", "knight",  "knight_u",  "shopwindow",     "reception",
-    "reception_u"};
+// The service objects the level loads, each as its plain piece or its upgrade.
+constexpr const char* kServices[] = {"coffee", "kitchen",        "phone",
+                                     "news",   "vacuum_cleaner", "dry_clean",
+                                     "pillow", "knight",         "shopwindow"};
 
-bool ownsEither(const char* plain, const char* upgraded) {
-    return IsObjectOwned(plain) || IsObjectOwned(upgraded);
+// The price of the owned piece (the upgrade wins), or -1 when neither is owned.
+int32_t ownedPrice(const std::string& section, const std::string& base) {
+    for (const std::string& name : {base + "_u", base})
+        if (IsObjectOwned(name.c_str()))
+            return BalanceInt(section.c_str(), ("price_" + name).c_str());
+    return -1;
+}
+
+bool ownsEither(const std::string& base) {
+    return IsObjectOwned(base.c_str()) || IsObjectOwned((base + "_u").c_str());
 }
 
 } // namespace
@@ -26,28 +32,21 @@ bool ownsEither(const char* plain, const char* upgraded) {
 int32_t EstimateDayGoal() {
     const cProgress& p = Progress();
     const std::string section = std::to_string(p.epizode);
-    const char* s = section.c_str();
-    int64_t sum = 0;
-    int32_t count = 0;
-    for (const char* name : kPricedObjects) {
-        if (!IsObjectOwned(name)) continue;
-        char key[64];
-        std::snprintf(key, sizeof key, "price_%s", name);
-        const int32_t price = BalanceInt(s, key);
-        if (price <= 0) continue;
-        sum += price;
-        ++count;
+    sBalanceInputs in;
+    for (const char* name : kServices) {
+        int32_t price = ownedPrice(section, name);
+        if (price < 0) continue;
+        if (std::string(name) == "kitchen")
+            price += std::max(0, ownedPrice(section, "table_for_eat"));
+        in.servicePriceSum += static_cast<float>(price);
+        ++in.serviceCount;
     }
-    if (count == 0) return 0; // nothing priced: no average to take
-    const double average = static_cast<double>(sum) / count;
-    const int32_t maxWishes = BalanceInt(s, "client_maximum_action_count");
-    const int32_t wishes = count > maxWishes ? maxWishes + 1 : count;
-    const float chairPercent = BalanceFloat(s, "additional_chair_percent");
-    float chairBonus = 0;
-    if (ownsEither("armchair_left", "armchair_left_u")) chairBonus += chairPercent;
-    if (ownsEither("armchair_right", "armchair_right_u")) chairBonus += chairPercent;
-    const double percent = chairBonus + BalanceFloat(s, "goal_percent");
-    const double goal = std::trunc(percent * (wishes * (p.popularity / 5)) * average / 100.0);
-    const int64_t whole = static_cast<int64_t>(goal);
-    return static_cast<int32_t>(whole - whole % 10);
+    if (in.serviceCount == 0) return 0; // no service: no wish to earn from
+    in.servicePriceSum += static_cast<float>(std::max(0, ownedPrice(section, "reception")));
+    in.popularity = p.popularity;
+    in.chairsWithImage =
+        (ownsEither("armchair_left") ? 1 : 0) + (ownsEither("armchair_right") ? 1 : 0);
+    in.score = p.score;
+    in.episodeGoal = p.EpizodeGoal;
+    return ComputeDayBalance(ReadBalanceKeys(p.epizode), in).goal;
 }

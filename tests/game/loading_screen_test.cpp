@@ -12,7 +12,8 @@ namespace {
 constexpr const char* kEstimateBalance =
     "[1]\nepizode_score=5000\nstart_client_count=6\ngoal_percent=50\n"
     "additional_chair_percent=10\nclient_maximum_action_count=2\n"
-    "price_coffee=30\nprice_news=60\nprice_phone=0\nprice_reception=90\n";
+    "price_coffee=30\nprice_news=60\nprice_phone=0\nprice_reception=90\n"
+    "price_coffee_u=45\nprice_kitchen=40\nprice_table_for_eat=20\n";
 
 class LoadingScreen : public MapScreens {
 protected:
@@ -33,17 +34,22 @@ protected:
     }
 };
 
-TEST_F(LoadingScreen, GoalEstimateFromTheOwnedPricedObjects) {
+// The figure is the goal the day sets: the level's rule over the owned services (an
+// upgrade in place of its plain piece, the table's price added to the kitchen's, the
+// reception's price in the sum).
+TEST_F(LoadingScreen, GoalEstimateIsTheGoalTheDaySets) {
     struct Case {
         const char* objects;
         int32_t goal;
     };
     const Case cases[] = {
-        {"floor;room_1;", 0},                                 // nothing priced: no average to take
-        {"coffee;phone;", 90},                                // 50% x 1 wish x 6 guests x 30
-        {"coffee;news;", 270},                                // 50% x 2 x 6 x 45
-        {"coffee;news;reception;", 540},                      // 3 wishes exceed 2: 3 kept, avg 60
-        {"coffee;news;armchair_left;armchair_right_u;", 370}, // 70% x 2 x 6 x 45 = 378
+        {"floor;room_1;reception;", 0},                       // no service: no wish to earn from
+        {"coffee;phone;", 90},                                // 50% x 6 guests x 3 x (30 / 3)
+        {"coffee;news;", 270},                                // 50% x 6 x 3 x (90 / 3)
+        {"coffee;news;reception;", 540},                      // 50% x 6 x 3 x (180 / 3)
+        {"coffee;news;armchair_left;armchair_right_u;", 370}, // 70% x 6 x 3 x 30 = 378
+        {"coffee;coffee_u;news;", 310},  // the upgrade's 45: 50% x 18 x 35 = 315
+        {"kitchen;table_for_eat;", 180}, // 50% x 6 x 2 x (60 / 2)
     };
     for (const Case& c : cases) {
         Own(c.objects);
