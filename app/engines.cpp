@@ -1,7 +1,7 @@
 #include "app/engines.h"
 
 #include "base/app_services.h"
-#include "game/level/cursor.h"
+#include "game/kit/cursor.h"
 #include "gfx/display.h"
 #include "platform/window.h"
 #include "sound/sound.h"

@@ -12,9 +12,9 @@
 #include "base/key_codes.h"
 #include "files/ini.h"
 #include "game/actors/walk_grid.h"
-#include "game/level/ini_sprite.h"
 #include "game/progress/progress.h"
 #include "gfx/display.h"
+#include "gfx/ini_sprite.h"
 #include "gfx/sprite.h"
 
 namespace {

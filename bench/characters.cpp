@@ -29,7 +29,7 @@
 #include "game/actors/hero.h"
 #include "game/actors/hero_prototypes.h"
 #include "game/actors/walk_grid.h"
-#include "game/level/effects.h"
+#include "game/kit/effects.h"
 
 namespace {
 

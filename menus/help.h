@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "game/level/ini_sprite.h"
+#include "gfx/ini_sprite.h"
 #include "ui/base_menu.h"
 #include "ui/marked_text.h"
 

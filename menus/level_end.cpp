@@ -6,7 +6,7 @@
 
 #include "files/ini.h"
 #include "files/profile.h"
-#include "game/level/cursor.h"
+#include "game/kit/cursor.h"
 #include "game/level/level_end.h"
 #include "game/progress/progress.h"
 #include "gfx/font.h"

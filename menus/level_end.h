@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/level/ini_sprite.h"
+#include "gfx/ini_sprite.h"
 #include "ui/base_menu.h"
 
 inline constexpr const char* kLevelEndIni = "data/levelend.ini";

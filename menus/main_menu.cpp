@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "files/ini.h"
-#include "game/level/cursor.h"
+#include "game/kit/cursor.h"
 #include "game/progress/progress.h"
 #include "gfx/font.h"
 #include "gfx/sprite.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/level/ini_sprite.h"
-#include "game/map/held_sprite.h"
+#include "gfx/held_sprite.h"
+#include "gfx/ini_sprite.h"
 #include "ui/base_menu.h"
 #include "ui/screen_fade.h"
 

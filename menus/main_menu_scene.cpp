@@ -6,7 +6,7 @@
 
 #include "files/ini.h"
 #include "files/profile.h"
-#include "game/level/effects.h"
+#include "game/kit/effects.h"
 #include "game/progress/progress.h"
 #include "gfx/display.h"
 #include "gfx/draw.h"

@@ -2,7 +2,7 @@
 // The options page: effects and music volumes (applied while the bars are dragged),
 // window or full screen, whether tips are shown, and the language. It lies over the main menu (or
 // the in-level menu) in the dialog frame; the heroine stands beside it.
-#include "game/level/ini_sprite.h"
+#include "gfx/ini_sprite.h"
 #include "menus/dialog_page.h"
 
 inline constexpr const char* kOptionsLayout = "data/options_menu.ini";

@@ -9,7 +9,7 @@
 #include "files/ini.h"
 #include "files/res.h"
 #include "game/actors/walk_grid.h"
-#include "game/level/owned_lists.h"
+#include "game/kit/owned_lists.h"
 #include "gfx/image.h"
 
 namespace {

@@ -23,7 +23,6 @@
 #include "base/text.h"
 #include "files/ini.h"
 #include "files/res.h"
-#include "game/level/ini_sprite.h"
 #include "game/level/interface.h"
 #include "game/map/loading.h"
 #include "game/map/map.h"
@@ -32,6 +31,7 @@
 #include "game/upgrades/school.h"
 #include "game/upgrades/shop.h"
 #include "game/upgrades/training_offer.h"
+#include "gfx/ini_sprite.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "game/actors/draw_list.h"
-#include "game/level/ini_sprite.h"
+#include "gfx/ini_sprite.h"
 
 class cHero;
 

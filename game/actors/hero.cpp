@@ -7,7 +7,7 @@
 
 #include "base/text.h"
 
-#include "game/level/effects.h"
+#include "game/kit/effects.h"
 #include "game/progress/progress.h"
 
 namespace {

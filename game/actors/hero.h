@@ -15,7 +15,7 @@
 
 #include "game/actors/command_target.h"
 #include "game/actors/draw_list.h"
-#include "game/level/ini_sprite.h"
+#include "gfx/ini_sprite.h"
 
 struct sSprite;
 

@@ -6,8 +6,8 @@
 
 #include "game/actors/actor_context.h"
 #include "game/actors/hero.h"
-#include "game/level/cursor.h"
-#include "game/level/effects.h"
+#include "game/kit/cursor.h"
+#include "game/kit/effects.h"
 #include "gfx/draw.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "game/actors/hero.h"
 #include "game/actors/walk_grid.h"
-#include "game/level/effects.h"
+#include "game/kit/effects.h"
 
 namespace {
 

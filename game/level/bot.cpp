@@ -4,10 +4,10 @@
 #include <array>
 
 #include "base/random.h"
-#include "game/level/cursor.h"
+#include "game/kit/cursor.h"
+#include "game/kit/level_scroll.h"
 #include "game/level/interface.h"
 #include "game/level/level.h"
-#include "game/level/level_scroll.h"
 #include "game/tips/tip_window.h"
 #include "gfx/sprite.h"
 

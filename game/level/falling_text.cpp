@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/random.h"
-#include "game/level/sound_at.h"
+#include "game/kit/sound_at.h"
 #include "game/level/text_narrow.h"
 #include "gfx/font.h"
 #include "platform/window.h"

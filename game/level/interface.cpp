@@ -6,8 +6,8 @@
 
 #include "base/key_codes.h"
 #include "files/ini.h"
-#include "game/level/owned_lists.h"
-#include "game/level/sound_at.h"
+#include "game/kit/owned_lists.h"
+#include "game/kit/sound_at.h"
 #include "game/level/text_narrow.h"
 #include "gfx/font.h"
 #include "ui/control_factory.h"

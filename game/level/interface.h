@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/level/ini_sprite.h"
 #include "gfx/draw.h"
+#include "gfx/ini_sprite.h"
 #include "ui/base_menu.h"
 
 inline constexpr const char* kInterfaceIni = "data/INTERFACE/interface.ini";

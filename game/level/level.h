@@ -6,9 +6,11 @@
 // hotel into a 1600 x 768 world buffer whose visible part is copied to the screen
 // under the panel.
 //
-// The guest flow (arrivals, wishes, check-out, breakdowns, staff movement, the end
-// of the day) lives in level_guests.cpp, the player's orders and task marks in
-// level_orders.cpp, the scoring and closing in level_score.cpp.
+// The constructor and destructor live in level.cpp, the set-up steps in
+// level_setup.cpp, the guest flow (arrivals, wishes, check-out, breakdowns, staff
+// movement, the end of the day) in level_guests.cpp, the player's orders and task
+// marks in level_orders.cpp, the step, the accounting and the closing in
+// level_update.cpp (the score's arithmetic in score.cpp).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -16,7 +18,6 @@
 #include "game/actors/hero.h"
 #include "game/level/balance.h"
 #include "game/level/falling_text.h"
-#include "game/level/ini_sprite.h"
 #include "game/level/refusal_note.h"
 #include "game/level/score.h"
 #include "game/level/typed_words.h"
@@ -30,6 +31,7 @@
 #include "game/objects/suitcase.h"
 #include "game/objects/tree.h"
 #include "game/objects/umbrella.h"
+#include "gfx/ini_sprite.h"
 #include "ui/base_menu.h"
 
 class cInterface;
@@ -171,6 +173,7 @@ private:
     void LoadDecorations();
     void LoadDecoration(const char* name);
     void RegisterLists();
+    void PlaceAtDesk();
     void ApplyBalance();
 
     // Guest flow (level_guests.cpp).

@@ -3,10 +3,10 @@
 // the visible part onto the screen, the falling messages, the panel and the fade-in.
 #include <algorithm>
 
-#include "game/level/effects.h"
+#include "game/kit/effects.h"
+#include "game/kit/level_scroll.h"
 #include "game/level/interface.h"
 #include "game/level/level.h"
-#include "game/level/level_scroll.h"
 #include "game/level/praise_text.h"
 #include "game/level/view_arrows.h"
 #include "game/objects/staff_flags.h"

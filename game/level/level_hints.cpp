@@ -2,12 +2,12 @@
 // (the first guest at the desk, the key, a coffee wish, the maid's first job, the
 // trees), the tip window points at the thing to click. The tip window itself
 // remembers which tips the player has seen.
-#include "game/level/cursor.h"
+#include "game/kit/cursor.h"
+#include "game/kit/level_events.h"
+#include "game/kit/level_scroll.h"
+#include "game/kit/owned_lists.h"
 #include "game/level/interface.h"
 #include "game/level/level.h"
-#include "game/level/level_events.h"
-#include "game/level/level_scroll.h"
-#include "game/level/owned_lists.h"
 #include "game/tips/tip_window.h"
 #include "gfx/sprite.h"
 

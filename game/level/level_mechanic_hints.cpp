@@ -5,10 +5,10 @@
 // the first hotel's tips do; the tip window keeps the marks.
 #include <algorithm>
 
-#include "game/level/cursor.h"
+#include "game/kit/cursor.h"
+#include "game/kit/level_scroll.h"
 #include "game/level/interface.h"
 #include "game/level/level.h"
-#include "game/level/level_scroll.h"
 #include "game/level/view_arrows.h"
 #include "game/tips/tip_window.h"
 #include "gfx/sprite.h"

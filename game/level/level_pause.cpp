@@ -3,8 +3,8 @@
 // the hotel stays in sight.
 #include "base/key_codes.h"
 #include "files/ini.h"
+#include "game/kit/level_events.h"
 #include "game/level/level.h"
-#include "game/level/level_events.h"
 #include "game/tips/tip_window.h"
 #include "gfx/draw.h"
 #include "gfx/font.h"

@@ -1,6 +1,7 @@
-// The level's set-up: characters at their episode's places, the hotel objects by
-// their base and upgraded sections, background, rooms with their arches,
-// decorations, the lists, the day's balance, the panel and the music.
+// The level's set-up steps, called by the constructor (level.cpp): characters at their
+// episode's places, the hotel objects by their base and upgraded sections, background,
+// rooms with their arches, decorations, the lists, the heroine at the desk and the
+// day's balance.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,12 +13,12 @@
 #include "game/actors/actor_context.h"
 #include "game/actors/hero_prototypes.h"
 #include "game/actors/walk_grid.h"
-#include "game/level/effects.h"
+#include "game/kit/effects.h"
+#include "game/kit/level_events.h"
+#include "game/kit/level_scroll.h"
+#include "game/kit/owned_lists.h"
 #include "game/level/interface.h"
 #include "game/level/level.h"
-#include "game/level/level_events.h"
-#include "game/level/level_scroll.h"
-#include "game/level/owned_lists.h"
 #include "game/level/praise_text.h"
 #include "game/objects/staff_flags.h"
 #include "game/progress/progress.h"
@@ -27,9 +28,6 @@
 #include "sound/music.h"
 
 namespace {
-
-constexpr int kGridMaxY = 77;
-constexpr float kWideHotelScroll = 392;
 
 struct sEpisodePlaces {
     sPoint16 door;     // the doorman's start and the door point
@@ -89,76 +87,6 @@ bool loaded(const cObject& object) {
 
 } // namespace
 
-void StartLevelMusic() {
-    char track[40];
-    std::snprintf(track, sizeof track, "data/SOUNDS/music%d.ogg", appRand() % 4 + 1);
-    PlayMusic(track, false);
-}
-
-cLevel::cLevel() {
-    const cProgress& progress = Progress();
-    episode = progress.epizode;
-    levelNumber = progress.level;
-    // Step 1: the defaults the balance rule replaces live in sDayBalance.
-    LoadStarSparks();
-    LoadPraiseFonts();
-    LoadTips();
-    SetLevelScrollX(0);
-    if (episode == 1) {
-        LoadIniSprite(sky, "ep1_sky");
-        LoadIniSprite(clouds1, "ep1_clouds_1");
-        LoadIniSprite(clouds2, "ep1_clouds_2");
-        LoadIniSprite(dark, "ep1_dark");
-    } else if (episode == 4) {
-        SetLevelScrollX(kWideHotelScroll);
-    }
-    SetIdentifier("level");
-    LoadFlyingPops();
-    LoadFloatingNumbers();
-    StaffSelection() = {};
-    Progress().moneyToday = 0;
-    LoadIniSprite(checkmark, "task_checkmark");
-    repairSprite = grLoadSprite("data/CHARACTERS/Task/repair.tga");
-    const bool known = episode >= 1 && episode <= 4;
-    SetWalkGridExtent(known && episode == 4 ? 142 : 103, kGridMaxY);
-    ActorContext().episode = episode;
-    ActorContext().heroine = &heroine;
-
-    SetUpCharacters();
-    LoadObjects();
-    LoadBackground();
-    LoadRooms();
-    LoadDecorations();
-    RegisterLists();
-    if (episode == 2) {
-        for (cHero* h : {&heroine, &doorman, &maid}) {
-            h->leftAnnex = {rooms[0].accessX, rooms[0].accessY};
-            h->rightAnnex = {rooms[4].accessX, rooms[4].accessY};
-        }
-    }
-    const sPoint16 home{reception.accessX, reception.accessY};
-    place(heroine, home, home);
-    if (known) checkWalkable(episode, kPlaces[episode - 1].door, home);
-    ApplyBalance();
-
-    iface = Add(std::make_unique<cInterface>(score.goal, score.expertGoal));
-    StartLevelMusic();
-    world = grCreateSprite(kWorldWidth, kWorldHeight, nullptr);
-    grMarkRedrawnEachFrame(world); // DrawWorld starts every frame with the background
-    LogEvent(0, "level episode %d day %d guests %d goal %d expert %d", episode, levelNumber,
-             static_cast<int>(balance.guestsToday), static_cast<int>(score.goal),
-             static_cast<int>(score.expertGoal));
-}
-
-cLevel::~cLevel() {
-    grRelease(world);
-    grRelease(repairSprite);
-    for (cIniSprite* d : {&sky, &clouds1, &clouds2, &dark, &checkmark, &background})
-        grRelease(d->sprite);
-    if (ActorContext().heroine == &heroine) ResetActorContext();
-    ReleaseTips();
-}
-
 void cLevel::SetUpCharacters() {
     if (!PrototypesLoaded()) LoadCharacterPrototypes([](float) {});
     const cProgress& progress = Progress();
@@ -178,6 +106,20 @@ void cLevel::SetUpCharacters() {
     maid.speed = static_cast<int16_t>(progress.maidSpeed);
     doorPoint = at.door;
     maidPost = at.maidPost;
+}
+
+// The annex ways of the second hotel, the heroine at the desk, and the walk check
+// from the door to the desk.
+void cLevel::PlaceAtDesk() {
+    if (episode == 2) {
+        for (cHero* h : {&heroine, &doorman, &maid}) {
+            h->leftAnnex = {rooms[0].accessX, rooms[0].accessY};
+            h->rightAnnex = {rooms[4].accessX, rooms[4].accessY};
+        }
+    }
+    const sPoint16 home{reception.accessX, reception.accessY};
+    place(heroine, home, home);
+    if (episode >= 1 && episode <= 4) checkWalkable(episode, kPlaces[episode - 1].door, home);
 }
 
 void cLevel::LoadObjects() {

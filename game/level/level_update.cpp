@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/actors/hero_prototypes.h"
-#include "game/level/effects.h"
+#include "game/kit/effects.h"
+#include "game/kit/level_events.h"
+#include "game/kit/level_scroll.h"
 #include "game/level/interface.h"
 #include "game/level/level.h"
-#include "game/level/level_events.h"
-#include "game/level/level_scroll.h"
 #include "game/level/praise_text.h"
 #include "game/progress/progress.h"
 #include "game/tips/tip_window.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/random.h"
-#include "game/level/level_scroll.h"
+#include "game/kit/level_scroll.h"
 #include "game/level/text_narrow.h"
 #include "gfx/font.h"
 #include "platform/window.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/level/effects.h"
+#include "game/kit/effects.h"
 #include "game/level/praise_text.h"
 #include "sound/sound.h"
 

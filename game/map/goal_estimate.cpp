@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "game/kit/owned_lists.h"
 #include "game/level/balance.h"
-#include "game/level/owned_lists.h"
 #include "game/progress/balance_values.h"
 #include "game/progress/progress.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/map/held_sprite.h"
 #include "game/map/hint_lines.h"
+#include "gfx/held_sprite.h"
 #include "ui/base_menu.h"
 
 inline constexpr const char* kLoadingFile = "data/loading.ini";

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "game/map/calendar.h"
-#include "game/map/held_sprite.h"
 #include "game/map/route.h"
+#include "gfx/held_sprite.h"
 #include "ui/base_menu.h"
 
 inline constexpr const char* kMapFile = "data/MAP/global_map.ini";

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "files/ini.h"
-#include "game/level/effects.h"
+#include "game/kit/effects.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/level/level_scroll.h"
+#include "game/kit/level_scroll.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
 #include "platform/window.h"

@@ -2,7 +2,7 @@
 // Small drawing pieces the objects and the guests' clouds share.
 #include <cstdint>
 
-#include "game/level/ini_sprite.h"
+#include "gfx/ini_sprite.h"
 
 struct sSprite;
 

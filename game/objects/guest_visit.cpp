@@ -3,7 +3,7 @@
 // quickly, does what the object offers and moves on.
 #include "base/text.h"
 #include "game/actors/hero.h"
-#include "game/level/level_events.h"
+#include "game/kit/level_events.h"
 #include "game/objects/guest_service.h"
 #include "game/objects/object.h"
 #include "game/objects/object_sounds.h"

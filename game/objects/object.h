@@ -20,7 +20,7 @@
 #include <cstdint>
 
 #include "game/actors/command_target.h"
-#include "game/level/ini_sprite.h"
+#include "gfx/ini_sprite.h"
 
 struct sCommand;
 struct sSprite;

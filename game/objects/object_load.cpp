@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "files/ini.h"
 #include "game/actors/walk_grid.h"
-#include "game/level/owned_lists.h"
+#include "game/kit/owned_lists.h"
 #include "game/objects/draw_helpers.h"
 #include "game/objects/object.h"
 #include "game/progress/balance_values.h"

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "game/actors/hero.h"
-#include "game/level/cursor.h"
+#include "game/kit/cursor.h"
 #include "game/objects/guest_service.h"
 #include "game/objects/object.h"
 #include "game/objects/object_sounds.h"

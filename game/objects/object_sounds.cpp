@@ -1,6 +1,6 @@
 #include "game/objects/object_sounds.h"
 
-#include "game/level/sound_at.h"
+#include "game/kit/sound_at.h"
 #include "sound/sound.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the outline and the money pile.
 #include "game/objects/reception.h"
 
-#include "game/level/cursor.h"
+#include "game/kit/cursor.h"
 #include "game/objects/draw_helpers.h"
 #include "game/objects/object_colors.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "files/ini.h"
-#include "game/level/sound_at.h"
+#include "game/kit/sound_at.h"
 #include "game/progress/progress.h"
 #include "gfx/draw.h"
 #include "gfx/font.h"

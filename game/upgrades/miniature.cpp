@@ -7,7 +7,7 @@
 
 #include "base/text.h"
 #include "files/ini.h"
-#include "game/level/owned_lists.h"
+#include "game/kit/owned_lists.h"
 #include "game/objects/object.h"
 #include "game/upgrades/list_edit.h"
 #include "gfx/sprite.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/level/ini_sprite.h"
+#include "gfx/ini_sprite.h"
 
 inline constexpr int kMiniatureMaxPieces = 100;
 inline constexpr int kPieceMaxSprites = 50;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/map/held_sprite.h"
 #include "game/upgrades/column_scroll.h"
 #include "game/upgrades/training_offer.h"
+#include "gfx/held_sprite.h"
 #include "ui/base_menu.h"
 #include "ui/screen_fade.h"
 

@@ -6,7 +6,7 @@
 
 #include "base/text.h"
 #include "files/log.h"
-#include "game/level/sound_at.h"
+#include "game/kit/sound_at.h"
 #include "game/progress/progress.h"
 #include "game/upgrades/list_edit.h"
 #include "gfx/sprite.h"

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/map/held_sprite.h"
 #include "game/upgrades/conveyor.h"
 #include "game/upgrades/miniature.h"
 #include "game/upgrades/upgrade_offer.h"
+#include "gfx/held_sprite.h"
 #include "ui/base_menu.h"
 #include "ui/screen_fade.h"
 

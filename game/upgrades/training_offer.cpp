@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "files/ini.h"
-#include "game/level/owned_lists.h"
+#include "game/kit/owned_lists.h"
 #include "game/progress/progress.h"
 #include "game/upgrades/about_text.h"
 #include "gfx/sprite.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/map/held_sprite.h"
 #include "game/upgrades/purchase.h"
+#include "gfx/held_sprite.h"
 
 inline constexpr const char* kSchoolUpgradesFile = "data/school/upgrades.ini";
 inline constexpr int kSchoolMaxOffers = 20;

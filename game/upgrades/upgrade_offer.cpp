@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "files/ini.h"
-#include "game/level/owned_lists.h"
+#include "game/kit/owned_lists.h"
 #include "game/upgrades/about_text.h"
 #include "game/upgrades/list_edit.h"
 #include "gfx/sprite.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/map/held_sprite.h"
 #include "game/upgrades/purchase.h"
+#include "gfx/held_sprite.h"
 
 inline constexpr int kShopMaxOffers = 100;
 

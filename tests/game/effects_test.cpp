@@ -1,10 +1,10 @@
-#include "game/level/effects.h"
+#include "game/kit/effects.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "game/level/level_scroll.h"
+#include "game/kit/level_scroll.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/actors/actor_context.h"
 #include "game/actors/hero.h"
 #include "game/actors/walk_grid.h"
-#include "game/level/effects.h"
+#include "game/kit/effects.h"
 #include "game/progress/progress.h"
 #include "temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "game/level/ini_sprite.h"
+#include "gfx/ini_sprite.h"
 
 #include <gtest/gtest.h>
 

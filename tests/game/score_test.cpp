@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/typed.h"
-#include "game/level/effects.h"
+#include "game/kit/effects.h"
 #include "game/level/falling_text.h"
 #include "game/level/praise_text.h"
 #include "game/level/typed_words.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/owned_lists.h"
+#include "game/kit/owned_lists.h"
 #include "game/progress/progress.h"
 #include "game/upgrades/about_text.h"
 #include "game/upgrades/conveyor.h"

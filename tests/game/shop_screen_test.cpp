@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/level/owned_lists.h"
+#include "game/kit/owned_lists.h"
 #include "game/progress/progress.h"
 #include "game/upgrades/about_text.h"
 #include "game/upgrades/list_edit.h"

@@ -1,8 +1,8 @@
-#include "game/level/sound_at.h"
+#include "game/kit/sound_at.h"
 
 #include <gtest/gtest.h>
 
-#include "game/level/level_scroll.h"
+#include "game/kit/level_scroll.h"
 
 namespace {
 

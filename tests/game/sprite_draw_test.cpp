@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "game/level/ini_sprite.h"
 #include "gfx/display.h"
 #include "gfx/draw.h"
+#include "gfx/ini_sprite.h"
 #include "gfx/sprite.h"
 
 namespace {
@@ -163,7 +163,7 @@ TEST_F(SpriteDrawTest, EmptyDescriptorDrawsNothing) {
 
 } // namespace
 
-#include "game/level/cursor.h"
+#include "game/kit/cursor.h"
 
 namespace {
 

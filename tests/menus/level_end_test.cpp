@@ -1,5 +1,5 @@
 // The level-end screen: the day's result, the medal's zoom and what its buttons store.
-#include "game/level/cursor.h"
+#include "game/kit/cursor.h"
 #include "gfx/sprite_internal.h"
 #include "menus/level_end.h"
 #include "menus_fixture.h"

@@ -11,7 +11,7 @@
 
 #include "game/actors/actor_context.h"
 #include "game/actors/walk_grid.h"
-#include "game/level/cursor.h"
+#include "game/kit/cursor.h"
 #include "game/objects/lamp.h"
 #include "game/objects/reception.h"
 #include "game/objects/room.h"

@@ -12,7 +12,7 @@
 #include "game/actors/actor_context.h"
 #include "game/actors/hero.h"
 #include "game/actors/walk_grid.h"
-#include "game/level/cursor.h"
+#include "game/kit/cursor.h"
 #include "game/objects/coffee.h"
 #include "game/objects/object_sounds.h"
 #include "game/objects/reception.h"

@@ -11,7 +11,7 @@
 #include "game/actors/actor_context.h"
 #include "game/actors/hero.h"
 #include "game/actors/walk_grid.h"
-#include "game/level/cursor.h"
+#include "game/kit/cursor.h"
 #include "game/objects/object.h"
 #include "game/objects/object_sounds.h"
 #include "game/objects/staff_flags.h"

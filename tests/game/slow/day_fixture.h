@@ -9,7 +9,7 @@
 
 #include "../objects/pack_folder.h"
 #include "game/actors/hero_prototypes.h"
-#include "game/level/effects.h"
+#include "game/kit/effects.h"
 #include "game/level/praise_text.h"
 #include "ui/menu_resources.h"
 

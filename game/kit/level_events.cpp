@@ -1,4 +1,4 @@
-#include "game/level/level_events.h"
+#include "game/kit/level_events.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/level/effects_state.h"
+#include "game/kit/effects_state.h"
 #include "gfx/font.h"
 
 namespace {

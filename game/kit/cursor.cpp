@@ -1,4 +1,4 @@
-#include "game/level/cursor.h"
+#include "game/kit/cursor.h"
 
 #include <algorithm>
 #include <memory>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/level/effects_state.h"
+#include "game/kit/effects_state.h"
 #include "gfx/sprite.h"
 #include "sound/sound.h"
 

@@ -9,7 +9,7 @@
 // 0.5 s to 80 ms of animation per step, then slows down over 2 s to a stop.
 #include <cstdint>
 
-#include "game/level/ini_sprite.h"
+#include "gfx/ini_sprite.h"
 
 inline constexpr int kCursorArrow = 0;
 inline constexpr int kCursorKey = 1;

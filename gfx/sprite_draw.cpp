@@ -6,8 +6,8 @@
 
 #include "base/key_codes.h"
 #include "base/trig.h"
-#include "game/level/ini_sprite.h"
 #include "gfx/draw.h"
+#include "gfx/ini_sprite.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Internal: the one place that holds the effect pools and what they draw with.
-#include "game/level/effects.h"
+#include "game/kit/effects.h"
 
 struct sSprite;
 struct sFont;

@@ -1,6 +1,6 @@
-#include "game/level/effects_state.h"
+#include "game/kit/effects_state.h"
 
-#include "game/level/level_scroll.h"
+#include "game/kit/level_scroll.h"
 #include "gfx/font.h"
 #include "gfx/sprite.h"
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 
-#include "game/level/ini_sprite.h"
 #include "gfx/draw.h"
+#include "gfx/ini_sprite.h"
 
 struct sFont;
 

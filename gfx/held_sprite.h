@@ -1,8 +1,8 @@
 #pragma once
 // One reference to a shared sprite or font, released when the holder goes: the map
 // and the loading screen are rebuilt on every visit and must give back what they took.
-#include "game/level/ini_sprite.h"
 #include "gfx/font.h"
+#include "gfx/ini_sprite.h"
 #include "gfx/sprite.h"
 
 template <class T> class cHeld {

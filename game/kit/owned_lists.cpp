@@ -1,4 +1,4 @@
-#include "game/level/owned_lists.h"
+#include "game/kit/owned_lists.h"
 
 #include <cstring>
 

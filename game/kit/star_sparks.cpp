@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/random.h"
-#include "game/level/effects_state.h"
+#include "game/kit/effects_state.h"
 #include "gfx/sprite.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "game/level/sound_at.h"
+#include "game/kit/sound_at.h"
 
-#include "game/level/level_scroll.h"
+#include "game/kit/level_scroll.h"
 #include "sound/sound.h"
 
 namespace {
