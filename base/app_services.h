@@ -2,8 +2,9 @@
 // Small services of the application shell that every module may use: the message
 // box, the cached system-cursor switch, sleep and the display flags.
 //
-// They are built into the bottom library (hotel_platform) so that graphics, sound,
-// the interface and the game can call them without depending on the shell itself.
+// They are built into the base library (hotel_base, above only hotel_platform) so that
+// graphics, sound, the interface and the game can call them without depending on the
+// shell itself.
 #include <cstdint>
 
 // Message-box flags and results (the values of the usual desktop API).

@@ -29,8 +29,8 @@ void placeNewsAndPhone(HotelWriter& h, const Palette& p, int x, int front, bool 
 void placeCoffee(HotelWriter& h, const Palette& p, const std::string& name, int x, int front,
                  bool upgraded, bool cocktails, bool cupsWide);
 
-// An armchair (mirrored: facing left) and, when umbrella is not empty, the parasol
-// standing behind it.
+// An armchair (mirrored: facing left). A parasol behind it is placed on its own by
+// placeUmbrella.
 void placeArmchair(HotelWriter& h, const Palette& p, const std::string& name, int x, int front,
                    bool mirrored, bool upgraded);
 void placeUmbrella(HotelWriter& h, const std::string& name, int poleX, int poleY, Rgb canopy,
