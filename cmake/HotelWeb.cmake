@@ -13,13 +13,18 @@ set(HOTEL_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 
 list(APPEND CMAKE_FIND_ROOT_PATH "${HOTEL_WEB_PREFIX}")
 list(APPEND CMAKE_PREFIX_PATH "${HOTEL_WEB_PREFIX}")
-set(ENV{PKG_CONFIG_PATH} "${HOTEL_WEB_PREFIX}/lib/pkgconfig")
+# Only the prefix's packages: the host's (pixman for the frame benchmark) are native.
+set(ENV{PKG_CONFIG_LIBDIR} "${HOTEL_WEB_PREFIX}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
 
 # CMake knows no whole-archive link for Emscripten; its linker takes the usual flags
 # (the data checks' archive is linked whole, app/CMakeLists.txt).
 set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE
   "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
 set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
+
+# Every program (the page, and the frame benchmark under node) grows its memory.
+add_link_options(-sALLOW_MEMORY_GROWTH=1)
 
 # The blitter's SSE2 path runs on WebAssembly's 128-bit SIMD.
 add_compile_options(-msse2 -msimd128)
