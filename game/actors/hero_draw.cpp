@@ -216,7 +216,10 @@ void cHero::Draw() {
             DrawStarSparksNear(static_cast<int>(x), static_cast<int>(y));
         cBodyPainter(*this, viewFor(direction)).Paint();
         const bool visiting = commandCount > 0 && commands[0].kind == kCmdVisit;
-        if (direction == kDirStand && hover && visiting) drawHoverOutline(*this);
+        // The outline is opaque: a guest waiting inside its room (faded out) or fading
+        // in its doorway shows none, or it would hang there on its own.
+        const bool whole = !inRoom && alpha >= 255.0f;
+        if (direction == kDirStand && hover && visiting && whole) drawHoverOutline(*this);
     }
 
     if (!place && wished)

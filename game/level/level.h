@@ -190,6 +190,7 @@ private:
     void Breakdowns(int ms);
     void GuestSpacing();
     void StaffMovement(int ms);
+    void VeilUmbrellas(int ms);
 
     // Tutorial hints (level_hints.cpp).
     void TutorialHints();

@@ -2,6 +2,7 @@
 // every item by depth with its task marks, sparks and the repair cloud, praise),
 // the visible part onto the screen, the falling messages, the panel and the fade-in.
 #include <algorithm>
+#include <span>
 
 #include "game/kit/effects.h"
 #include "game/kit/level_scroll.h"
@@ -27,6 +28,22 @@ void sortByDepth(std::array<cDrawList*, kDrawListCapacity>& list, int count) {
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j)
             if (list[j]->depthKey < list[i]->depthKey) std::swap(list[i], list[j]);
+}
+
+// The wish clouds the guests show now (where they were last drawn, a little grown):
+// the repair cloud keeps clear of them.
+int shownCloudBoxes(const std::array<cHero, kGuestPlaces>& guests, int arrived,
+                    std::array<sRect16, kGuestPlaces>& boxes) {
+    constexpr int kPad = 4;
+    int count = 0;
+    for (int i = 0; i < arrived && i < kGuestPlaces; ++i) {
+        const cHero& g = guests[i];
+        if (!g.wished || g.isMoving() || g.alpha <= 0 || g.cloudX2 <= g.cloudX1) continue;
+        boxes[count++] = {
+            static_cast<int16_t>(g.cloudX1 - kPad), static_cast<int16_t>(g.cloudY1 - kPad),
+            static_cast<int16_t>(g.cloudX2 + kPad), static_cast<int16_t>(g.cloudY2 + kPad)};
+    }
+    return count;
 }
 
 void drawAt(const cIniSprite& s, int x, int y, int clock) {
@@ -71,6 +88,9 @@ void cLevel::DrawWorld() {
 
     sortByDepth(drawList, drawCount);
     const uint32_t repairColour = StaffSelection().doorman ? 0xFF00FF00u : 0xFFFFFF00u;
+    std::array<sRect16, kGuestPlaces> clouds{};
+    const std::span<const sRect16> shownClouds(clouds.data(),
+                                               shownCloudBoxes(guests, guestsArrived, clouds));
     for (int i = 0; i < drawCount; ++i) {
         cDrawList* item = drawList[i];
         item->Draw();
@@ -79,7 +99,7 @@ void cLevel::DrawWorld() {
             DrawStarSparksNear(static_cast<int>(h->x), static_cast<int>(h->y));
         }
         if (breakCandidate && item == breakCandidate && !breakCandidate->working)
-            breakCandidate->DrawRepairCloud(repairSprite, repairColour);
+            breakCandidate->DrawRepairCloud(repairSprite, repairColour, shownClouds);
         for (int r = 0; r < roomCount && r < kRoomPlaces; ++r)
             if (item == &rooms[r]) DrawDoorSign(rooms[r]);
         DrawTaskMarks(item);

@@ -205,6 +205,26 @@ void cLevel::EdgeScroll(int ms) {
 void cLevel::UpdateDrawList(int ms) {
     for (int i = 0; i < drawCount; ++i)
         drawList[i]->Update(ms);
+    VeilUmbrellas(ms);
+}
+
+// An umbrella is drawn over whoever stands behind it; its canopy is at head height, so
+// it turns see-through while it hides the head of someone walking or waiting there.
+void cLevel::VeilUmbrellas(int ms) {
+    for (cUmbrella& u : umbrellas) {
+        if (!u.HasSprite()) continue;
+        bool hides = false;
+        auto behind = [&](const cHero& c) {
+            const bool shown = c.alpha > 0 && !c.inRoom && c.direction != kDirSeated &&
+                               c.direction != kDirSeatedTable;
+            if (shown && c.depthKey < u.depthKey && u.HidesHeadOf(c)) hides = true;
+        };
+        for (const cHero* staff : {&heroine, &maid, &doorman})
+            behind(*staff);
+        for (int i = 0; i < guestsArrived; ++i)
+            behind(guests[i]);
+        u.Veil(hides, ms);
+    }
 }
 
 // "Get ready", then "go", then the day begins.

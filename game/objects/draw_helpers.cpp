@@ -110,3 +110,18 @@ void KeepCloudInView(int& x, int& y, const sCloudExtent& extent) {
     y = std::max(y, kEdgeMargin - extent.y1);
     y = std::min(y, kScreenHeight - kEdgeMargin - extent.y2);
 }
+
+void LiftCloudClear(int& x, int& y, const sCloudExtent& extent, std::span<const sRect16> boxes) {
+    if (extent.empty) return;
+    // Each lift clears one box; a box met after a lift is tested again, so a stack of
+    // clouds is climbed over (never more lifts than boxes).
+    for (std::size_t lifts = 0; lifts <= boxes.size(); ++lifts) {
+        const sRect16* over = nullptr;
+        for (const sRect16& b : boxes)
+            if (x + extent.x1 < b.right && b.left < x + extent.x2 && y + extent.y1 < b.bottom &&
+                b.top < y + extent.y2)
+                over = &b;
+        if (!over) return;
+        y = over->top - extent.y2;
+    }
+}

@@ -1,10 +1,10 @@
 #pragma once
 // Small drawing pieces the objects and the guests' clouds share.
 #include <cstdint>
+#include <span>
 
 #include "gfx/ini_sprite.h"
-
-struct sSprite;
+#include "gfx/sprite.h"
 
 // The scale of a swelling cloud: 1 + 0.1 sin(pulse x 4 x 8 x 1.57).
 float PulseScale(int pulse);
@@ -37,6 +37,9 @@ struct sCloudExtent {
 // visible part of the hotel (1024 x 768 from the level's scroll offset): a cloud of
 // a room at the picture's edge is never cut.
 void KeepCloudInView(int& x, int& y, const sCloudExtent& extent);
+// Moves the point a cloud is drawn at up until its extent overlaps none of the boxes
+// (world pixels): a cloud that would cover another one sits above it instead.
+void LiftCloudClear(int& x, int& y, const sCloudExtent& extent, std::span<const sRect16> boxes);
 
 // Releases a descriptor's sprite and empties it.
 void ReleaseIniSprite(cIniSprite& d);

@@ -150,7 +150,7 @@ int cObject::HitTest(int32_t point) {
     return inSprite || inClick ? 1 : 0;
 }
 
-void cObject::DrawRepairCloud(sSprite* icon, uint32_t color) {
+void cObject::DrawRepairCloud(sSprite* icon, uint32_t color, std::span<const sRect16> keepClear) {
     const bool shop = asciiEqualNoCase(inHand.type.data(), "shop");
     int ax = sprite.x + (shop ? 5 : 0), ay = sprite.y + (shop ? 50 : 0);
     sCloudExtent extent;
@@ -158,6 +158,7 @@ void cObject::DrawRepairCloud(sSprite* icon, uint32_t color) {
     extent.Add(cloud, -5, -5);
     extent.Add(progressRing, 0, 0, true);
     extent.Add(icon, 2, 0);
+    LiftCloudClear(ax, ay, extent, keepClear);
     KeepCloudInView(ax, ay, extent);
     float r = BreakFraction();
     if (r == 1.0f) r = 0.99f;

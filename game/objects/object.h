@@ -18,12 +18,13 @@
 // corners of the walk grid (multiples of 10).
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "game/actors/command_target.h"
 #include "gfx/ini_sprite.h"
+#include "gfx/sprite.h"
 
 struct sCommand;
-struct sSprite;
 
 inline constexpr int kObjectTextChars = 20; // animation, sound and thing names: 19 characters
 inline constexpr int kObjectFileChars = 128;
@@ -63,7 +64,9 @@ public:
     virtual void ServiceDone(cHero& client);
     // The ring over the broken object the level shows: green turning red as the
     // break runs on; icon is the repair sign drawn in the cloud.
-    virtual void DrawRepairCloud(sSprite* icon, uint32_t color);
+    // The repair cloud over the object's corner, lifted above any of the boxes to keep
+    // clear (the guests' wish clouds nearby), so that both stay readable.
+    virtual void DrawRepairCloud(sSprite* icon, uint32_t color, std::span<const sRect16> keepClear);
     void Take(cHero& character) override;
     void Use(cHero& character, int ms) override;
     void Visit(cHero& client, int ms) override;

@@ -10,9 +10,17 @@ public:
     void Use(cHero& heroine, int ms) override;
     int Load(int episode, const char* name, bool blocksGrid, cHero* servicedBy) override;
 
+    // Whether the picture shown now hides much of the character's head: a walker or a
+    // queueing guest behind the umbrella stands with its head under the canopy.
+    bool HidesHeadOf(const cHero& c) const;
+    // Fades the umbrella towards see-through while it hides someone behind it, back to
+    // solid when nobody is there, so the player always sees who stands behind.
+    void Veil(bool hidesSomeone, int ms);
+
     uint8_t open = 0;
     cIniSprite openImage;   // "open"
     cIniSprite openOutline; // "open_a"
+    int veilAlpha = 255;    // 255 solid; lower while someone stands behind
 
 protected:
     eSeatRule VisitSeatRule() const override { return eSeatRule::PatienceOnly; }

@@ -238,6 +238,16 @@ TEST_F(HeroDrawTest, HoveredVisitorShowsItsOutlineGreenWhenTheKeyCanBeHanded) {
     DrawFacing(kDirStand);
     EXPECT_NE(At(ox + 1, oy + 1), yellow);
     EXPECT_NE(At(ox + 1, oy + 1), kBody);
+
+    // Waiting inside its room the guest is faded out, and so is its outline: an opaque
+    // outline hung alone in the doorway, over whatever stands in front of the door.
+    for (const bool inRoom : {true, false}) {
+        SCOPED_TRACE(inRoom ? "in its room" : "fading in its doorway");
+        hero.inRoom = inRoom ? 1 : 0;
+        hero.alpha = inRoom ? 0.0f : 120.0f;
+        DrawFacing(kDirStand);
+        EXPECT_EQ(At(ox + 1, oy + 1), At(ox + 6, oy + 6)); // the body as it shows, no outline
+    }
 }
 
 TEST_F(HeroDrawTest, HitTestByCloudPlaceOrStandingFrame) {

@@ -1,6 +1,7 @@
 // What floats over the hotel stays whole on the screen in all four hotels: a wish
 // cloud over every room, a guest's cloud at the picture's edge, the praise words
-// and the falling messages, with the wide hotel scrolled to either end.
+// and the falling messages, with the wide hotel scrolled to either end; and nothing
+// drawn over people hides them (umbrellas, repair clouds).
 #include <algorithm>
 
 #include "game/actors/hero_prototypes.h"
@@ -9,6 +10,7 @@
 #include "game/level/score.h"
 #include "game/objects/guest_service.h"
 #include "game/objects/object_colors.h"
+#include "game/objects/umbrella.h"
 #include "gfx/font.h"
 #include "gfx/sprite.h"
 #include "level_fixture.h"
@@ -50,6 +52,26 @@ protected:
                     x > scroll && x < scroll + kViewW - 1 && y > 0 && y < kViewH - 1;
                 if (!inside && canvas->pixels[y * canvas->pitch / 2 + x] != 0) ++found;
             }
+        return found;
+    }
+    // A guest standing still at (x, y), counted among the arrived ones.
+    cHero& StandingGuest(int x, int y) {
+        cHero& g = level->guests[0];
+        CopyLook(PrototypeAt(1), g);
+        g.present = 1;
+        g.alpha = 255;
+        g.direction = kDirStand;
+        g.x = static_cast<float>(x);
+        g.y = static_cast<float>(y);
+        level->guestsArrived = 1;
+        return g;
+    }
+    int PaintedInside(const sRect16& box) {
+        grLock(canvas);
+        int found = 0;
+        for (int y = std::max<int>(0, box.top); y < std::min<int>(kViewH, box.bottom); ++y)
+            for (int x = std::max<int>(0, box.left); x < std::min<int>(kWorldW, box.right); ++x)
+                if (canvas->pixels[y * canvas->pitch / 2 + x] != 0) ++found;
         return found;
     }
     // A guest of the first kind wishing for the first service there is.
@@ -185,6 +207,85 @@ TEST_F(ScreenEdges, FallingMessagesAreCentredAndWhole) {
         EXPECT_LE(last.x + static_cast<float>(last.width), static_cast<float>(kViewW));
         const float middle = (first.x + last.x + static_cast<float>(last.width)) / 2;
         EXPECT_NEAR(middle, 512.0f, 8.0f);
+    }
+}
+
+// Nothing the hotel draws over people hides them from the player: an umbrella turns
+// see-through while someone's head is under its canopy behind it; a repair cloud sits
+// clear of the desk guest's key cloud.
+TEST_F(ScreenEdges, AnUmbrellaTurnsSeeThroughWhileItHidesAHeadBehindIt) {
+    Start(1, 1, "umbrella_1;umbrella_2;armchair_left;armchair_right");
+    for (int i = 0; i < 2; ++i) {
+        cUmbrella& u = level->umbrellas[i];
+        ASSERT_TRUE(u.HasSprite());
+        const sSprite* open = u.openImage.sprite;
+        ASSERT_NE(open, nullptr);
+        const int poleX = u.openImage.x + open->width / 2;
+        const int poleFoot = u.openImage.y + open->height - 8;
+        const struct {
+            const char* where;
+            bool open;
+            int dx, dy; // from the pole's foot
+            bool veiled;
+        } cases[] = {
+            {"behind the open canopy", true, 0, -40, true},
+            {"behind it, a little aside", true, 60, -20, true},
+            {"in front of it", true, 0, u.depthKey - poleFoot + 10, false},
+            {"behind it, well aside", true, 260, -40, false},
+            {"far behind, its head above the canopy", true, 0, -160, false},
+            {"behind the folded one, head clear of it", false, 45, -40, false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "umbrella " << i + 1 << ": " << c.where);
+            u.open = c.open ? 1 : 0;
+            u.veilAlpha = 255;
+            cHero& g = StandingGuest(poleX + c.dx, poleFoot + c.dy);
+            Steps(10);
+            if (c.veiled)
+                EXPECT_LT(u.veilAlpha, 160);
+            else
+                EXPECT_EQ(u.veilAlpha, 255);
+            // Once the guest has gone on, the umbrella is solid again.
+            g.alpha = 0;
+            Steps(10);
+            EXPECT_EQ(u.veilAlpha, 255);
+        }
+    }
+}
+
+// The phone stands on the desk's end, right where the desk guest's key cloud floats: its
+// repair cloud used to cover the key cloud.
+TEST_F(ScreenEdges, ARepairCloudSitsClearOfTheDeskGuestsKeyCloud) {
+    for (int episode = 1; episode <= 4; ++episode) {
+        SCOPED_TRACE(testing::Message() << "episode " << episode);
+        Start(episode);
+        if (!level->phone.HasSprite()) {
+            LevelTest::TearDown();
+            continue;
+        }
+        cHero& g =
+            StandingGuest(level->reception.additionalAccessX, level->reception.additionalAccessY);
+        g.wished = &level->reception;
+        g.patienceTotal = 60000;
+        g.patienceElapsed = 1000;
+        level->reception.deskGuest = &g;
+        NewCanvas();
+        g.Draw();
+        const sRect16 keyCloud{g.cloudX1, g.cloudY1, g.cloudX2, g.cloudY2};
+        ASSERT_LT(keyCloud.left, keyCloud.right);
+        level->phone.working = 0;
+
+        // Drawn where it used to be, the repair cloud covers the key cloud...
+        NewCanvas();
+        level->phone.DrawRepairCloud(level->repairSprite, 0xFFFFFF00u, {});
+        EXPECT_GT(PaintedInside(keyCloud), 0);
+        // ... kept clear of it, it leaves the key cloud whole.
+        NewCanvas();
+        const std::array<sRect16, 1> clear{keyCloud};
+        level->phone.DrawRepairCloud(level->repairSprite, 0xFFFFFF00u, clear);
+        EXPECT_EQ(PaintedInside(keyCloud), 0);
+        EXPECT_GT(PaintedInside({0, 0, kWorldW, kViewH}), 0);
+        LevelTest::TearDown();
     }
 }
 

@@ -221,7 +221,7 @@ TEST_F(ObjectBaseTest, WithoutABreakIntervalABrokenObjectIsFullyBrokenAtOnce) {
     EXPECT_TRUE(desk.FullyBroken());
     EXPECT_EQ(desk.BreakFraction(), 1.0f);
     desk.Draw(); // three smoke copies, no division
-    desk.DrawRepairCloud(nullptr, 0xFFFFFF00u);
+    desk.DrawRepairCloud(nullptr, 0xFFFFFF00u, {});
 }
 
 TEST_F(ObjectBaseTest, TakeUsesOneRequestAndSoundsOnlyAtTheAccessPoint) {
