@@ -95,11 +95,14 @@ void onFoot(HotelWriter& h, const std::string& name, const Canvas& c, int footX,
 // The entrance on the right: its lower post, statue and flowers stand above the doorman's
 // corner of the panel, so the gate is seen whole.
 void scenery(HotelWriter& h) {
-    const int palms[][2] = {{648, 400}, {185, 400}, {835, 400}, {1012, 500}};
+    // The fourth palm stands right of the last hut, its trunk clear of the hut's window.
+    const int palms[][2] = {{648, 400}, {185, 400}, {835, 400}, {1036, 505}};
     for (int i = 0; i < 4; ++i)
         onFoot(h, "palm_" + std::to_string(i + 1), palm(i), palms[i][0], palms[i][1], 85, 322, 8);
-    const int torches[][2] = {{170, 525}, {410, 545}, {615, 545}, {745, 525},
-                              {420, 680}, {590, 682}, {670, 680}, {860, 530}};
+    // Torches keep clear of the desk's newspaper rack and phone and of the armchair
+    // guests' wish clouds (beside each seat, towards the middle).
+    const int torches[][2] = {{170, 525}, {205, 525}, {655, 525}, {745, 525},
+                              {420, 680}, {590, 682}, {835, 700}, {860, 530}};
     const Canvas t = torch();
     for (int i = 0; i < 8; ++i)
         onFoot(h, "torch_" + std::to_string(i + 1), t, torches[i][0], torches[i][1], 15, 108, 5);

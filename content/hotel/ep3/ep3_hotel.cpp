@@ -49,7 +49,8 @@ void restaurant(HotelWriter& h) {
     placeRoomService(h, "dry_clean");
     placeRoomService(h, "dry_clean_u");
     placeDecor(h, "lamp_left", floorLamp(false), 725, 250, 735, 430, 764, 439);
-    const int planters[][2] = {{220, 700}, {790, 700}, {980, 300}};
+    // The palm stands by the coffee counter, clear of the dining table's seated guest.
+    const int planters[][2] = {{280, 700}, {790, 700}, {980, 300}};
     const char* names[] = {"stone_1", "stone_9", "stone_10"};
     for (int i = 0; i < 3; ++i) {
         const int x = planters[i][0], y = planters[i][1];
