@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content/map/map_art.h"
+#include "content/pages/comic_places.h"
 #include "content/pages/people.h"
 #include "content/pages/scene_kit.h"
 
@@ -56,9 +58,11 @@ void person(Canvas& c, Posing p, double x, double y, double scale) {
 
 void officeDream(Canvas& c) {
     cairo_t* cr = c.cr();
-    wall(cr, c.width(), c.height(), 0xB8BCC8, 0x8E94A4);
+    roomWall(cr, c.width(), 300, 0xA8ACB8, false);
     floorBoards(cr, c.width(), 300, 80, 0x8A8070);
-    window(cr, 60, 130, 150, 130, true);
+    window(cr, 60, 124, 150, 130, true);
+    wallClock(cr, 250, 150, 26);
+    pottedPlant(cr, 530, 372, 90, true);
     Posing p = mirra(-35, Face::Neutral);
     p.hand(1, 0.05, 0.8, 0.2).head(-12, 12, 10); // chin in hand, dreaming
     person(c, p, 330, 372, 1.75);
@@ -71,14 +75,9 @@ void officeDream(Canvas& c) {
     cairo_save(cr);
     roundedRect(cr, 540, 40, 420, 300, 120);
     cairo_clip_preserve(cr);
-    sky(cr, c.width(), c.height(), 0x7EC8F0, 0xFFE9B8);
-    sun(cr, 870, 110, 30, 0xFFF0A0);
-    cloud(cr, 600, 110, 120, 0.9);
-    sea(cr, c.width(), 220, 60);
-    sand(cr, c.width(), 270, 90);
-    palm(cr, 640, 320, 170, 30);
-    palm(cr, 900, 330, 150, -20);
-    bungalow(cr, 720, 318, 110, false);
+    Canvas dream(420, 300);
+    show(dream, beachResort(0), {150, 110, 0.56});
+    c.paste(dream, 540, 40);
     cairo_restore(cr);
     roundedRect(cr, 540, 40, 420, 300, 120);
     setColor(cr, 0x2A2130);
@@ -88,8 +87,10 @@ void officeDream(Canvas& c) {
 
 void theLetter(Canvas& c) {
     cairo_t* cr = c.cr();
-    wall(cr, c.width(), c.height(), 0xE8D8B8, 0xC8B088);
+    roomWall(cr, c.width(), 250, 0xE8D0A8, true);
     floorBoards(cr, c.width(), 250, 110, 0xA87A4A);
+    framedPicture(cr, 20, 112, 84, 64);
+    pottedPlant(cr, 450, 330, 80, false);
     Posing p = mirra(-20, Face::Surprise);
     p.hand(0, -0.1, 0.9, 0.14).hand(1, 0.1, 0.9, 0.14); // hands to her cheeks
     person(c, p, 140, 340, 1.35);
@@ -108,87 +109,76 @@ void theLetter(Canvas& c) {
 }
 
 void islandEvening(Canvas& c) {
-    cairo_t* cr = c.cr();
-    sky(cr, c.width(), 200, 0x5A4A9A, 0xFFA86A);
-    stars(cr, c.width(), 80, 25, "comic/evening");
-    sun(cr, 380, 190, 34, 0xFFD27A);
-    sea(cr, c.width(), 180, 50);
-    sand(cr, c.width(), 220, 140);
-    palm(cr, 40, 300, 230, 20);
-    bungalow(cr, 250, 250, 120, true);
-    torch(cr, 220, 320, 90);
-    torch(cr, 460, 320, 90);
+    // The resort at dusk, seen from the boardwalk in front of the second bungalow.
+    show(c, beachResort(3), {110, 170, 0.75});
     Posing maid("Maid", -20);
     maid.face(Face::Joy);
     wave(maid, 1);
-    person(c, maid, 120, 335, 1.15);
+    person(c, maid, 95, 335, 1.1);
     Posing door("doorman", 25);
     door.face(Face::Joy);
     wave(door, 0);
-    person(c, door, 420, 345, 1.15);
+    person(c, door, 400, 342, 1.1);
     Posing m = mirra(0, Face::Joy);
-    person(c, m, 275, 350, 1.25);
-    suitcase(cr, 305, 350, 44, 34, 0xC8503A);
+    person(c, m, 250, 348, 1.2);
+    suitcase(c.cr(), 282, 348, 44, 34, 0xC8503A);
 }
 
 // --- page 4: the castle --------------------------------------------------------------
 
 void happyGuests(Canvas& c) {
-    cairo_t* cr = c.cr();
-    sky(cr, c.width(), 230, 0x6EC0F0, 0xD8F2FF);
-    sun(cr, 900, 70, 30, 0xFFF3A0);
-    cloud(cr, 620, 90, 150);
-    cloud(cr, 300, 60, 110, 0.9);
-    sea(cr, c.width(), 200, 60);
-    sand(cr, c.width(), 250, 130);
-    palm(cr, 840, 330, 230, -30);
-    bungalow(cr, 690, 300, 120, false);
+    // The resort's boardwalk by day: the guests see Mirra off.
+    show(c, beachResort(0), {14, 232, 0.96});
     const char* guests[] = {"Elegant", "LoverBoy", "Housewife", "biker"};
     for (int k = 0; k < 4; ++k) {
         Posing g(guests[k], k % 2 ? 20 : -20);
         g.face(Face::Joy);
         cheer(g);
-        person(c, g, 140 + k * 120 + (k > 1 ? 330 : 0), 360 - (k % 2) * 6, 1.2);
+        person(c, g, 140 + k * 120 + (k > 1 ? 330 : 0), 362 - (k % 2) * 6, 1.15);
     }
     Posing m = mirra(-10, Face::Joy);
     wave(m, 1);
-    person(c, m, 560, 365, 1.35);
+    person(c, m, 560, 366, 1.3);
 }
 
 void castleOnHill(Canvas& c) {
+    // The castle as the map shows it: towers with slate cones among snowy peaks and pines.
     cairo_t* cr = c.cr();
-    sky(cr, c.width(), c.height(), 0x7EC8F0, 0xE8F6FF);
-    cloud(cr, 60, 80, 130);
-    cloud(cr, 330, 60, 110, 0.9);
-    cairo_move_to(cr, 0, 250);
-    cairo_curve_to(cr, 120, 180, 360, 170, c.width(), 240);
+    sky(cr, c.width(), c.height(), 0x5EA8E8, 0xE6F2FF);
+    map::cloud(cr, 420, 70, 1.6, 0.9);
+    map::mountain(cr, 90, 262, 330, 210, true);
+    map::mountain(cr, 300, 262, 380, 250, true);
+    map::mountain(cr, 470, 262, 260, 180, true);
+    cairo_move_to(cr, 0, 262);
+    cairo_curve_to(cr, 150, 236, 330, 250, c.width(), 246);
     cairo_line_to(cr, c.width(), c.height());
     cairo_line_to(cr, 0, c.height());
     cairo_close_path(cr);
-    fillInk(cr, 170, 356, 0x8AD06A, 0x4E9A3A);
-    castle(cr, 140, 250, 220);
-    fountain(cr, 250, 335, 110);
+    fillInk(cr, 236, c.height(), 0xF0F4FA, 0xA8C8A0, 0);
+    Rng rng("comic/pines");
+    for (int k = 0; k < 9; ++k) {
+        const double x = k < 5 ? rng.between(10, 120) : rng.between(380, 480);
+        map::pineTree(cr, x, rng.between(262, 300), rng.between(1.8, 2.6));
+    }
+    // The road up to the gate.
+    cairo_move_to(cr, 236, 322);
+    cairo_curve_to(cr, 220, 336, 180, 346, 150, c.height());
+    cairo_line_to(cr, 250, c.height());
+    cairo_curve_to(cr, 256, 346, 262, 336, 264, 322);
+    cairo_close_path(cr);
+    setColor(cr, 0xD0C4B0);
+    cairo_fill(cr);
+    map::hillCastle(cr, 250, 322, 3.2);
 }
 
 void knightHall(Canvas& c) {
-    cairo_t* cr = c.cr();
-    wall(cr, c.width(), c.height(), 0xB8AE9C, 0x8A8070);
-    for (int row = 0; row < 10; ++row) // stone blocks
-        for (int col = 0; col < 8; ++col) {
-            cairo_rectangle(cr, col * 64 + (row % 2) * 32 - 20, row * 28, 64, 28);
-        }
-    setColor(cr, 0x6A6050, 0.35);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    floorBoards(cr, c.width(), 270, 90, 0x9A7050);
-    cairo_rectangle(cr, 180, 110, 80, 130); // a banner
-    fillInk(cr, 110, 240, 0xD8303A, 0x9A1A20);
-    knight(cr, 90, 335, 200);
+    // The level's stone hall: the knight by the right gallery, two doors, the flagstones.
+    show(c, castleHall(false), {532, 190, 1.0});
     Posing count("English_Man", 30);
     count.face(Face::Smile).hand(1, 0.42, 0.74, 0.14);
-    person(c, count, 300, 340, 1.2);
+    person(c, count, 330, 342, 1.15);
     Posing m = mirra(-30, Face::Joy);
-    person(c, m, 410, 345, 1.25);
+    person(c, m, 432, 346, 1.2);
 }
 
 // --- page 5: the city ----------------------------------------------------------------
@@ -204,49 +194,41 @@ void cityArrival(Canvas& c) {
         setColor(cr, 0xF0F0F0, 0.8);
         cairo_fill(cr);
     }
-    taxi(cr, 640, 360, 220);
+    // The hotel as the map shows it: a blue tower with its flag between two houses.
+    map::cityHotel(cr, 836, 304, 3.2);
+    taxi(cr, 420, 366, 220);
     Posing m = mirra(-40, Face::Joy);
     wave(m, 1);
-    person(c, m, 560, 362, 1.35);
-    suitcase(cr, 480, 362, 50, 40, 0x3A7BD5);
+    person(c, m, 330, 364, 1.3);
+    suitcase(cr, 250, 364, 50, 40, 0x3A7BD5);
 }
 
 void busyKitchen(Canvas& c) {
-    cairo_t* cr = c.cr();
-    wall(cr, c.width(), c.height(), 0xF4F6F8, 0xC8D0D8);
-    for (int y = 0; y < 260; y += 26) // tiles
-        for (int x = 0; x < c.width(); x += 26)
-            cairo_rectangle(cr, x, y, 26, 26);
-    setColor(cr, 0x8AA8C0, 0.4);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    floorBoards(cr, c.width(), 270, 90, 0xB8A890);
-    stove(cr, 40, 300, 200);
+    // The city lobby's kitchen counter under the windows on the street.
+    show(c, cityLobby(false), {330, 150, 0.95});
     Posing m = mirra(-25, Face::Joy);
     wave(m, 1).hold(0, Prop::Cup);
     m.hand(0, -0.2, 0.62, 0.22);
-    person(c, m, 330, 345, 1.3);
+    person(c, m, 330, 345, 1.25);
     Posing g("Audio_Boy", 35);
     g.face(Face::Smile);
-    person(c, g, 440, 340, 1.15);
+    person(c, g, 440, 340, 1.1);
 }
 
 void luggagePile(Canvas& c) {
+    // The room doors of the city lobby, and everyone's luggage at once.
+    show(c, cityLobby(false), {506, 150, 0.95});
     cairo_t* cr = c.cr();
-    wall(cr, c.width(), c.height(), 0xE8C8A8, 0xC8A078);
-    floorBoards(cr, c.width(), 270, 90, 0x8A5A3A);
-    cairo_rectangle(cr, 330, 60, 120, 215); // the door
-    fillInk(cr, 60, 275, 0xA8683A, 0x7A4420);
     const uint32_t colours[] = {0xC8503A, 0x3A7BD5, 0x5AA84A, 0xE8B040, 0x8A5AC8};
     for (int k = 0; k < 5; ++k)
-        suitcase(cr, 40 + (k % 3) * 70, 340 - (k / 3) * 62, 64, 56, colours[k]);
+        suitcase(cr, 30 + (k % 3) * 70, 342 - (k / 3) * 62, 64, 56, colours[k]);
     Posing d("doorman", 20);
     d.face(Face::Joy).hand(0, -0.2, 0.7, 0.25).hand(1, 0.2, 0.7, 0.25);
-    person(c, d, 300, 345, 1.2);
-    suitcase(cr, 268, 300, 64, 48, 0xE8B040);
+    person(c, d, 290, 345, 1.15);
+    suitcase(cr, 258, 300, 64, 48, 0xE8B040);
     Posing m = mirra(-20, Face::Joy);
     wave(m, 1);
-    person(c, m, 420, 348, 1.2);
+    person(c, m, 420, 348, 1.15);
 }
 
 // --- page 6: the palace --------------------------------------------------------------
@@ -268,41 +250,34 @@ void palaceFront(Canvas& c) {
 }
 
 void giftWindow(Canvas& c) {
-    cairo_t* cr = c.cr();
-    wall(cr, c.width(), c.height(), 0xF0E0C8, 0xD0B890);
-    floorBoards(cr, c.width(), 280, 80, 0xB08060);
-    shopWindow(cr, 40, 130, 300, 160);
+    // The grand hotel's gift shop window by the entrance, between its room doors.
+    show(c, palaceLobby(false), {930, 96, 1.0});
+    c.paste(palaceShopWindow(), 270, 162);
     Posing g("Katrine", -30);
     g.face(Face::Joy);
     cheer(g);
-    person(c, g, 400, 345, 1.2);
+    person(c, g, 180, 345, 1.15);
 }
 
 void grandDesk(Canvas& c) {
-    cairo_t* cr = c.cr();
-    wall(cr, c.width(), c.height(), 0xF4E8D0, 0xD8C098);
-    for (int k = 0; k < 4; ++k) {
-        cairo_rectangle(cr, 40 + k * 120, 20, 20, 250);
-        fillInk(cr, 20, 270, 0xFFFFFF, 0xE0D4C0, 1.5);
-    }
-    floorBoards(cr, c.width(), 270, 90, 0x6A3A2A);
+    // The grand hotel's desk under the chandelier, Mirra behind it.
+    show(c, palaceLobby(false), {560, 96, 1.0});
     Posing m = mirra(0, Face::Joy);
     m.hand(1, 0.25, 0.62, 0.2);
-    person(c, m, 250, 310, 1.3);
-    desk(cr, 120, 250, 260, 100, false);
-    bell(cr, 300, 240, 18);
+    person(c, m, 230, 282, 1.15);
+    c.paste(palaceDesk(), 145, 236);
+    bell(c.cr(), 295, 262, 14);
     Posing g("MissHarm", 40);
     g.face(Face::Smile);
-    person(c, g, 440, 350, 1.2);
+    person(c, g, 420, 350, 1.15);
 }
 
 // --- page 7: the end -----------------------------------------------------------------
 
 void party(Canvas& c) {
+    // The party on the resort's boardwalk at dusk, where it all began.
+    show(c, beachResort(4), {14, 232, 0.96});
     cairo_t* cr = c.cr();
-    sky(cr, c.width(), c.height(), 0x1E2A5A, 0x5A4A8A);
-    stars(cr, c.width(), 200, 60, "comic/party");
-    floorBoards(cr, c.width(), 300, 72, 0x8A5A3A);
     bunting(cr, 0, 520, 20, "comic/bunting1");
     bunting(cr, 480, c.width(), 30, "comic/bunting2");
     const char* crowd[] = {"Maid",     "Elegant",     "doorman",  "mirra1",

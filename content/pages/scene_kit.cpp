@@ -554,4 +554,73 @@ void speechCloud(cairo_t* cr, double x, double y, double w, double h, double tai
     ink(cr, 2.2);
 }
 
+void roomWall(cairo_t* cr, double w, double floorY, uint32_t colour, bool stripes) {
+    wall(cr, w, floorY, mixColor(colour, 0xFFFFFF, 0.15), mixColor(colour, 0x000000, 0.12));
+    if (stripes) {
+        for (double x = 12; x < w; x += 36)
+            cairo_rectangle(cr, x, 0, 12, floorY);
+        setColor(cr, 0xFFFFFF, 0.16);
+        cairo_fill(cr);
+    }
+    // A dado rail, the panelled wall under it and a skirting board on the floor.
+    const double rail = floorY - (floorY * 0.36);
+    cairo_rectangle(cr, 0, rail, w, floorY - rail);
+    setColor(cr, 0x000000, 0.08);
+    cairo_fill(cr);
+    for (double x = 20; x + 60 < w; x += 90) {
+        roundedRect(cr, x, rail + 14, 70, floorY - rail - 34, 4);
+        setColor(cr, 0x3A2A20, 0.18);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    cairo_rectangle(cr, 0, rail - 3, w, 7);
+    fillInk(cr, rail - 3, rail + 4, 0xF4EEE4, 0xC8BCA8, 1.2);
+    cairo_rectangle(cr, 0, floorY - 12, w, 12);
+    fillInk(cr, floorY - 12, floorY, 0xF4EEE4, 0xC8BCA8, 1.2);
+}
+
+void wallClock(cairo_t* cr, double x, double y, double r) {
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    fillInk(cr, y - r, y + r, 0xFFFFFF, 0xE4E4E0, 2.5);
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * M_PI / 6;
+        cairo_move_to(cr, x + std::cos(a) * r * 0.78, y + std::sin(a) * r * 0.78);
+        cairo_line_to(cr, x + std::cos(a) * r * 0.9, y + std::sin(a) * r * 0.9);
+    }
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + r * 0.5, y + r * 0.1); // ten past three: still hours to go
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + r * 0.15, y - r * 0.7);
+    ink(cr, 2);
+}
+
+void framedPicture(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_rectangle(cr, x, y, w, h);
+    fillInk(cr, y, y + h, 0xC89A4A, 0x9A6A2A, 2);
+    cairo_rectangle(cr, x + 6, y + 6, w - 12, h - 12);
+    fillInk(cr, y, y + h * 0.7, 0x8ED0F0, 0xFFE6B0, 1.2);
+    cairo_rectangle(cr, x + 6, y + h * 0.62, w - 12, h * 0.38 - 6);
+    fillInk(cr, y + h * 0.62, y + h, 0x4AA8D0, 0xF0D8A0, 0);
+    palm(cr, x + w * 0.6, y + h - 8, h * 0.6, -10);
+}
+
+void pottedPlant(cairo_t* cr, double x, double ground, double h, bool wilted) {
+    const uint32_t leaf = wilted ? 0x8A9A5A : 0x4E9A3A;
+    for (int k = -2; k <= 2; ++k) {
+        const double tipX = x + k * h * 0.16, tipY = ground - h * (wilted ? 0.55 : 0.95) +
+                                                     std::abs(k) * h * (wilted ? 0.2 : 0.12);
+        cairo_move_to(cr, x, ground - h * 0.3);
+        cairo_curve_to(cr, x + k * h * 0.12 - 6, ground - h * 0.6, tipX - 4, tipY + 10, tipX, tipY);
+        cairo_curve_to(cr, tipX + 4, tipY + 14, x + k * h * 0.1 + 6, ground - h * 0.5, x + 4,
+                       ground - h * 0.3);
+        fillInk(cr, tipY, ground, mixColor(leaf, 0xFFFFFF, 0.15), leaf, 1.5);
+    }
+    cairo_move_to(cr, x - h * 0.2, ground - h * 0.32);
+    cairo_line_to(cr, x + h * 0.2, ground - h * 0.32);
+    cairo_line_to(cr, x + h * 0.15, ground);
+    cairo_line_to(cr, x - h * 0.15, ground);
+    cairo_close_path(cr);
+    fillInk(cr, ground - h * 0.32, ground, 0xD8704A, 0xA84A2A, 2);
+}
+
 } // namespace content::pages

@@ -30,6 +30,13 @@ void taxi(cairo_t* cr, double x, double ground, double w);
 // domes and a great golden dome in the middle; x is the left end, w the hall's width.
 void palace(cairo_t* cr, double x, double ground, double w);
 void wall(cairo_t* cr, double w, double h, uint32_t top, uint32_t bottom);
+// A room's wall down to floorY: soft stripes if asked, a dado rail over panelling and a
+// skirting board.
+void roomWall(cairo_t* cr, double w, double floorY, uint32_t colour, bool stripes);
+void wallClock(cairo_t* cr, double x, double y, double r);
+// A gilt frame with a painted beach in it.
+void framedPicture(cairo_t* cr, double x, double y, double w, double h);
+void pottedPlant(cairo_t* cr, double x, double ground, double h, bool wilted);
 void floorBoards(cairo_t* cr, double w, double top, double h, uint32_t colour);
 void window(cairo_t* cr, double x, double y, double w, double h, bool rain);
 void desk(cairo_t* cr, double x, double top, double w, double h, bool papers);

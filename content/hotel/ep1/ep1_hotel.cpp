@@ -12,8 +12,6 @@
 namespace content::hotel::ep1 {
 namespace {
 
-const Palette kPalette{hex(0xB07A48), hex(0xE07A5F), hex(0x3FA7A0), hex(0x8E9AA6), hex(0xE9D7B0)};
-
 constexpr int kBungalowX[] = {0, 190, 650, 840};
 constexpr int kBungalowFront = 455;
 

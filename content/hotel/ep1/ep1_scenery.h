@@ -3,8 +3,13 @@
 // clouds, the dusk overlay, the boardwalk, bungalows, palms, torches, stones, the
 // entrance posts and their flowers.
 #include "content/core/canvas.h"
+#include "content/hotel/furniture.h"
 
 namespace content::hotel::ep1 {
+
+// The resort's furniture colours (also its desk in the comic).
+inline constexpr Palette kPalette{hex(0xB07A48), hex(0xE07A5F), hex(0x3FA7A0), hex(0x8E9AA6),
+                                  hex(0xE9D7B0)};
 
 inline constexpr int kHorizonY = 300; // the sky tiles end here
 inline constexpr int kSkyTileW = 96;  // drawn 11 times side by side

@@ -12,8 +12,6 @@
 namespace content::hotel::ep3 {
 namespace {
 
-const Palette kPalette{hex(0x8A5A3C), hex(0xC8423A), hex(0x3F6FA8), hex(0xA7AEB8), hex(0xEDE4D2)};
-
 void lobby(HotelWriter& h) {
     placeHallFloor(h, background(), floorTiles, kFloorY, 1039, kWallFoot);
     placeWallCover(h, "walls_u", wallpaper(), 0, 78);

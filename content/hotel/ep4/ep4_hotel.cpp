@@ -16,8 +16,6 @@ namespace {
 // Every window on the sea gets its curtains, the one behind the standard lamp too.
 constexpr int kWindows = static_cast<int>(std::size(kWindowX));
 
-const Palette kPalette{hex(0x6E4A6A), hex(0x4BAE9A), hex(0xE8B83A), hex(0xB8C0CC), hex(0xF4EEE4)};
-
 void lobby(HotelWriter& h) {
     placeHallFloor(h, background(), floorMarble, kFloorY, 1429, kWallFoot);
     placeWallCover(h, "walls_u", stripes(), 0, 30);
