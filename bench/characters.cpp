@@ -146,7 +146,7 @@ struct WalkScene {
     void Step() {
         for (int i = 0; i < kWalkers; ++i) {
             cHero& h = walkers[std::size_t(i)];
-            if (h.commandCount == 0) {
+            if (h.Queue().Count() == 0) {
                 const auto& [a, b] = legs[std::size_t(i)];
                 const sPoint16 next = h.lastTarget == b ? a : b;
                 h.GoTo(next.x, next.y);

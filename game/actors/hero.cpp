@@ -78,12 +78,12 @@ void cHero::Update(int ms) {
     markerX = static_cast<int16_t>(x);
     markerY = static_cast<int16_t>(static_cast<int>(y) - kMarkerRise);
 
-    if (commandCount > 0) RunCommand(ms);
+    if (!queue_.Empty()) RunCommand(ms);
     depthKey = static_cast<int16_t>(y);
 }
 
 void cHero::RunCommand(int ms) {
-    sCommand& c = commands[0];
+    sCommand& c = queue_.Front();
     switch (c.kind) {
     case kCmdGoTo:
     case kCmdGoToFacing:

@@ -6,13 +6,16 @@
 // movement state. Everything is of fixed size: a level copies its characters
 // from the prototypes (hero_prototypes.h) and never allocates while it runs.
 //
-// The queue holds up to 100 commands, the first being the one in progress; each
-// update runs the first command by its kind. Walking follows a path of turning
+// The queue (command_queue.h) holds up to kCommandCapacity commands, the first
+// being the one in progress; each update runs the first command by its kind. Code
+// outside the character reads the queue through Queue() and changes it only
+// through the operations below. Walking follows a path of turning
 // points found on the walk grid.
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "game/actors/command_queue.h"
 #include "game/actors/command_target.h"
 #include "game/actors/draw_list.h"
 #include "gfx/ini_sprite.h"
@@ -21,30 +24,15 @@ struct sSprite;
 
 inline constexpr int kExtraAnimSlots = 20;
 inline constexpr int kExtraAnimNameChars = 100;
-inline constexpr int kCommandCapacity = 100;
 inline constexpr int kHeroPathCapacity = 100;
+// Places a walk request needs free in the queue: a walk from one annex to the other
+// takes three commands, and one place stays for the command the walk leads to.
+inline constexpr int kWalkRoom = 4;
 inline constexpr int kHandViews = 5;        // Back, BackSide, Side, FrontSide, Front
 inline constexpr int kHandSets = 3;         // free, "_T2", never loaded
 inline constexpr int kHeroStartSpeed = 200; // pixels per second
 inline constexpr int kHoldEarlyMs = 75;     // a held animation frees the queue this early
 inline constexpr int kPulseStepMs = 25;
-
-// Command kinds (stored codes).
-enum eCommandKind : int32_t {
-    kCmdFree = -1,
-    kCmdGoTo = 0,
-    kCmdGoToFacing = 1,
-    kCmdTakeItem = 2,
-    kCmdHandOver = 3,
-    kCmdHandKey = 4,
-    kCmdUseObject = 5,
-    kCmdRepair = 6,
-    kCmdWaitAfter = 7,
-    kCmdWait = 8,
-    kCmdVisit = 9,
-    kCmdPassage = 10,
-    kCmdLeave = 11,
-};
 
 // Directions (stored codes): how the body is drawn.
 enum eDirection : int32_t {
@@ -78,12 +66,6 @@ enum eStandardAnim : int {
     kStandardAnimCount
 };
 
-struct sPoint16 {
-    int16_t x = 0;
-    int16_t y = 0;
-    friend bool operator==(const sPoint16&, const sPoint16&) = default;
-};
-
 struct sExtraAnim {
     cIniSprite sprite;
     uint8_t forward = 1; // 1 plays the clock up from 0, 0 down from the end
@@ -102,15 +84,6 @@ struct sHandBlock {
     // [set][view]: set 0 free hand, set 1 "_T2", set 2 never loaded.
     std::array<std::array<cIniSprite, kHandViews>, kHandSets> sprites{};
     const sInHandThing* thing = nullptr; // the carried thing, or none
-};
-
-struct sCommand {
-    uint32_t phase = 0; // the command's own state counter
-    uint32_t param = 0; // ms for the waits
-    int32_t kind = kCmdFree;
-    std::array<sPoint16, 4> points{}; // [0] is the walk target; a passage uses all four
-    cCommandTarget* object = nullptr;
-    cHero* other = nullptr;
 };
 
 class cHero : public cDrawList {
@@ -132,7 +105,10 @@ public:
     int FindAnim(std::string_view name) const;
 
     // --- Queue operations (each drops a request that would overflow the queue) --
+    // A walk to (x, y), with the second hotel's passages when it leads into or out
+    // of an annex; nothing when fewer than kWalkRoom places are left.
     void GoTo(int x, int y);
+    // The same, keeping the last step's direction on arrival.
     void GoToFacing(int x, int y);
     void PushPassage(sPoint16 p1, sPoint16 p2, sPoint16 p3, sPoint16 p4);
     void Give(cHero& client);
@@ -140,9 +116,21 @@ public:
     void QueueUse(cCommandTarget& object);
     void QueueVisit(cCommandTarget& object);
     void SendAway(cCommandTarget* object);
+    // A wait before the command in progress; a full queue loses its last command.
     void InsertWait(int ms);
     void InsertStandWait(int ms);
+    // A walk to (x, y) before the command in progress, which resumes after it;
+    // false (nothing queued) when the queue is full.
+    bool WalkFirst(int x, int y);
+    // Ends the command in progress.
     void PopCommand();
+    // Sets the phase of the command in progress back to 0 (after PopCommand, the
+    // next command starts afresh); nothing on an empty queue.
+    void RestartCurrent();
+    // Turns the command before the last into a free one, which ends at once when
+    // its turn comes: the walk queued for a pick-up the character makes where it
+    // already stands. Nothing with fewer than two commands.
+    void SkipCommandBeforeLast();
     void CancelPlans(cCommandTarget* object);
     void StopWalk();
 
@@ -151,8 +139,12 @@ public:
 
     // Adds a command record to the end of the queue; false when it is full.
     bool Append(const sCommand& command);
-    const sCommand& Current() const { return commands[0]; }
-    sCommand& Current() { return commands[0]; }
+    // The queue, to read.
+    const cCommandQueue& Queue() const { return queue_; }
+    // The command in progress: the object running it keeps its state in phase. A
+    // free command when the queue is empty.
+    const sCommand& Current() const { return queue_.Front(); }
+    sCommand& Current() { return queue_.Front(); }
 
     // --- Fields ----------------------------------------------------------------
     // Extra animations and their clock.
@@ -192,9 +184,6 @@ public:
     int32_t patienceElapsed = 0;
     int32_t patienceTotal = 0;
     int32_t patienceExtra = 0;
-    // Command queue.
-    uint16_t commandCount = 0;
-    std::array<sCommand, kCommandCapacity> commands{};
     // Presence.
     float alpha = 0.0f;  // 0..255
     uint8_t present = 0; // 1 fades in, 0 fades out
@@ -224,6 +213,8 @@ public:
     void ClearQueue();
 
 private:
+    cCommandQueue queue_;
+
     void RunCommand(int ms);
     // One step of the walk of the current GoTo or GoToFacing.
     void WalkStep(int ms);

@@ -101,9 +101,8 @@ bool keyCanBeHanded(const cCommandTarget& wished) {
     if (cursor && cursor->kind == kCursorKey) return true;
     if (!named(wished, "reception") && !named(wished, "reception_u")) return false;
     const cHero* heroine = ActorContext().heroine;
-    if (!heroine || heroine->commandCount == 0) return false;
-    const sCommand& last = heroine->commands[heroine->commandCount - 1];
-    return last.kind == kCmdUseObject && last.object == &wished && last.phase == 0;
+    const sCommand* last = heroine ? heroine->Queue().Last() : nullptr;
+    return last && last->kind == kCmdUseObject && last->object == &wished && last->phase == 0;
 }
 
 class cBodyPainter {
@@ -202,7 +201,7 @@ uint32_t cloudOutline(const cHero& c) {
 } // namespace
 
 void cHero::Draw() {
-    if (!present && !inRoom && commandCount == 0) return;
+    if (!present && !inRoom && queue_.Empty()) return;
     if (!moving) walkClock = 0;
     const bool seated = direction == kDirSeated || direction == kDirSeatedTable;
     if (!inRoom && !seated) drawShadow(*this);
@@ -215,7 +214,7 @@ void cHero::Draw() {
         if (direction >= kDirUp && direction <= kDirUpLeft)
             DrawStarSparksNear(static_cast<int>(x), static_cast<int>(y));
         cBodyPainter(*this, viewFor(direction)).Paint();
-        const bool visiting = commandCount > 0 && commands[0].kind == kCmdVisit;
+        const bool visiting = !queue_.Empty() && queue_.Front().kind == kCmdVisit;
         // The outline is opaque: a guest waiting inside its room (faded out) or fading
         // in its doorway shows none, or it would hang there on its own.
         const bool whole = !inRoom && alpha >= 255.0f;

@@ -26,7 +26,7 @@ constexpr sIdleStep kIdleSteps[] = {
 } // namespace
 
 void RunIdleChooser(cHero& h, sPoint16 home) {
-    if (h.commandCount > 0) {
+    if (!h.Queue().Empty()) {
         h.CurrentAnim = nullptr;
         h.idleState = -1;
         return;

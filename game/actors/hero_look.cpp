@@ -57,7 +57,7 @@ void LoadLook(const char* name, cHero& c) {
     c.plannedLeft.thing = nullptr;
     c.plannedRight.thing = nullptr;
     c.commandClock = 0;
-    c.commandCount = 0;
+    c.ClearQueue();
 
     const std::string sprites = characterFile(c.name.data(), "sprites.ini");
     const char* s = sprites.c_str();
@@ -119,7 +119,7 @@ void CopyLook(const cHero& p, cHero& c) {
     for (int i = 0; i < kExtraAnimSlots && !p.anims[i].isFree(); ++i)
         c.anims[i] = p.anims[i];
     c.commandClock = 0;
-    c.commandCount = 0;
+    c.ClearQueue();
     c.plannedLeft.thing = nullptr;
     c.plannedRight.thing = nullptr;
     c.CurrentAnim = nullptr;

@@ -45,16 +45,11 @@ sPoint16 farEnd(const sPassage& p) {
 } // namespace
 
 bool cHero::Append(const sCommand& command) {
-    if (commandCount >= kCommandCapacity) return false;
-    commands[commandCount] = command;
-    ++commandCount;
-    return true;
+    return queue_.Append(command);
 }
 
 void cHero::ClearQueue() {
-    for (int i = 0; i < commandCount; ++i)
-        commands[i] = sCommand{};
-    commandCount = 0;
+    queue_.Clear();
 }
 
 void cHero::QueueWalk(int tx, int ty, bool facing) {
@@ -93,17 +88,17 @@ void cHero::QueueWalk(int tx, int ty, bool facing) {
 }
 
 void cHero::GoTo(int tx, int ty) {
-    if (commandCount > 96) return;
+    if (queue_.Room() < kWalkRoom) return;
     QueueWalk(tx, ty, false);
 }
 
 void cHero::GoToFacing(int tx, int ty) {
-    if (commandCount > 96) return;
+    if (queue_.Room() < kWalkRoom) return;
     QueueWalk(tx, ty, true);
 }
 
 void cHero::PushPassage(sPoint16 p1, sPoint16 p2, sPoint16 p3, sPoint16 p4) {
-    if (commandCount >= 100) return;
+    if (queue_.Full()) return;
     GoToFacing(p1.x, p1.y);
     sCommand c = make(kCmdPassage);
     c.points = {p1, p2, p3, p4};
@@ -111,7 +106,7 @@ void cHero::PushPassage(sPoint16 p1, sPoint16 p2, sPoint16 p3, sPoint16 p4) {
 }
 
 void cHero::Give(cHero& client) {
-    if (commandCount >= 100) return;
+    if (queue_.Full()) return;
     if (!client.place) {
         errPrint("Character %s: nothing handed to %s, who has no place\n", name.data(),
                  client.name.data());
@@ -122,24 +117,24 @@ void cHero::Give(cHero& client) {
 }
 
 void cHero::GiveKey(cHero& client, cCommandTarget& key) {
-    if (commandCount > 99) return;
+    if (queue_.Full()) return;
     if (client.place) GoTo(client.place->accessX, client.place->accessY);
     Append(make(kCmdHandKey, &key, &client));
 }
 
 void cHero::QueueUse(cCommandTarget& object) {
-    if (commandCount >= 100) return;
+    if (queue_.Full()) return;
     GoToFacing(object.accessX, object.accessY);
     Append(make(kCmdUseObject, &object));
 }
 
 void cHero::QueueVisit(cCommandTarget& object) {
-    if (commandCount > 99) return;
+    if (queue_.Full()) return;
     Append(make(kCmdVisit, &object));
 }
 
 void cHero::SendAway(cCommandTarget* object) {
-    if (commandCount > 96) return;
+    if (queue_.Room() < kWalkRoom) return;
     if (object) {
         GoTo(object->additionalAccessX, object->additionalAccessY);
         sCommand checkout = make(kCmdUseObject, object);
@@ -169,14 +164,11 @@ void cHero::ForgetPath() {
 void cHero::InsertWait(int ms) {
     SnapToGrid();
     ForgetPath();
-    // A full queue loses its last command rather than writing past its end.
-    const int kept = std::min<int>(commandCount, kCommandCapacity - 1);
-    for (int i = kept; i > 0; --i)
-        commands[i] = commands[i - 1];
+    // A full queue loses its last command rather than the wait.
+    if (queue_.Full()) queue_.DropLast();
     sCommand wait = make(kCmdWait);
     wait.param = static_cast<uint32_t>(std::max(0, ms));
-    commands[0] = wait;
-    commandCount = static_cast<uint16_t>(kept + 1);
+    queue_.PushFront(wait);
 }
 
 void cHero::InsertStandWait(int ms) {
@@ -184,19 +176,29 @@ void cHero::InsertStandWait(int ms) {
     direction = kDirStand;
 }
 
+bool cHero::WalkFirst(int tx, int ty) {
+    sCommand walk = make(kCmdGoTo);
+    walk.points[0] = point(tx, ty);
+    if (!queue_.PushFront(walk)) return false;
+    moving = 1;
+    return true;
+}
+
 void cHero::PopCommand() {
     commandClock = 0;
-    if (commandCount == 0) return;
-    for (int i = 0; i + 1 < commandCount; ++i)
-        commands[i] = commands[i + 1];
-    --commandCount;
-    commands[commandCount] = sCommand{};
+    queue_.PopFront();
+}
+
+void cHero::RestartCurrent() {
+    if (!queue_.Empty()) queue_.Front().phase = 0;
+}
+
+void cHero::SkipCommandBeforeLast() {
+    if (queue_.Count() >= 2) queue_.At(queue_.Count() - 2).kind = kCmdFree;
 }
 
 void cHero::CancelPlans(cCommandTarget* object) {
-    for (int i = 1; i < commandCount; ++i)
-        commands[i] = sCommand{};
-    commandCount = std::min<uint16_t>(commandCount, 1);
+    queue_.KeepFront();
     if (object && object->pending == -1) {
         for (sHandBlock* hand : {&leftHand, &rightHand})
             if (hand->thing == &object->inHand) {
@@ -207,8 +209,8 @@ void cHero::CancelPlans(cCommandTarget* object) {
     }
     plannedLeft = leftHand;
     plannedRight = rightHand;
-    sCommand& c = commands[0];
-    if (commandCount > 0 &&
+    sCommand& c = queue_.Front();
+    if (!queue_.Empty() &&
         (c.kind == kCmdGoTo || c.kind == kCmdGoToFacing || c.kind == kCmdPassage)) {
         lastTarget = c.points[0];
         if (c.kind == kCmdGoToFacing) c.kind = kCmdGoTo;
@@ -218,7 +220,7 @@ void cHero::CancelPlans(cCommandTarget* object) {
 }
 
 void cHero::StopWalk() {
-    if (commandCount == 2 && commands[1].kind != kCmdGoTo) return;
+    if (queue_.Count() == 2 && queue_[1].kind != kCmdGoTo) return;
     SnapToGrid();
     ForgetPath();
     PopCommand();

@@ -110,7 +110,7 @@ bool cHero::HeadStraightFor(float px, float py, float s) {
 void cHero::WalkStep(int ms) {
     if (fastEnoughToSparkle(*this))
         SpawnStarSparks(static_cast<int>(x), static_cast<int>(y) - kSparkRise);
-    if (pointCount == 0 && !PlanPath(commands[0].points[0])) {
+    if (pointCount == 0 && !PlanPath(queue_.Front().points[0])) {
         PopCommand();
         return;
     }
@@ -121,7 +121,7 @@ void cHero::WalkStep(int ms) {
         y = static_cast<float>(last.y * kCell);
         moving = 0;
         walkClock = 0;
-        if (commands[0].kind == kCmdGoTo && pointCount > 1) direction = kDirStand;
+        if (queue_.Front().kind == kCmdGoTo && pointCount > 1) direction = kDirStand;
         pointCount = 0;
         pathIndex = 0;
         PopCommand();
@@ -131,7 +131,7 @@ void cHero::WalkStep(int ms) {
 }
 
 void cHero::PassageStep(int ms) {
-    sCommand& c = commands[0];
+    sCommand& c = queue_.Front();
     const sPoint16 p1 = c.points[0], p2 = c.points[1], p3 = c.points[2], p4 = c.points[3];
     if (c.phase == 3) {
         PopCommand();
@@ -169,7 +169,7 @@ void cHero::PassageStep(int ms) {
         y = static_cast<float>(last.y * kCell);
         ForgetPath();
         walkClock = 0;
-        const int32_t next = commandCount > 1 ? commands[1].kind : kCmdFree;
+        const int32_t next = queue_.Count() > 1 ? queue_[1].kind : kCmdFree;
         if (next != kCmdGoTo && next != kCmdGoToFacing) direction = kDirStand;
         c.phase = 3;
     }

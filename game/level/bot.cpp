@@ -47,8 +47,7 @@ bool holds(const cHero& h, const cCommandTarget& o) {
 
 bool guestServedSoon(const cLevel& l, const cHero& g) {
     for (const cHero* h : {&l.heroine, &l.maid, &l.doorman})
-        for (int i = 0; i < h->commandCount; ++i) {
-            const sCommand& c = h->commands[i];
+        for (const sCommand& c : h->Queue()) {
             if (c.kind == kCmdHandOver && c.other == &g) return true;
             if (c.kind == kCmdUseObject && g.target && c.object == g.target && h != &l.heroine)
                 return true;
@@ -81,8 +80,8 @@ sAction deskWork(cLevel& l) {
     // click there is a click on the desk.
     if (c && c->kind == kCursorKey)
         return at(static_cast<int>(d->x), static_cast<int>(d->y) - 20, eWho::Heroine);
-    if (HasCommand(l.heroine, kCmdUseObject, &l.reception, 0) ||
-        HasCommand(l.heroine, kCmdHandKey, &l.reception))
+    if (l.heroine.Queue().Has(kCmdUseObject, &l.reception, 0) ||
+        l.heroine.Queue().Has(kCmdHandKey, &l.reception))
         return {};
     if (l.chosenRoom < 0) return {};
     return atObject(l.reception, eWho::Heroine);
@@ -92,16 +91,16 @@ sAction deskWork(cLevel& l) {
 // next tree, the guests' wishes) is still seen.
 sAction staffWork(cLevel& l, const cBot& bot) {
     if (l.breakCandidate && !l.breakCandidate->working &&
-        !HasCommand(l.doorman, kCmdRepair, l.breakCandidate))
+        !l.doorman.Queue().Has(kCmdRepair, l.breakCandidate))
         return atObject(*l.breakCandidate, eWho::Doorman);
     if (l.vacuum.name[0])
         for (int i = 0; i < l.roomCount && i < kRoomPlaces; ++i) {
             cRoom& r = l.rooms[i];
-            if (!r.clean && !r.occupant && !HasCommand(l.maid, kCmdUseObject, &r))
+            if (!r.clean && !r.occupant && !l.maid.Queue().Has(kCmdUseObject, &r))
                 return atObject(r, eWho::Maid);
         }
     for (cTree& t : l.trees)
-        if (t.HasSprite() && t.State() > kTreeFresh && !HasCommand(l.maid, kCmdUseObject, &t)) {
+        if (t.HasSprite() && t.State() > kTreeFresh && !l.maid.Queue().Has(kCmdUseObject, &t)) {
             sAction a = atObject(t, eWho::Maid);
             if (bot.Futile(a.wx, a.wy)) continue;
             a.guarded = true; // a seat, a parasol or a lamp may stand in front
@@ -112,7 +111,7 @@ sAction staffWork(cLevel& l, const cBot& bot) {
 
 sAction cashWork(cLevel& l) {
     if (l.reception.pile.amount <= 0 ||
-        HasCommand(l.heroine, kCmdUseObject, &l.reception, kCollectMoneyPhase))
+        l.heroine.Queue().Has(kCmdUseObject, &l.reception, kCollectMoneyPhase))
         return {};
     return at(l.reception.sprite.x + l.reception.pileOffsetX + 5,
               l.reception.sprite.y + l.reception.pileOffsetY, eWho::Heroine);
@@ -199,8 +198,8 @@ int cBot::Next(cLevel& l, int& x, int& y) {
     sAction a = deskWork(l);
     if (a.valid && Chance(pace_.overlookPercent)) a = {};
     if (!a.valid) a = staffWork(l, *this);
-    if (!a.valid && l.heroine.commandCount < pace_.busyQueue) a = pickWish(l, *this);
-    if (!a.valid && l.heroine.commandCount < 2) a = cashWork(l);
+    if (!a.valid && l.heroine.Queue().Count() < pace_.busyQueue) a = pickWish(l, *this);
+    if (!a.valid && l.heroine.Queue().Count() < 2) a = cashWork(l);
     if (!a.valid) {
         wait = pace_.idleLookSteps;
         return kBotNothing;

@@ -8,8 +8,9 @@
 //
 // The constructor and destructor live in level.cpp, the set-up steps in
 // level_setup.cpp, the guest flow (arrivals, wishes, check-out, breakdowns, staff
-// movement, the end of the day) in level_guests.cpp, the player's orders and task
-// marks in level_orders.cpp, the step, the accounting and the closing in
+// movement, the end of the day) in level_guests.cpp, the player's orders in
+// level_orders.cpp, the check marks over ordered items in task_marks.cpp, the step,
+// the accounting and the closing in
 // level_update.cpp (the score's arithmetic in score.cpp).
 #include <array>
 #include <cstdint>
@@ -261,6 +262,8 @@ private:
     int softRefusal = -1;
     int16_t clickX = 0, clickY = 0;
     void HoverAt(int wx, int wy);
+
+    // Task marks (task_marks.cpp).
     void CollectTaskMarks();
     void MarkHeroineTasks();
     void MarkStaffTasks();
@@ -285,8 +288,3 @@ private:
 // What a room's door plate says: free, dirty or taken.
 enum eDoorSign { kDoorFree, kDoorDirty, kDoorTaken };
 int DoorSignState(const cRoom& room);
-
-// The pieces of a character's queue the orders look at.
-bool HasCommand(const cHero& h, int kind, const cCommandTarget* object, uint32_t phase = ~0u);
-int CountCommands(const cHero& h, int kind, const cCommandTarget* object);
-const sCommand* LastCommand(const cHero& h);

@@ -37,7 +37,7 @@ bool kindExcluded(int episode, int kind) {
 }
 
 bool queueEmpty(const cHero& h) {
-    return h.commandCount == 0;
+    return h.Queue().Empty();
 }
 
 bool atLastTarget(const cHero& h, sPoint16 p) {
@@ -77,7 +77,7 @@ void answerCall(cHero& h, sPoint16 post, sPoint16 forward, bool called, bool sta
             h.GoTo(post.x, post.y);
         }
     }
-    h.present = (h.commandCount > 0 || !atLastTarget(h, post)) ? 1 : 0;
+    h.present = (!h.Queue().Empty() || !atLastTarget(h, post)) ? 1 : 0;
 }
 
 } // namespace
@@ -158,8 +158,8 @@ void cLevel::GuestArrives() {
 
 void cLevel::PlanWish(int place) {
     cHero& g = guests[place];
-    if (!g.present && !g.inRoom && g.commandCount == 0) return; // gone for good
-    if (g.commandCount != 0) return;
+    if (!g.present && !g.inRoom && g.Queue().Empty()) return; // gone for good
+    if (!g.Queue().Empty()) return;
     if (!g.luggage && g.commandClock < balance.wishDelay) return;
     sWishRecord& rec = wishes[place];
     if (rec.made == 0 && g.luggage) {
@@ -279,7 +279,7 @@ bool cLevel::HotelTidy() const {
 void cLevel::CheckEndOfDay(int ms) {
     for (int place = 0; place < guestsArrived; ++place) {
         const cHero& g = guests[place];
-        if (g.present || g.inRoom || g.commandCount != 0) return; // the day runs on
+        if (g.present || g.inRoom || !g.Queue().Empty()) return; // the day runs on
     }
     if (!queueEmpty(heroine) || !queueEmpty(maid) || !queueEmpty(doorman)) {
         endIdle = 0;
@@ -328,7 +328,7 @@ void cLevel::GuestSpacing() {
             const cHero& b = *characters[j];
             if (!b.moving) continue;
             if (std::hypot(a.x - b.x, a.y - b.y) > kSpacingDistance) continue;
-            if (a.commandCount > 0 && a.Current().kind == kCmdWaitAfter) continue;
+            if (!a.Queue().Empty() && a.Current().kind == kCmdWaitAfter) continue;
             a.InsertWait(25);
         }
     }

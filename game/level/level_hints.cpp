@@ -101,9 +101,9 @@ bool cLevel::FirstDayHints(bool keyCursor, bool maidSelected) {
     const bool oneGuest = guestsArrived == 1;
     const bool firstAtDesk =
         oneGuest && standsOn(first, reception.additionalAccessX, reception.additionalAccessY);
-    const bool coffeeSecond = heroine.commandCount > 1 &&
-                              heroine.commands[1].kind == kCmdTakeItem &&
-                              heroine.commands[1].object == &coffee;
+    const bool coffeeSecond = heroine.Queue().Count() > 1 &&
+                              heroine.Queue()[1].kind == kCmdTakeItem &&
+                              heroine.Queue()[1].object == &coffee;
     if (!keyCursor &&
         HintAtObject(1, firstAtDesk && first.commandClock == kFirstStepMs && !first.target,
                      reception))

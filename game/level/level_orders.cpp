@@ -1,6 +1,6 @@
 // The player's orders: a click becomes work for the heroine, the maid or the
 // doorman, tested against the hotel's targets in a fixed order; the hover under
-// the mouse; the check marks that count the orders queued for each item.
+// the mouse. The check marks over the ordered items are in task_marks.cpp.
 
 #include <algorithm>
 #include <cstring>
@@ -54,35 +54,10 @@ void queue(cHero& h, int kind, cCommandTarget* object, uint32_t phase = 0, cHero
 
 } // namespace
 
-bool HasCommand(const cHero& h, int kind, const cCommandTarget* object, uint32_t phase) {
-    for (int i = 0; i < h.commandCount; ++i) {
-        const sCommand& c = h.commands[i];
-        if (c.kind == kind && c.object == object && (phase == ~0u || c.phase == phase)) return true;
-    }
-    return false;
-}
-
-int CountCommands(const cHero& h, int kind, const cCommandTarget* object) {
-    int n = 0;
-    for (int i = 0; i < h.commandCount; ++i)
-        n += h.commands[i].kind == kind && h.commands[i].object == object;
-    return n;
-}
-
-const sCommand* LastCommand(const cHero& h) {
-    return h.commandCount > 0 ? &h.commands[h.commandCount - 1] : nullptr;
-}
-
 namespace {
-bool hasHandOverFor(const cHero& h, const cHero& client) {
-    for (int i = 0; i < h.commandCount; ++i)
-        if (h.commands[i].kind == kCmdHandOver && h.commands[i].other == &client) return true;
-    return false;
-}
-
 // The heroine holds a key for the desk guest, or her last order fetches one.
 bool keyOnItsWay(const cHero& heroine, const cCommandTarget& reception) {
-    const sCommand* last = LastCommand(heroine);
+    const sCommand* last = heroine.Queue().Last();
     return CursorIsKey() || (last && last->kind == kCmdUseObject && last->object == &reception &&
                              last->phase == kKeyPhase);
 }
@@ -127,11 +102,7 @@ bool cLevel::InCashBox(int wx, int wy) const {
 
 int cLevel::KeyDown(uint32_t code, int32_t p) {
     if (PauseKeyDown(code)) return 1;
-    bool planning = false;
-    for (int i = 0; i < heroine.commandCount; ++i)
-        planning |=
-            heroine.commands[i].kind == kCmdTakeItem || heroine.commands[i].kind == kCmdHandOver;
-    if (!planning) {
+    if (!heroine.Queue().HasKind(kCmdTakeItem) && !heroine.Queue().HasKind(kCmdHandOver)) {
         heroine.plannedLeft.thing = heroine.leftHand.thing;
         heroine.plannedRight.thing = heroine.rightHand.thing;
     }
@@ -140,9 +111,9 @@ int cLevel::KeyDown(uint32_t code, int32_t p) {
     const bool button = code == kLeft || code == kRight;
     if (button && !TipClick(pointY(p), pointX(p))) return 1;
     const sPoint16 home{reception.accessX, reception.accessY};
-    const bool idle = heroine.commandCount == 1 && heroine.Current().kind == kCmdGoTo &&
+    const bool idle = heroine.Queue().Count() == 1 && heroine.Current().kind == kCmdGoTo &&
                       heroine.Current().points[0] == home;
-    if (code == kRight && heroine.commandCount > 0 && heroine.Current().kind != kCmdGoToFacing &&
+    if (code == kRight && !heroine.Queue().Empty() && heroine.Current().kind != kCmdGoToFacing &&
         heroine.Current().kind != kCmdPassage)
         heroine.CancelPlans(nullptr);
     if (iface->maidHovered || iface->porterHovered) {
@@ -152,7 +123,7 @@ int cLevel::KeyDown(uint32_t code, int32_t p) {
         clickY = static_cast<int16_t>(pointY(p));
         if (ClickInHotel(pointX(p) + static_cast<int>(LevelScrollX()), pointY(p))) return 1;
     }
-    if (idle && heroine.commandCount > 1) heroine.StopWalk();
+    if (idle && heroine.Queue().Count() > 1) heroine.StopWalk();
     StaffSelection().maid = iface->maidSelected;
     StaffSelection().doorman = iface->porterSelected;
     if (time == 0) return 1;
@@ -192,9 +163,7 @@ bool cLevel::ClickTargets(int wx, int wy) {
 bool cLevel::ClickDeskGuest(int wx, int wy) {
     cHero* d = reception.deskGuest;
     if (!d) return false;
-    const int first = std::min<int>(heroine.commandCount, heroine.commandCount > 1 ? 2 : 1);
-    for (int i = 0; i < first; ++i)
-        if (heroine.commands[i].kind == kCmdHandKey) return false;
+    if (heroine.Queue().KindAmongFirst(kCmdHandKey, 2)) return false;
     if (!d->HitTest(packPoint(wx, wy)) || d->moving) return false;
     const bool keyReady = keyOnItsWay(heroine, reception);
     // The guest stands in front of the desk, its head and shoulders over the desk's
@@ -220,7 +189,7 @@ int cLevel::ClickRoomsToClean(int wx, int wy) {
     for (int i = 0; i < roomCount && i < kRoomPlaces; ++i) {
         cRoom& room = rooms[i];
         if (room.clean || room.occupant || !hits(room, wx, wy)) continue;
-        if (iface->maidSelected && !HasCommand(maid, kCmdUseObject, &room)) {
+        if (iface->maidSelected && !maid.Queue().Has(kCmdUseObject, &room)) {
             Accept(wx);
             maid.GoToFacing(room.accessX, room.accessY);
             queue(maid, kCmdUseObject, &room, kRoomCleanPhase);
@@ -241,7 +210,7 @@ int cLevel::ClickBroken(int wx, int wy) {
         RefuseUnlessTaken(kRefuseBroken);
         return 0;
     }
-    if (HasCommand(doorman, kCmdRepair, b)) {
+    if (doorman.Queue().Has(kCmdRepair, b)) {
         Refuse(kRefuseAlreadyOrdered, wx);
         return 0;
     }
@@ -274,7 +243,7 @@ int cLevel::ClickGuests(int wx, int wy) {
 // The guest's room wish the selected maid serves with her machine (1), else the guest
 // pulses (-1).
 int cLevel::ClickMaidWish(cHero& g, int wx) {
-    if (!iface->maidSelected || !g.target || HasCommand(maid, kCmdUseObject, g.target)) {
+    if (!iface->maidSelected || !g.target || maid.Queue().Has(kCmdUseObject, g.target)) {
         g.pulse = kPulseMs;
         Refuse(iface->maidSelected ? kRefuseAlreadyOrdered : kRefuseCallMaid, wx);
         return -1;
@@ -293,7 +262,7 @@ int cLevel::ClickDoormanWish(cHero& g, cCommandTarget& w, int wx) {
         Refuse(kRefuseCallDoorman, wx);
         return -1;
     }
-    if (HasCommand(doorman, kCmdUseObject, &w)) return 0;
+    if (doorman.Queue().Has(kCmdUseObject, &w)) return 0;
     Accept(wx);
     doorman.GoToFacing(w.accessX, w.accessY);
     queue(doorman, kCmdUseObject, &w);
@@ -303,7 +272,7 @@ int cLevel::ClickDoormanWish(cHero& g, cCommandTarget& w, int wx) {
 // The selected doorman takes a suitcase to the guest while any is left to take; the click is
 // used either way.
 int cLevel::ClickSuitcaseWish(cHero& g, int wx) {
-    if (hasHandOverFor(doorman, g)) {
+    if (doorman.Queue().HandsOverTo(g)) {
         g.pulse = kPulseMs;
         Refuse(kRefuseAlreadyOrdered, wx);
         return -1;
@@ -314,7 +283,7 @@ int cLevel::ClickSuitcaseWish(cHero& g, int wx) {
         return -1;
     }
     if (suitcase.pending <= 0 ||
-        CountCommands(doorman, kCmdTakeItem, &suitcase) >= suitcase.pending) {
+        doorman.Queue().CountOf(kCmdTakeItem, &suitcase) >= suitcase.pending) {
         Refuse(kRefuseAlreadyOrdered, wx);
         return -1;
     }
@@ -337,7 +306,7 @@ bool cLevel::ClickSuitcase(int wx, int wy) {
     }
     for (int place = 0; place < guestsArrived; ++place) {
         cHero& g = guests[place];
-        if (g.wished == &suitcase && g.place && !hasHandOverFor(doorman, g)) {
+        if (g.wished == &suitcase && g.place && !doorman.Queue().HandsOverTo(g)) {
             ClickSuitcaseWish(g, wx);
             return true;
         }
@@ -368,7 +337,7 @@ bool cLevel::ClickHeroineWish(cHero& g) {
     const bool holds = sameThing(heroine.plannedLeft.thing, w.inHand) ||
                        sameThing(heroine.plannedRight.thing, w.inHand);
     if (!holds) {
-        const sCommand* last = LastCommand(heroine);
+        const sCommand* last = heroine.Queue().Last();
         sHandBlock* hand = freePlannedHand(heroine);
         const bool sameWish =
             last && last->kind == kCmdHandOver && last->other && last->other->wished == &w;
@@ -381,10 +350,10 @@ bool cLevel::ClickHeroineWish(cHero& g) {
         heroine.GoTo(w.accessX, w.accessY);
         queue(heroine, kCmdTakeItem, &w);
         // The walk just queued ends at once: she takes the thing where she stands.
-        if (heroine.commandCount >= 2) heroine.commands[heroine.commandCount - 2].kind = kCmdFree;
+        heroine.SkipCommandBeforeLast();
     }
     if (keyOnItsWay(heroine, reception)) return true;
-    if (hasHandOverFor(heroine, g)) {
+    if (heroine.Queue().HandsOverTo(g)) {
         g.pulse = kPulseMs;
         Refuse(kRefuseAlreadyOrdered, wx);
         return true;
@@ -420,7 +389,7 @@ bool cLevel::ClickLampsAndUmbrellas(int wx, int wy) {
                                                                                    : nullptr;
         if (!hit) continue;
         PulseRule(*hit);
-        if (HasCommand(heroine, kCmdUseObject, &u)) {
+        if (heroine.Queue().Has(kCmdUseObject, &u)) {
             Refuse(kRefuseAlreadyOrdered, wx);
             return true;
         }
@@ -464,7 +433,7 @@ bool cLevel::ClickServices(int wx, int wy) {
             Refuse(o.pending <= 0 ? kRefuseNotWanted : kRefuseNoCoffee, wx);
             return true;
         }
-        if (CountCommands(heroine, kCmdTakeItem, &o) >= o.pending) {
+        if (heroine.Queue().CountOf(kCmdTakeItem, &o) >= o.pending) {
             Refuse(kRefuseAlreadyOrdered, wx);
             return true;
         }
@@ -479,7 +448,7 @@ bool cLevel::ClickServices(int wx, int wy) {
 
 bool cLevel::ClickCash() {
     const int wx = reception.accessX;
-    if (HasCommand(heroine, kCmdUseObject, &reception, kCollectMoneyPhase)) {
+    if (heroine.Queue().Has(kCmdUseObject, &reception, kCollectMoneyPhase)) {
         Refuse(kRefuseAlreadyOrdered, wx);
         return true;
     }
@@ -493,7 +462,7 @@ bool cLevel::ClickReception(int wx, int wy) {
     if (InCashBox(wx, wy)) return ClickCash();
     if (reception.pending < 0 || !hits(reception, wx, wy)) return false;
     PulseRule(reception);
-    if (HasCommand(heroine, kCmdUseObject, &reception, kKeyPhase)) return true;
+    if (heroine.Queue().Has(kCmdUseObject, &reception, kKeyPhase)) return true;
     cHero* d = reception.deskGuest;
     const bool cheering =
         d && d->CurrentAnim && std::strcmp(d->CurrentAnim->name.data(), "joyStand") == 0;
@@ -570,119 +539,4 @@ void cLevel::HoverAt(int wx, int wy) {
                        static_cast<cObject*>(&umbrellas[0]), static_cast<cObject*>(&umbrellas[1])})
         if (hit(*o)) return;
     TrackHover(0, point);
-}
-
-// Each item goes into the frame's mark list once; a full list raises no count
-// that would not be cleared after the frame.
-void cLevel::Mark(cDrawList* item) {
-    if (!item) return;
-    for (int i = 0; i < markCount; ++i) {
-        if (marks[i] == item) {
-            ++item->plannedCount;
-            return;
-        }
-    }
-    if (markCount >= kMarkCapacity) return;
-    marks[markCount++] = item;
-    ++item->plannedCount;
-}
-
-void cLevel::CollectTaskMarks() {
-    MarkHeroineTasks();
-    MarkStaffTasks();
-    for (cLamp& l : lamps)
-        l.plannedCount = std::min<int16_t>(l.plannedCount, 1);
-}
-
-void cLevel::MarkHeroineTasks() {
-    for (int i = 0; i < heroine.commandCount; ++i) {
-        const sCommand& c = heroine.commands[i];
-        switch (c.kind) {
-        case kCmdTakeItem:
-            if (i == 0 || heroine.commands[i - 1].kind != kCmdFree) Mark(c.object);
-            break;
-        case kCmdUseObject:
-            Mark(c.object);
-            break;
-        case kCmdHandOver:
-            if (c.other) Mark(c.other->place);
-            break;
-        case kCmdHandKey:
-            if (c.other && c.other == reception.deskGuest) Mark(c.other);
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-// The maid's and the doorman's queued work past the current command (and past the second
-// one while it is already under way).
-void cLevel::MarkStaffTasks() {
-    const auto skipSecond = [](const cHero& h, bool needsWait) {
-        return h.CurrentAnim &&
-               (!needsWait || (h.commandCount > 0 && h.Current().kind == kCmdWait));
-    };
-    for (int i = 1; i < maid.commandCount; ++i) {
-        if (i == 1 && skipSecond(maid, true)) continue;
-        const sCommand& c = maid.commands[i];
-        if (c.kind == kCmdUseObject && c.object && c.object->plannedCount == 0) Mark(c.object);
-    }
-    for (int i = 1; i < doorman.commandCount; ++i) {
-        if (i == 1 && skipSecond(doorman, false)) continue;
-        const sCommand& c = doorman.commands[i];
-        if (c.kind == kCmdHandOver && c.other) Mark(c.other->place);
-        if (c.kind == kCmdUseObject || c.kind == kCmdRepair) Mark(c.object);
-    }
-}
-
-namespace {
-// A command of the kind for the object queued behind the current one.
-bool queuedBehind(const cHero& h, int kind, const cCommandTarget* object, uint32_t phase) {
-    for (int i = 1; i < h.commandCount; ++i) {
-        const sCommand& c = h.commands[i];
-        if (c.kind == kind && c.object == object && (phase == ~0u || c.phase == phase)) return true;
-    }
-    return false;
-}
-} // namespace
-
-// The first mark can sit apart from the column: over the repair spot of an object the
-// doorman will mend, over the cash the heroine will collect.
-std::optional<sPoint16> cLevel::FirstMarkApart(const cDrawList& item) const {
-    for (const cObject* o :
-         {static_cast<const cObject*>(&knight), static_cast<const cObject*>(&shopWindow),
-          static_cast<const cObject*>(&coffee), &phone})
-        if (&item == o && queuedBehind(doorman, kCmdRepair, o, ~0u)) {
-            const bool shop = o == &shopWindow;
-            return sPoint16{static_cast<int16_t>(o->sprite.x + 30 + (shop ? 8 : 0)),
-                            static_cast<int16_t>(o->sprite.y + 30 + (shop ? 43 : 0))};
-        }
-    if (&item == &reception && queuedBehind(heroine, kCmdUseObject, &reception, kCollectMoneyPhase))
-        return sPoint16{static_cast<int16_t>(item.markerX + 20),
-                        static_cast<int16_t>(item.markerY - 65)};
-    return std::nullopt;
-}
-
-sPoint16 cLevel::TaskMarkPoint(const cDrawList& item, int k) const {
-    if (k == 0)
-        if (const std::optional<sPoint16> apart = FirstMarkApart(item)) return *apart;
-    int dx = 0, dy = 0;
-    if (&item == &knight) {
-        dx = episode == 3 ? 100 : 0;
-        dy = episode == 3 ? -85 : -3;
-    }
-    if (&item == &shopWindow) dy = -10;
-    for (const cRoom& r : rooms)
-        if (&item == &r && !r.clean && !r.occupant) dx = dy = -5;
-    return {static_cast<int16_t>(item.markerX + dx),
-            static_cast<int16_t>(item.markerY + dy + 10 * k)};
-}
-
-void cLevel::DrawTaskMarks(cDrawList* item) {
-    if (item->plannedCount <= 0 || !checkmark.sprite || !item->MarksShown()) return;
-    for (int k = 0; k < item->plannedCount; ++k) {
-        const sPoint16 p = TaskMarkPoint(*item, k);
-        DrawIniSpriteFlipped(checkmark, 255, 0, p.x, p.y, checkmark.flip);
-    }
 }

@@ -44,8 +44,5 @@ struct sCloudCorner {
 // that would reach past the screen's edge is moved inside; the corner it got is returned.
 sCloudCorner DrawGuestCloud(cHero& guest, int x, int y, uint32_t c);
 
-// True when the staff member has a HandOver for the guest in its queue.
-bool HasQueuedHandOver(const cHero& staff, const cHero& guest);
-
 // Seats that lengthen a guest's patience: the armchairs and the dining table.
 bool IsSeat(const cCommandTarget* place);

@@ -34,13 +34,6 @@ bool IsSeat(const cCommandTarget* place) {
     return false;
 }
 
-bool HasQueuedHandOver(const cHero& staff, const cHero& guest) {
-    for (int i = 0; i < staff.commandCount && i < kCommandCapacity; ++i)
-        if (staff.commands[i].kind == kCmdHandOver && staff.commands[i].other == &guest)
-            return true;
-    return false;
-}
-
 void AngerCheck(cHero& guest) {
     if (PatienceFraction(guest) < kAngerFrom) return;
     const auto* place = dynamic_cast<const cObject*>(guest.place);
@@ -77,7 +70,7 @@ void cObject::VisitGiveUp(cHero& guest) {
     if (!servicedBy) return;
     // A hand-over on its way, or a thing already taken for this request (the
     // count was 0), is called off.
-    if (HasQueuedHandOver(*servicedBy, guest) || before == 0) servicedBy->CancelPlans(this);
+    if (servicedBy->Queue().HandsOverTo(guest) || before == 0) servicedBy->CancelPlans(this);
 }
 
 void cObject::Visit(cHero& guest, int ms) {

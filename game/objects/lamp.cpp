@@ -35,7 +35,7 @@ void cLamp::Use(cHero& maid, int /*ms*/) {
     ++useCount;
     pending = 0;
     maid.PopCommand();
-    if (maid.commandCount > 0) maid.Current().phase = 0;
+    maid.RestartCurrent();
 }
 
 bool cLamp::VisitServed(cHero& guest) {

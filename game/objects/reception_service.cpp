@@ -35,15 +35,7 @@ bool keyCursor() {
 // afterwards with the given phase.
 void walkFirst(cHero& guest, int x, int y, uint32_t resumePhase) {
     guest.Current().phase = resumePhase;
-    if (guest.commandCount >= kCommandCapacity) return;
-    for (int i = guest.commandCount; i > 0; --i)
-        guest.commands[i] = guest.commands[i - 1];
-    sCommand walk;
-    walk.kind = kCmdGoTo;
-    walk.points[0] = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
-    guest.commands[0] = walk;
-    ++guest.commandCount;
-    guest.moving = 1;
+    guest.WalkFirst(x, y);
 }
 
 // The guest leaves the hotel at once: its queue is dropped for the walk out.

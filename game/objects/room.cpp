@@ -150,7 +150,7 @@ void cRoom::GuestStep(cHero& guest, sCommand& command, int ms) {
     case 6:
         guest.PopCommand();
         guest.direction = kDirStand;
-        if (guest.commandCount > 0) guest.Current().phase = 0;
+        guest.RestartCurrent();
         return;
     default:
         return;
@@ -183,7 +183,7 @@ void cRoom::MaidStep(cHero& maid, sCommand& command) {
         if (command.phase == s.phase) service = &s;
     if (!service) {
         maid.PopCommand();
-        if (maid.commandCount > 0) maid.Current().phase = 0;
+        maid.RestartCurrent();
         return;
     }
     const int cleanTime = Progress().cleanTime;

@@ -36,7 +36,7 @@ void cSuitcase::VisitGiveUp(cHero& guest) {
         --pending;
         return;
     }
-    if (HasQueuedHandOver(*servicedBy, guest)) {
+    if (servicedBy->Queue().HandsOverTo(guest)) {
         // The doorman was bringing the bag: he puts it back.
         for (sHandBlock* hand : {&servicedBy->leftHand, &servicedBy->rightHand,
                                  &servicedBy->plannedLeft, &servicedBy->plannedRight})

@@ -63,7 +63,7 @@ void cTable::DrawSitter() {
     const int32_t back = packPoint(backX, backY);
     if (const sExtraAnim* anim = sitter->CurrentAnim) {
         const sCommand& command = sitter->Current();
-        if (asciiEqualNoCase(anim->name.data(), "eat") && sitter->commandCount > 0 &&
+        if (asciiEqualNoCase(anim->name.data(), "eat") && !sitter->Queue().Empty() &&
             command.kind == kCmdWait) {
             sSprite* dish =
                 dishes[DishStage(sitter->commandClock, static_cast<int>(command.param))];

@@ -184,7 +184,7 @@ void cTree::Use(cHero& maid, int /*ms*/) {
     sCommand& command = maid.Current();
     if (command.phase != 0) {
         maid.PopCommand();
-        if (maid.commandCount > 0) maid.Current().phase = 0;
+        maid.RestartCurrent();
         return;
     }
     leaves = {};

@@ -69,15 +69,15 @@ void cUmbrella::Use(cHero& heroine, int /*ms*/) {
     // behind this one) gets the umbrella flipped; a click on an empty seat's
     // umbrella just ends the order.
     cHero* guest = outcomeClient;
-    if (guest && guest->commandCount >= 2) {
+    if (guest && guest->Queue().Count() >= 2) {
         if (pending > 0) open = !open;
         pending = 0;
-        if (cCommandTarget* next = guest->commands[1].object) ++next->pending;
+        if (cCommandTarget* next = guest->Queue()[1].object) ++next->pending;
         guest->wished = nullptr;
         outcomeClient = nullptr;
     }
     heroine.PopCommand();
-    if (heroine.commandCount > 0) heroine.Current().phase = 0;
+    heroine.RestartCurrent();
 }
 
 void cUmbrella::VisitBegins(cHero& guest) {

@@ -44,13 +44,13 @@ TEST_F(HeroAnimTest, HoldMakesTheQueueWaitUntil75MsBeforeTheEnd) {
     hero.GoTo(300, 200);
     hero.commandClock = 90;
     hero.PlayAnim(0, "joyStand", 1, 0);
-    ASSERT_EQ(hero.commandCount, 2);
-    EXPECT_EQ(hero.commands[0].kind, kCmdWait);
-    EXPECT_EQ(hero.commands[0].param, 325u);
+    ASSERT_EQ(hero.Queue().Count(), 2);
+    EXPECT_EQ(hero.Queue()[0].kind, kCmdWait);
+    EXPECT_EQ(hero.Queue()[0].param, 325u);
     EXPECT_EQ(hero.commandClock, 0);
     for (int i = 0; i < 13; ++i)
         hero.Update(25);
-    EXPECT_EQ(hero.commands[0].kind, kCmdGoTo); // walking on while it still plays
+    EXPECT_EQ(hero.Queue()[0].kind, kCmdGoTo); // walking on while it still plays
     EXPECT_NE(hero.CurrentAnim, nullptr);
 }
 
@@ -59,7 +59,7 @@ TEST_F(HeroAnimTest, ANameTheCharacterLacksPlaysNothingAndSaysSo) {
     hero.GoTo(300, 200);
     hero.PlayAnim(0, "angSitTable", 1, 0);
     EXPECT_EQ(hero.CurrentAnim, nullptr);
-    EXPECT_EQ(hero.commandCount, 1); // no hold wait either
+    EXPECT_EQ(hero.Queue().Count(), 1); // no hold wait either
     EXPECT_NE(Log().find("angSitTable"), std::string::npos);
 }
 
@@ -106,7 +106,7 @@ TEST_F(HeroAnimTest, CopyLookTakesTheSlotsAndClearsTheQueue) {
     EXPECT_EQ(copy.FindAnim("read"), 1);
     EXPECT_EQ(copy.anims[1].sprite.sprite, hero.anims[1].sprite.sprite); // shared image
     EXPECT_EQ(copy.footX, 39);
-    EXPECT_EQ(copy.commandCount, 0);
+    EXPECT_EQ(copy.Queue().Count(), 0);
     EXPECT_EQ(copy.CurrentAnim, nullptr);
     EXPECT_EQ(copy.plannedLeft.thing, nullptr);
 }

@@ -79,14 +79,14 @@ protected:
     static int RunQueue(cHero& h, int limit = 4000) {
         for (int step = 1; step <= limit; ++step) {
             h.Update(25);
-            if (h.commandCount == 0) return step;
+            if (h.Queue().Count() == 0) return step;
         }
         return -1;
     }
     static std::vector<int32_t> KindsOf(const cHero& h) {
         std::vector<int32_t> kinds;
-        for (int i = 0; i < h.commandCount; ++i)
-            kinds.push_back(h.commands[i].kind);
+        for (int i = 0; i < h.Queue().Count(); ++i)
+            kinds.push_back(h.Queue()[i].kind);
         return kinds;
     }
     std::string Log() const {

@@ -25,7 +25,7 @@ public:
     static void FillTo(cHero& h, int count) {
         sCommand wait;
         wait.kind = kCmdWait;
-        while (h.commandCount < count)
+        while (h.Queue().Count() < count)
             h.Append(wait);
     }
 };
@@ -74,10 +74,10 @@ TEST_F(HeroQueueTest, EachOperationHasItsOwnLimit) {
             FillTo(hero, count);
             c.request(*this);
             if (count == c.lastAccepted)
-                EXPECT_GT(hero.commandCount, count);
+                EXPECT_GT(hero.Queue().Count(), count);
             else
-                EXPECT_EQ(hero.commandCount, count);
-            EXPECT_LE(hero.commandCount, kCommandCapacity);
+                EXPECT_EQ(hero.Queue().Count(), count);
+            EXPECT_LE(hero.Queue().Count(), kCommandCapacity);
         }
 }
 
@@ -85,12 +85,12 @@ TEST_F(HeroQueueTest, ObjectCommandsWalkToTheAccessPointsFirst) {
     client.place = &seat;
     hero.Give(client);
     EXPECT_EQ(KindsOf(hero), (Kinds{kCmdGoTo, kCmdHandOver}));
-    EXPECT_EQ(hero.commands[0].points[0], (sPoint16{300, 200}));
-    EXPECT_EQ(hero.commands[1].other, &client);
+    EXPECT_EQ(hero.Queue()[0].points[0], (sPoint16{300, 200}));
+    EXPECT_EQ(hero.Queue()[1].other, &client);
 
     hero.QueueUse(desk); // desk access point (-1, -1): still walked to, and fails there
     EXPECT_EQ(KindsOf(hero), (Kinds{kCmdGoTo, kCmdHandOver, kCmdGoToFacing, kCmdUseObject}));
-    EXPECT_EQ(hero.commands[3].object, &desk);
+    EXPECT_EQ(hero.Queue()[3].object, &desk);
 
     cHero guest;
     guest.GiveKey(client, desk); // client with a place: walk there first
@@ -99,13 +99,13 @@ TEST_F(HeroQueueTest, ObjectCommandsWalkToTheAccessPointsFirst) {
     cHero other;
     other.GiveKey(client, desk);
     EXPECT_EQ(KindsOf(other), (Kinds{kCmdHandKey}));
-    EXPECT_EQ(other.commands[0].object, &desk);
+    EXPECT_EQ(other.Queue()[0].object, &desk);
 }
 
 TEST_F(HeroQueueTest, GiveToAClientWithoutAPlaceQueuesNothingAndSaysSo) {
     std::strcpy(client.name.data(), "biker");
     hero.Give(client);
-    EXPECT_EQ(hero.commandCount, 0);
+    EXPECT_EQ(hero.Queue().Count(), 0);
     EXPECT_NE(Log().find("biker"), std::string::npos);
 }
 
@@ -125,16 +125,16 @@ TEST_F(HeroQueueTest, SendAwayChecksOutThenWalksOutByEpisode) {
         cHero guest;
         Place(guest, 100, 100);
         guest.SendAway(&seat);
-        ASSERT_EQ(guest.commandCount, 3 + c.walks.size());
-        EXPECT_EQ(guest.commands[0].kind, kCmdGoTo);
-        EXPECT_EQ(guest.commands[0].points[0], (sPoint16{310, 220}));
-        EXPECT_EQ(guest.commands[1].kind, kCmdUseObject);
-        EXPECT_EQ(guest.commands[1].phase, 10u);
+        ASSERT_EQ(guest.Queue().Count(), 3 + c.walks.size());
+        EXPECT_EQ(guest.Queue()[0].kind, kCmdGoTo);
+        EXPECT_EQ(guest.Queue()[0].points[0], (sPoint16{310, 220}));
+        EXPECT_EQ(guest.Queue()[1].kind, kCmdUseObject);
+        EXPECT_EQ(guest.Queue()[1].phase, 10u);
         for (std::size_t i = 0; i < c.walks.size(); ++i) {
-            EXPECT_EQ(guest.commands[2 + i].kind, kCmdGoToFacing);
-            EXPECT_EQ(guest.commands[2 + i].points[0], c.walks[i]);
+            EXPECT_EQ(guest.Queue()[2 + i].kind, kCmdGoToFacing);
+            EXPECT_EQ(guest.Queue()[2 + i].points[0], c.walks[i]);
         }
-        EXPECT_EQ(guest.commands[guest.commandCount - 1].kind, kCmdLeave);
+        EXPECT_EQ(guest.Queue()[guest.Queue().Count() - 1].kind, kCmdLeave);
     }
 }
 
@@ -146,19 +146,21 @@ TEST_F(HeroQueueTest, InsertWaitSnapsStopsAndNeverWritesPastTheQueue) {
     hero.GoTo(400, 100);
     hero.InsertStandWait(300);
     EXPECT_EQ(KindsOf(hero), (Kinds{kCmdWait, kCmdGoTo}));
-    EXPECT_EQ(hero.commands[0].param, 300u);
+    EXPECT_EQ(hero.Queue()[0].param, 300u);
     EXPECT_EQ(hero.x, 100.0f);
     EXPECT_EQ(hero.y, 100.0f);
     EXPECT_EQ(hero.pointCount, 0);
     EXPECT_EQ(hero.moving, 0);
     EXPECT_EQ(hero.direction, kDirStand);
 
-    FillTo(hero, kCommandCapacity);
-    hero.commands[kCommandCapacity - 1].kind = kCmdLeave;
+    FillTo(hero, kCommandCapacity - 1);
+    sCommand leave;
+    leave.kind = kCmdLeave;
+    hero.Append(leave);
     hero.InsertWait(50);
-    EXPECT_EQ(hero.commandCount, kCommandCapacity);
-    EXPECT_EQ(hero.commands[1].kind, kCmdWait);                    // the old first is second now
-    EXPECT_EQ(hero.commands[kCommandCapacity - 1].kind, kCmdWait); // the last one dropped
+    EXPECT_EQ(hero.Queue().Count(), kCommandCapacity);
+    EXPECT_EQ(hero.Queue()[1].kind, kCmdWait);                    // the old first is second now
+    EXPECT_EQ(hero.Queue()[kCommandCapacity - 1].kind, kCmdWait); // the last one dropped
 }
 
 TEST_F(HeroQueueTest, WaitsEndByTheCommandClock) {
@@ -174,9 +176,9 @@ TEST_F(HeroQueueTest, WaitsEndByTheCommandClock) {
     EXPECT_EQ(KindsOf(hero), (Kinds{kCmdWaitAfter}));
     hero.Update(25);
     hero.Update(25); // 50 is not past 50
-    EXPECT_EQ(hero.commandCount, 1);
+    EXPECT_EQ(hero.Queue().Count(), 1);
     hero.Update(25);
-    EXPECT_EQ(hero.commandCount, 0);
+    EXPECT_EQ(hero.Queue().Count(), 0);
 }
 
 TEST_F(HeroQueueTest, PopCommandShiftsAndFreesTheRecordAfterTheLast) {
@@ -185,12 +187,12 @@ TEST_F(HeroQueueTest, PopCommandShiftsAndFreesTheRecordAfterTheLast) {
     hero.commandClock = 500;
     hero.PopCommand();
     EXPECT_EQ(KindsOf(hero), (Kinds{kCmdVisit}));
-    EXPECT_EQ(hero.commands[1].kind, kCmdFree);
+    EXPECT_EQ(hero.Queue()[1].kind, kCmdFree);
     EXPECT_EQ(hero.commandClock, 0);
     hero.PopCommand();
     hero.PopCommand(); // not below 0
-    EXPECT_EQ(hero.commandCount, 0);
-    EXPECT_EQ(hero.commands[0].kind, kCmdFree);
+    EXPECT_EQ(hero.Queue().Count(), 0);
+    EXPECT_EQ(hero.Queue()[0].kind, kCmdFree);
 }
 
 TEST_F(HeroQueueTest, CancelPlansKeepsTheCurrentCommandAndRestoresThePlans) {
@@ -210,7 +212,7 @@ TEST_F(HeroQueueTest, CancelPlansKeepsTheCurrentCommandAndRestoresThePlans) {
     hero.PopCommand();
     hero.x = 123.7f;
     hero.CancelPlans(nullptr); // an empty queue stays empty
-    EXPECT_EQ(hero.commandCount, 0);
+    EXPECT_EQ(hero.Queue().Count(), 0);
     EXPECT_EQ(hero.lastTarget, (sPoint16{123, 100}));
 }
 
@@ -218,7 +220,7 @@ TEST_F(HeroQueueTest, StopWalkEndsTheWalkUnlessAnObjectCommandFollowsAlone) {
     hero.GoTo(300, 100);
     hero.QueueVisit(seat);
     hero.StopWalk(); // two commands, the second not a GoTo: nothing
-    EXPECT_EQ(hero.commandCount, 2);
+    EXPECT_EQ(hero.Queue().Count(), 2);
 
     hero.PopCommand();
     hero.PopCommand();
@@ -254,7 +256,7 @@ TEST_F(HeroQueueTest, ObjectCommandsDispatchToTheirObjectAndLeaveEndsTheQueue) {
         hero.Append(command);
         hero.Update(25);
         EXPECT_EQ(seat.calls, std::vector<std::string>{c.call});
-        EXPECT_EQ(hero.commandCount, 0);
+        EXPECT_EQ(hero.Queue().Count(), 0);
     }
     // Without their object (or a client that wishes for nothing) they just end.
     sCommand orphan;
@@ -269,7 +271,7 @@ TEST_F(HeroQueueTest, ObjectCommandsDispatchToTheirObjectAndLeaveEndsTheQueue) {
     hero.Update(25);
     hero.Update(25);
     hero.Update(25);
-    EXPECT_EQ(hero.commandCount, 0);
+    EXPECT_EQ(hero.Queue().Count(), 0);
 
     hero.present = 1;
     sCommand leave;
@@ -277,8 +279,49 @@ TEST_F(HeroQueueTest, ObjectCommandsDispatchToTheirObjectAndLeaveEndsTheQueue) {
     hero.Append(leave);
     hero.GoTo(700, 700);
     hero.Update(25);
-    EXPECT_EQ(hero.commandCount, 0);
+    EXPECT_EQ(hero.Queue().Count(), 0);
     EXPECT_EQ(hero.present, 0);
+}
+
+// The queries the orders, the marks and the bot ask of a queue: a wait in progress,
+// then a pick-up at the seat, a hand-over to the client and a second pick-up.
+TEST_F(HeroQueueTest, QueriesSeeTheWholeQueueOrOnlyWhatIsBehindTheFirst) {
+    sCommand c;
+    c.kind = kCmdTakeItem;
+    c.object = &seat;
+    c.phase = 3;
+    hero.Append(c);
+    EXPECT_TRUE(hero.Queue().Has(kCmdTakeItem, &seat));
+    EXPECT_FALSE(hero.Queue().HasBehind(kCmdTakeItem, &seat)); // it is the first
+    hero.InsertWait(100);
+    EXPECT_TRUE(hero.Queue().HasBehind(kCmdTakeItem, &seat, 3));
+    EXPECT_FALSE(hero.Queue().Has(kCmdTakeItem, &seat, 4));
+    EXPECT_FALSE(hero.Queue().Has(kCmdTakeItem, &desk));
+    hero.Give(client); // the client has no place: nothing queued
+    EXPECT_FALSE(hero.Queue().HandsOverTo(client));
+    client.place = &desk;
+    hero.Give(client);
+    hero.Append(c);
+    EXPECT_TRUE(hero.Queue().HandsOverTo(client));
+    EXPECT_EQ(hero.Queue().CountOf(kCmdTakeItem, &seat), 2);
+    EXPECT_EQ(hero.Queue().Last()->kind, kCmdTakeItem);
+    EXPECT_TRUE(hero.Queue().KindAmongFirst(kCmdWait, 1));
+    EXPECT_FALSE(hero.Queue().KindAmongFirst(kCmdHandOver, 2));
+    EXPECT_TRUE(hero.Queue().KindAmongFirst(kCmdHandOver, 1000));
+    hero.ClearQueue();
+    EXPECT_EQ(hero.Queue().Last(), nullptr);
+    EXPECT_FALSE(hero.Queue().HasKind(kCmdTakeItem));
+}
+
+// A pick-up where the heroine stands: the walk queued before it turns free and
+// ends at once, so the marks tell it from a pick-up she walks to.
+TEST_F(HeroQueueTest, SkippingTheCommandBeforeTheLastFreesOnlyIt) {
+    hero.SkipCommandBeforeLast(); // nothing with an empty queue
+    hero.GoTo(300, 100);
+    hero.SkipCommandBeforeLast(); // nor with one command
+    hero.QueueVisit(seat);
+    hero.SkipCommandBeforeLast();
+    EXPECT_EQ(KindsOf(hero), (Kinds{kCmdFree, kCmdVisit}));
 }
 
 } // namespace

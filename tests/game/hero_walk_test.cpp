@@ -99,9 +99,9 @@ TEST_F(HeroWalkTest, NearAPathPointTheStepEndsOnIt) {
     EXPECT_EQ(hero.x, 125.0f);
     hero.Update(25); // 15 left: onto the point, a shorter step
     EXPECT_EQ(hero.x, 140.0f);
-    EXPECT_EQ(hero.commandCount, 1);
+    EXPECT_EQ(hero.Queue().Count(), 1);
     hero.Update(25);
-    EXPECT_EQ(hero.commandCount, 0);
+    EXPECT_EQ(hero.Queue().Count(), 0);
 
     hero.speedFactor = 2; // the factor scales the step and the snap alike
     hero.GoTo(240, 100);
@@ -173,7 +173,7 @@ TEST_F(HeroWalkTest, AWalkFromBetweenCellsNeverTurnsAwayFromItsWay) {
         Place(hero, c.x, c.y);
         hero.GoTo(c.tx, c.ty);
         int turns = 0, lastX = 0, lastY = 0;
-        for (int step = 0; step < 400 && hero.commandCount > 0; ++step) {
+        for (int step = 0; step < 400 && hero.Queue().Count() > 0; ++step) {
             hero.Update(25);
             if (!hero.moving) continue;
             const auto [sx, sy] = side(hero.direction);
@@ -216,7 +216,7 @@ protected:
     };
     Trace Run(float edgeX, float edgeY) {
         Trace t;
-        for (int step = 0; step < 4000 && hero.commandCount > 0; ++step) {
+        for (int step = 0; step < 4000 && hero.Queue().Count() > 0; ++step) {
             hero.Update(25);
             t.minAlpha = std::min(t.minAlpha, hero.alpha);
             if (hero.x == edgeX && hero.y == edgeY) t.jumped = true;
@@ -228,10 +228,10 @@ protected:
 TEST_F(HeroPassageTest, IntoTheLeftAnnexAndBackOut) {
     hero.GoTo(100, 400);
     EXPECT_EQ(KindsOf(hero), (Kinds{kCmdGoToFacing, kCmdPassage}));
-    EXPECT_EQ(hero.commands[0].points[0], (sPoint16{150, 690}));
+    EXPECT_EQ(hero.Queue()[0].points[0], (sPoint16{150, 690}));
     EXPECT_EQ(hero.lastTarget, (sPoint16{100, 400}));
     hero.GoTo(100, 400); // already going there
-    EXPECT_EQ(hero.commandCount, 2);
+    EXPECT_EQ(hero.Queue().Count(), 2);
 
     Trace in = Run(0, 400);
     EXPECT_TRUE(in.jumped);
@@ -255,9 +255,9 @@ TEST_F(HeroPassageTest, IntoTheLeftAnnexAndBackOut) {
 TEST_F(HeroPassageTest, RightAnnexUsesTheEastEndAndOtherEpisodesHaveNoPassages) {
     hero.GoTo(1200, 400);
     ASSERT_EQ(KindsOf(hero), (Kinds{kCmdGoToFacing, kCmdPassage}));
-    EXPECT_EQ(hero.commands[0].points[0], (sPoint16{870, 690}));
+    EXPECT_EQ(hero.Queue()[0].points[0], (sPoint16{870, 690}));
     const std::array<sPoint16, 4> legs{{{870, 690}, {980, 690}, {1020, 400}, {1200, 400}}};
-    EXPECT_EQ(hero.commands[1].points, legs);
+    EXPECT_EQ(hero.Queue()[1].points, legs);
     hero.GoTo(300, 690);
     EXPECT_EQ(KindsOf(hero), (Kinds{kCmdGoToFacing, kCmdPassage, kCmdPassage, kCmdGoTo}));
     EXPECT_EQ(hero.lastTarget, (sPoint16{300, 690}));
@@ -270,11 +270,11 @@ TEST_F(HeroPassageTest, RightAnnexUsesTheEastEndAndOtherEpisodesHaveNoPassages) 
     climber.GoTo(1200, 400);
     ASSERT_EQ(KindsOf(climber), (Kinds{kCmdGoToFacing, kCmdPassage}));
     const std::array<sPoint16, 4> ladder{{{880, 590}, {980, 590}, {1020, 400}, {1200, 400}}};
-    EXPECT_EQ(climber.commands[1].points, ladder);
+    EXPECT_EQ(climber.Queue()[1].points, ladder);
     climber.GoTo(300, 590);
     ASSERT_EQ(KindsOf(climber), (Kinds{kCmdGoToFacing, kCmdPassage, kCmdPassage, kCmdGoTo}));
     const std::array<sPoint16, 4> down{{{1200, 400}, {1020, 400}, {980, 590}, {880, 590}}};
-    EXPECT_EQ(climber.commands[2].points, down);
+    EXPECT_EQ(climber.Queue()[2].points, down);
 
     cHero other;
     other.leftAnnex = {100, 400};

@@ -105,7 +105,7 @@ TEST_F(GuestFlow, AGuestWithLuggageFirstWaitsForTheSuitcase) {
     g.commandClock = 0; // luggage is planned at once, without the wish delay
     g.luggage = 1;
     Steps(1);
-    ASSERT_EQ(g.commandCount, 1);
+    ASSERT_EQ(g.Queue().Count(), 1);
     EXPECT_EQ(g.Current().kind, kCmdVisit);
     EXPECT_EQ(g.Current().object, &level->suitcase);
     EXPECT_EQ(level->wishes[0].made, 0);
@@ -163,8 +163,8 @@ TEST_F(GuestFlow, InTheEveningACoffeeGuestFirstWantsTheLampLit) {
         ReadyForWish(g);
         Steps(1);
         bool lampVisit = false, coffeeVisit = false, lampFirst = false;
-        for (int i = 0; i < g.commandCount; ++i) {
-            const sCommand& cmd = g.commands[i];
+        for (int i = 0; i < g.Queue().Count(); ++i) {
+            const sCommand& cmd = g.Queue()[i];
             if (cmd.kind != kCmdVisit) continue;
             if (cmd.object == &level->lamps[0]) lampFirst = lampVisit = !coffeeVisit;
             if (cmd.object == &level->coffee) coffeeVisit = true;

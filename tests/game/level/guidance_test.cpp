@@ -100,7 +100,7 @@ TEST_F(Guidance, EachRefusedOrderSaysWhyByTheCursor) {
          [](cLevel& l, Guidance& g) {
              ASSERT_TRUE(g.StepUntil([&] {
                  const cHero* d = l.reception.deskGuest;
-                 return d && !d->moving && d->commandCount == 1;
+                 return d && !d->moving && d->Queue().Count() == 1;
              }));
              const cHero& d = *l.reception.deskGuest;
              g.ClickWorldAt(static_cast<int>(d.x), static_cast<int>(d.y) - 20);
@@ -219,8 +219,8 @@ TEST_F(Guidance, TheSuitcasePileSendsTheDoormanForTheLongestWaitingGuest) {
     SelectStaff(false, true);
     ClickImage(level->suitcase);
     EXPECT_EQ(LastEvent(), "order accepted");
-    EXPECT_TRUE(HasCommand(level->doorman, kCmdTakeItem, &level->suitcase));
-    const sCommand* last = LastCommand(level->doorman);
+    EXPECT_TRUE(level->doorman.Queue().Has(kCmdTakeItem, &level->suitcase));
+    const sCommand* last = level->doorman.Queue().Last();
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->kind, kCmdHandOver);
     EXPECT_EQ(last->other, &g);

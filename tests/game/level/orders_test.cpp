@@ -21,7 +21,7 @@ protected:
         ReachDay();
         EXPECT_TRUE(StepUntil([&] {
             const cHero* d = level->reception.deskGuest;
-            return d && !d->moving && d->commandCount == 1;
+            return d && !d->moving && d->Queue().Count() == 1;
         }));
         return *level->reception.deskGuest;
     }
@@ -31,18 +31,18 @@ protected:
         ClickWorld(static_cast<int>(g.x), static_cast<int>(g.y) - 20);
     }
     int Count(int kind, const cCommandTarget* object) const {
-        return CountCommands(level->heroine, kind, object);
+        return level->heroine.Queue().CountOf(kind, object);
     }
 };
 
 TEST_F(Orders, TheKeyGoesToTheDeskGuestWhileTheHeroineStillFetchesIt) {
     cHero& guest = GuestAtDesk();
     ClickCentre(level->reception);
-    ASSERT_TRUE(HasCommand(level->heroine, kCmdUseObject, &level->reception, 0));
+    ASSERT_TRUE(level->heroine.Queue().Has(kCmdUseObject, &level->reception, 0));
     ASSERT_NE(guest.target, nullptr);
     ClickLegs(guest);
     EXPECT_EQ(LastEvent(), "order accepted");
-    const sCommand* last = LastCommand(level->heroine);
+    const sCommand* last = level->heroine.Queue().Last();
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->kind, kCmdHandKey);
     EXPECT_EQ(last->other, &guest);
@@ -62,7 +62,7 @@ TEST_F(Orders, AClickOnTheDeskGuestsHeadOrShouldersOverTheDeskGivesTheKey) {
         ClickCentre(level->reception);                            // the heroine goes for the key
         ClickWorld(wx, wy);
         EXPECT_EQ(LastEvent(), "order accepted");
-        const sCommand* last = LastCommand(level->heroine);
+        const sCommand* last = level->heroine.Queue().Last();
         ASSERT_NE(last, nullptr);
         EXPECT_EQ(last->kind, kCmdHandKey);
         EXPECT_EQ(last->other, &guest);
@@ -80,7 +80,7 @@ TEST_F(Orders, WithoutAFreeCleanRoomTheDeskRefusesAndTheDirtyRoomsPulse) {
     level->chosenRoom = -1;
     ClickCentre(level->reception);
     EXPECT_EQ(LastEvent(), "order denied: no clean room");
-    EXPECT_FALSE(HasCommand(level->heroine, kCmdUseObject, &level->reception, 0));
+    EXPECT_FALSE(level->heroine.Queue().Has(kCmdUseObject, &level->reception, 0));
     for (int i = 0; i < level->roomCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(level->rooms[i].pulse, i % 2 == 0 ? 500 : 0);
@@ -239,8 +239,8 @@ TEST_F(Orders, TheMaidAndTheDoormanTakeOrdersOnlyWhenSelected) {
         ClickCentre(room);
         Select(c.maid, c.doorman);
         ClickCentre(broken);
-        EXPECT_EQ(HasCommand(level->maid, kCmdUseObject, &room, 10), c.maidCleans);
-        EXPECT_EQ(HasCommand(level->doorman, kCmdRepair, &broken), c.doormanRepairs);
+        EXPECT_EQ(level->maid.Queue().Has(kCmdUseObject, &room, 10), c.maidCleans);
+        EXPECT_EQ(level->doorman.Queue().Has(kCmdRepair, &broken), c.doormanRepairs);
         EXPECT_EQ(room.pulse, c.maid ? 0 : 500);
         TearDown();
     }
@@ -262,9 +262,9 @@ TEST_F(Orders, ARightClickCancelsTheHeroinesPlansButNotAWalkToAFacingPoint) {
             h.GoTo(h.x + 100, h.y);
         h.GoTo(h.x - 100, h.y);
         h.GoTo(h.x, h.y);
-        ASSERT_EQ(h.commandCount, 3);
+        ASSERT_EQ(h.Queue().Count(), 3);
         Click(5, 5, kRightButton);
-        EXPECT_EQ(h.commandCount, c.left);
+        EXPECT_EQ(h.Queue().Count(), c.left);
         TearDown();
     }
 }
@@ -294,11 +294,11 @@ TEST_F(Tips, TheFirstGuestsTipHoldsTheDayUntilItsTargetIsClicked) {
     const cTipWindow& tip = TipWindow();
     Click(tip.x1 - 30, tip.y2 + 30);
     EXPECT_TRUE(TipIsOpen());
-    EXPECT_EQ(level->heroine.commandCount, 0);
+    EXPECT_EQ(level->heroine.Queue().Count(), 0);
     // On the target: the tip closes and the click fetches the key.
     ClickCentre(level->reception);
     EXPECT_FALSE(TipIsOpen());
-    EXPECT_TRUE(HasCommand(level->heroine, kCmdUseObject, &level->reception, 0));
+    EXPECT_TRUE(level->heroine.Queue().Has(kCmdUseObject, &level->reception, 0));
     Steps(1);
     EXPECT_EQ(level->dayClock, clock + kStep);
 }

@@ -119,7 +119,7 @@ TEST_F(GuestServiceTest, AGuestServedBelowThirtyPercentCheers) {
         if (c.cheers) {
             EXPECT_STREQ(g.CurrentAnim->name.data(), "joyStand");
         }
-        EXPECT_EQ(g.commands[c.cheers ? 1 : 0].phase, 3u);
+        EXPECT_EQ(g.Queue()[c.cheers ? 1 : 0].phase, 3u);
     }
 }
 
@@ -128,11 +128,11 @@ TEST_F(GuestServiceTest, TheVisitEndsAfterTheCheerAndWhatTheObjectOffers) {
     StartVisit(coffee);
     guest.wished = nullptr;
     int steps = 0;
-    while (guest.commandCount > 0 && steps < 400) {
+    while (guest.Queue().Count() > 0 && steps < 400) {
         guest.Update(25);
         ++steps;
     }
-    EXPECT_EQ(guest.commandCount, 0);
+    EXPECT_EQ(guest.Queue().Count(), 0);
     EXPECT_GT(steps, 20); // the cheer and the drink both took their time
 }
 
@@ -224,7 +224,7 @@ TEST_F(GuestServiceTest, WithoutPatienceTheGuestGivesUpAtOnce) {
     DrawGuestCloud(guest, 10, 10, 0xFFFFFFFFu);
     coffee.Visit(guest, 25);
     EXPECT_EQ(guest.wished, nullptr);
-    EXPECT_EQ(guest.commandCount, 0);
+    EXPECT_EQ(guest.Queue().Count(), 0);
     EXPECT_EQ(coffee.outcomePopularity, 0.1f);
 }
 
@@ -240,7 +240,7 @@ TEST_F(GuestServiceTest, AGuestGivingUpCallsOffTheHandOverOnItsWay) {
     EXPECT_EQ(coffee.outcomeClient, &guest);
     EXPECT_EQ(coffee.outcomePopularity, 0.1f);
     // Her plans are called off: the cup goes back, the request count is whole.
-    EXPECT_EQ(heroine.commandCount, 1);
+    EXPECT_EQ(heroine.Queue().Count(), 1);
     EXPECT_EQ(heroine.leftHand.thing, nullptr);
     EXPECT_EQ(coffee.pending, 0);
 }
@@ -255,7 +255,7 @@ TEST_F(GuestServiceTest, HandOverGivesTheWishedThingWhereverTheGiverStands) {
     EXPECT_EQ(heroine.rightHand.thing, nullptr);
     EXPECT_EQ(guest.wished, nullptr);
     EXPECT_EQ(guest.luggage, 0);
-    EXPECT_EQ(heroine.commandCount, 0);
+    EXPECT_EQ(heroine.Queue().Count(), 0);
 
     // Not carrying the thing: the command only ends.
     cHero other, waiting;
@@ -265,7 +265,7 @@ TEST_F(GuestServiceTest, HandOverGivesTheWishedThingWhereverTheGiverStands) {
     Queue(other, kCmdHandOver, nullptr, &waiting);
     coffee.HandOver(other, waiting);
     EXPECT_EQ(waiting.wished, &coffee);
-    EXPECT_EQ(other.commandCount, 0);
+    EXPECT_EQ(other.Queue().Count(), 0);
 }
 
 TEST_F(GuestServiceTest, HandKeyGivesTheRoomOnlyWithTheKeyCursor) {
@@ -284,7 +284,7 @@ TEST_F(GuestServiceTest, HandKeyGivesTheRoomOnlyWithTheKeyCursor) {
     EXPECT_EQ(room.occupant, &guest);
     EXPECT_EQ(guest.wished, nullptr);
     EXPECT_EQ(GetCursor()->kind, kCursorArrow);
-    EXPECT_EQ(heroine.commandCount, 0);
+    EXPECT_EQ(heroine.Queue().Count(), 0);
 }
 
 TEST_F(GuestServiceTest, RepairPlaysTheDoormansAnimationAndThenEnds) {
@@ -295,7 +295,7 @@ TEST_F(GuestServiceTest, RepairPlaysTheDoormansAnimationAndThenEnds) {
     coffee.repairMirror = 1;
     Queue(doorman, kCmdRepair, &coffee);
     int steps = 0;
-    while (doorman.commandCount > 0 && steps < 400) {
+    while (doorman.Queue().Count() > 0 && steps < 400) {
         doorman.Update(25);
         ++steps;
     }

@@ -131,17 +131,17 @@ TEST_F(HotelScene, AGuestChecksInIsServedCoffeeChecksOutAndPays) {
 
     // The heroine fetches the key and hands it over.
     heroine.QueueUse(reception);
-    ASSERT_TRUE(RunUntil([&] { return heroine.commandCount == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return heroine.Queue().Count() == 0; }));
     EXPECT_EQ(GetCursor()->kind, kCursorKey);
     EXPECT_EQ(room.doorOpen, 1);
     EXPECT_EQ(reception.pending, 0);
     heroine.GiveKey(guest, reception);
-    ASSERT_TRUE(RunUntil([&] { return heroine.commandCount == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return heroine.Queue().Count() == 0; }));
     EXPECT_EQ(room.occupant, &guest);
     EXPECT_EQ(GetCursor()->kind, kCursorArrow);
 
     // It cheers, walks to its room and goes in.
-    ASSERT_TRUE(RunUntil([&] { return guest.inRoom && guest.commandCount == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return guest.inRoom && guest.Queue().Count() == 0; }));
     EXPECT_EQ(Count("key_set"), 1);
     EXPECT_EQ(reception.outcomeMoney, 0);
     EXPECT_EQ(reception.outcomeClient, &guest);
@@ -156,10 +156,10 @@ TEST_F(HotelScene, AGuestChecksInIsServedCoffeeChecksOutAndPays) {
     EXPECT_EQ(coffee.pending, 1);
     EXPECT_EQ(guest.wished, &coffee);
     BringTo(guest, coffee);
-    ASSERT_TRUE(RunUntil([&] { return heroine.commandCount == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return heroine.Queue().Count() == 0; }));
     EXPECT_EQ(heroine.leftHand.thing, nullptr);
     EXPECT_EQ(coffee.pending, 0);
-    ASSERT_TRUE(RunUntil([&] { return guest.commandCount == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return guest.Queue().Count() == 0; }));
     EXPECT_EQ(coffee.outcomeMoney, 12);
     EXPECT_EQ(coffee.outcomeClient, &guest);
     EXPECT_FLOAT_EQ(coffee.outcomePopularity, 0.25f);
@@ -171,7 +171,7 @@ TEST_F(HotelScene, AGuestChecksInIsServedCoffeeChecksOutAndPays) {
     room.clean = 0;
     guest.QueueUse(room);
     guest.SendAway(&reception);
-    ASSERT_TRUE(RunUntil([&] { return guest.commandCount == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return guest.Queue().Count() == 0; }));
     EXPECT_EQ(Count("checkout"), 1);
     EXPECT_EQ(reception.pile.amount, 20);
     EXPECT_EQ(guest.inRoom, 0);
@@ -184,7 +184,7 @@ TEST_F(HotelScene, AGuestChecksInIsServedCoffeeChecksOutAndPays) {
     collect.object = &reception;
     collect.phase = kCollectMoneyPhase;
     heroine.Append(collect);
-    ASSERT_TRUE(RunUntil([&] { return heroine.commandCount == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return heroine.Queue().Count() == 0; }));
     EXPECT_EQ(reception.outcomeMoney, 20);
     EXPECT_EQ(reception.pile.amount, 0);
     EXPECT_EQ(reception.pending, 0);
@@ -204,7 +204,7 @@ TEST_F(HotelScene, TheDoormanRepairsABrokenCoffeeMachine) {
     ASSERT_TRUE(RunUntil([&] { return coffee.working != 0; }));
     EXPECT_EQ(doorman.x, coffee.repairX);
     EXPECT_EQ(doorman.y, coffee.repairY);
-    ASSERT_TRUE(RunUntil([&] { return doorman.commandCount == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return doorman.Queue().Count() == 0; }));
     EXPECT_EQ(Count("action_repair"), 1);
 
     // Working again: the heroine can take a cup.
@@ -214,7 +214,7 @@ TEST_F(HotelScene, TheDoormanRepairsABrokenCoffeeMachine) {
     take.kind = kCmdTakeItem;
     take.object = &coffee;
     heroine.Append(take);
-    ASSERT_TRUE(RunUntil([&] { return heroine.commandCount == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return heroine.Queue().Count() == 0; }));
     EXPECT_EQ(heroine.leftHand.thing, &coffee.inHand);
 }
 

@@ -88,7 +88,7 @@ TEST_F(KindsTest, TheMaidSwitchesALampOnForGood) {
     lamp.Use(maid, 25);
     EXPECT_TRUE(lamp.IsOn());
     EXPECT_EQ(lamp.pending, 0);
-    EXPECT_EQ(maid.commandCount, 0);
+    EXPECT_EQ(maid.Queue().Count(), 0);
     Clear();
     lamp.Draw();
     EXPECT_EQ(Pixel(110, 110), kWhite565);
@@ -124,7 +124,7 @@ TEST_F(KindsTest, TheUmbrellaFlipsOnlyForAWaitingSeatedGuest) {
     umbrella.Use(heroine, 25);
     EXPECT_EQ(umbrella.open, 0);
     EXPECT_EQ(umbrella.pending, 1);
-    EXPECT_EQ(heroine.commandCount, 0);
+    EXPECT_EQ(heroine.Queue().Count(), 0);
 
     guest.patienceExtra = 10000;
     Queue(guest, kCmdVisit, &umbrella);
@@ -210,7 +210,7 @@ TEST_F(KindsTest, TheShopWindowSellsAGiftAndNothingWithoutAClient) {
     ASSERT_EQ(shop.Load(1, "shopwindow", true, &doorman), 0);
     Queue(doorman, kCmdUseObject, &shop);
     shop.Use(doorman, 25);
-    EXPECT_EQ(doorman.commandCount, 0);
+    EXPECT_EQ(doorman.Queue().Count(), 0);
     EXPECT_EQ(Count("action_gift"), 0);
 
     GiveAnim(doorman, "shop", 1000);
@@ -262,7 +262,7 @@ TEST_F(KindsTest, AGuestGivingUpOnItsSuitcaseLosesItAndTheDoormanPutsItBack) {
     EXPECT_EQ(guest.luggage, 0);
     EXPECT_EQ(doorman.leftHand.thing, nullptr);
     EXPECT_EQ(doorman.plannedLeft.thing, nullptr);
-    EXPECT_EQ(doorman.commandCount, 1);
+    EXPECT_EQ(doorman.Queue().Count(), 1);
 }
 
 } // namespace

@@ -207,7 +207,7 @@ TEST_F(ObjectBaseTest, ABreakRunsUpToTheIntervalAndThenTheThingCannotBeTaken) {
     desk.Take(heroine);
     EXPECT_EQ(heroine.leftHand.thing, nullptr);
     EXPECT_EQ(desk.pending, 1);
-    EXPECT_EQ(heroine.commandCount, 0);
+    EXPECT_EQ(heroine.Queue().Count(), 0);
     // A repair lets it work again; the progress stays until the level restarts it.
     desk.working = 1;
     EXPECT_FALSE(desk.FullyBroken());
@@ -251,7 +251,7 @@ TEST_F(ObjectBaseTest, TakeUsesOneRequestAndSoundsOnlyAtTheAccessPoint) {
         EXPECT_EQ(desk.pending, c.pendingAfter);
         EXPECT_EQ(taker.leftHand.thing == &desk.inHand, c.taken);
         EXPECT_EQ(Count("coffee_pour"), c.sounds);
-        EXPECT_EQ(taker.commandCount, 0);
+        EXPECT_EQ(taker.Queue().Count(), 0);
     }
 }
 
@@ -274,7 +274,7 @@ TEST_F(ObjectBaseTest, UseTakesTheThingOnlyAtTheAccessPoint) {
     Queue(heroine, kCmdUseObject, &desk);
     desk.Use(heroine, 25);
     EXPECT_EQ(heroine.leftHand.thing, &desk.inHand);
-    EXPECT_EQ(heroine.commandCount, 0);
+    EXPECT_EQ(heroine.Queue().Count(), 0);
 }
 
 TEST_F(ObjectBaseTest, RepairCloudRingTurnsFromGreenToRed) {

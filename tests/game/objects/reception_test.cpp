@@ -97,7 +97,7 @@ TEST_F(ReceptionTest, TheKeyIsPickedUpOnceForADeskGuestWithAFreeRoom) {
     EXPECT_EQ(room.doorOpen, 1);
     EXPECT_EQ(reception.pending, 1);
     EXPECT_EQ(Count("pickup_key"), 1);
-    EXPECT_EQ(heroine.commandCount, 0);
+    EXPECT_EQ(heroine.Queue().Count(), 0);
 
     // With the key already in hand a second pick-up does nothing.
     Queue(heroine, kCmdUseObject, &reception);
@@ -122,7 +122,7 @@ TEST_F(ReceptionTest, NoKeyForAGuestWithoutARoomOrWhoseRoomIsTaken) {
         reception.Use(heroine, 25);
         EXPECT_EQ(GetCursor()->kind, kCursorArrow);
         EXPECT_EQ(reception.pending, 1);
-        EXPECT_EQ(heroine.commandCount, 0);
+        EXPECT_EQ(heroine.Queue().Count(), 0);
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(ReceptionTest, AGuestGivingUpInTheQueueWithdrawsItsKeyRequestAndLeaves) {
     EXPECT_EQ(reception.arrivingGuest, nullptr);
     EXPECT_FLOAT_EQ(reception.outcomePopularity, -0.1f);
     EXPECT_EQ(guest.wished, nullptr);
-    EXPECT_EQ(guest.commands[guest.commandCount - 1].kind, kCmdLeave);
+    EXPECT_EQ(guest.Queue()[guest.Queue().Count() - 1].kind, kCmdLeave);
 }
 
 TEST_F(ReceptionTest, TheDeskSquareShowsWhileTheKeyIsCarried) {

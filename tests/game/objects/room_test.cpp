@@ -77,11 +77,11 @@ TEST_F(RoomTest, TheOccupantGoesInAndTheSignHangsOnTheClosedDoor) {
     guest.target = &room;
     Queue(guest, kCmdUseObject, &room);
     int steps = 0;
-    for (; steps < 400 && guest.commandCount > 0; ++steps) {
+    for (; steps < 400 && guest.Queue().Count() > 0; ++steps) {
         guest.Update(25);
         room.Update(25);
     }
-    ASSERT_EQ(guest.commandCount, 0);
+    ASSERT_EQ(guest.Queue().Count(), 0);
     EXPECT_EQ(guest.inRoom, 1);
     EXPECT_EQ(guest.present, 0);
     EXPECT_EQ(guest.place, &room);
@@ -108,9 +108,9 @@ TEST_F(RoomTest, TheMaidServesAnInRoomWishAndTheGuestWaitsMeanwhile) {
     EXPECT_STREQ(maid.CurrentAnim->name.data(), "pillow");
     EXPECT_EQ(Count("action_pillow"), 1);
     EXPECT_EQ(room.doorOpen, 1);
-    for (int i = 0; i < 100 && maid.commandCount > 0; ++i)
+    for (int i = 0; i < 100 && maid.Queue().Count() > 0; ++i)
         maid.Update(25);
-    EXPECT_EQ(maid.commandCount, 0);
+    EXPECT_EQ(maid.Queue().Count(), 0);
     EXPECT_EQ(room.clean, 1);
     EXPECT_EQ(room.doorOpen, 0);
 }
@@ -125,7 +125,7 @@ TEST_F(RoomTest, AVacatedRoomShowsItsCleaningCloudUntilTheMaidCleansIt) {
     Queue(maid, kCmdUseObject, &room, nullptr, kRoomCleanPhase);
     room.Use(maid, 25);
     EXPECT_EQ(maid.Current().phase, 11u); // a plain cleaning
-    for (int i = 0; i < 100 && maid.commandCount > 0; ++i)
+    for (int i = 0; i < 100 && maid.Queue().Count() > 0; ++i)
         maid.Update(25);
     EXPECT_EQ(Count("cleaning"), 1);
     EXPECT_EQ(room.clean, 1);
@@ -133,14 +133,14 @@ TEST_F(RoomTest, AVacatedRoomShowsItsCleaningCloudUntilTheMaidCleansIt) {
     // A clean room, or one still rented, needs no cleaning.
     Queue(maid, kCmdUseObject, &room, nullptr, kRoomCleanPhase);
     room.Use(maid, 25);
-    EXPECT_EQ(maid.commandCount, 0);
+    EXPECT_EQ(maid.Queue().Count(), 0);
 }
 
 TEST_F(RoomTest, AnyOtherPhaseEndsTheCommand) {
     Queue(maid, kCmdUseObject, &room, nullptr, 42);
     Queue(maid, kCmdUseObject, &room, nullptr, 7);
     room.Use(maid, 25);
-    EXPECT_EQ(maid.commandCount, 1);
+    EXPECT_EQ(maid.Queue().Count(), 1);
     EXPECT_EQ(maid.Current().phase, 0u);
 }
 

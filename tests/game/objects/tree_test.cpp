@@ -78,9 +78,9 @@ TEST_F(TreeTest, WateringMakesTheTreeFreshAgain) {
     ASSERT_NE(maid.CurrentAnim, nullptr);
     EXPECT_STREQ(maid.CurrentAnim->name.data(), "Flowers");
     EXPECT_EQ(Count("action_flowers2"), 1);
-    for (int i = 0; i < 100 && maid.commandCount > 0; ++i)
+    for (int i = 0; i < 100 && maid.Queue().Count() > 0; ++i)
         maid.Update(25);
-    EXPECT_EQ(maid.commandCount, 0);
+    EXPECT_EQ(maid.Queue().Count(), 0);
 }
 
 TEST_F(TreeTest, ALeafSwaysDownAndLandsOnItsGroundLine) {
