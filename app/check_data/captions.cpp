@@ -1,9 +1,8 @@
 // Captions in a place of fixed width: each, with what the screen adds to it (a number),
 // fits the width its layout gives in the font the layout names (the menu font when it
-// names none); a button also leaves room for the ends of its skin. The school's course
-// titles fit their cards, every item of the options page's switches fits its switch,
-// and the loading screen's hint lines, split the way the screen splits them, fit its
-// column of captions.
+// names none); a button also leaves room for the ends of its skin. Every item of the
+// options page's switches fits its switch, and the loading screen's hint lines, split
+// the way the screen splits them, fit its column of captions.
 #include <algorithm>
 #include <string>
 
@@ -116,33 +115,10 @@ void checkHintLines(CheckReport& report) {
     grRelease(font);
 }
 
-// The school's course titles ("#SCHOOL_<course>_<level>") fill the title line of a
-// course card: all cards are as wide as the first.
-void checkCourseTitles(CheckReport& report) {
-    const char* school = "data/school/main.ini";
-    const int xs = iniGetInt(school, "txt_about_1_1", "xs");
-    if (xs <= 0) return;
-    sFont* font = grLoadFont(iniGetString(school, "txt_about_1_1", "font"));
-    for (const std::string& key : iniKeyList(iniTranslationFile(), "")) {
-        const std::size_t last = key.rfind('_');
-        if (key.rfind("#SCHOOL_", 0) != 0 || last == std::string::npos || last + 2 != key.size() ||
-            key[last + 1] < '0' || key[last + 1] > '9')
-            continue;
-        const std::string text = uiNarrow(iniTranslate(kTranslationFile, key.c_str()));
-        const int w = grTextWidth(font, text.c_str());
-        if (w > xs)
-            report.error(school, key + " \"" + text + "\" is " + std::to_string(w) +
-                                     " pixels wide, a course card has room for " +
-                                     std::to_string(xs));
-    }
-    grRelease(font);
-}
-
 void checkCaptions(CheckReport& report) {
     report.checked();
     for (const Caption& c : kCaptions)
         checkCaption(report, c);
-    checkCourseTitles(report);
     checkSwitchItems(report, kOptions);
     checkHintLines(report);
 }

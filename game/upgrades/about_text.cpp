@@ -51,3 +51,18 @@ std::vector<std::string> WrapLines(const sFont* font, const std::vector<std::str
     }
     return out;
 }
+
+sAboutLines WrapAbout(const sFont* font, std::string_view about, int width, int extraWidth) {
+    sAboutLines split = SplitAbout(about);
+    sAboutLines wrapped;
+    if (split.main.empty()) return wrapped;
+    wrapped.main.push_back(split.main[0]);
+    std::string body;
+    for (std::size_t n = 1; n < split.main.size(); ++n)
+        body += (body.empty() ? "" : " ") + split.main[n];
+    if (!body.empty())
+        for (std::string& line : WrapLines(font, {body}, width))
+            wrapped.main.push_back(std::move(line));
+    wrapped.extra = WrapLines(font, split.extra, extraWidth);
+    return wrapped;
+}

@@ -25,6 +25,11 @@ struct sAboutLines {
 
 sAboutLines SplitAbout(std::string_view about);
 
+// The description laid out in columns: the title as it stands, the body's lines joined
+// into one paragraph and wrapped to `width` (a translation's own breaks need not suit
+// the column), and each additional line wrapped to `extraWidth`.
+sAboutLines WrapAbout(const sFont* font, std::string_view about, int width, int extraWidth);
+
 // The translated text of an INI key (a value starting with "#" is looked up in
 // data/translation.ini) narrowed to 8-bit characters, the low byte of each, at most
 // 1023 of them.

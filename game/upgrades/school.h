@@ -34,6 +34,20 @@ struct sSchoolColumn {
     std::deque<sTrainingOffer> offers;
 };
 
+// The board's text as it is drawn: the lines wrapped to the board's width less its
+// margins, the middle of the first line and the step between lines.
+struct sSchoolBoard {
+    std::vector<std::string> lines;
+    int width = 0, top = 0, step = 0;
+};
+sSchoolBoard SchoolBoardLayout(const sFont* font, const std::vector<std::string>& lines);
+
+// What the board says about a training: "<about> - Level <n>" (the level from the end of
+// its name), what it changes, and what the staff member has learnt already.
+std::vector<std::string> SchoolBoardLines(const std::string& about, const std::string& name,
+                                          std::vector<std::string> effects,
+                                          const std::vector<std::string>& learnt);
+
 class cSchool : public UIBaseMenu {
 public:
     // (originX, originY): the map point the screen grows out of.

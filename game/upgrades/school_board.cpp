@@ -22,11 +22,10 @@ std::string text(const char* key) {
 }
 
 // "Faster cleaning: Level 2" from the training's name ("waterclean_speed_2").
-std::string titled(const sTrainingOffer& offer) {
-    const std::string& name = offer.edit.name;
+std::string titled(const std::string& about, const std::string& name) {
     const std::size_t cut = name.find_last_of('_');
-    if (cut == std::string::npos || cut + 1 >= name.size()) return offer.about;
-    return offer.about + " - " + text("#SCHOOL_LEVEL") + " " + name.substr(cut + 1);
+    if (cut == std::string::npos || cut + 1 >= name.size()) return about;
+    return about + " - " + text("#SCHOOL_LEVEL") + " " + name.substr(cut + 1);
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -55,33 +54,50 @@ const sTrainingOffer* cSchool::Shown(Staff& staff) const {
     return &c.offers[i];
 }
 
+std::vector<std::string> SchoolBoardLines(const std::string& about, const std::string& name,
+                                          std::vector<std::string> effects,
+                                          const std::vector<std::string>& learnt) {
+    std::vector<std::string> lines{titled(about, name)};
+    for (std::string& effect : effects)
+        lines.push_back(std::move(effect));
+    lines.push_back(learnt.empty() ? text("#SCHOOL_NOTHING_LEARNT")
+                                   : text("#SCHOOL_ALREADY_LEARNT") + " " + joined(learnt));
+    return lines;
+}
+
 std::vector<std::string> cSchool::BoardLines() const {
     if (confirmationMs > 0 && !confirmation.empty()) return confirmation;
     Staff staff = Staff::kMaid;
     const sTrainingOffer* offer = Shown(staff);
     if (!offer) return {text("#SCHOOL_BOARD_PROMPT")};
     const cProgress& p = Progress();
-    std::vector<std::string> lines{titled(*offer)};
-    for (std::string& effect : TrainingEffects(p, ReadTrainingAmounts(offer->edit.name.c_str())))
-        lines.push_back(std::move(effect));
-    const std::vector<std::string> learnt = LearntSkills(p, staff);
-    lines.push_back(learnt.empty() ? text("#SCHOOL_NOTHING_LEARNT")
-                                   : text("#SCHOOL_ALREADY_LEARNT") + " " + joined(learnt));
-    return lines;
+    return SchoolBoardLines(offer->about, offer->edit.name,
+                            TrainingEffects(p, ReadTrainingAmounts(offer->edit.name.c_str())),
+                            LearntSkills(p, staff));
+}
+
+sSchoolBoard SchoolBoardLayout(const sFont* font, const std::vector<std::string>& lines) {
+    sSchoolBoard board;
+    const int y = iniGetInt(kSchoolFile, "board", "y");
+    const int w = iniGetInt(kSchoolFile, "board", "xs"), h = iniGetInt(kSchoolFile, "board", "ys");
+    if (w <= 0 || h <= 0) return board;
+    constexpr int kMargin = 16;
+    board.width = w - 2 * kMargin;
+    board.lines = WrapLines(font, lines, board.width);
+    const int count = static_cast<int>(board.lines.size());
+    // The lines stand centred on the board, a quarter of its height apart at most.
+    board.step = count > 4 ? h / count : h / 4;
+    board.top = y + h / 2 - board.step * (count - 1) / 2;
+    return board;
 }
 
 void cSchool::DrawBoard() const {
-    const int bx = iniGetInt(kSchoolFile, "board", "x"), by = iniGetInt(kSchoolFile, "board", "y");
-    const int w = iniGetInt(kSchoolFile, "board", "xs"), h = iniGetInt(kSchoolFile, "board", "ys");
-    if (w <= 0 || h <= 0) return;
-    constexpr int kMargin = 16;
-    const std::vector<std::string> lines = WrapLines(textFont, BoardLines(), w - 2 * kMargin);
-    const int count = static_cast<int>(lines.size());
-    // The lines stand centred on the board, a quarter of its height apart at most.
-    const int step = count > 4 ? h / count : h / 4;
-    int top = by + h / 2 - step * (count - 1) / 2;
-    for (const std::string& line : lines) {
-        grText(textFont, bx + w / 2, top, line.c_str(), 0, 0, 0);
-        top += step;
+    const sSchoolBoard board = SchoolBoardLayout(textFont, BoardLines());
+    const int middle =
+        iniGetInt(kSchoolFile, "board", "x") + iniGetInt(kSchoolFile, "board", "xs") / 2;
+    int top = board.top;
+    for (const std::string& line : board.lines) {
+        grText(textFont, middle, top, line.c_str(), 0, 0, 0);
+        top += board.step;
     }
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/upgrades/about_text.h"
 #include "game/upgrades/conveyor.h"
 #include "game/upgrades/miniature.h"
 #include "game/upgrades/upgrade_offer.h"
@@ -50,6 +51,12 @@ struct sShopNoteBox {
     int top = 0, bottom = 0, aboutBottom = 0;
 };
 inline constexpr int kShopPanelFoot = 492; // the parchment's lowest row
+// A description line may take its control's width less this before the shop narrows it.
+inline constexpr int kShopAboutMargin = 40;
+// The panel's note is wrapped to this width, centred under the description.
+inline constexpr int kShopNoteWidth = 300;
+// The "Bought" banner across the miniature's foot, left and right.
+inline constexpr int kShopBannerLeft = 12, kShopBannerRight = 656;
 
 class cShop : public UIBaseMenu {
 public:
@@ -125,6 +132,17 @@ private:
     int confirmationMs = 0;   // how much longer the banner shows
     int ownedUpgrades = 0;    // of this hotel's upgrades, those bought
 };
+
+// An offer's description as the panel shows it, wrapped to its columns in `font`.
+sAboutLines ShopAboutLines(const sFont* font, std::string_view about);
+// The panel's note for an offer: what its guests do to the day's goal, empty when it
+// brings none.
+std::string ShopOfferNote(const sUpgradeCost& cost);
+// The panel's note with nothing shown: how many of the hotel's upgrades are bought.
+std::string ShopBoughtCountNote(int ownedUpgrades);
+// The note wrapped in the shop's text font and placed under a description that has
+// `extraLines` additional lines.
+sShopNoteBox ShopNoteBox(const sFont* font, const std::string& note, std::size_t extraLines);
 
 // "Bought: <the upgrade's title>!", in the translation table's words.
 std::string BoughtBanner(const sUpgradeOffer& offer);

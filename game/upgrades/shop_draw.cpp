@@ -3,6 +3,7 @@
 // the description, and the bobbing markers around the selected cell.
 #include <string>
 
+#include "files/ini.h"
 #include "game/progress/progress.h"
 #include "game/upgrades/about_text.h"
 #include "game/upgrades/shop.h"
@@ -23,7 +24,7 @@ constexpr float kMiniatureScale = 0.62890625f;
 constexpr int kPriceDx = 55, kPriceDy = 115;
 // The description's column is its control's width less this; the title is centred on
 // the column, 20 pixels left of the control's middle.
-constexpr int kAboutMargin = 40;
+constexpr int kAboutMargin = kShopAboutMargin;
 
 void drawZoomed(const cIniSprite& s, int ox, int oy, int percent) {
     if (!s.sprite) return;
@@ -49,6 +50,11 @@ void drawNumber(sFont* font, const UIWnd* anchor, int value, uint32_t color, int
 }
 
 } // namespace
+
+sAboutLines ShopAboutLines(const sFont* font, std::string_view about) {
+    return WrapAbout(font, about, iniGetInt(kShopMenuFile, "txt_about", "xs") - kAboutMargin,
+                     iniGetInt(kShopMenuFile, "txt_about_add", "xs") - kAboutMargin);
+}
 
 void cShop::DrawFrame() const {
     drawZoomed(decorations[kDecoBack].d, originX, originY, slide);
@@ -137,9 +143,10 @@ void cShop::DrawStats() const {
 void cShop::DrawAbout() const {
     const sUpgradeOffer* shown = Shown();
     if (!shown || !textFont) return;
-    const sAboutLines lines = SplitAbout(shown->about);
+    const sAboutLines lines = ShopAboutLines(textFont, shown->about);
     const int lineHeight = grTextHeight(textFont);
-    // A line wider than the text column is narrowed to fit it, never cut.
+    // A line still wider than the text column (a title, a single long word) is narrowed
+    // to fit it, never cut.
     auto line = [this](const UIWnd* c, int left, int top, const std::string& text, int hAlign) {
         const int width = grTextWidth(textFont, text.c_str());
         const int room = c->xs - kAboutMargin;

@@ -19,9 +19,10 @@ namespace {
 
 // The banner across the miniature's foot, and the panel's foot (kept clear of the
 // description, which ends higher).
-constexpr int kBannerLeft = 12, kBannerRight = 656, kBannerTop = 430, kBannerBottom = 480;
+constexpr int kBannerLeft = kShopBannerLeft, kBannerRight = kShopBannerRight;
+constexpr int kBannerTop = 430, kBannerBottom = 480;
 constexpr uint32_t kBannerColour = 0xC0201810u;
-constexpr int kNoteX = 846, kNoteWidth = 300;
+constexpr int kNoteX = 846, kNoteWidth = kShopNoteWidth;
 // The description's extra lines start here (txt_about_add); the parchment ends at the
 // panel's foot, less its rim.
 constexpr int kAboutExtraTop = 330 - 5, kPanelFoot = kShopPanelFoot - 8;
@@ -54,29 +55,37 @@ int CountBoughtUpgrades(int episode, std::string_view offerList) {
     return bought;
 }
 
-std::string cShop::PanelNote() const {
-    if (const sUpgradeOffer* shown = Shown()) {
-        if (shown->cost.pop / 5 >= 1) return text("#SHOP_NOTE_GOAL");
-        return {};
-    }
+std::string ShopOfferNote(const sUpgradeCost& cost) {
+    return cost.pop / 5 >= 1 ? text("#SHOP_NOTE_GOAL") : std::string();
+}
+
+std::string ShopBoughtCountNote(int ownedUpgrades) {
     if (ownedUpgrades == 0) return {};
     return text("#SHOP_BOUGHT_COUNT") + " " + std::to_string(ownedUpgrades);
 }
 
-sShopNoteBox cShop::NoteBox() const {
+sShopNoteBox ShopNoteBox(const sFont* font, const std::string& note, std::size_t extraLines) {
     sShopNoteBox box;
-    const std::string note = PanelNote();
-    if (note.empty() || !textFont) return box;
-    box.lines = WrapLines(textFont, {note}, kNoteWidth);
-    const int lineHeight = grTextHeight(textFont);
-    const std::size_t extra = Shown() ? SplitAbout(Shown()->about).extra.size() : 0;
-    box.aboutBottom = kAboutExtraTop + static_cast<int>(extra) * lineHeight;
+    if (note.empty() || !font) return box;
+    box.lines = WrapLines(font, {note}, kNoteWidth);
+    const int lineHeight = grTextHeight(font);
+    box.aboutBottom = kAboutExtraTop + static_cast<int>(extraLines) * lineHeight;
     // Half a line under the description, or higher where that would run the note past
     // the parchment's foot.
     const int height = static_cast<int>(box.lines.size()) * lineHeight;
     box.top = std::min(box.aboutBottom + lineHeight / 2, kPanelFoot - height);
     box.bottom = box.top + height;
     return box;
+}
+
+std::string cShop::PanelNote() const {
+    if (const sUpgradeOffer* shown = Shown()) return ShopOfferNote(shown->cost);
+    return ShopBoughtCountNote(ownedUpgrades);
+}
+
+sShopNoteBox cShop::NoteBox() const {
+    const std::size_t extra = Shown() ? ShopAboutLines(textFont, Shown()->about).extra.size() : 0;
+    return ShopNoteBox(textFont, PanelNote(), extra);
 }
 
 void cShop::DrawNotes() const {

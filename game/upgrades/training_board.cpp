@@ -90,6 +90,24 @@ std::vector<std::string> LearntSkills(const cProgress& progress, Staff staff) {
     return names;
 }
 
+std::vector<std::string> SkillNames(Staff staff) {
+    std::vector<std::string> names;
+    for (const sSkill& s : kSkills)
+        if (s.staff == staff) names.push_back(text(s.name));
+    return names;
+}
+
+Staff TrainingStaff(const sTrainingAmounts& amounts) {
+    for (const sSkill& s : kSkills)
+        if (amounts.*s.amount != 0) return s.staff;
+    return Staff::kMaid;
+}
+
+void SetStartSkills(cProgress& progress) {
+    for (const sSkill& s : kSkills)
+        progress.*s.value = episodeStart(s);
+}
+
 std::vector<std::string> ConfirmationLines(const std::string& about, const cProgress& before,
                                            const sTrainingAmounts& amounts) {
     std::vector<std::string> lines{text("#SCHOOL_LEARNT_NOW") + " " + about + "!"};

@@ -17,6 +17,15 @@ std::vector<std::string> TrainingEffects(const cProgress& progress,
 // (every episode starts the staff afresh), in the translation table's words.
 std::vector<std::string> LearntSkills(const cProgress& progress, Staff staff);
 
+// The names of all of the staff member's skills: the longest "learnt" list there is.
+std::vector<std::string> SkillNames(Staff staff);
+
+// The staff member whose values the training changes (the maid's when it changes none).
+Staff TrainingStaff(const sTrainingAmounts& amounts);
+
+// Sets every staff value a training can change to what an episode starts with.
+void SetStartSkills(cProgress& progress);
+
 // What the board says right after a purchase: "Learnt: <about>!" and the effect lines,
 // computed from the values before the purchase.
 std::vector<std::string> ConfirmationLines(const std::string& about, const cProgress& before,

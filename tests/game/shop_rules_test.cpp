@@ -1,6 +1,6 @@
 // The shop's rules apart from its screen: the price order, the offer's requirement
-// filter, the description's lines, the conveyor's window and arrow repeat, and which
-// pieces of the miniature are drawn for a selection.
+// filter, the description's lines and their wrapping, the conveyor's window and arrow repeat, and
+// which pieces of the miniature are drawn for a selection.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "game/upgrades/miniature.h"
 #include "game/upgrades/upgrade_offer.h"
 #include "temp_folder.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace {
 
@@ -85,6 +86,36 @@ TEST(ShopAbout, SplitsIntoTitleLinesAndExtraLinesSkippingEmptyPieces) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.about);
         const sAboutLines lines = SplitAbout(c.about);
+        EXPECT_EQ(lines.main, c.main);
+        EXPECT_EQ(lines.extra, c.extra);
+    }
+}
+
+// The body's own breaks give way to the column: its lines are joined and wrapped anew
+// (a translation broken for another language's word lengths still fills the column and
+// keeps inside it); the title stays whole and the additional lines wrap on their own.
+TEST(ShopAbout, WrapsTheBodyAsOneParagraphAndTheAdditionalLinesToTheirColumns) {
+    const FixedFont fixed(10, 5); // "one two" is 65 pixels wide, "one two three" 120
+    struct Case {
+        const char* about;
+        int width, extraWidth;
+        std::vector<std::string> main, extra;
+    };
+    const Case cases[] = {
+        {"A long title@one@two three&+1 guest a day",
+         75,
+         200,
+         {"A long title", "one two", "three"},
+         {"+1 guest a day"}},
+        {"A long title@one@two three", 200, 200, {"A long title", "one two three"}, {}},
+        {"T@one&+1 guest a day", 200, 60, {"T", "one"}, {"+1", "guest", "a day"}},
+        {"T@unbreakableword", 50, 50, {"T", "unbreakableword"}, {}},
+        {"Title", 50, 50, {"Title"}, {}},
+        {"", 50, 50, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.about);
+        const sAboutLines lines = WrapAbout(&fixed.font, c.about, c.width, c.extraWidth);
         EXPECT_EQ(lines.main, c.main);
         EXPECT_EQ(lines.extra, c.extra);
     }
