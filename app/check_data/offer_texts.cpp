@@ -103,8 +103,11 @@ std::vector<Placed> shopBanners(sFont*) {
     return out;
 }
 
+// A course card's title keeps clear of the card's rounded rim, which its control's
+// width reaches.
 std::vector<Placed> courseTitles(sFont*) {
-    const int room = iniGetInt(kSchoolFile, "txt_about_1_1", "xs");
+    constexpr int kRimMargin = 2 * 8;
+    const int room = iniGetInt(kSchoolFile, "txt_about_1_1", "xs") - kRimMargin;
     std::vector<Placed> out;
     for (const std::string& t : iniSectionList(kSchoolUpgradesFile))
         out.push_back({t, {NarrowIniText(kSchoolUpgradesFile, t.c_str(), "about")}, room, 0});

@@ -529,7 +529,7 @@ std::span<const Translation> germanTexts() {
         {"Thank you for staying at the Bellflower Inn!",
          "Danke für Ihren Besuch im Gasthof Glockenblume!"},
         {"Come back soon!", "Bis bald!"},
-        {"Faster maid", "Tempo-Zimmermädchen"},
+        {"Faster maid", "Flinke Beine"},
         {"Faster cleaning", "Schneller putzen"},
         {"Faster watering", "Schneller gießen"},
         {"You walk faster", "Du gehst schneller"},
