@@ -59,6 +59,14 @@ void replaceInFile(const fs::path& p, const std::string& from, const std::string
     std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
 }
 
+// The breakage that lengthens an English text: `more` goes in after its key and the start
+// of its text, `line`.
+std::function<void(const fs::path&)> longerEnglish(std::string line, std::string more) {
+    return [line, more](const fs::path& d) {
+        replaceInFile(d / "data/translation.ini", line, line + more);
+    };
+}
+
 // A 32-bit TGA with 8 alpha bits, all pixels clear.
 void writeTga32(const fs::path& p, int w, int h) {
     std::string bytes(18, '\0');
@@ -183,29 +191,19 @@ INSTANTIATE_TEST_SUITE_P(
         // column, a note long enough to be pushed up over the description, a board
         // crowded past its height.
         Breakage{"shop_title_too_wide",
-                 [](const fs::path& d) {
-                     replaceInFile(d / "data/translation.ini", "#SHOP_EP1_stone_1=Beach stones@",
-                                   "#SHOP_EP1_stone_1=Beach stones from the northern shore@");
-                 },
+                 longerEnglish("#SHOP_EP1_stone_1=Beach stones", " from the northern shore"),
                  "error: data/SHOP/menu.ini: the shop's description of stone_1: \"Beach "
                  "stones from the northern shore\" is"},
         Breakage{"shop_note_over_the_description",
-                 [](const fs::path& d) {
-                     replaceInFile(d / "data/translation.ini", "#SHOP_NOTE_GOAL=",
-                                   "#SHOP_NOTE_GOAL="
-                                   "More guests also raise the goal of the next days. "
-                                   "More guests also raise the goal of the next days. "
-                                   "More guests also raise the goal of the next days. ");
-                 },
+                 longerEnglish("#SHOP_NOTE_GOAL=More guests also raise the goal of the next days.",
+                               " More guests also raise the goal of the next days."
+                               " More guests also raise the goal of the next days."),
                  "error: data/SHOP/menu.ini: the shop's note of armchair_left runs"},
         Breakage{"school_board_crowded",
-                 [](const fs::path& d) {
-                     replaceInFile(d / "data/translation.ini", "#SCHOOL_ALREADY_LEARNT=",
-                                   "#SCHOOL_ALREADY_LEARNT=What she has learnt in this hotel "
-                                   "so far, all of it, in the order she learnt it, from the "
-                                   "first day on, with the help of the others and in spite of "
-                                   "the guests, who kept calling her away:");
-                 },
+                 longerEnglish("#SCHOOL_ALREADY_LEARNT=Learnt here",
+                               " so far, all of it, in the order she learnt it, from the "
+                               "first day on, with the help of the others and in spite of "
+                               "the guests, who kept calling her away"),
                  "error: data/school/main.ini: the school's board of maid_speed_1 runs"},
         Breakage{"school_layout_deleted",
                  [](const fs::path& d) { fs::remove(d / "data/school/main.ini"); },
