@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "files/ini.h"
-#include "files/profile.h"
 #include "game/kit/cursor.h"
 #include "game/level/level_end.h"
 #include "game/progress/progress.h"
@@ -157,7 +156,7 @@ int cLevelEndMenu::Command(UIWnd* sender) {
         // Without a map to go on to, the day stays unbanked (so a second "ok" cannot
         // bank it twice); the missing screen is logged.
         if (!navKnows(kNavMap)) return navReplaceAll(kNavMap);
-        BankTheDay();
+        BankDay(profit);
         navReplaceAll(kNavMap);
         return 1;
     }
@@ -168,19 +167,4 @@ int cLevelEndMenu::Command(UIWnd* sender) {
         return 1;
     }
     return 0;
-}
-
-void cLevelEndMenu::BankTheDay() {
-    cProgress& p = Progress();
-    const int32_t finished = p.level;
-    p.level += 1;
-    p.score += profit;
-    p.money += profit;
-    p.newObjects[0] = '\0';
-    char key[24];
-    std::snprintf(key, sizeof key, "level_%d", finished);
-    prfBeginBatch(); // the day's score and the progress reach the profile together
-    if (prfSelect(p.player.data())) prfSetInt("score", key, profit);
-    SaveProgress();
-    prfCommitBatch();
 }

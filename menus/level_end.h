@@ -39,6 +39,4 @@ public:
 private:
     void DrawNumbers();
     void DrawHeroineAndMedal();
-    // "ok": the level counts, the profit is banked and everything saved in one go.
-    void BankTheDay();
 };

@@ -54,7 +54,6 @@ cLevel::cLevel() {
     LoadFlyingPops();
     LoadFloatingNumbers();
     StaffSelection() = {};
-    Progress().moneyToday = 0;
     LoadIniSprite(checkmark, "task_checkmark");
     repairSprite = grLoadSprite("data/CHARACTERS/Task/repair.tga");
     SetWalkGridExtent(episode == 4 ? 142 : 103, kGridMaxY);

@@ -9,7 +9,6 @@
 #include "game/level/interface.h"
 #include "game/level/level.h"
 #include "game/level/praise_text.h"
-#include "game/progress/progress.h"
 #include "game/tips/tip_window.h"
 #include "gfx/sprite.h"
 #include "sound/music.h"
@@ -94,7 +93,6 @@ void cLevel::Accounting() {
                  static_cast<double>(out.reception.popularity));
     if (cash != 0) LogEvent(steps, "cash collected %d", static_cast<int>(cash));
     AccountStep(score, iface->moodBar, &iface->barEnd, out);
-    Progress().moneyToday = score.money;
     iface->money = score.money;
 }
 
@@ -123,7 +121,6 @@ void cLevel::Closing(int ms) {
     if (finalText.Ended() && score.conversion == kConversionDone) {
         score.money += reception.pile.amount;
         iface->money = score.money;
-        Progress().moneyToday = score.money;
         if (score.money >= score.goal && finalText.voice) sndStop(finalText.voice);
         SetPhase(kPhaseFinished);
         LogEvent(steps, "day over money %d goal %d expert %d result %d",

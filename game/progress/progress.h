@@ -31,8 +31,7 @@ struct cProgress {
     float soundVolume = 0.0f; // effects 0..1
     float musicVolume = 0.0f;
     int32_t money = 0;
-    int32_t moneyToday = 0; // the running level's earnings (not stored)
-    int32_t score = 0;      // the episode's accumulated result
+    int32_t score = 0; // the episode's accumulated result
     int32_t EpizodeGoal = 0;
     int32_t epizode = 1; // 1..4
     int32_t level = 1;
@@ -93,6 +92,11 @@ std::vector<PrfRequiredKey> ProgressRequiredKeys();
 // Writes the record into the current player's section (and the player's name
 // into the settings section) as one replacement of profile.ini.
 void SaveProgress();
+// Banks a finished day: its profit joins the episode's score and the money, the next
+// day becomes the current one, the objects bought before the day stop being new, and
+// the profit is kept in the player's "score" group as level_N (N the finished day).
+// All of it reaches profile.ini in one rewrite.
+void BankDay(int32_t profit);
 // Starts episode e afresh for the player (e = 1: a new game) and saves it.
 void NewEpisode(const char* name, int episode);
 // The lists a new episode e (1..4) starts with: the owned objects and the upgrades on

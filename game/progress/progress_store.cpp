@@ -253,6 +253,19 @@ void SaveProgress() {
     writeProgress();
 }
 
+void BankDay(int32_t profit) {
+    ProfileBatch batch;
+    const int32_t finished = record.level;
+    record.level += 1;
+    record.score += profit;
+    record.money += profit;
+    record.newObjects[0] = '\0';
+    char key[24];
+    std::snprintf(key, sizeof key, "level_%d", finished);
+    if (prfSelect(record.player.data())) prfSetInt("score", key, profit);
+    writeProgress();
+}
+
 void SetNewEpisodeRecord(int episode) {
     char section[16];
     std::snprintf(section, sizeof section, "%d", episode);
