@@ -26,8 +26,12 @@ set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 # Every program (the page, and the frame benchmark under node) grows its memory.
 add_link_options(-sALLOW_MEMORY_GROWTH=1)
 
-# The blitter's SSE2 path runs on WebAssembly's 128-bit SIMD.
-add_compile_options(-msse2 -msimd128)
+# The blitter's SSE2 path runs on WebAssembly's 128-bit SIMD. Bulk memory makes a
+# memcpy or memset of unknown size one memory.copy/memory.fill instruction: without it
+# Emscripten's C library sends every copy of 512 bytes or more out to JavaScript, and the
+# blitter's opaque runs spent a third of a frame there.
+add_compile_options(-msse2 -msimd128 -mbulk-memory)
+add_link_options(-mbulk-memory)
 
 # SDL installs only its static library here; the modules name it SDL2::SDL2.
 # Emscripten's own folder holds a configuration for its SDL port, which would be found

@@ -30,7 +30,7 @@ import zlib
 NATIVE = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else "build"
 SITE = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else "build-web/site"
 CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
-PAGE_TIMEOUT_S = 600
+PAGE_TIMEOUT_S = 240  # a page runs 5 to 60 s here; a stuck one fails the test, never holds it
 
 
 class Reports:
