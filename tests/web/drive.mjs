@@ -7,7 +7,8 @@
 //
 // Steps: goto:URL  wait:MS  click:X,Y  tap:X,Y (a touch)  key:KEY (a DOM key name, e.g.
 // Escape, a)  type:TEXT  shot:FILE.png  eval:EXPRESSION (prints the value)
-// Coordinates are the window's; a 1024x768 window shows the game at 1:1.
+// size:W,H (the page's viewport; a headless window's is smaller than the window)
+// Coordinates are the viewport's; size:1024,768 shows the game at 1:1.
 import { writeFileSync } from 'node:fs';
 
 const [port, ...steps] = process.argv.slice(2);
@@ -45,6 +46,9 @@ for (const step of steps) {
   const kind = step.slice(0, colon), arg = step.slice(colon + 1);
   if (kind === 'goto') {
     await send('Page.navigate', { url: arg });
+  } else if (kind === 'size') {
+    const [width, height] = arg.split(',').map(Number);
+    await send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });
   } else if (kind === 'wait') {
     await sleep(Number(arg));
   } else if (kind === 'click') {
