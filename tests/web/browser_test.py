@@ -75,6 +75,7 @@ def open_page(port, query, tag, user_data):
     """Loads the page with QUERY in a fresh headless Chromium; returns its report."""
     url = f"http://127.0.0.1:{port}/index.html?{query}&report={tag}"
     cmd = [CHROMIUM, "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
+           "--disable-dev-shm-usage",
            "--no-first-run", "--disable-background-networking", "--disable-component-update",
            "--disable-sync", "--autoplay-policy=no-user-gesture-required",
            "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
