@@ -110,4 +110,32 @@ Canvas windowGlow(int w, int h) {
     return c;
 }
 
+Canvas litPane(int w, int h) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    setVerticalGradient(cr, 0, h, 0xFFEDB0, 0xF0A848);
+    cairo_paint(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(w * 0.35, h * 0.3, 1, w * 0.35, h * 0.3, w * 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 1.0, 0.9, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.95, 0.7, 0.0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    for (int side : {0, 1}) { // curtains drawn back to the sides
+        const double x0 = side ? w : 0, x1 = side ? w - w * 0.22 : w * 0.22;
+        cairo_move_to(cr, x0, 0);
+        cairo_line_to(cr, x1 + (side ? -2 : 2), 0);
+        cairo_curve_to(cr, x1, h * 0.4, x1 - (side ? -4 : 4), h * 0.7, x0, h * 0.8);
+        cairo_close_path(cr);
+        chars::setRgb(cr, hex(0xD0683A), 0.85);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, w / 2.0, 0), cairo_line_to(cr, w / 2.0, h);
+    cairo_move_to(cr, 0, h / 2.0), cairo_line_to(cr, w, h / 2.0);
+    chars::inkLine(cr, 1.6);
+    cairo_rectangle(cr, 0.8, 0.8, w - 1.6, h - 1.6);
+    chars::inkLine(cr, 1.6);
+    return c;
+}
+
 } // namespace content::hotel

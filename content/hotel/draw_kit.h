@@ -48,5 +48,8 @@ Canvas outlineOf(const Canvas& picture, int pad = 4, double width = 3.0);
 
 // Warm window light: a soft glow rectangle (drawn by the engine with a pulsing alpha).
 Canvas windowGlow(int w, int h);
+// A window pane lit from inside, w x h: warm light brighter at the top, the lamp's glow,
+// drawn curtains at the sides and the cross bars in the middle.
+Canvas litPane(int w, int h);
 
 } // namespace content::hotel

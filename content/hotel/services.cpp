@@ -181,7 +181,8 @@ void placeRoom(HotelWriter& h, const RoomSpec& r) {
     const Placed d = h.image(r.name, doors, r.doorX, r.doorY, frames, 360);
     const Canvas closed = crop(doors, 0, (frames - 1) * r.doorH, r.doorW, r.doorH);
     const Placed light =
-        h.image(r.name + "_light", windowGlow(r.lightW, r.lightH), r.lightX, r.lightY);
+        h.image(r.name + "_light", r.pane ? litPane(r.lightW, r.lightH) : windowGlow(r.lightW, r.lightH),
+                r.lightX, r.lightY);
     const Placed sign = h.offsetImage(r.name + "_dnd", dndSign(), r.doorW - 16, r.doorH / 2 - 6);
     h.object(r.name)
         .sprite(d, h.stroke(d, closed))

@@ -46,6 +46,10 @@ struct RoomSpec {
     std::string name;
     int doorX, doorY, doorW, doorH;
     int lightX, lightY, lightW, lightH; // the window that glows while the door is open
+    // The light covers exactly a window's pane with its cross bars (the engine draws it at
+    // one strength over its whole rectangle, so its edges are the frame's); otherwise it
+    // is a soft glow.
+    bool pane = false;
     int accessX, accessY;
     int front; // drawn over the building it belongs to, under the people at its door
     Rgb door, frame;
