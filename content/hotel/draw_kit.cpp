@@ -1,6 +1,8 @@
 #include "content/hotel/draw_kit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "content/core/effects.h"
 
@@ -96,26 +98,48 @@ Canvas outlineOf(const Canvas& picture, int pad, double width) {
     return out;
 }
 
-Canvas windowGlow(int w, int h) {
+Canvas doorLight(int w, int h, int doorLeft, int doorRight, int doorFoot) {
+    // The engine draws this picture at one constant strength and skips only its fully
+    // transparent pixels, so the edge is made soft by thinning the lit pixels out
+    // (a fine noise threshold) rather than by fading them.
     Canvas c(w, h);
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* g =
-        cairo_pattern_create_radial(w / 2.0, h / 2.0, 2, w / 2.0, h / 2.0, std::max(w, h) / 1.6);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.92, 0.55, 0.95);
-    cairo_pattern_add_color_stop_rgba(g, 0.6, 1.0, 0.78, 0.35, 0.75);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.7, 0.3, 0.0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    cairo_surface_flush(c.surface());
+    unsigned char* data = cairo_image_surface_get_data(c.surface());
+    const int stride = cairo_image_surface_get_stride(c.surface());
+    // The pool starts a little below the door's foot, clear of the skirting.
+    const int top = doorFoot + 3;
+    const double depth = h - top, side = 7.0, far = 14.0;
+    for (int y = top; y < h; ++y) {
+        const double t = (y - top + 0.5) / depth; // 0 at the door .. 1 at the far edge
+        // The pool widens from the doorway as the light spreads over the floor.
+        const double left = doorLeft - t * (doorLeft - 2),
+                     right = doorRight + t * (w - 2 - doorRight);
+        for (int x = 0; x < w; ++x) {
+            const double edge = std::min(x + 0.5 - left, right - x - 0.5);
+            const double density =
+                std::clamp(edge / side, 0.0, 1.0) * std::clamp((h - y - 0.5) / far, 0.0, 1.0);
+            const double noise =
+                std::fmod(52.9829189 * std::fmod(0.06711056 * x + 0.00583715 * y, 1.0), 1.0);
+            if (density <= noise) continue;
+            // Pale near the door, a warmer amber towards the rim.
+            const Rgb col = chars::mixRgb(hex(0xFFF0C4), hex(0xF2C070),
+                                          std::clamp(1.0 - density + 0.4 * t, 0.0, 1.0));
+            const auto byte = [](double v) { return uint32_t(std::lround(v * 255)); };
+            uint32_t* px = reinterpret_cast<uint32_t*>(data + y * stride) + x;
+            *px = 0xFF000000u | byte(col.r) << 16 | byte(col.g) << 8 | byte(col.b);
+        }
+    }
+    cairo_surface_mark_dirty(c.surface());
     return c;
 }
 
-Canvas litPane(int w, int h) {
+Canvas litPane(int w, int h, int barY) {
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     setVerticalGradient(cr, 0, h, 0xFFEDB0, 0xF0A848);
     cairo_paint(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(w * 0.35, h * 0.3, 1, w * 0.35, h * 0.3, w * 0.6);
+    cairo_pattern_t* g =
+        cairo_pattern_create_radial(w * 0.35, h * 0.3, 1, w * 0.35, h * 0.3, w * 0.6);
     cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 1.0, 0.9, 0.9);
     cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.95, 0.7, 0.0);
     cairo_set_source(cr, g);
@@ -131,7 +155,7 @@ Canvas litPane(int w, int h) {
         cairo_fill(cr);
     }
     cairo_move_to(cr, w / 2.0, 0), cairo_line_to(cr, w / 2.0, h);
-    cairo_move_to(cr, 0, h / 2.0), cairo_line_to(cr, w, h / 2.0);
+    cairo_move_to(cr, 0, barY), cairo_line_to(cr, w, barY);
     chars::inkLine(cr, 1.6);
     cairo_rectangle(cr, 0.8, 0.8, w - 1.6, h - 1.6);
     chars::inkLine(cr, 1.6);

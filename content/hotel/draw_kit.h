@@ -46,10 +46,11 @@ void leafPath(cairo_t* cr, V2 base, double angle, double length, double width);
 // at (-pad, -pad) from the picture). The engine tints it yellow or green.
 Canvas outlineOf(const Canvas& picture, int pad = 4, double width = 3.0);
 
-// Warm window light: a soft glow rectangle (drawn by the engine with a pulsing alpha).
-Canvas windowGlow(int w, int h);
+// The light falling out of an open door onto the floor, w x h: a warm pool widening from
+// the doorway (doorLeft..doorRight, standing on row doorFoot) with a stippled soft edge.
+Canvas doorLight(int w, int h, int doorLeft, int doorRight, int doorFoot);
 // A window pane lit from inside, w x h: warm light brighter at the top, the lamp's glow,
-// drawn curtains at the sides and the cross bars in the middle.
-Canvas litPane(int w, int h);
+// drawn curtains at the sides and the cross bars (the level one at barY).
+Canvas litPane(int w, int h, int barY);
 
 } // namespace content::hotel

@@ -180,9 +180,11 @@ void placeRoom(HotelWriter& h, const RoomSpec& r) {
     const Canvas doors = doorFrames(r.door, r.frame, r.doorW, r.doorH, frames, r.upgraded);
     const Placed d = h.image(r.name, doors, r.doorX, r.doorY, frames, 360);
     const Canvas closed = crop(doors, 0, (frames - 1) * r.doorH, r.doorW, r.doorH);
-    const Placed light =
-        h.image(r.name + "_light", r.pane ? litPane(r.lightW, r.lightH) : windowGlow(r.lightW, r.lightH),
-                r.lightX, r.lightY);
+    const Canvas lit =
+        r.paneBarY > 0 ? litPane(r.lightW, r.lightH, r.paneBarY)
+                       : doorLight(r.lightW, r.lightH, r.doorX - r.lightX + 4,
+                                   r.doorX + r.doorW - 4 - r.lightX, r.doorY + r.doorH - r.lightY);
+    const Placed light = h.image(r.name + "_light", lit, r.lightX, r.lightY);
     const Placed sign = h.offsetImage(r.name + "_dnd", dndSign(), r.doorW - 16, r.doorH / 2 - 6);
     h.object(r.name)
         .sprite(d, h.stroke(d, closed))
@@ -202,7 +204,7 @@ void placeRoomRow(HotelWriter& h, const RoomRow& row) {
         r.name = "room_" + std::to_string(++number);
         r.doorW = kRoomDoorW, r.doorH = kRoomDoorH;
         r.doorX = d.x, r.doorY = d.bottom - r.doorH;
-        r.lightX = d.x - 22, r.lightY = d.bottom - 14, r.lightW = 100, r.lightH = 40;
+        r.lightX = d.x - 34, r.lightY = d.bottom - 14, r.lightW = 124, r.lightH = 56;
         r.accessX = (d.x + r.doorW / 2) / 10 * 10, r.accessY = d.accessY;
         r.front = d.bottom + 4;
         r.door = row.door, r.frame = row.frame;

@@ -45,11 +45,11 @@ void placeTree(HotelWriter& h, const Palette& p, const std::string& name, int x,
 struct RoomSpec {
     std::string name;
     int doorX, doorY, doorW, doorH;
-    int lightX, lightY, lightW, lightH; // the window that glows while the door is open
-    // The light covers exactly a window's pane with its cross bars (the engine draws it at
-    // one strength over its whole rectangle, so its edges are the frame's); otherwise it
-    // is a soft glow.
-    bool pane = false;
+    int lightX, lightY, lightW, lightH; // the light shown while the door is open
+    // Above 0 the light is exactly a window's pane with its cross bar at this row (the
+    // engine draws it at one strength over its whole rectangle, so its edges are the
+    // frame's); otherwise it is the pool of light on the floor before the door.
+    int paneBarY = 0;
     int accessX, accessY;
     int front; // drawn over the building it belongs to, under the people at its door
     Rgb door, frame;

@@ -47,9 +47,10 @@ void bungalows(HotelWriter& h) {
             const int top = kBungalowFront - kBungalowH;
             r.doorW = kDoorW, r.doorH = kDoorH;
             r.doorX = bx + (kBungalowW - kDoorW) / 2, r.doorY = top + kBungalowH - 30 - kDoorH;
-            // The lit window is the bungalow's window pane to the right of the door.
-            r.lightX = bx + kBungalowW - 50, r.lightY = top + 162, r.lightW = 34, r.lightH = 40;
-            r.pane = true;
+            // The lit window is the bungalow's window pane to the right of the door; the
+            // upgraded hut's flower box hides the pane's lowest rows.
+            r.lightX = bx + kBungalowW - 50, r.lightY = top + 162;
+            r.lightW = 34, r.lightH = up ? 34 : 40, r.paneBarY = 20;
             r.accessX = (bx + kBungalowW / 2) / 10 * 10, r.accessY = 460;
             r.front = kBungalowFront + 3;
             r.door = up ? hex(0x4E9BB0) : hex(0x9C6B3F);
