@@ -45,7 +45,7 @@ void font(Pack& pack, const FontSpec& spec) {
 
 // Button captions and every control's default text: normal, highlighted, pressed.
 void menuFont(Pack& pack) {
-    FontSpec s{"data/menufont.jpg", {}, kRound, 25, 4, SheetFormat::JpegWithMask, {}};
+    FontSpec s{"data/menufont.jpg", {}, kRound, 25, 2, SheetFormat::JpegWithMask, {}};
     s.variants = {outlined(kCream, 0xFFE7B0, kInk, 2.5),
                   outlined(0xFFFFFF, 0xFFF07A, 0x9C3A00, 2.5, 0.55),
                   outlined(0xFFE48A, 0xF2B84A, 0x3A1C06, 2.5, 0.25)};
@@ -54,15 +54,15 @@ void menuFont(Pack& pack) {
     s.variants[1].glowRadius = 2;
     for (GlyphLook& l : s.variants)
         l.shadowDy = 1.5;
-    s.stretch = 1.15;
+    s.stretch = 1.27;
     font(pack, s);
 }
 
 // Captions of buttons that cannot be used (ignore state): pale and quiet.
 void menuFont2(Pack& pack) {
-    FontSpec s{"data/menufont2.jpg", {}, kRound, 25, 4, SheetFormat::JpegWithMask, {}};
+    FontSpec s{"data/menufont2.jpg", {}, kRound, 25, 2, SheetFormat::JpegWithMask, {}};
     s.variants = {outlined(0xEEE9DF, 0xCFC7B8, 0x7D7263, 2.0, 0.2)};
-    s.stretch = 1.15;
+    s.stretch = 1.27;
     font(pack, s);
 }
 
