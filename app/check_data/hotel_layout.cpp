@@ -9,7 +9,7 @@
 #include "files/ini.h"
 #include "files/res.h"
 #include "game/actors/walk_grid.h"
-#include "game/kit/owned_lists.h"
+#include "game/progress/name_list.h"
 #include "gfx/image.h"
 
 namespace {
@@ -32,7 +32,7 @@ std::pair<int, int> imageSize(const std::string& file) {
 }
 
 int snap(int v) {
-    return v / 10 * 10;
+    return v / kWalkCellPixels * kWalkCellPixels;
 }
 
 bool hasKey(const char* file, const std::string& section, const char* key) {
@@ -115,7 +115,9 @@ private:
             o.repairX = snap(key("RepairPosXS") + x), o.repairY = snap(key("RepairPosYS") + y);
         else
             o.repairX = o.accessX, o.repairY = o.accessY;
-        if (o.blocks) BlockArea(o.area.x1 / 10, o.area.y1 / 10, o.area.x2 / 10, o.area.y2 / 10);
+        if (o.blocks)
+            BlockArea(o.area.x1 / kWalkCellPixels, o.area.y1 / kWalkCellPixels,
+                      o.area.x2 / kWalkCellPixels, o.area.y2 / kWalkCellPixels);
         // The parasol's picture moves to its open picture's place, its access with it.
         const std::string open = iniGetString(f, s, "open");
         if (name.rfind("umbrella_", 0) == 0 && !open.empty()) {

@@ -29,11 +29,11 @@ constexpr int kWorldW = 1600, kWorldH = 768;
 std::string blockerOf(const HotelLayout& l, int x, int y) {
     for (const HotelObject& o : l.objects)
         if (o.blocks) {
-            const int cx = x / 10, cy = y / 10;
-            const int x1 = std::min(o.area.x1, o.area.x2) / 10,
-                      x2 = std::max(o.area.x1, o.area.x2) / 10;
-            const int y1 = std::min(o.area.y1, o.area.y2) / 10,
-                      y2 = std::max(o.area.y1, o.area.y2) / 10;
+            const int cx = x / kWalkCellPixels, cy = y / kWalkCellPixels;
+            const int x1 = std::min(o.area.x1, o.area.x2) / kWalkCellPixels,
+                      x2 = std::max(o.area.x1, o.area.x2) / kWalkCellPixels;
+            const int y1 = std::min(o.area.y1, o.area.y2) / kWalkCellPixels,
+                      y2 = std::max(o.area.y1, o.area.y2) / kWalkCellPixels;
             if (cx >= x1 && cx <= x2 && cy >= y1 && cy <= y2) return o.name;
         }
     return {};
@@ -43,18 +43,20 @@ bool reachable(const HotelLayout& l, int x, int y) {
     std::vector<HotelPoint> starts{l.start};
     starts.insert(starts.end(), l.otherStarts.begin(), l.otherStarts.end());
     for (const HotelPoint& s : starts)
-        if (FindPath(s.x / 10, s.y / 10, x / 10, y / 10)) return true;
+        if (FindPath(s.x / kWalkCellPixels, s.y / kWalkCellPixels, x / kWalkCellPixels,
+                     y / kWalkCellPixels))
+            return true;
     return false;
 }
 
 void checkPoint(CheckReport& report, const HotelLayout& l, const std::string& where,
                 const std::string& what, int x, int y) {
     const std::string at = what + " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    if (x < 0 || y < 0 || x / 10 > l.maxGridX || y / 10 > l.maxGridY) {
+    if (x < 0 || y < 0 || x / kWalkCellPixels > l.maxGridX || y / kWalkCellPixels > l.maxGridY) {
         report.error(where, at + " lies outside the walk grid");
         return;
     }
-    if (IsCellBlocked(x / 10, y / 10)) {
+    if (IsCellBlocked(x / kWalkCellPixels, y / kWalkCellPixels)) {
         const std::string by = blockerOf(l, x, y);
         report.error(where, at + " lies on a blocked cell" +
                                 (by.empty() ? std::string() : " (the area of " + by + ")"));

@@ -8,6 +8,7 @@
 #include "base/text.h"
 
 #include "game/kit/effects.h"
+#include "game/progress/name_list.h"
 #include "game/progress/progress.h"
 
 namespace {
@@ -36,19 +37,7 @@ bool skillSparkles(const char* anim) {
 } // namespace
 
 bool TrainingLearnt(std::string_view list, std::string_view training) {
-    std::size_t pos = 0;
-    while (pos < list.size()) {
-        const std::size_t begin = list.find_first_not_of(" ;", pos);
-        if (begin == std::string_view::npos) break;
-        std::size_t end = list.find_first_of(" ;", begin);
-        if (end == std::string_view::npos) end = list.size();
-        const std::string_view item = list.substr(begin, end - begin);
-        if (item.size() >= training.size() &&
-            asciiCompareNoCase(item.data(), training.data(), training.size()) == 0)
-            return false;
-        pos = end;
-    }
-    return true;
+    return !ListHasItemStartingWith(list, training);
 }
 
 cHero::cHero() {

@@ -1,11 +1,7 @@
 #pragma once
-// Membership tests on the player's name lists (names separated by blanks or
-// semicolons, compared without regard to case).
-#include <string_view>
+// Membership tests on the current player's name lists (the list format is in
+// game/progress/name_list.h).
 
 bool IsObjectOwned(const char* name);  // the "objects" list
 bool IsObjectNew(const char* name);    // the "strNewObject" list
 bool IsUpgradeOwned(const char* name); // the "upgrades" list (on offer in the shop)
-
-// The same test on any list.
-bool ListContains(std::string_view list, std::string_view name);

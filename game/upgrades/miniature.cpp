@@ -9,7 +9,7 @@
 #include "files/ini.h"
 #include "game/kit/owned_lists.h"
 #include "game/objects/object.h"
-#include "game/upgrades/list_edit.h"
+#include "game/progress/name_list.h"
 #include "gfx/sprite.h"
 
 namespace {

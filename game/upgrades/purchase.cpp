@@ -1,7 +1,7 @@
 #include "game/upgrades/purchase.h"
 
 #include "files/ini.h"
-#include "game/upgrades/list_edit.h"
+#include "game/progress/name_list.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "base/text.h"
 #include "files/ini.h"
+#include "game/progress/name_list.h"
 #include "game/upgrades/about_text.h"
-#include "game/upgrades/list_edit.h"
 #include "game/upgrades/shop.h"
 #include "gfx/draw.h"
 #include "gfx/font.h"

@@ -6,8 +6,8 @@
 
 #include "files/ini.h"
 #include "game/kit/owned_lists.h"
+#include "game/progress/name_list.h"
 #include "game/upgrades/about_text.h"
-#include "game/upgrades/list_edit.h"
 #include "gfx/sprite.h"
 
 std::vector<int> PriceOrder(std::span<const int32_t> prices) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/progress/name_list.h"
 #include "game/progress/progress.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "game/kit/owned_lists.h"
+#include "game/progress/name_list.h"
 #include "game/progress/progress.h"
 #include "game/upgrades/about_text.h"
-#include "game/upgrades/list_edit.h"
 #include "game/upgrades/school.h"
 #include "game/upgrades/shop.h"
 #include "ui/menu_resources.h"

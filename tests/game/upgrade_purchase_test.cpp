@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/actors/hero.h"
+#include "game/progress/name_list.h"
 #include "game/progress/progress.h"
-#include "game/upgrades/list_edit.h"
 #include "game/upgrades/purchase.h"
 
 namespace {
