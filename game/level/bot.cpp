@@ -62,6 +62,18 @@ sAction wishAction(cLevel& l, cHero& g) {
     const cCommandTarget* w = g.wished;
     if (w == &l.vacuum || w == &l.dryClean || w == &l.pillow) return atGuest(g, eWho::Maid);
     if (w == &l.knight || w == &l.shopWindow || w == &l.suitcase) return atGuest(g, eWho::Doorman);
+    // The beach's evening lamps and the parasols over the seats: the heroine goes to the
+    // piece herself, her hands stay free. A parasol takes no click of its own: a click on
+    // its seat opens it.
+    for (int i = 0; i < 2; ++i) {
+        if (w == &l.lamps[i])
+            return l.heroine.Queue().Has(kCmdUseObject, w) ? sAction{}
+                                                           : atObject(l.lamps[i], eWho::Heroine);
+        if (w == &l.umbrellas[i])
+            return l.heroine.Queue().Has(kCmdUseObject, w)
+                       ? sAction{}
+                       : atObject(l.armchairs[i], eWho::Heroine);
+    }
     const cObject* o = nullptr;
     for (int s = 0; s < l.serviceCount; ++s)
         if (l.services[s] == w) o = l.services[s];
