@@ -2,6 +2,7 @@
 // check-out, the end of the day, breakdowns, guest spacing, staff movement and
 // the tutorial hints.
 #include <cmath>
+#include <cstring>
 
 #include "base/random.h"
 #include "game/actors/hero_prototypes.h"
@@ -22,6 +23,8 @@ constexpr int kEndIdleMs = 5000;
 constexpr int kStaffCallMs = 3000;
 constexpr int kSpacingDistance = 40;
 constexpr int kHeroineIdleMs = 1000;
+constexpr int kSameLookAtOnce = 2; // guests of one look in the hotel at a time
+constexpr int kLookRedraws = 200;
 
 // Guest kinds an episode never lets in (bit k: kind k of the prototype order).
 constexpr uint32_t kExcludedKinds[4] = {
@@ -34,6 +37,18 @@ constexpr uint32_t kExcludedKinds[4] = {
 bool kindExcluded(int episode, int kind) {
     if (episode < 1 || episode > 4) return false;
     return (kExcludedKinds[episode - 1] >> kind) & 1u;
+}
+
+// How many of the arrived guests with the prototype's look are still in the hotel (not
+// gone for good).
+int lookInHotel(const cLevel& l, const cHero& look) {
+    int n = 0;
+    for (int i = 0; i < l.guestsArrived && i < kGuestPlaces; ++i) {
+        const cHero& g = l.guests[i];
+        const bool here = g.present || g.inRoom || !g.Queue().Empty();
+        if (here && std::strcmp(g.name.data(), look.name.data()) == 0) ++n;
+    }
+    return n;
 }
 
 bool queueEmpty(const cHero& h) {
@@ -118,8 +133,14 @@ void cLevel::ScheduleGuests(int ms) {
 
 void cLevel::GuestArrives() {
     if (guestsArrived >= kGuestPlaces) return;
+    // A look the hotel already shows twice is drawn again (a third of one look in the
+    // crowd reads as a copy); after many draws any look the episode lets in will do.
+    const auto unwanted = [&](int k, int tries) {
+        return kindExcluded(episode, k) ||
+               (tries < kLookRedraws && lookInHotel(*this, PrototypeAt(3 + k)) >= kSameLookAtOnce);
+    };
     int kind = appRand() % kGuestKindCount;
-    for (int tries = 0; kindExcluded(episode, kind) && tries < 1000; ++tries)
+    for (int tries = 0; unwanted(kind, tries) && tries < 1000; ++tries)
         kind = appRand() % kGuestKindCount;
     cHero& g = guests[guestsArrived];
     CopyLook(PrototypeAt(3 + kind), g);

@@ -2,6 +2,7 @@
 // rooms, luggage, wishes, the evening lamp, the end of the day, breakdowns and the
 // wide hotel's scrolling.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "level_fixture.h"
@@ -109,6 +110,33 @@ TEST_F(GuestFlow, AGuestWithLuggageFirstWaitsForTheSuitcase) {
     EXPECT_EQ(g.Current().kind, kCmdVisit);
     EXPECT_EQ(g.Current().object, &level->suitcase);
     EXPECT_EQ(level->wishes[0].made, 0);
+}
+
+// The city hotel lets in seven looks: fourteen guests staying at once show each look at
+// most twice, over several days' draws; a fifteenth must repeat one.
+TEST_F(GuestFlow, NoLookShowsThreeTimesAtOnceWhileAnotherIsFree) {
+    for (const uint32_t seed : {1u, 7u, 23u}) {
+        SCOPED_TRACE(seed);
+        Start(3, 1, "", seed);
+        ReachDay();
+        level->balance.guestsToday = 15;
+        std::map<std::string, int> looks;
+        for (int k = 0; k < 15; ++k) {
+            ASSERT_TRUE(StepUntil([&] { return level->guestsArrived == k + 1; }));
+            cHero& g = level->guests[k];
+            g.ClearQueue(); // stays in the hotel, out of the way of the next one
+            g.present = 1;
+            level->reception.arrivingGuest = nullptr;
+            level->reception.deskGuest = nullptr;
+            for (int r = 0; r < level->roomCount; ++r)
+                level->rooms[r].occupant = nullptr;
+            ++looks[g.name.data()];
+            if (k < 14) {
+                EXPECT_LE(looks[g.name.data()], 2) << g.name.data() << " at guest " << k;
+            }
+        }
+        EXPECT_EQ(looks.size(), 7u);
+    }
 }
 
 TEST_F(GuestFlow, AGuestNeverWishesForTheSameServiceTwice) {
