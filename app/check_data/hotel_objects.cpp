@@ -228,9 +228,12 @@ void checkHotelEpisode(CheckReport& report, int episode) {
     checkSections(report, file);
     const std::string owned = NewEpisodeObjects(episode);
     const std::string offer = NewEpisodeUpgrades(episode);
-    checkHotelLayout(report, buildHotelLayout(episode, owned), "new episode");
-    checkHotelLayout(report, buildHotelLayout(episode, fullyUpgraded(episode, owned, offer)),
-                     "fully upgraded");
+    const HotelLayout fresh = buildHotelLayout(episode, owned);
+    checkHotelLayout(report, fresh, "new episode");
+    checkHotelWalks(report, fresh, "new episode");
+    const HotelLayout full = buildHotelLayout(episode, fullyUpgraded(episode, owned, offer));
+    checkHotelLayout(report, full, "fully upgraded");
+    checkHotelWalks(report, full, "fully upgraded");
 }
 
 namespace {

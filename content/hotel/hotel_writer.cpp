@@ -14,6 +14,12 @@ constexpr int kStrokePad = 4;
 } // namespace
 
 ObjectSection& ObjectSection::key(std::string_view k, std::string_view v) {
+    // A key given again replaces its value (a building may widen a shared piece's area).
+    for (auto& [name, value] : keys_)
+        if (name == k) {
+            value = v;
+            return *this;
+        }
     keys_.emplace_back(std::string(k), std::string(v));
     return *this;
 }

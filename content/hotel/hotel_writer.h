@@ -35,6 +35,7 @@ public:
     explicit ObjectSection(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
 
+    // A key given again replaces its earlier value.
     ObjectSection& key(std::string_view k, std::string_view v);
     ObjectSection& key(std::string_view k, int v);
     // The object's picture (key "sprite") and outline (key "stroke"); every later world

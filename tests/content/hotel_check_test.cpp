@@ -45,21 +45,28 @@ struct HotelBreakage {
     const char* expected; // part of an error line
 };
 
-class BrokenHotels : public testing::TestWithParam<HotelBreakage> {};
-
-TEST_P(BrokenHotels, AreReported) {
-    const HotelBreakage& b = GetParam();
-    const fs::path dir = test_support::freshScratchPath(std::string("hotel_") + b.name);
+// The hotels' part of the generated pack in a scratch folder, to be broken there.
+fs::path hotelPackCopy(const std::string& name) {
+    const fs::path dir = test_support::freshScratchPath(name);
     const fs::path pack(HOTEL_PACK);
     fs::create_directories(dir / "data");
     fs::copy(pack / "game.ini", dir / "game.ini");
-    for (const char* f : {"sprites.ini", "translation.ini", "balance.ini",
-                          "balance_hotel_upgrade_1.ini", "balance_personal_upgrade.ini"})
+    for (const char* f :
+         {"sprites.ini", "translation.ini", "balance.ini", "balance_hotel_upgrade_1.ini",
+          "balance_hotel_upgrade_3.ini", "balance_personal_upgrade.ini"})
         fs::copy(pack / "data" / f, dir / "data" / f);
     for (const char* d : {"OBJECTS", "SHOP"})
         fs::copy(pack / "data" / d, dir / "data" / d, fs::copy_options::recursive);
     // The characters only have to be there (objects name their animations).
     fs::create_directory_symlink(pack / "data/CHARACTERS", dir / "data/CHARACTERS");
+    return dir;
+}
+
+class BrokenHotels : public testing::TestWithParam<HotelBreakage> {};
+
+TEST_P(BrokenHotels, AreReported) {
+    const HotelBreakage& b = GetParam();
+    const fs::path dir = hotelPackCopy(std::string("hotel_") + b.name);
     const CheckReport clean = checkDataReport(dir.c_str());
     for (const std::string& l : clean.lines())
         if (l.rfind("error", 0) == 0) {
@@ -111,6 +118,31 @@ INSTANTIATE_TEST_SUITE_P(
                       "error: data/objects/epizode1.ini: fully upgraded: armchair_left picture "
                       "(60, 576)-(190, 696) lies under a staff corner of the panel"}),
     [](const testing::TestParamInfo<HotelBreakage>& i) { return std::string(i.param.name); });
+
+// The walks of the city hotel's guests, maid and doorman: the pieces the testers saw
+// walked through (the second armchair across the lane from the entrance, the bushes and
+// the lamp against the wall, the news rack's and the telephone's desk pieces) are walked
+// around; a seat whose floor is only a strip at its feet again is reported.
+TEST(HotelWalkCheck, TheCityHotelsPiecesAreWalkedAround) {
+    const fs::path dir = hotelPackCopy("hotel_walks");
+    auto crossings = [&] {
+        std::string lines;
+        const CheckReport report = checkDataReport(dir.c_str());
+        for (const std::string& l : report.lines())
+            if (l.find("epizode3") != std::string::npos &&
+                l.find("passes through") != std::string::npos)
+                lines += l + "\n";
+        return lines;
+    };
+    const std::string clean = crossings();
+    for (const char* piece : {"through armchair_right", "through tree_", "through lamp_left",
+                              "through reception_left", "through reception_u_left"})
+        EXPECT_EQ(clean.find(piece), std::string::npos) << piece << "\n" << clean;
+    // The seat's floor back to the 40 pixels at its feet (its picture is 120 tall).
+    setKey(dir / "data/OBJECTS/epizode3.ini", "armchair_right", "AreaY1", "74");
+    EXPECT_NE(crossings().find("passes through armchair_right"), std::string::npos) << crossings();
+    fs::remove_all(dir);
+}
 
 // A repair point on a free cell that a ring of blocked cells cuts off from the entrance.
 TEST(HotelLayoutCheck, ReportsAnUnreachableRepairPoint) {

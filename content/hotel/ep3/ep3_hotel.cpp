@@ -12,6 +12,8 @@
 namespace content::hotel::ep3 {
 namespace {
 
+constexpr int kDeskBackY = 520; // the heroine's places behind the desk are above this
+
 void lobby(HotelWriter& h) {
     placeHallFloor(h, background(), floorTiles, kFloorY, 1039, kWallFoot);
     placeWallCover(h, "walls_u", wallpaper(), 0, 78);
@@ -27,6 +29,13 @@ void restaurant(HotelWriter& h) {
         const std::string u = up ? "_u" : "";
         placeReception(h, kPalette, 520, 600, up);
         placeNewsAndPhone(h, kPalette, 520, 600, up);
+        // The side pieces (the news rack, the telephone) block the floor up to the
+        // heroine's places behind them: nobody else squeezes through behind them.
+        for (const char* side : {"_left", "_right"}) {
+            ObjectSection& s = *h.find("reception" + u + side);
+            const int x = side[1] == 'l' ? 520 - kSideW : 520 + kDeskW;
+            s.area(x, kDeskBackY, x + kSideW - 1, 599);
+        }
         placeKitchen(h, kPalette, "kitchen" + u, 470, kWallFoot - 100, up);
         placeTable(h, kPalette, "table_for_eat" + u, 120, 560, up);
         // Between the coffee counter and the desk, where the guest posing at its right and
@@ -38,17 +47,26 @@ void restaurant(HotelWriter& h) {
     // The armchairs stand above the staff corners of the panel: one by the table, one by
     // the entrance.
     placeArmchair(h, kPalette, "armchair_left", 10, 585, false, false);
-    placeArmchair(h, kPalette, "armchair_right", 820, 585, true, false);
+    // The second armchair stands by the desk, in front of the lane from the entrance to
+    // the queue (a seat across it had the arriving guests walk through its back).
+    placeArmchair(h, kPalette, "armchair_right", 760, 635, true, false);
+    h.find("armchair_right")->area(790, 530, 879, 634); // the seat and its back
+    // The bushes and the lamp stand against the wall: their floor reaches it, so
+    // nobody walks behind them.
     placeTree(h, kPalette, "tree_left", 400, 440, hex(0xF27D9B), false);
     placeTree(h, kPalette, "tree_right", 650, 440, hex(0xF6D25A), true);
+    h.find("tree_left")->area(420, kWallFoot, 479, 439); // up to the kitchen counter
+    h.find("tree_right")->area(670, kWallFoot, 719, 439);
     placeSuitcase(h, 950, 436);
     placeRoomService(h, "vacuum_cleaner");
     placeRoomService(h, "vacuum_cleaner_u");
     placeRoomService(h, "dry_clean");
     placeRoomService(h, "dry_clean_u");
-    placeDecor(h, "lamp_left", floorLamp(false), 725, 250, 735, 430, 764, 439);
-    // The palm stands by the coffee counter, clear of the dining table's seated guest.
-    const int planters[][2] = {{280, 700}, {790, 700}, {980, 300}};
+    placeDecor(h, "lamp_left", floorLamp(false), 725, 250, 735, kWallFoot, 764, 439);
+    // The palm stands by the coffee counter, clear of the dining table's seated guest; the
+    // fern between the telephone's piece and the second armchair, clear of its seated
+    // guest and of the guest at the desk.
+    const int planters[][2] = {{280, 700}, {720, 710}, {980, 300}};
     const char* names[] = {"stone_1", "stone_9", "stone_10"};
     for (int i = 0; i < 3; ++i) {
         const int x = planters[i][0], y = planters[i][1];
