@@ -40,12 +40,10 @@ void appCentreOutside(WindowSettings* ws, int screenWidth, int screenHeight) {
 }
 
 void appSaveWindowSettings(const WindowSettings& ws) {
-    prfSelect(kPrfWindowSection);
-    prfBeginBatch();
+    const PrfSectionScope settings(kPrfWindowSection);
     prfSetInt("main", "FullScreen", static_cast<int32_t>(ws.displayFlags));
     prfSetInt("main", "x", ws.x);
     prfSetInt("main", "y", ws.y);
     prfSetInt("main", "xs", ws.xs);
     prfSetInt("main", "ys", ws.ys);
-    prfCommitBatch();
 }

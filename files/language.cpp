@@ -19,11 +19,9 @@ std::string& current() {
 constexpr const char* kProfileKey = "language";
 
 std::string storedLanguage() {
-    const std::string player = prfCurrent();
-    prfSelect(kPrfWindowSection);
+    const PrfSectionScope settings(kPrfWindowSection);
     char code[32] = {};
     prfGetString("main", kProfileKey, code, sizeof code);
-    if (!player.empty()) prfSelect(player.c_str());
     return code;
 }
 
@@ -89,11 +87,7 @@ void languageStart() {
 
 bool languageChoose(const std::string& code) {
     if (!languageApply(code)) return false;
-    const std::string player = prfCurrent();
-    prfBeginBatch();
-    prfSelect(kPrfWindowSection);
+    const PrfSectionScope settings(kPrfWindowSection);
     prfSetString("main", kProfileKey, current().c_str());
-    if (!player.empty()) prfSelect(player.c_str());
-    prfCommitBatch();
     return true;
 }

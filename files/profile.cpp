@@ -246,6 +246,13 @@ bool prfRename(const char* from, const char* to) {
     return s.batchDepth > 0 ? true : prfSave();
 }
 
+PrfSectionScope::PrfSectionScope(const char* section)
+    : kept_(prfCurrent()), selected_(prfSelect(section) != 0) {}
+
+PrfSectionScope::~PrfSectionScope() {
+    if (!kept_.empty()) prfSelect(kept_.c_str());
+}
+
 void prfBeginBatch() {
     ++profileStore().batchDepth;
 }

@@ -101,6 +101,34 @@ bool prfCommitBatch();
 // Saves what is held in memory now (inside or outside a batch); false on failure.
 bool prfSave();
 
+// A batch for the object's lifetime: every change in between reaches profile.ini as
+// one replacement.
+class PrfBatch {
+public:
+    PrfBatch() { prfBeginBatch(); }
+    ~PrfBatch() { prfCommitBatch(); }
+    PrfBatch(const PrfBatch&) = delete;
+    PrfBatch& operator=(const PrfBatch&) = delete;
+};
+
+// Inside a batch of its own, makes a section current for the object's lifetime; at
+// its end the section current before is current again (when there was one), so a
+// look into the settings section never leaves the player's section unselected.
+class PrfSectionScope {
+public:
+    explicit PrfSectionScope(const char* section);
+    ~PrfSectionScope();
+    PrfSectionScope(const PrfSectionScope&) = delete;
+    PrfSectionScope& operator=(const PrfSectionScope&) = delete;
+    // False when the section could not be selected (an empty name).
+    bool Selected() const { return selected_; }
+
+private:
+    PrfBatch batch_;
+    std::string kept_;
+    bool selected_ = false;
+};
+
 // Keys the current player's section must hold for a profile to be taken (set before
 // prfInit; prfReset keeps them).
 void prfRequirePlayerKeys(std::vector<PrfRequiredKey> keys);

@@ -28,10 +28,8 @@ void add(std::vector<cScoreEntry>& table, std::string name, int32_t score) {
 
 std::vector<cScoreEntry> ReadScoreTable() {
     std::vector<cScoreEntry> table;
-    const std::string kept = prfCurrent();
     // Selecting a section rewrites its name key: one save at the end, not one per player.
-    prfBeginBatch();
-    prfSelect(kSettingsSection);
+    const PrfSectionScope settings(kSettingsSection);
     for (int i = 1; i <= kScoreDefaults; ++i) {
         const std::string nameKey = "name_" + std::to_string(i);
         const std::string scoreKey = "score_" + std::to_string(i);
@@ -46,8 +44,6 @@ std::vector<cScoreEntry> ReadScoreTable() {
         if (asciiEqualNoCase(section, kSettingsSection) || !prfSelect(section)) continue;
         add(table, section, readScore("main", "score") + readScore("main", "totalscore"));
     }
-    if (!kept.empty()) prfSelect(kept.c_str());
-    prfCommitBatch();
     return table;
 }
 

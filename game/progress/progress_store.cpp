@@ -44,16 +44,6 @@ constexpr ValueRange kValueRanges[] = {
     {&cProgress::photoPrice, 0, kStoredMax},
 };
 
-// Every profile change between construction and destruction reaches the file as
-// one atomic replacement.
-class ProfileBatch {
-public:
-    ProfileBatch() { prfBeginBatch(); }
-    ~ProfileBatch() { prfCommitBatch(); }
-    ProfileBatch(const ProfileBatch&) = delete;
-    ProfileBatch& operator=(const ProfileBatch&) = delete;
-};
-
 struct IntKey {
     const char* group;
     const char* key;
@@ -249,12 +239,12 @@ std::vector<PrfRequiredKey> ProgressRequiredKeys() {
 }
 
 void SaveProgress() {
-    ProfileBatch batch;
+    const PrfBatch batch;
     writeProgress();
 }
 
 void BankDay(int32_t profit) {
-    ProfileBatch batch;
+    const PrfBatch batch;
     const int32_t finished = record.level;
     record.level += 1;
     record.score += profit;
@@ -293,7 +283,7 @@ void SetNewEpisodeRecord(int episode) {
 }
 
 void NewEpisode(const char* name, int episode) {
-    ProfileBatch batch;
+    const PrfBatch batch;
     SetProgressText(record.player, name ? name : "");
     if (record.player[0] == '\0') return;
     int32_t total = 0;
@@ -353,7 +343,7 @@ void FitPlayerNames() {
         return name.size() > kNameLimit && !asciiEqualNoCase(name.c_str(), kSettingsSection);
     };
     if (std::none_of(names.begin(), names.end(), tooLong)) return; // the usual case: no write
-    ProfileBatch batch;
+    const PrfBatch batch;
     char current[kPrfNameChars + 1] = {};
     prfSelect(kSettingsSection);
     prfGetString("main", "player", current, sizeof current);

@@ -57,7 +57,7 @@ TEST(CursorPulse, IdleCursorStaysStill) {
 
 } // namespace
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

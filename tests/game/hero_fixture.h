@@ -16,7 +16,7 @@
 #include "game/actors/walk_grid.h"
 #include "game/kit/effects.h"
 #include "game/progress/progress.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 // An object that records every call and ends the command it was called from.
 class TestObject : public cCommandTarget {

@@ -7,7 +7,7 @@
 #include "game/progress/progress.h"
 #include "gfx/gfx.h"
 #include "gfx/sprite.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

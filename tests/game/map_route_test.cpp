@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "game/map/route.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

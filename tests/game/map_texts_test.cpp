@@ -8,7 +8,7 @@
 
 #include "game/map/caption_numbers.h"
 #include "game/map/hint_lines.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

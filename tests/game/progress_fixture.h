@@ -7,7 +7,7 @@
 
 #include "files/profile.h"
 #include "game/progress/progress.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 inline constexpr const char* kTestBalance =
     "[1]\nepizode_score=5000\nstart_client_count=6\nclient_leave_tips_penalty=25\n"

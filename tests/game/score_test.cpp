@@ -9,7 +9,7 @@
 #include "game/level/falling_text.h"
 #include "game/level/praise_text.h"
 #include "game/level/typed_words.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/upgrades/conveyor.h"
 #include "game/upgrades/miniature.h"
 #include "game/upgrades/upgrade_offer.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace {

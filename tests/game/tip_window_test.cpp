@@ -8,7 +8,7 @@
 
 #include "game/progress/progress.h"
 #include "gfx/display.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

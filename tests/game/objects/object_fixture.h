@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../temp_folder.h"
 #include "files/log.h"
 #include "game/actors/actor_context.h"
 #include "game/actors/hero.h"
@@ -20,6 +19,7 @@
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
+#include "tests/support/temp_folder.h"
 
 // 5-6-5 values of the test images' colours.
 inline constexpr uint16_t kRed565 = 0xF800;

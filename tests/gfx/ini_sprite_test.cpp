@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gfx/sprite.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
