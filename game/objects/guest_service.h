@@ -44,5 +44,10 @@ struct sCloudCorner {
 // that would reach past the screen's edge is moved inside; the corner it got is returned.
 sCloudCorner DrawGuestCloud(cHero& guest, int x, int y, uint32_t c);
 
+// The object of the visit queued right behind the guest's current command, or none. A
+// seated guest who first wants the lamp lit or the umbrella opened has that next wish's
+// request held back until the first wish ends.
+cCommandTarget* NextWish(const cHero& guest);
+
 // Seats that lengthen a guest's patience: the armchairs and the dining table.
 bool IsSeat(const cCommandTarget* place);

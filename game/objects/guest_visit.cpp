@@ -34,6 +34,12 @@ bool IsSeat(const cCommandTarget* place) {
     return false;
 }
 
+cCommandTarget* NextWish(const cHero& guest) {
+    const cCommandQueue& q = guest.Queue();
+    if (q.Count() < 2 || q[1].kind != kCmdVisit) return nullptr;
+    return q[1].object;
+}
+
 void AngerCheck(cHero& guest) {
     if (PatienceFraction(guest) < kAngerFrom) return;
     const auto* place = dynamic_cast<const cObject*>(guest.place);
@@ -59,13 +65,14 @@ bool cObject::VisitServed(cHero& guest) {
 }
 
 void cObject::VisitGiveUp(cHero& guest) {
-    cCommandTarget* commandObject = guest.Current().object;
+    // The request held back for the next wish comes back to it, not to this object.
+    cCommandTarget* next = NextWish(guest);
     guest.wished = nullptr;
     guest.PopCommand();
     outcomePopularity = MissedTaskPenalty();
     outcomeClient = &guest;
     const int before = pending;
-    if (ReturnsRequestOnGiveUp() && commandObject) ++commandObject->pending;
+    if (ReturnsRequestOnGiveUp() && next) ++next->pending;
     --pending;
     if (!servicedBy) return;
     // A hand-over on its way, or a thing already taken for this request (the

@@ -2,6 +2,7 @@
 
 #include "game/actors/hero.h"
 #include "game/objects/draw_helpers.h"
+#include "game/objects/guest_service.h"
 #include "gfx/sprite.h"
 
 cLamp::~cLamp() {
@@ -45,5 +46,6 @@ bool cLamp::VisitServed(cHero& guest) {
 }
 
 void cLamp::VisitEnds(cHero& guest) {
-    if (guest.Current().object) ++guest.Current().object->pending;
+    // The light is on: the wish the guest sat down for counts again.
+    if (cCommandTarget* next = NextWish(guest)) ++next->pending;
 }

@@ -4,6 +4,7 @@
 
 #include "game/actors/hero.h"
 #include "game/objects/draw_helpers.h"
+#include "game/objects/guest_service.h"
 #include "game/objects/object_colors.h"
 #include "gfx/ini_sprite.h"
 #include "gfx/sprite.h"
@@ -72,7 +73,7 @@ void cUmbrella::Use(cHero& heroine, int /*ms*/) {
     if (guest && guest->Queue().Count() >= 2) {
         if (pending > 0) open = !open;
         pending = 0;
-        if (cCommandTarget* next = guest->Queue()[1].object) ++next->pending;
+        if (cCommandTarget* next = NextWish(*guest)) ++next->pending;
         guest->wished = nullptr;
         outcomeClient = nullptr;
     }

@@ -142,6 +142,51 @@ TEST_F(KindsTest, TheUmbrellaFlipsOnlyForAWaitingSeatedGuest) {
     EXPECT_EQ(Pixel(106, 101), kBlue565); // open
 }
 
+// A seated guest who first wants the lamp lit or the umbrella opened has its next
+// wish's request held back meanwhile: however that first wish ends (served or given
+// up), the request goes to the next wish, never back to the lamp or umbrella (the
+// coffee machine would answer "not wanted" to a guest waiting for coffee).
+TEST_F(KindsTest, AGuestsNextWishGetsItsRequestBackAfterTheLampOrUmbrella) {
+    struct Case {
+        const char* what;
+        bool umbrella;
+        bool served;
+    };
+    for (const Case& c : {Case{"lamp lit", false, true}, Case{"lamp given up", false, false},
+                          Case{"umbrella given up", true, false}}) {
+        SCOPED_TRACE(c.what);
+        cLamp lamp;
+        cUmbrella umbrella;
+        cCoffee coffee;
+        ASSERT_EQ(lamp.Load(1, "lamp_1", true, nullptr), 0);
+        ASSERT_EQ(umbrella.Load(1, "umbrella_1", true, &heroine), 0);
+        ASSERT_EQ(coffee.Load(1, "coffee", true, &heroine), 0);
+        cObject& first = c.umbrella ? static_cast<cObject&>(umbrella) : lamp;
+        cSofa armchair;
+        ASSERT_EQ(armchair.Load(1, "armchair_left", true, &heroine), 0);
+        cHero seated;
+        seated.place = &armchair;
+        seated.patienceExtra = c.served ? 10000 : 0;
+        Queue(seated, kCmdVisit, &first);
+        Queue(seated, kCmdVisit, &coffee);
+        // The lamp's request was counted when the guest sat down; the coffee's is held back.
+        first.pending = c.umbrella ? 0 : 1;
+        first.Visit(seated, 25);
+        ASSERT_EQ(seated.wished, &first);
+        if (c.served) lamp.useCount = 1;
+        for (int i = 0; i < 400 && !seated.Queue().Empty() && seated.Current().object == &first;
+             ++i) {
+            seated.CurrentAnim = nullptr; // no cheer or anger holds the cycle up
+            first.Visit(seated, c.served ? 25 : 1000);
+        }
+        ASSERT_EQ(seated.Current().object, &coffee);
+        EXPECT_EQ(coffee.pending, 1);
+        if (!c.served) {
+            EXPECT_EQ(first.pending, 0);
+        }
+    }
+}
+
 TEST_F(KindsTest, AGuestSitsDownAndStandsUpWithOneUseEach) {
     cSofa armchair;
     ASSERT_EQ(armchair.Load(1, "armchair_left", true, &heroine), 0);
