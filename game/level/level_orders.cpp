@@ -164,11 +164,13 @@ bool cLevel::ClickDeskGuest(int wx, int wy) {
     cHero* d = reception.deskGuest;
     if (!d) return false;
     if (heroine.Queue().KindAmongFirst(kCmdHandKey, 2)) return false;
-    if (!d->HitTest(packPoint(wx, wy)) || d->moving) return false;
+    if (!d->HitTest(packPoint(wx, wy))) return false;
     const bool keyReady = keyOnItsWay(heroine, reception);
     // The guest stands in front of the desk, its head and shoulders over the desk's
-    // picture: with a key on its way any click on the guest gives it; without one a
-    // click where the two overlap is the desk's (it fetches a key).
+    // picture: with a key on its way any click on the guest gives it (the desk has
+    // nothing more to do until then); without one a click where the two overlap is
+    // the desk's (it fetches a key). A guest still stepping up to the desk takes its
+    // key too: the hand-over waits behind the fetch like any other order.
     if (!keyReady && hits(reception, wx, wy)) return false;
     if (keyReady) {
         if (!d->target && chosenRoom >= 0) {
@@ -522,6 +524,11 @@ void cLevel::HoverAt(int wx, int wy) {
         o.hover = 1;
         return true;
     };
+    // With a key on its way a click on the desk guest gives it, over the desk too: the
+    // guest alone lights up there, as the click goes.
+    if (reception.deskGuest && keyOnItsWay(heroine, reception) &&
+        reception.deskGuest->HitTest(point))
+        return;
     if (suitcase.pending > 0 && iface->porterSelected && hit(suitcase)) return;
     for (int i = 0; i < serviceCount; ++i)
         if (hit(*services[i])) return;

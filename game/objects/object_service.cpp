@@ -89,7 +89,10 @@ void cObject::HandOver(cHero& giver, cHero& client) {
 
 void cObject::HandKey(cHero& giver, cHero& client) {
     cCursor* cursor = GetCursor();
-    if (cursor && cursor->kind == kCursorKey && client.wished == this) {
+    const bool keyInHand = cursor && cursor->kind == kCursorKey;
+    // A guest still stepping up to the desk gets the key once it stands there.
+    if (keyInHand && client.wished == this && client.moving) return;
+    if (keyInHand && client.wished == this) {
         client.wished = nullptr;
         if (auto* room = dynamic_cast<cRoom*>(client.target)) room->occupant = &client;
         cursor->kind = kCursorArrow;

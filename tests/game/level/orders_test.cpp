@@ -70,6 +70,46 @@ TEST_F(Orders, AClickOnTheDeskGuestsHeadOrShouldersOverTheDeskGivesTheKey) {
     }
 }
 
+// The player clicks the desk and the guest at once, as it steps up: the hand-over
+// queues behind the fetch, and the heroine gives the key once the guest stands there.
+TEST_F(Orders, AGuestSteppingUpToTheDeskTakesTheKeyQueuedBehindTheFetch) {
+    Start(1);
+    ReachDay();
+    ASSERT_TRUE(StepUntil([&] {
+        const cHero* d = level->reception.deskGuest;
+        return d && d->moving;
+    }));
+    cHero& guest = *level->reception.deskGuest;
+    ClickCentre(level->reception);
+    ASSERT_EQ(LastEvent(), "order accepted");
+    const size_t before = Events().size();
+    ClickLegs(guest);
+    ASSERT_EQ(Events().size(), before + 1);
+    EXPECT_EQ(LastEvent(), "order accepted");
+    const sCommand* last = level->heroine.Queue().Last();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->kind, kCmdHandKey);
+    ASSERT_TRUE(StepUntil([&] { return guest.wished == nullptr; }));
+    EXPECT_FALSE(guest.moving);
+    EXPECT_EQ(guest.x, static_cast<float>(level->reception.additionalAccessX));
+    EXPECT_EQ(guest.y, static_cast<float>(level->reception.additionalAccessY));
+}
+
+// Where the desk guest stands over the desk the mouse lights what a click there does:
+// the desk while it has a key to fetch, the guest once a key is on its way.
+TEST_F(Orders, OverTheDeskGuestTheHoverShowsWhatAClickDoes) {
+    cHero& guest = GuestAtDesk();
+    const int height = guest.standard[kAnimStay].sprite->height;
+    const int wx = static_cast<int>(guest.x), wy = static_cast<int>(guest.y) - height + 40;
+    ASSERT_TRUE(level->reception.HitTest(packPoint(wx, wy)));
+    Move(wx, wy);
+    EXPECT_EQ(level->reception.hover, 1);
+    ClickCentre(level->reception);
+    Move(wx, wy);
+    EXPECT_EQ(level->reception.hover, 0);
+    EXPECT_EQ(guest.hover, 1);
+}
+
 TEST_F(Orders, WithoutAFreeCleanRoomTheDeskRefusesAndTheDirtyRoomsPulse) {
     GuestAtDesk();
     for (int i = 0; i < level->roomCount; ++i)
