@@ -31,9 +31,13 @@ public:
     sMoneyPile pile;
     cHero* deskGuest = nullptr;     // the guest standing at the desk
     cHero* arrivingGuest = nullptr; // set by the level when a guest comes in
+    // The guest who last left the desk (with its key, or walking out): the next one
+    // steps up once it has walked clear, so the two are not drawn on one another.
+    cHero* leavingGuest = nullptr;
 
 private:
     void Queueing(cHero& guest);
+    bool LeavingGuestInTheWay(const cHero& next);
     bool AtDesk(cHero& guest, int ms);
     void SendHome(cHero& guest);
     void PickUpKey(cHero& heroine);

@@ -1,4 +1,6 @@
 // Check-in, key pick-up, check-out and collecting the money at the reception.
+#include <cmath>
+
 #include "base/text.h"
 #include "game/actors/hero.h"
 #include "game/actors/hero_prototypes.h"
@@ -13,6 +15,11 @@
 namespace {
 
 constexpr int kGreetingClock = 25; // the first step at the desk
+constexpr float kClearOfDesk = 70; // px: about a figure's width
+
+float distance(const cHero& h, float x, float y) {
+    return std::hypot(h.x - x, h.y - y);
+}
 
 int truncX(const cHero& h) {
     return static_cast<int>(h.x);
@@ -48,10 +55,24 @@ void leaveNow(cHero& guest) {
 
 } // namespace
 
+// The guest who just left the desk still walks near the desk spot, or past the next
+// guest waiting to step up to it.
+bool cReception::LeavingGuestInTheWay(const cHero& next) {
+    const cHero* l = leavingGuest;
+    const bool walking = l && l->present && !l->inRoom && !l->Queue().Empty() &&
+                         (l->Current().kind == kCmdGoTo || l->Current().kind == kCmdGoToFacing);
+    if (!walking) {
+        leavingGuest = nullptr;
+        return false;
+    }
+    const float deskX = additionalAccessX, deskY = additionalAccessY;
+    return distance(*l, deskX, deskY) < kClearOfDesk || distance(*l, next.x, next.y) < kClearOfDesk;
+}
+
 void cReception::Queueing(cHero& guest) {
     const bool fuming =
         guest.CurrentAnim && asciiEqualNoCase(guest.CurrentAnim->name.data(), kAngStand);
-    if (deskGuest || fuming) {
+    if (deskGuest || fuming || LeavingGuestInTheWay(guest)) {
         guest.direction = kDirStand;
         if (guest.patienceTotal < guest.patienceElapsed) {
             // Gave up in the queue.
@@ -87,6 +108,7 @@ bool cReception::AtDesk(cHero& guest, int /*ms*/) {
         if (!keyCursor()) --pending;
         leaveNow(guest);
         deskGuest = nullptr;
+        leavingGuest = &guest;
         if (hadPlans && servicedBy) servicedBy->CancelPlans(this);
         cursorToArrow();
         guest.plannedCount = 0;
@@ -130,6 +152,7 @@ void cReception::Visit(cHero& guest, int ms) {
         [[fallthrough]];
     case 5:
         deskGuest = nullptr;
+        leavingGuest = &guest;
         if (guest.target) guest.QueueUse(*guest.target);
         guest.PopCommand();
         return;

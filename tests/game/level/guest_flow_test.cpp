@@ -2,6 +2,7 @@
 // rooms, luggage, wishes, the evening lamp, the end of the day, breakdowns and the
 // wide hotel's scrolling.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -202,6 +203,42 @@ TEST_F(GuestFlow, InTheEveningACoffeeGuestFirstWantsTheLampLit) {
         EXPECT_EQ(lampFirst, c.wantsLamp);
         EXPECT_EQ(level->lamps[0].pending, c.wantsLamp ? 1 : 0);
         TearDown();
+    }
+}
+
+// The guest who got its key walks off towards each room in turn; the next guest waiting
+// in the queue steps up to the desk only once the first has walked clear of the desk
+// spot and of itself, so the two never stand drawn on one another.
+TEST_F(GuestFlow, TheNextGuestStepsUpOnlyOnceTheDeskSpotIsClear) {
+    for (int episode : {1, 3}) {
+        for (int room = 0; room < 4; ++room) {
+            SCOPED_TRACE(testing::Message() << "episode " << episode << " room " << room);
+            Start(episode);
+            ReachDay();
+            cReception& desk = level->reception;
+            ASSERT_TRUE(StepUntil([&] {
+                const cHero* d = desk.deskGuest;
+                return d && !d->moving && d->Queue().Count() == 1 && level->guestsArrived >= 2 &&
+                       level->guests[1].Queue().Count() == 1 && !level->guests[1].moving;
+            }));
+            cHero& first = *desk.deskGuest;
+            cHero& next = level->guests[&first == &level->guests[0] ? 1 : 0];
+            level->chosenRoom = room;
+            ClickCentre(desk);
+            ASSERT_TRUE(StepUntil([&] { return GetCursor()->kind == kCursorKey; }));
+            ClickWorld(static_cast<int>(first.x), static_cast<int>(first.y) - 20);
+            ASSERT_TRUE(StepUntil([&] { return desk.deskGuest == &next; }));
+            const auto apart = [](const cHero& a, float x, float y) {
+                return std::hypot(a.x - x, a.y - y);
+            };
+            if (first.present && !first.inRoom) {
+                EXPECT_GE(apart(first, desk.additionalAccessX, desk.additionalAccessY), 70.0f);
+                EXPECT_GE(apart(first, next.x, next.y), 70.0f);
+            }
+            EXPECT_TRUE(
+                StepUntil([&] { return !next.moving && next.x == desk.additionalAccessX; }));
+            TearDown();
+        }
     }
 }
 
