@@ -70,7 +70,9 @@ void cUmbrella::Use(cHero& heroine, int /*ms*/) {
     // behind this one) gets the umbrella flipped; a click on an empty seat's
     // umbrella just ends the order.
     cHero* guest = outcomeClient;
-    if (guest && guest->Queue().Count() >= 2) {
+    // A guest who gave up on the umbrella has moved on to its next wish: that wish is
+    // not this order's to answer.
+    if (guest && guest->Queue().Count() >= 2 && guest->wished == this) {
         if (pending > 0) open = !open;
         pending = 0;
         if (cCommandTarget* next = NextWish(*guest)) ++next->pending;

@@ -140,6 +140,22 @@ TEST_F(KindsTest, TheUmbrellaFlipsOnlyForAWaitingSeatedGuest) {
     Clear();
     umbrella.Draw();
     EXPECT_EQ(Pixel(106, 101), kBlue565); // open
+
+    // The heroine comes after the guest gave up on the umbrella and went on to the news:
+    // she neither flips the umbrella nor answers the news wish.
+    cHero late;
+    Queue(late, kCmdVisit, &umbrella);
+    Queue(late, kCmdVisit, &news);
+    Queue(late, kCmdGoToFacing, nullptr);
+    umbrella.Visit(late, 25);
+    umbrella.Visit(late, 1000);
+    ASSERT_EQ(late.Current().object, &news);
+    news.Visit(late, 25);
+    ASSERT_EQ(late.wished, &news);
+    Queue(heroine, kCmdUseObject, &umbrella);
+    umbrella.Use(heroine, 25);
+    EXPECT_EQ(umbrella.open, 1);
+    EXPECT_EQ(late.wished, &news);
 }
 
 // A seated guest who first wants the lamp lit or the umbrella opened has its next
