@@ -44,9 +44,11 @@ TEST_F(BotDays, ADayReplaysExactlyFromItsSeed) {
 
 TEST_F(BotDays, ASlowCarelessBotReplaysExactlyFromItsSeed) {
     sBotDayOptions o = options(3, 1, 0, 5);
-    // Slow, jittery, with few orders ahead; overlooks and mixes up wishes.
-    o.pace = {.reactionSteps = 30,
-              .idleLookSteps = 30,
+    // Slow (a decision about every 2 s), jittery, with few orders ahead; overlooks and
+    // mixes up wishes. At 0.75 s a decision the day's wish order decided more than the
+    // pace: on some seeds such a player out-earned the full-pace bot.
+    o.pace = {.reactionSteps = 90,
+              .idleLookSteps = 90,
               .jitterPercent = 33,
               .busyQueue = 3,
               .overlookPercent = 15,
