@@ -468,7 +468,14 @@ bool cLevel::ClickReception(int wx, int wy) {
     cHero* d = reception.deskGuest;
     const bool cheering =
         d && d->CurrentAnim && std::strcmp(d->CurrentAnim->name.data(), "joyStand") == 0;
-    if (!d || cheering) return true;
+    if (!d) return true;
+    if (cheering) {
+        // The desk guest has its key and cheers on its way out: there is no key to fetch
+        // until the next guest stands at the desk. Said, so the click is not taken for
+        // an order.
+        Refuse(kRefuseNotWanted, wx);
+        return true;
+    }
     if (chosenRoom < 0) {
         for (int i = 0; i < roomCount && i < kRoomPlaces; ++i)
             if (!rooms[i].clean && !rooms[i].occupant) rooms[i].pulse = kPulseMs;

@@ -286,6 +286,36 @@ TEST_F(Orders, TheMaidAndTheDoormanTakeOrdersOnlyWhenSelected) {
     }
 }
 
+// Once the desk guest has its key it cheers a moment before walking to its room. A desk
+// click then has no key to fetch: it is refused aloud (it used to be dropped without a
+// sound, and a player took it for an order), and the next guest's key is fetched by a
+// click once that guest stands at the desk.
+TEST_F(Orders, ADeskClickWhileTheServedGuestCheersIsRefusedAloud) {
+    cHero& first = GuestAtDesk();
+    level->visitTimer = level->balance.visitDelay; // the next guest comes in now
+    cHero* next = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        next = level->reception.arrivingGuest;
+        return next && next->wished == &level->reception;
+    }));
+    ClickCentre(level->reception);
+    ASSERT_TRUE(StepUntil([] { return CursorIsKey(); }));
+    ClickLegs(first);
+    ASSERT_TRUE(StepUntil([&] {
+        return first.CurrentAnim && strcmp(first.CurrentAnim->name.data(), "joyStand") == 0;
+    }));
+    const size_t before = Events().size();
+    ClickCentre(level->reception);
+    ASSERT_EQ(Events().size(), before + 1);
+    EXPECT_EQ(LastEvent(), "order denied: not wanted");
+    EXPECT_FALSE(level->heroine.Queue().Has(kCmdUseObject, &level->reception, 0));
+
+    ASSERT_TRUE(StepUntil([&] { return level->reception.deskGuest == next && !next->moving; }));
+    ClickCentre(level->reception);
+    EXPECT_EQ(LastEvent(), "order accepted");
+    EXPECT_TRUE(level->heroine.Queue().Has(kCmdUseObject, &level->reception, 0));
+}
+
 TEST_F(Orders, ARightClickCancelsTheHeroinesPlansButNotAWalkToAFacingPoint) {
     struct Case {
         bool facing;
