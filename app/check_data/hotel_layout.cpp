@@ -9,6 +9,7 @@
 #include "files/ini.h"
 #include "files/res.h"
 #include "game/actors/walk_grid.h"
+#include "game/objects/object_geometry.h"
 #include "game/progress/name_list.h"
 #include "gfx/image.h"
 
@@ -31,12 +32,8 @@ std::pair<int, int> imageSize(const std::string& file) {
     return size;
 }
 
-int snap(int v) {
-    return v / kWalkCellPixels * kWalkCellPixels;
-}
-
-bool hasKey(const char* file, const std::string& section, const char* key) {
-    return iniGetString(file, section.c_str(), key)[0] != '\0';
+HotelRect rect(const sRect16s& r) {
+    return {r.x1, r.y1, r.x2, r.y2};
 }
 
 class Builder {
@@ -100,24 +97,17 @@ private:
         int y = iniGetInt(spriteFile.c_str(), spriteSection.c_str(), "y");
         o.hasSprite = true;
         o.image = image;
-        auto key = [&](const char* k) { return iniGetInt(f, s, k); };
-        o.area = {key("AreaX1") + x, key("AreaY1") + y, key("AreaX2") + x, key("AreaY2") + y};
-        o.blocks =
-            !(key("AreaX1") == 0 && key("AreaY1") == 0 && key("AreaX2") == 0 && key("AreaY2") == 0);
-        o.click = {key("ClickX1") + x, key("ClickY1") + y, key("ClickX2") + w + x,
-                   key("ClickY2") + h + y};
-        o.accessX = snap(key("AccessXS") + x), o.accessY = snap(key("AccessYS") + y);
-        o.hasAccess = hasKey(f, name, "AccessXS");
-        o.addX = snap(key("AditionalAccessXS") + x), o.addY = snap(key("AditionalAccessYS") + y);
-        o.hasAdditional = hasKey(f, name, "AditionalAccessXS");
+        const sObjectGeometry g = ReadObjectGeometry(f, s, x, y, w, h);
+        o.area = rect(g.area);
+        o.blocks = g.blocks;
+        o.click = rect(g.click);
+        o.accessX = g.accessX, o.accessY = g.accessY;
+        o.hasAccess = g.hasAccess;
+        o.addX = g.additionalX, o.addY = g.additionalY;
+        o.hasAdditional = g.hasAdditional;
         o.hasRepair = o.breakable;
-        if (hasKey(f, name, "RepairPosXS"))
-            o.repairX = snap(key("RepairPosXS") + x), o.repairY = snap(key("RepairPosYS") + y);
-        else
-            o.repairX = o.accessX, o.repairY = o.accessY;
-        if (o.blocks)
-            BlockArea(o.area.x1 / kWalkCellPixels, o.area.y1 / kWalkCellPixels,
-                      o.area.x2 / kWalkCellPixels, o.area.y2 / kWalkCellPixels);
+        o.repairX = g.repairX, o.repairY = g.repairY;
+        BlockObjectFloor(g);
         // The parasol's picture moves to its open picture's place, its access with it.
         const std::string open = iniGetString(f, s, "open");
         if (name.rfind("umbrella_", 0) == 0 && !open.empty()) {
@@ -163,7 +153,7 @@ constexpr EpisodePlaces kPlaces[4] = {
 void addFixedPoints(HotelLayout& l) {
     const EpisodePlaces& p = kPlaces[l.episode - 1];
     int entranceX = p.doorX;
-    if (l.episode == 4) entranceX = l.backgroundWidth - l.backgroundWidth % 10;
+    if (l.episode == 4) entranceX = l.backgroundWidth - l.backgroundWidth % kWalkCellPixels;
     auto add = [&](const char* what, int x, int y) { l.fixedPoints.push_back({what, x, y}); };
     add("door point (the doorman's start)", p.doorX, p.doorY);
     add("entrance", entranceX, p.doorY);

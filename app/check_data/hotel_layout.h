@@ -23,7 +23,7 @@ struct HotelObject {
     HotelRect sprite;  // world pixels of one frame
     std::string image; // the picture's file (its first frame is drawn at sprite)
     HotelRect click;   // as the engine computes it (may be empty)
-    HotelRect area;    // pixels; blocks cells area / 10 unless all keys are 0
+    HotelRect area;    // pixels; blocks its walk-grid cells unless all keys are 0
     bool blocks = false;
     bool hasAccess = false, hasAdditional = false, hasRepair = false, breakable = false;
     int accessX = 0, accessY = 0, addX = 0, addY = 0, repairX = 0, repairY = 0;

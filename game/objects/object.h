@@ -15,12 +15,13 @@
 //
 // Positions are world pixels; every point an object file gives is relative to
 // the object's sprite and is stored absolute. Access and repair points are cell
-// corners of the walk grid (multiples of 10).
+// corners of the walk grid (multiples of its cell size).
 #include <array>
 #include <cstdint>
 #include <span>
 
 #include "game/actors/command_target.h"
+#include "game/objects/object_geometry.h"
 #include "gfx/ini_sprite.h"
 #include "gfx/sprite.h"
 
@@ -30,9 +31,6 @@ inline constexpr int kObjectTextChars = 20; // animation, sound and thing names:
 inline constexpr int kObjectFileChars = 128;
 inline constexpr const char* kObjectFileFormat = "data/objects/epizode%d.ini";
 
-// A world point from an offset the object file gives (any 32-bit number) and the
-// sprite's position: added without overflow and held to the 16-bit range points use.
-int16_t ObjectPoint(int64_t offset, int64_t origin);
 inline constexpr const char* kProgressRingSprite = "data/CHARACTERS/Task/prokrutka.tga";
 inline constexpr const char* kCloudSprite = "data/CHARACTERS/Task/task_cloud.tga";
 inline constexpr const char* kCloudOutlineSection = "task_cloud_a";
@@ -44,10 +42,6 @@ inline constexpr int kAppearEndMs = 4999;
 inline constexpr int kObjectPulseStep = 25; // the cloud swell shrinks by this per update
 
 using ObjectText = std::array<char, kObjectTextChars>;
-
-struct sRect16s {
-    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
 
 class cObject : public cCommandTarget {
 public:

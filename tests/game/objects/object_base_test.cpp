@@ -73,6 +73,28 @@ TEST_F(ObjectBaseTest, LoadPutsEveryPointRelativeToTheSprite) {
     EXPECT_EQ(desk.servicedBy, &heroine);
 }
 
+// The reader the data checker shares with Load: it also says which points the section
+// gives, and a repair point of its own replaces the access point.
+TEST_F(ObjectBaseTest, TheGeometryReaderSaysWhichPointsTheSectionGives) {
+    WriteData(std::string(kDeskObjects) + "[stand]\nAccessXS=5\nAccessYS=5\nRepairPosXS=-21\n" +
+                  "RepairPosYS=39\n",
+              kDeskSprites, kDeskBalance);
+    const char* file = "data/objects/epizode1.ini";
+    const sObjectGeometry table = ReadObjectGeometry(file, "desk", 40, 100, 40, 30);
+    EXPECT_TRUE(table.blocks);
+    EXPECT_TRUE(table.hasAccess);
+    EXPECT_TRUE(table.hasAdditional);
+    EXPECT_FALSE(table.hasRepair);
+    EXPECT_EQ(table.click.x2, 80);
+    const sObjectGeometry stand = ReadObjectGeometry(file, "stand", 40, 100, 10, 10);
+    EXPECT_FALSE(stand.blocks);
+    EXPECT_FALSE(stand.hasAdditional);
+    EXPECT_TRUE(stand.hasRepair);
+    EXPECT_EQ(stand.accessX, 40);
+    EXPECT_EQ(stand.repairX, 10);
+    EXPECT_EQ(stand.repairY, 130);
+}
+
 TEST_F(ObjectBaseTest, TheAreaBlocksItsCellsUnlessAllFourKeysAreZero) {
     LoadDesk();
     EXPECT_TRUE(IsCellBlocked(4, 11));
