@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <string_view>
 
 #include "app/autoplay/bot_skill.h"
 #include "app/shell.h"
@@ -15,6 +14,7 @@
 #include "game/progress/progress.h"
 #include "platform/events.h"
 #include "ui/menu_resources.h"
+#include "ui/navigation.h"
 #include "ui/screens.h"
 #include "ui/wnd.h"
 
@@ -74,8 +74,8 @@ void appAutoplayStep() {
     if (!g_autoplay) return;
     UIWnd* top = topScreen();
     if (!top) return;
-    if (std::string_view(top->Identifier()) == "levelend") return pressOk(*top);
-    cLevel* level = dynamic_cast<cLevel*>(top);
+    if (IsScreen(top, kScreenLevelEnd)) return pressOk(*top);
+    cLevel* level = ScreenAs<cLevel>(top, kScreenLevel);
     if (!level) return;
     int x = 0, y = 0;
     const int kind = g_bot.Next(*level, x, y);

@@ -23,7 +23,8 @@ void appRegisterScreens() {
     // The main menu over a running level: "continue" and "abort" (owner: the level).
     navRegister(kNavLevelMenu, [](const NavArgs&) -> UIWnd* { return new cMainMenu(true); });
     navRegister(kNavExitMenu, [](const NavArgs&) -> UIWnd* { return new UIExitMenu; });
-    // text: "abort", "exit" or "new episode"; owner: the screen the dialog lies over.
+    // text: kYesNoAbort, kYesNoExit or kYesNoNewEpisode; owner: the screen the dialog
+    // lies over.
     navRegister(kNavYesNo, [](const NavArgs& a) -> UIWnd* {
         return new cAbortDlg(a.owner ? a.owner->Identifier() : "", a.text ? a.text : "");
     });

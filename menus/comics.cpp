@@ -6,10 +6,10 @@
 #include "files/ini.h"
 #include "gfx/draw.h"
 #include "gfx/font.h"
-#include "menus/help.h"
 #include "menus/page_links.h"
 #include "sound/music.h"
 #include "ui/layout.h"
+#include "ui/navigation.h"
 #include "ui/screen_fade.h"
 #include "ui/screens.h"
 
@@ -27,7 +27,7 @@ int OpeningComicPage(int episode) {
 }
 
 cComics::cComics(int pageNumber) : page(pageNumber) {
-    SetIdentifier("comics");
+    SetIdentifier(kScreenComic);
     const std::string section = std::to_string(pageNumber);
     const std::string spr = iniGetString(kComicsFile, section.c_str(), "spr");
     picture = grLoadSprite(spr.c_str());

@@ -5,10 +5,6 @@
 #include "ui/layout.h"
 #include "ui/screens.h"
 
-namespace {
-constexpr const char* kBeneath[] = {"main_menu", "options"};
-} // namespace
-
 cDialogPage::cDialogPage(const char* layoutFile) : layout(layoutFile) {
     const char* keys[] = {"x", "y", "xs", "ys"};
     for (int i = 0; i < 4; ++i)
@@ -21,7 +17,7 @@ UIWnd* cDialogPage::MenuBeneath(const char* identifier) {
 }
 
 void cDialogPage::UpdateMenusBeneath(int ms) {
-    for (const char* name : kBeneath)
+    for (const char* name : kMenusBeneath)
         if (UIWnd* menu = MenuBeneath(name)) menu->Update(ms);
 }
 
@@ -33,7 +29,7 @@ int cDialogPage::UpdateOverMenus(int ms) {
 }
 
 void cDialogPage::DrawMenusBeneath() {
-    for (const char* name : kBeneath)
+    for (const char* name : kMenusBeneath)
         if (UIWnd* menu = MenuBeneath(name)) menu->Draw();
 }
 

@@ -4,6 +4,11 @@
 // them; the menu's buttons slide out while one is open and back in once it has closed.
 #include "base/text.h"
 #include "ui/base_menu.h"
+#include "ui/navigation.h"
+
+// The page ignores "ok" and Escape until its time passes this (the time runs at
+// twice the real rate, so about half a second).
+inline constexpr int kDialogPageGuardMs = 999;
 
 class cDialogPage : public UIBaseMenu {
 public:
@@ -11,7 +16,9 @@ public:
     explicit cDialogPage(const char* layoutFile);
 
 protected:
-    // The screen "main_menu" and the in-level menu "options", where present.
+    // The main menus a page may open over: the title's and the one over a running day.
+    static constexpr const char* kMenusBeneath[] = {kScreenMainMenu, kScreenLevelMenu};
+    // The screen with that identifier on the root window, where present.
     static UIWnd* MenuBeneath(const char* identifier);
     void UpdateMenusBeneath(int ms);
     void DrawMenusBeneath();

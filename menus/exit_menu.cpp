@@ -1,11 +1,12 @@
 #include "menus/exit_menu.h"
 
 #include "ui/layout.h"
+#include "ui/navigation.h"
 #include "ui/screen_fade.h"
 #include "ui/screens.h"
 
 UIExitMenu::UIExitMenu() {
-    SetIdentifier("exit_menu");
+    SetIdentifier(kScreenExitMenu);
     AddIniControl("back", kExitMenuIni, this, kStateIgnore);
     previousPicture.Capture();
 }

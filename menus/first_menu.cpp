@@ -34,7 +34,7 @@ void narrow(const char16_t* text, char* out, int capacity) {
 UIFirstMenu::UIFirstMenu() {
     LoadDialogFrame();
     uiLoadMenuResources();
-    SetIdentifier("first_menu");
+    SetIdentifier(kScreenFirstMenu);
     for (const char* section : kControls)
         AddIniControl(section, kFirstMenuIni, this, kStateIgnore);
 

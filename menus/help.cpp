@@ -7,6 +7,7 @@
 #include "gfx/font.h"
 #include "menus/dialog_page.h"
 #include "ui/layout.h"
+#include "ui/navigation.h"
 #include "ui/screens.h"
 
 namespace {
@@ -21,22 +22,10 @@ std::string textSection(int page, int block) {
     return "Text" + std::to_string(page) + "." + std::to_string(block);
 }
 
-int anchor(int at, int size, int align) {
-    return align < 0 ? at : align == 0 ? at + size / 2 : at + size;
-}
-
 } // namespace
 
-void DrawPlacedLines(sFont* font, const std::vector<UIPlacedLine>& lines, bool skipEmpty) {
-    for (const UIPlacedLine& l : lines) {
-        if (skipEmpty && l.text.empty()) continue;
-        grText(font, anchor(l.x, l.xs, l.xalign), anchor(l.y, l.ys, l.yalign), l.text.c_str(), 0,
-               l.xalign, l.yalign);
-    }
-}
-
 cHelp::cHelp(int pageNumber, int focusIndex) : page(pageNumber) {
-    SetIdentifier("help");
+    SetIdentifier(kScreenHelp);
     pageCount = iniGetInt(kHelpLayout, "main", "Pages");
     background = grLoadSprite("data/help/back_l.jpg");
     textFont = grLoadFont("data/calendar.tga", "data/_calendar.tga");

@@ -40,8 +40,3 @@ private:
     void LoadPictures();
     void LoadTextBlocks();
 };
-
-// Draws placed lines in the font: left-aligned lines start at x, centred ones are
-// centred on x + xs / 2, right-aligned ones end at x + xs; vertically the same with
-// y and ys.
-void DrawPlacedLines(sFont* font, const std::vector<UIPlacedLine>& lines, bool skipEmpty);

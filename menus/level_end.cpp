@@ -55,7 +55,7 @@ cLevelEndMenu::cLevelEndMenu(int32_t dayProfit, int32_t dayGoal, int32_t dayExpe
     // The day is over: whatever the heroine held (a key shows as the cursor) stays in it.
     if (cCursor* c = GetCursor()) c->kind = kCursorArrow;
 
-    SetIdentifier("levelend");
+    SetIdentifier(kScreenLevelEnd);
     frameX = iniGetInt(kLevelEndIni, "frame", "x");
     frameY = iniGetInt(kLevelEndIni, "frame", "y");
     frameW = iniGetInt(kLevelEndIni, "frame", "xs");
@@ -102,7 +102,7 @@ int cLevelEndMenu::Update(int ms) {
 
 int cLevelEndMenu::Draw() {
     const UIWnd* root = uiRootWindow();
-    if (UIWnd* level = root ? root->FindChild("level") : nullptr) level->Draw();
+    if (UIWnd* level = root ? root->FindChild(kScreenLevel) : nullptr) level->Draw();
     DrawDialogFrame(kFrameVeil, frameX + kFrameShiftX, frameY, frameW, frameH);
     for (const cIniSprite& star : stars)
         DrawIniSprite(star);

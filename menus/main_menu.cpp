@@ -8,7 +8,6 @@
 #include "game/progress/progress.h"
 #include "gfx/font.h"
 #include "gfx/sprite.h"
-#include "menus/yes_no_dialog.h"
 #include "sound/music.h"
 #include "sound/sound.h"
 #include "ui/layout.h"
@@ -45,7 +44,7 @@ cMainMenu::cMainMenu(bool inLevelFlag) : inLevel(inLevelFlag) {
         AddIniControl(section, kMainMenuIni, this, kStateNormal);
     SetFocus(ChildIndex("start"), 0);
 
-    SetIdentifier("main_menu");
+    SetIdentifier(kScreenMainMenu);
     if (inLevel) BuildInLevelForm();
 
     // The buttons wait off the right edge; the slide-in starts once the logo is up.
@@ -72,7 +71,7 @@ cMainMenu::~cMainMenu() {
 }
 
 void cMainMenu::BuildInLevelForm() {
-    SetIdentifier("options");
+    SetIdentifier(kScreenLevelMenu);
     CaptionInLevelForm();
     UIWnd* player = FindChild("player");
     UIWnd* options = FindChild("options");
@@ -103,6 +102,14 @@ UIWnd* cMainMenu::Button(int i) const {
     return start >= 0 && i >= 0 && i < kMenuButtons ? Child(start + i) : nullptr;
 }
 
+int cMainMenu::AskYesNo(const char* kind) {
+    NavArgs args;
+    args.text = kind;
+    args.owner = this;
+    navPush(kNavYesNo, args);
+    return 0;
+}
+
 int cMainMenu::Command(UIWnd* sender) {
     const std::string_view id = sender ? sender->Identifier() : "";
     if (id == "start") return Start();
@@ -111,8 +118,7 @@ int cMainMenu::Command(UIWnd* sender) {
     if (id == "scores") return OpenPage(kNavScores);
     if (id == "player") {
         if (!inLevel) return OpenPage(kNavPlayer);
-        PushScreen(new cAbortDlg(Identifier(), kYesNoAbort));
-        return 0;
+        return AskYesNo(kYesNoAbort);
     }
     if (id == "help") {
         NavArgs args;
@@ -122,8 +128,7 @@ int cMainMenu::Command(UIWnd* sender) {
     }
     if (id == "exit") {
         SaveProgress();
-        PushScreen(new cAbortDlg(Identifier(), kYesNoExit));
-        return 0;
+        return AskYesNo(kYesNoExit);
     }
     return UIBaseMenu::Command(sender);
 }

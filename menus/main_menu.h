@@ -11,6 +11,7 @@
 
 #include "gfx/held_sprite.h"
 #include "gfx/ini_sprite.h"
+#include "menus/page_links.h"
 #include "ui/base_menu.h"
 #include "ui/screen_fade.h"
 
@@ -18,7 +19,6 @@ struct sFont;
 struct sSprite;
 
 inline constexpr const char* kMainMenuIni = "data/mainmenu.ini";
-inline constexpr const char* kMainMenuSprites = "data/menu/main/sprites.ini";
 inline constexpr const char* kMenuMusic = "data/SOUNDS/menu.ogg";
 inline constexpr int kMenuButtons = 6;          // "start" and the five after it
 inline constexpr int kButtonsOffScreenX = 1300; // beyond the right edge
@@ -68,7 +68,7 @@ public:
 
     int Command(UIWnd* sender) override;
     // Takes the button captions again from the translation table (the language changed).
-    void Recaption();
+    void Recaption() override;
     int Update(int ms) override;
     int Draw() override;
 
@@ -113,4 +113,6 @@ private:
     int Start();
     // Slides the buttons out and pushes a page over the menu.
     int OpenPage(const char* name);
+    // Pushes the yes/no screen over the menu with that question (kYesNoAbort, kYesNoExit).
+    int AskYesNo(const char* kind);
 };

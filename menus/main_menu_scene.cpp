@@ -16,6 +16,7 @@
 #include "menus/main_menu.h"
 #include "ui/layout.h"
 #include "ui/marked_text.h"
+#include "ui/navigation.h"
 #include "ui/screen_fade.h"
 #include "ui/screens.h"
 
@@ -135,7 +136,7 @@ sMainMenuScene cMainMenu::CurrentScene() const {
         scene.fountainFrame = gfxFrameAt(fountain.sprite, static_cast<uint32_t>(fountain.clock));
     if (hand.sprite) scene.handFrame = gfxFrameAt(hand.sprite, static_cast<uint32_t>(hand.clock));
     const UIWnd* root = uiRootWindow();
-    scene.hand = !root || !root->FindChild("opt");
+    scene.hand = !root || !root->FindChild(kScreenOptions);
     scene.welcome = WelcomeLine();
     return scene;
 }

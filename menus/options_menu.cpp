@@ -7,10 +7,10 @@
 #include "files/language.h"
 #include "game/progress/progress.h"
 #include "gfx/display.h"
-#include "menus/main_menu.h"
 #include "menus/page_links.h"
 #include "sound/sound.h"
 #include "ui/layout.h"
+#include "ui/navigation.h"
 
 namespace {
 constexpr const char* kControls[] = {"OK",    "strsound",    "sound",     "strmusic",
@@ -38,7 +38,7 @@ int itemOfLanguage(const UIWnd* sw) {
 } // namespace
 
 cOptionsMenu::cOptionsMenu() : cDialogPage(kOptionsLayout) {
-    SetIdentifier("opt");
+    SetIdentifier(kScreenOptions);
     for (const char* section : kControls)
         AddControl(section);
     SetFocus(ChildIndex("OK"), 0);
@@ -65,8 +65,8 @@ void cOptionsMenu::ShowCurrentState() {
 void cOptionsMenu::ChooseLanguage(const UIWnd* sw) {
     if (!languageChoose(languageOfItem(sw->focus))) return;
     RecaptionFromLayout(this, layout);
-    for (const char* name : {"main_menu", "options"})
-        if (auto* menu = dynamic_cast<cMainMenu*>(MenuBeneath(name))) menu->Recaption();
+    for (const char* name : kMenusBeneath)
+        if (auto* menu = ScreenAs<UIBaseMenu>(MenuBeneath(name), name)) menu->Recaption();
 }
 
 void cOptionsMenu::ApplyStoredVolumes() {

@@ -6,9 +6,6 @@
 #include "menus/dialog_page.h"
 
 inline constexpr const char* kOptionsLayout = "data/options_menu.ini";
-// The page ignores "ok" and Escape until its time passes this (the time runs at
-// twice the real rate, so about half a second).
-inline constexpr int kDialogPageGuardMs = 999;
 
 class cOptionsMenu : public cDialogPage {
 public:

@@ -9,6 +9,7 @@
 #include "ui/edit_ie.h"
 #include "ui/layout.h"
 #include "ui/menu_resources.h"
+#include "ui/navigation.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::string textOf(const UIWnd* w) {
 } // namespace
 
 cPlayerMenu::cPlayerMenu() : cDialogPage(kPlayerLayout) {
-    SetIdentifier("player");
+    SetIdentifier(kScreenPlayer);
     AddControl("txt_enter_name");
     ok = AddControl("ok");
     enter = AddLayoutChild(this, -1, new UIWnd, nullptr, "enter", kStateIgnore);
@@ -131,7 +132,7 @@ int cPlayerMenu::Update(int ms) {
             okCreates = true;
             if (ok) ok->hidden = prfCount() > kPlayerButtons || !UsableName(name);
         }
-        if (UIWnd* menu = MenuBeneath("main_menu")) menu->Update(ms);
+        if (UIWnd* menu = MenuBeneath(kScreenMainMenu)) menu->Update(ms);
     }
     UIWnd::Update(ms);
     return 1;
@@ -211,7 +212,7 @@ int cPlayerMenu::Command(UIWnd* sender) {
 }
 
 int cPlayerMenu::Draw() {
-    if (UIWnd* menu = MenuBeneath("main_menu")) menu->Draw();
+    if (UIWnd* menu = MenuBeneath(kScreenMainMenu)) menu->Draw();
     DrawFrame();
     DrawButtonSkin(ok, 1.0f, -1);
     if (!newPlayerMode) DrawButtonSkin(del, 1.0f, -1);

@@ -5,10 +5,10 @@
 #include "files/ini.h"
 #include "gfx/draw.h"
 #include "gfx/font.h"
-#include "menus/options_menu.h"
 #include "menus/page_links.h"
 #include "ui/layout.h"
 #include "ui/marked_text.h"
+#include "ui/navigation.h"
 
 namespace {
 constexpr int kFirstRowY = 250, kRowStep = 35;
@@ -27,7 +27,7 @@ std::string fitted(const sFont* font, const std::string& name, int width) {
 } // namespace
 
 cScores::cScores() : cDialogPage(kScoresLayout) {
-    SetIdentifier("scores");
+    SetIdentifier(kScreenScores);
     tableFont = grLoadFont("data/ifacefont.tga", "data/_ifacefont.tga");
     AddControl("OK");
     AddControl("title");

@@ -4,9 +4,6 @@
 #include "files/ini.h"
 #include "gfx/draw.h"
 #include "gfx/sprite.h"
-#include "menus/exit_menu.h"
-#include "menus/main_menu.h"
-#include "menus/new_episode.h"
 #include "ui/layout.h"
 #include "ui/navigation.h"
 #include "ui/screen_fade.h"
@@ -15,7 +12,7 @@
 cAbortDlg::cAbortDlg(const char* beneathScreen, const char* dialogKind) {
     copyCut(beneath, beneathScreen);
     copyCut(kind, dialogKind);
-    SetIdentifier("yes_no");
+    SetIdentifier(kScreenYesNo);
     frame = grLoadSprite(iniGetString(kDialogIni, "frame", "name"));
     frameX = iniGetInt(kDialogIni, "frame", "x");
     frameY = iniGetInt(kDialogIni, "frame", "y");
@@ -58,8 +55,12 @@ int cAbortDlg::Command(UIWnd* sender) {
     const char* id = sender ? sender->Identifier() : "";
     if (asciiEqualNoCase(id, "no")) return PopScreen(this);
     if (!asciiEqualNoCase(id, "yes")) return 0; // Escape included: the question stands
-    if (asciiEqualNoCase(kind, kYesNoAbort)) return ReplaceAllScreens(new cMainMenu(false));
-    if (asciiEqualNoCase(kind, kYesNoExit)) return ReplaceAllScreens(new UIExitMenu);
-    SwitchMapFlight();
+    if (asciiEqualNoCase(kind, kYesNoAbort)) return navReplaceAll(kNavMainMenu);
+    if (asciiEqualNoCase(kind, kYesNoExit)) return navReplaceAll(kNavExitMenu);
+    // Any other question is the asking screen's to act on (the map flies on to the next
+    // episode).
+    const UIWnd* root = uiRootWindow();
+    if (auto* asking = ScreenAs<UIBaseMenu>(root ? root->FindChild(beneath) : nullptr, beneath))
+        asking->AnsweredYes(kind);
     return PopScreen(this);
 }

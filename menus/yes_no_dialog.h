@@ -3,18 +3,17 @@
 // move on to the next episode. It draws the screen it was opened over, darkened, with
 // its frame picture and buttons on top.
 #include "ui/base_menu.h"
+#include "ui/navigation.h"
 
 struct sSprite;
 
 inline constexpr const char* kDialogIni = "data/dlgwnd.ini";
-inline constexpr const char* kYesNoAbort = "abort";
-inline constexpr const char* kYesNoExit = "exit";
-inline constexpr const char* kYesNoNewEpisode = "new episode";
 inline constexpr int kDialogVeilAlpha = 180;
 
 class cAbortDlg : public UIBaseMenu {
 public:
-    // beneath: identifier of the screen it lies over; kind: one of the three above.
+    // beneath: identifier of the screen it lies over; kind: one of the three kYesNo
+    // questions of ui/navigation.h.
     cAbortDlg(const char* beneath, const char* kind);
     ~cAbortDlg() override;
 

@@ -15,6 +15,12 @@ public:
     int Update(int ms) override;
     // The sprite window's draw, then 1: screens beneath are not drawn by the root.
     int Draw() override;
+    // Takes its captions again from the current language (after the player changed it
+    // on a page over this screen); nothing for a screen without captions of its own.
+    virtual void Recaption() {}
+    // The yes/no screen over this one was answered "yes" to the question it was opened
+    // with (NavArgs text; the kYesNo questions of ui/navigation.h).
+    virtual void AnsweredYes(const char* /*question*/) {}
 
     int32_t escapePressed = 0;
 };

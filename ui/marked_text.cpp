@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/ini.h"
+#include "gfx/font.h"
 
 std::string uiNarrow(const char16_t* text) {
     std::string out;
@@ -51,4 +52,20 @@ int uiAppendIniBlock(std::vector<UIPlacedLine>& lines, std::string_view text, co
     first.xalign = static_cast<int8_t>(iniGetInt(file, section, "xalign"));
     first.yalign = static_cast<int8_t>(iniGetInt(file, section, "yalign"));
     return uiAppendBlock(lines, text, first, step);
+}
+
+namespace {
+
+int anchor(int at, int size, int align) {
+    return align < 0 ? at : align == 0 ? at + size / 2 : at + size;
+}
+
+} // namespace
+
+void DrawPlacedLines(sFont* font, const std::vector<UIPlacedLine>& lines, bool skipEmpty) {
+    for (const UIPlacedLine& l : lines) {
+        if (skipEmpty && l.text.empty()) continue;
+        grText(font, anchor(l.x, l.xs, l.xalign), anchor(l.y, l.ys, l.yalign), l.text.c_str(), 0,
+               l.xalign, l.yalign);
+    }
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+struct sFont;
+
 inline constexpr int kMarkedLinesMax = 128;   // lines of one page, tip or comic
 inline constexpr int kMarkedLineChars = 1023; // characters of one line
 
@@ -33,3 +35,8 @@ int uiAppendBlock(std::vector<UIPlacedLine>& lines, std::string_view text,
 // "xs", "ys", "xalign" and "yalign".
 int uiAppendIniBlock(std::vector<UIPlacedLine>& lines, std::string_view text, const char* file,
                      const char* section, int step);
+
+// Draws placed lines in the font: left-aligned lines start at x, centred ones are
+// centred on x + xs / 2, right-aligned ones end at x + xs; vertically the same with
+// y and ys.
+void DrawPlacedLines(sFont* font, const std::vector<UIPlacedLine>& lines, bool skipEmpty);

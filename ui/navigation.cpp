@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "files/log.h"
 #include "ui/screens.h"
+#include "ui/wnd.h"
 
 namespace {
 
@@ -67,4 +68,8 @@ int navSwap(const char* name, UIWnd* oldScreen, const NavArgs& args) {
 int navPush(const char* name, const NavArgs& args) {
     UIWnd* w = navMake(name, args);
     return w ? PushScreen(w) : 0;
+}
+
+bool IsScreen(const UIWnd* window, const char* identifier) {
+    return window && identifier && std::strcmp(window->Identifier(), identifier) == 0;
 }

@@ -23,24 +23,48 @@ struct NavArgs {
 
 using NavMaker = UIWnd* (*)(const NavArgs& args);
 
-// The names of the screens.
+// The names of the screens, each with the identifier its screen carries
+// (UIWnd::Identifier()), by which code finds a screen on the root window and the bot
+// knows it. Scripts, recordings and tests name screens by these identifiers, so their
+// texts stay as they are, odd ones included: the main menu over a running day is
+// "options", the options page "opt".
 inline constexpr const char* kNavFirstMenu = "first menu";
+inline constexpr const char* kScreenFirstMenu = "first_menu";
 inline constexpr const char* kNavMainMenu = "main menu";
+inline constexpr const char* kScreenMainMenu = "main_menu";
 inline constexpr const char* kNavExitMenu = "exit menu";
+inline constexpr const char* kScreenExitMenu = "exit_menu";
 inline constexpr const char* kNavPlayer = "player";
+inline constexpr const char* kScreenPlayer = "player";
 inline constexpr const char* kNavOptions = "options";
+inline constexpr const char* kScreenOptions = "opt"; // the options page
 inline constexpr const char* kNavHelp = "help";
+inline constexpr const char* kScreenHelp = "help";
 inline constexpr const char* kNavScores = "scores";
+inline constexpr const char* kScreenScores = "scores";
 inline constexpr const char* kNavYesNo = "yes no";
+inline constexpr const char* kScreenYesNo = "yes_no";
+// The questions the yes/no screen asks (its NavArgs text).
+inline constexpr const char* kYesNoAbort = "abort";
+inline constexpr const char* kYesNoExit = "exit";
+inline constexpr const char* kYesNoNewEpisode = "new episode";
 inline constexpr const char* kNavLevelEnd = "level end";
+inline constexpr const char* kScreenLevelEnd = "levelend";
 inline constexpr const char* kNavTip = "tip";
 inline constexpr const char* kNavComic = "comic";
+inline constexpr const char* kScreenComic = "comics";
 inline constexpr const char* kNavMap = "map";
+inline constexpr const char* kScreenMap = "global_map"; // also the map layout's section
 inline constexpr const char* kNavLoading = "loading";
+inline constexpr const char* kScreenLoading = "loading";
 inline constexpr const char* kNavLevel = "level";
+inline constexpr const char* kScreenLevel = "level";
 inline constexpr const char* kNavLevelMenu = "level menu";
+inline constexpr const char* kScreenLevelMenu = "options"; // the main menu over a running day
 inline constexpr const char* kNavShop = "shop";
+inline constexpr const char* kScreenShop = "shop";
 inline constexpr const char* kNavSchool = "school";
+inline constexpr const char* kScreenSchool = "school";
 
 inline constexpr int kNavMaxMakers = 48;
 
@@ -58,3 +82,12 @@ UIWnd* navMake(const char* name, const NavArgs& args = {});
 int navReplaceAll(const char* name, const NavArgs& args = {});
 int navSwap(const char* name, UIWnd* oldScreen, const NavArgs& args = {});
 int navPush(const char* name, const NavArgs& args = {});
+
+// Whether the window is the screen with that identifier (exact match).
+bool IsScreen(const UIWnd* window, const char* identifier);
+
+// The window as the screen class T when it carries the identifier and is a T; null
+// otherwise (a screen cast by identifier alone would trust a name).
+template <class T> T* ScreenAs(UIWnd* window, const char* identifier) {
+    return IsScreen(window, identifier) ? dynamic_cast<T*>(window) : nullptr;
+}

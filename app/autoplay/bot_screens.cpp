@@ -79,8 +79,9 @@ void BotOnFirstMenu(sGameBot& b, UIWnd&) {
 // With no player yet: the name, then "create". With a player and a new game wanted:
 // the name, "delete", and the name again for a fresh player. Otherwise the name and "ok".
 void BotOnPlayerPage(sGameBot& b, UIWnd& top) {
-    auto& page = static_cast<cPlayerMenu&>(top);
-    if (b.screenSteps < kBotLookSteps || !page.nameBox) return;
+    auto* screen = ScreenAs<cPlayerMenu>(&top, kScreenPlayer);
+    if (!screen || b.screenSteps < kBotLookSteps || !screen->nameBox) return;
+    cPlayerMenu& page = *screen;
     if (textOf(*page.nameBox) != kBotPlayerName) {
         b.hand.Type(kBotPlayerName);
         return;
@@ -94,7 +95,10 @@ void BotOnPlayerPage(sGameBot& b, UIWnd& top) {
 }
 
 void BotOnMainMenu(sGameBot& b, UIWnd& top) {
-    auto& menu = static_cast<cMainMenu&>(top);
+    auto* screen = ScreenAs<cMainMenu>(&top, kScreenMainMenu);
+    if (!screen) screen = ScreenAs<cMainMenu>(&top, kScreenLevelMenu);
+    if (!screen) return;
+    cMainMenu& menu = *screen;
     const char* button = "start"; // with the in-level flag: "continue"
     if (!menu.inLevel) {
         if (allGamesPlayed(b))
@@ -108,7 +112,9 @@ void BotOnMainMenu(sGameBot& b, UIWnd& top) {
 // A page is read: once it has faded in, a key completes the typing; once the whole
 // text stands, a moment later the next key turns the page.
 void BotOnComic(sGameBot& b, UIWnd& top) {
-    auto& comic = static_cast<cComics&>(top);
+    auto* screen = ScreenAs<cComics>(&top, kScreenComic);
+    if (!screen) return;
+    cComics& comic = *screen;
     if (b.screenSteps == 1 && comic.page == kEndingComic) {
         ++b.gamesFinished;
         std::printf("comic %d at step %llu\n", comic.page,
@@ -127,19 +133,20 @@ void BotOnComic(sGameBot& b, UIWnd& top) {
 }
 
 void BotOnLoading(sGameBot& b, UIWnd& top) {
-    auto& loading = static_cast<cLoadingMenu&>(top);
-    if (stopBeforeDay(b)) return;
-    if (loading.Countdown() > 0 || !BotCanClick(b, loading.FindChild("txt_press"))) return;
+    auto* loading = ScreenAs<cLoadingMenu>(&top, kScreenLoading);
+    if (!loading || stopBeforeDay(b)) return;
+    if (loading->Countdown() > 0 || !BotCanClick(b, loading->FindChild("txt_press"))) return;
     b.hand.Key(kVkEnter);
     b.hand.Pause(kBotLookSteps);
 }
 
 // The day bot plays; it paces itself in the level's steps, so its click goes out at once.
 void BotOnLevel(sGameBot& b, UIWnd& top) {
-    auto& level = static_cast<cLevel&>(top);
+    auto* level = ScreenAs<cLevel>(&top, kScreenLevel);
+    if (!level) return;
     if (b.screenSteps == 1) b.dayBot.NewDay();
     int x = 0, y = 0;
-    const int kind = b.dayBot.Next(level, x, y);
+    const int kind = b.dayBot.Next(*level, x, y);
     if (kind == kBotNothing) return;
     const int32_t p = packPoint(x, y);
     appWindowProc({PlatMsg::MouseMove, 0, p});
@@ -158,17 +165,19 @@ void BotOnLevelEnd(sGameBot& b, UIWnd& top) {
 }
 
 void BotOnDialog(sGameBot& b, UIWnd& top) {
-    const auto& dialog = static_cast<cAbortDlg&>(top);
+    const auto* dialog = ScreenAs<cAbortDlg>(&top, kScreenYesNo);
+    if (!dialog) return;
     // Leaving a running day is never wanted; leaving the game and the next episode are.
-    const bool yes = std::string(dialog.kind) != kYesNoAbort;
+    const bool yes = std::string(dialog->kind) != kYesNoAbort;
     clickWhenReady(b, top.FindChild(yes ? "yes" : "no"));
 }
 
 // Between two days: the shop, then the school, then the next day; a won episode's
 // question is answered by its dialog, and the flight needs no hand.
 void BotOnMap(sGameBot& b, UIWnd& top) {
-    auto& map = static_cast<cMap&>(top);
-    if (map.Mode() != kMapIdle || map.FrameOpening() < 100) return;
+    auto* screen = ScreenAs<cMap>(&top, kScreenMap);
+    if (!screen || screen->Mode() != kMapIdle || screen->FrameOpening() < 100) return;
+    cMap& map = *screen;
     // The long run's witness is taken on the map, where the same pictures are held
     // every time, so a growing count means something was not let go.
     const uint64_t step = appState().stepsRun;

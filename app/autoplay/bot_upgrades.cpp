@@ -9,6 +9,7 @@
 #include "game/upgrades/school.h"
 #include "game/upgrades/shop.h"
 #include "gfx/sprite.h"
+#include "ui/navigation.h"
 #include "ui/wnd.h"
 
 namespace {
@@ -53,8 +54,9 @@ void judgeLastPurchase(sGameBot& b) {
 } // namespace
 
 void BotOnSchool(sGameBot& b, UIWnd& top) {
-    auto& school = static_cast<cSchool&>(top);
-    if (school.Slide() < 100) return;
+    auto* screen = ScreenAs<cSchool>(&top, kScreenSchool);
+    if (!screen || screen->Slide() < 100) return;
+    cSchool& school = *screen;
     judgeLastPurchase(b);
     const int32_t money = Progress().money;
     const sPick pick = cheapestTraining(b, school, money);
@@ -88,8 +90,9 @@ void BotOnSchool(sGameBot& b, UIWnd& top) {
 // so the cheapest offer is always the first item: select it, buy it, and leave once
 // it costs more than the purse holds.
 void BotOnShop(sGameBot& b, UIWnd& top) {
-    auto& shop = static_cast<cShop&>(top);
-    if (shop.Slide() < 100) return;
+    auto* screen = ScreenAs<cShop>(&top, kScreenShop);
+    if (!screen || screen->Slide() < 100) return;
+    cShop& shop = *screen;
     judgeLastPurchase(b);
     const int32_t money = Progress().money;
     const sConveyor& belt = shop.Conveyor();

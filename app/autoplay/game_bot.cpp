@@ -1,13 +1,12 @@
 #include "app/autoplay/game_bot.h"
 
 #include <cstdio>
-#include <string_view>
 
 #include "app/autoplay/bot_probe.h"
 #include "app/autoplay/bot_skill.h"
 #include "app/autoplay/bot_state.h"
 #include "app/shell.h"
-#include "game/map/map.h"
+#include "ui/navigation.h"
 #include "ui/wnd.h"
 
 namespace {
@@ -19,16 +18,11 @@ bool g_running = false;
 constexpr uint64_t kLevelStallSteps = 40 * 60 * 20; // 20 minutes
 constexpr uint64_t kScreenStallSteps = 40 * 120;    // 2 minutes
 constexpr int kExitStalled = 3;
-constexpr const char* kLevelScreen = "level";
 
 UIWnd* topScreen() {
     UIWnd* root = appRootWindow();
     if (!root || root->ChildCount() == 0) return nullptr;
     return root->Child(root->ChildCount() - 1);
-}
-
-bool is(const UIWnd& w, std::string_view id) {
-    return id == w.Identifier();
 }
 
 // A new screen on top (a screen made anew at the address of the one before starts
@@ -52,24 +46,18 @@ struct ScreenHandler {
     bool whileHandBusy;
 };
 constexpr ScreenHandler kScreenHandlers[] = {
-    {kLevelScreen, BotOnLevel, true},
-    {"yes_no", BotOnDialog, false},
-    {"comics", BotOnComic, false},
-    {kMapSection, BotOnMap, false},
-    {"loading", BotOnLoading, false},
-    {"school", BotOnSchool, false},
-    {"shop", BotOnShop, false},
-    {"player", BotOnPlayerPage, false},
-    {"main_menu", BotOnMainMenu, false},
-    {"options", BotOnMainMenu, false}, // in a day
-    {"first_menu", BotOnFirstMenu, false},
-    {"levelend", BotOnLevelEnd, false},
-    {"exit_menu", BotOnFarewell, false},
+    {kScreenLevel, BotOnLevel, true},          {kScreenYesNo, BotOnDialog, false},
+    {kScreenComic, BotOnComic, false},         {kScreenMap, BotOnMap, false},
+    {kScreenLoading, BotOnLoading, false},     {kScreenSchool, BotOnSchool, false},
+    {kScreenShop, BotOnShop, false},           {kScreenPlayer, BotOnPlayerPage, false},
+    {kScreenMainMenu, BotOnMainMenu, false},   {kScreenLevelMenu, BotOnMainMenu, false}, // in a day
+    {kScreenFirstMenu, BotOnFirstMenu, false}, {kScreenLevelEnd, BotOnLevelEnd, false},
+    {kScreenExitMenu, BotOnFarewell, false},
 };
 
 const ScreenHandler* handlerOf(const UIWnd& top) {
     for (const ScreenHandler& h : kScreenHandlers)
-        if (is(top, h.screen)) return &h;
+        if (IsScreen(&top, h.screen)) return &h;
     return nullptr;
 }
 
@@ -81,7 +69,7 @@ void dispatch(sGameBot& b, UIWnd& top) {
 }
 
 void checkStall(sGameBot& b, const UIWnd& top) {
-    const uint64_t limit = is(top, kLevelScreen) ? kLevelStallSteps : kScreenStallSteps;
+    const uint64_t limit = IsScreen(&top, kScreenLevel) ? kLevelStallSteps : kScreenStallSteps;
     if (b.screenSteps < limit) return;
     std::fprintf(stderr, "hotel: the bot is stuck on the screen \"%s\" at step %llu\n",
                  top.Identifier(), static_cast<unsigned long long>(appState().stepsRun));

@@ -19,6 +19,7 @@
 #include "gfx/display.h"
 #include "gfx/sprite.h"
 #include "sound/music.h"
+#include "ui/navigation.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ cLevel::cLevel() {
     } else if (episode == 4) {
         SetLevelScrollX(kWideHotelScroll);
     }
-    SetIdentifier("level");
+    SetIdentifier(kScreenLevel);
     LoadFlyingPops();
     LoadFloatingNumbers();
     StaffSelection() = {};

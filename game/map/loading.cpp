@@ -31,7 +31,7 @@ void fillBlack(int alpha) {
 } // namespace
 
 cLoadingMenu::cLoadingMenu(int random) {
-    SetIdentifier("loading");
+    SetIdentifier(kScreenLoading);
     cashFont.Reset(grLoadFont("data/cashfont.jpg", "data/_cashfont.tga"));
     interfaceFont.Reset(grLoadFont("data/ifacefont.tga", "data/_ifacefont.tga"));
     calendarFont.Reset(grLoadFont("data/calendar.tga", "data/_calendar.tga"));

@@ -62,14 +62,6 @@ int32_t NextFlightMode(int32_t mode) {
     return mode == kMapFlying ? kMapFlightPaused : kMapFlying;
 }
 
-bool MapSwitchFlight() {
-    UIWnd* root = uiRootWindow();
-    auto* map = root ? dynamic_cast<cMap*>(root->FindChild(kMapSection)) : nullptr;
-    if (!map) return false;
-    map->SwitchFlight();
-    return true;
-}
-
 cMap::cMap(int arrival) {
     mode = arrival;
     if (arrival == kArriveFromShop) time = kNoFadeTime;
@@ -154,6 +146,10 @@ void cMap::MakeButtons() {
     }
 }
 
+void cMap::AnsweredYes(const char* question) {
+    if (asciiEqualNoCase(question, kYesNoNewEpisode)) SwitchFlight();
+}
+
 void cMap::SwitchFlight() {
     mode = NextFlightMode(mode);
 }
@@ -228,7 +224,7 @@ int cMap::Update(int ms) {
         mode = kMapIdle;
         if (scoreReachedGoal()) {
             NavArgs ask;
-            ask.text = "new episode";
+            ask.text = kYesNoNewEpisode;
             ask.owner = this;
             navPush(kNavYesNo, ask);
             return 1;

@@ -16,9 +16,10 @@
 #include "game/map/route.h"
 #include "gfx/held_sprite.h"
 #include "ui/base_menu.h"
+#include "ui/navigation.h"
 
 inline constexpr const char* kMapFile = "data/MAP/global_map.ini";
-inline constexpr const char* kMapSection = "global_map";
+inline constexpr const char* kMapSection = kScreenMap; // its layout section names the screen
 inline constexpr const char* kMapMusic = "data/SOUNDS/menu.ogg";
 // The shop and school captions are drawn a little smaller than the other buttons'.
 inline constexpr float kMapCaptionScale = 0.864f;
@@ -56,6 +57,8 @@ public:
 
     // 10 becomes 20; anything else becomes 10 (the flight starts or goes on).
     void SwitchFlight();
+    // "Yes" to the new-episode question switches the flight.
+    void AnsweredYes(const char* question) override;
 
     int32_t Mode() const { return mode; }
     int32_t FrameOpening() const { return frame.opening; }
@@ -122,6 +125,3 @@ private:
 
 // The mode the flight switch leads to from `mode`.
 int32_t NextFlightMode(int32_t mode);
-// Switches the flight of the map on the root window (the new-episode dialog's "yes").
-// False when no map is there.
-bool MapSwitchFlight();

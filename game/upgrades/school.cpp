@@ -64,7 +64,7 @@ void drawZoomed(const cIniSprite& s, int ox, int oy, int percent) {
 } // namespace
 
 cSchool::cSchool(int ox, int oy) : originX(ox), originY(oy) {
-    SetIdentifier("school");
+    SetIdentifier(kScreenSchool);
     underneath.Capture();
     for (int i = 0; i < kSchoolColumns; ++i)
         columns[i] = makeColumn(i);

@@ -61,7 +61,7 @@ std::array<std::string, kShopDecorations> decorationSections() {
 
 cShop::cShop(int /*firstItem*/, int ox, int oy, int startSlide, const char* bought)
     : originX(ox), originY(oy), slide(std::clamp(startSlide, 0, 100)) {
-    SetIdentifier("shop");
+    SetIdentifier(kScreenShop);
     if (slide < 100) underneath.Capture();
     marker.Reset(grLoadSprite(kShopMarkerPicture));
     cashFont.Reset(grLoadFont("data/cashfont.jpg", "data/_cashfont.tga"));

@@ -78,7 +78,7 @@ TEST_F(MapScreen, TheDialogsYesStartsTheFlightAndTheLeftKeyPausesIt) {
     cMap* map = Show(new cMap(kArriveFromShop));
     Steps(22);
     PopTop();
-    EXPECT_TRUE(MapSwitchFlight()); // the dialog's "yes"
+    map->AnsweredYes(kYesNoNewEpisode); // the dialog's "yes"
     EXPECT_EQ(map->Mode(), kMapFlying);
     Steps(40); // 0.5 s of waiting, then 0.5 s of flight over a 512-pixel leg (10 s)
     EXPECT_NEAR(map->Route().progress, 0.05f, 0.0026f);
@@ -105,10 +105,10 @@ TEST_F(MapScreen, LeftDoesNotStartAFlightBeforeTheGoalIsReached) {
 
 TEST_F(MapScreen, ArrivalStartsTheNextEpisodeWithItsComic) {
     ReachGoal();
-    Show(new cMap(kArriveFromShop));
+    cMap* map = Show(new cMap(kArriveFromShop));
     Steps(22);
     PopTop();
-    ASSERT_TRUE(MapSwitchFlight());
+    map->AnsweredYes(kYesNoNewEpisode);
     Steps(420); // 0.5 s + 10 s
     EXPECT_EQ(Progress().epizode, 2);
     EXPECT_EQ(Progress().score, 0);
@@ -120,10 +120,10 @@ TEST_F(MapScreen, ArrivalStartsTheNextEpisodeWithItsComic) {
 TEST_F(MapScreen, TheLastEpisodeEndsWithTheStorysLastComic) {
     NewEpisode("Tess", 4);
     ReachGoal();
-    Show(new cMap(kArriveFromShop));
+    cMap* map = Show(new cMap(kArriveFromShop));
     Steps(22);
     PopTop();
-    ASSERT_TRUE(MapSwitchFlight());
+    map->AnsweredYes(kYesNoNewEpisode);
     Steps(1);
     EXPECT_EQ(RequestNames(), (std::vector<std::string>{kNavYesNo, kNavComic}));
     EXPECT_EQ(NavRequests()[1].value, 7);

@@ -1,4 +1,7 @@
 // The dialog frame, the yes/no dialog and the farewell page it leads to.
+#include <string>
+#include <vector>
+
 #include "menus/dialog_frame.h"
 #include "menus/exit_menu.h"
 #include "menus/yes_no_dialog.h"
@@ -59,9 +62,29 @@ TEST_F(Dialogs, TheNewEpisodeButtonsAnswerAsNoAndYes) {
     EXPECT_EQ(root.FocusedChild(), top());
 }
 
+// "Yes" to the new-episode question goes to the screen that asked, and only once.
+class AskingScreen : public StandInScreen {
+public:
+    AskingScreen() : StandInScreen("global_map", {}) {}
+    std::vector<std::string> answers;
+    void AnsweredYes(const char* question) override { answers.emplace_back(question); }
+};
+
+TEST_F(Dialogs, YesToTheNewEpisodeIsTheAskingScreensToActOn) {
+    write(kDialogIni, kDialogLayout);
+    auto* map = new AskingScreen;
+    root.AddChild(map);
+    auto* d = new cAbortDlg("global_map", kYesNoNewEpisode);
+    root.AddChild(d);
+    d->Command(d->FindChild("yes"));
+    EXPECT_EQ(top(), map);
+    EXPECT_EQ(map->answers, std::vector<std::string>{kYesNoNewEpisode});
+}
+
 // From the main menu's question to the farewell page, and from there to the end.
 TEST_F(Dialogs, YesToLeavingShowsTheFarewellPageWhoseKeyEndsTheProgram) {
     write(kDialogIni, kDialogLayout);
+    navRegister(kNavExitMenu, [](const NavArgs&) -> UIWnd* { return new UIExitMenu; });
     root.AddChild(new StandInScreen("main_menu", {}));
     auto* d = new cAbortDlg("main_menu", kYesNoExit);
     root.AddChild(d);
@@ -72,6 +95,20 @@ TEST_F(Dialogs, YesToLeavingShowsTheFarewellPageWhoseKeyEndsTheProgram) {
     steps(3);
     root.KeyDown(1, 0);
     EXPECT_EQ(root.ChildCount(), 0);
+}
+
+// Yes to aborting the day leaves every screen for the main menu, asked for by name.
+TEST_F(Dialogs, YesToAbortingTheDayReplacesEveryScreenByTheMainMenu) {
+    write(kDialogIni, kDialogLayout);
+    standIn<kNavMainMenu>();
+    root.AddChild(new StandInScreen("level", {}));
+    root.AddChild(new StandInScreen("options", {}));
+    auto* d = new cAbortDlg("options", kYesNoAbort);
+    root.AddChild(d);
+    EXPECT_NE(d->FindChild("txt_abort"), nullptr);
+    d->Command(d->FindChild("yes"));
+    ASSERT_EQ(root.ChildCount(), 1);
+    EXPECT_STREQ(top()->Identifier(), kNavMainMenu);
 }
 
 } // namespace

@@ -280,4 +280,24 @@ TEST_F(InLevelMenu, ContinueOrEscapeReturnsToTheRunningLevel) {
     }
 }
 
+// "Leave" in a day and "exit" ask their question through the yes/no screen by name,
+// over the menu that asked: the in-level form ("options") or the title's.
+TEST_F(InLevelMenu, LeaveAndExitAskTheYesNoScreenOverTheMenu) {
+    standIn<kNavYesNo>();
+    for (const bool inLevel : {true, false}) {
+        SCOPED_TRACE(inLevel ? "leave" : "exit");
+        auto* m = new cMainMenu(inLevel);
+        root.AddChild(m);
+        m->Command(button(m, inLevel ? "player" : "exit"));
+        ASSERT_EQ(root.ChildCount(), 2);
+        const auto* asked = static_cast<StandInScreen*>(top());
+        EXPECT_STREQ(asked->Identifier(), kNavYesNo);
+        EXPECT_STREQ(asked->args.text, inLevel ? kYesNoAbort : kYesNoExit);
+        EXPECT_EQ(asked->args.owner, m);
+        EXPECT_STREQ(m->Identifier(), inLevel ? "options" : "main_menu");
+        while (root.ChildCount())
+            root.RemoveChild(root.Child(0));
+    }
+}
+
 } // namespace

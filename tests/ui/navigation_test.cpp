@@ -109,4 +109,19 @@ TEST_F(Navigation, RegisteringAgainReplacesAndTheTableHasAFixedSize) {
     EXPECT_TRUE(navRegister("screen 47", makeScreen)); // replacing still works when full
 }
 
+// A screen is taken as its class only when both its identifier and its type match: a
+// page that happens to carry another screen's identifier is not cast to that screen.
+TEST_F(Navigation, ScreenAsChecksTheIdentifierAndTheType) {
+    MadeScreen made{NavArgs{}};
+    made.SetIdentifier(kScreenLevelMenu);
+    UIWnd plain;
+    plain.SetIdentifier(kScreenLevelMenu);
+    EXPECT_EQ(ScreenAs<MadeScreen>(&made, kScreenLevelMenu), &made);
+    EXPECT_EQ(ScreenAs<MadeScreen>(&made, kScreenOptions), nullptr);    // "options" vs "opt"
+    EXPECT_EQ(ScreenAs<MadeScreen>(&made, "OPTIONS"), nullptr);         // exact, as stored
+    EXPECT_EQ(ScreenAs<MadeScreen>(&plain, kScreenLevelMenu), nullptr); // another class
+    EXPECT_EQ(ScreenAs<MadeScreen>(nullptr, kScreenLevelMenu), nullptr);
+    EXPECT_TRUE(IsScreen(&plain, "options"));
+}
+
 } // namespace
