@@ -1,9 +1,12 @@
 // The walks of a built hotel: guests, the maid and the doorman go between the entrance,
 // the fixed points, the rooms and the places they are sent to along the engine's own
-// path search. Where a walk puts someone's feet on a piece of furniture's picture, the
-// player sees that person walk through the piece (or behind one that stands against the
-// wall): its floor area is too small for the picture. The heroine's places behind her
-// counters are hers alone and are left out.
+// path search. Where a walk puts someone's feet on the base of a piece of furniture with
+// the piece's picture over most of their legs, the player sees that person walk through
+// the piece (across a seat, along a counter's back, on a porch's edge or a basin's rim,
+// or squeezed between a pot and the wall): its floor area is too small for its picture. Further
+// back than the base the floor goes on behind the piece, and a walker hidden there passes behind it
+// (a torch, a lamp post, a statue's head). The heroine's places behind her counters are hers alone
+// and are left out.
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -92,13 +95,28 @@ std::vector<Piece> pieces(const HotelLayout& l) {
     return out;
 }
 
-// The legs of someone standing at (x, y): mostly on the piece's picture? A thin pole or
+// The floor line a piece stands on: its picture's foot, or its floor area's foot where
+// that lies lower (a coffee machine drawn on its counter stands where the counter does).
+int baseFoot(const Piece& p) {
+    return std::max(p.object->sprite.y2, p.object->area.y2 + 1);
+}
+
+// How deep the floor under a piece shows on screen: seen from the game's camera, a
+// piece's base is about half as deep as it is wide (a seat 130 pixels wide stands on 65
+// pixels of floor, a torch 30 wide on 15).
+int baseDepth(const Piece& p) {
+    return p.w / 2;
+}
+
+// The legs of someone standing at (x, y) on the piece's base: mostly on its picture? A thin pole or
 // a jamb passed close by covers little of them; a seat, a counter or a pot passed
 // through or squeezed behind covers most.
 bool legsOn(const Piece& p, int x, int y) {
     const HotelRect& r = p.object->sprite;
     // Feet below the picture: the person stands in front of the piece, as at a counter.
-    if (y >= r.y2 - kFeetClear || y < r.y1 || x + kLegsHalfWidth < r.x1 ||
+    // Feet behind the base: the walker passes behind the piece on floor that goes on
+    // there (behind a torch, a lamp post, a palm's trunk), which the player sees as such.
+    if (y < baseFoot(p) - baseDepth(p) || y >= r.y2 - kFeetClear || x + kLegsHalfWidth < r.x1 ||
         x - kLegsHalfWidth >= r.x2)
         return false;
     int covered = 0, all = 0;
@@ -154,8 +172,8 @@ void checkHotelWalks(CheckReport& report, const HotelLayout& l, const std::strin
                     byPiece[c.piece] = c;
             }
     for (const auto& [piece, c] : byPiece)
-        report.warning(l.objectFile, label + ": the walk from the " + c.from + " to the " + c.to +
-                                         " passes through " + piece + " at (" +
-                                         std::to_string(c.x) + ", " + std::to_string(c.y) +
-                                         "): its floor area is smaller than its picture");
+        report.error(l.objectFile, label + ": the walk from the " + c.from + " to the " + c.to +
+                                       " passes through " + piece + " at (" + std::to_string(c.x) +
+                                       ", " + std::to_string(c.y) +
+                                       "): its floor area is smaller than its picture");
 }

@@ -7,6 +7,11 @@
 
 namespace content::hotel {
 
+// The desk and its side pieces block the floor from their foot back to just in front of
+// the heroine's places (front - 85): nobody else walks along the desk's back between
+// her and the counter.
+constexpr int kDeskBack = 75;
+
 void placeReception(HotelWriter& h, const Palette& p, int x, int front, bool upgraded) {
     const std::string suffix = upgraded ? "_u" : "";
     const int y = front - (kDeskH - 4);
@@ -17,7 +22,7 @@ void placeReception(HotelWriter& h, const Palette& p, int x, int front, bool upg
     h.object("reception" + suffix)
         .sprite(d, h.stroke(d, desk))
         .shop({d.section})
-        .area(x, front - 45, x + kDeskW - 1, front - 1)
+        .area(x, front - kDeskBack, x + kDeskW + 9, front - 1) // and its corner, as below
         .access(x + kHomeDX, front - 85)
         .additional(x + kGuestDX, front + kGuestDY)
         .key("sqr", sq.section)
@@ -30,12 +35,14 @@ void placeReception(HotelWriter& h, const Palette& p, int x, int front, bool upg
     h.object("reception" + suffix + "_left")
         .sprite(l, h.stroke(l, side))
         .shop({l.section})
-        .area(x - kSideW, front - 45, x - 1, front - 1);
+        .area(x - kSideW, front - kDeskBack, x - 1, front - 1);
     const Placed r = h.image("reception" + suffix + "_right", side, x + kDeskW, y);
     h.object("reception" + suffix + "_right")
         .sprite(r, h.stroke(r, side))
         .shop({r.section})
-        .area(x + kDeskW, front - 45, x + kDeskW + kSideW - 1, front - 1);
+        // Ten pixels wider than the piece: a walk cutting its front corner diagonally
+        // would have the walker's legs drawn through it.
+        .area(x + kDeskW, front - kDeskBack, x + kDeskW + kSideW + 9, front - 1);
 }
 
 void placeNewsAndPhone(HotelWriter& h, const Palette& p, int x, int front, bool upgraded) {
@@ -101,9 +108,11 @@ void placeArmchair(HotelWriter& h, const Palette& p, const std::string& name, in
     const int y = front - kArmchairH + 6;
     const Placed a = h.image(name, chair, x, y, 1, 0, mirrored);
     const int footL = mirrored ? x + kArmchairW - 110 : x + 20;
+    // The floor under the seat and its back: a walker behind the back would have its
+    // legs drawn through the seat.
     h.object(name)
         .sprite(a, h.stroke(a, chair))
-        .area(footL, front - 40, footL + 89, front - 1)
+        .area(footL, front - 60, footL + 89, front - 1)
         .access(mirrored ? x - 10 : x + kArmchairW + 10, front - 30)
         .key("backoffsetx", kSeatBackX)
         .key("backoffsety", kSeatBackY)
@@ -164,7 +173,7 @@ void placeTree(HotelWriter& h, const Palette& p, const std::string& name, int x,
     const Placed s = h.offsetImage(name + "_leaf_shadow", leafShadow(), -7, -3);
     h.object(name)
         .sprite(t, h.stroke(t, tree))
-        .area(x + 20, front - 20, x + kTreeW - 21, front - 1)
+        .area(x + 15, front - 45, x + kTreeW - 16, front - 1) // the pot and the leaves over it
         .access(x + kTreeW / 2, front + 15)
         .key("wither", wither.section)
         .key("leaves_green", g.section)
@@ -237,7 +246,7 @@ void placeTable(HotelWriter& h, const Palette& p, const std::string& name, int x
     h.object(name)
         .sprite(t, h.stroke(t, table))
         .front(y + 80)
-        .area(x + 10, y + 50, x + 136, y + 79)
+        .area(x + 10, y + 25, x + 136, y + 79) // the table top's floor and the chair
         .access(x + 150, y + 90)
         .key("chair", chair.section)
         .key("backoffsetx", 108 - 55)
@@ -282,7 +291,7 @@ void placeFountain(HotelWriter& h, const std::string& name, int x, int y, Rgb st
         .front(y + kFountainH - 20)
         // The whole basin, from its back rim to its foot: nobody stands in the water or
         // on the basin's wall.
-        .area(x + 10, y + kFountainH - 70, x + kFountainW - 11, y + kFountainH - 1)
+        .area(x + 5, y + kFountainH - 100, x + kFountainW - 6, y + kFountainH - 1)
         .noClick()
         .key("part_up", top.section)
         .key("basis_up", basin.section)
@@ -295,8 +304,10 @@ void placeStatue(HotelWriter& h, const std::string& name, const Canvas& c, int x
                  bool shop) {
     const Placed s = h.image(name, c, x, y);
     ObjectSection& o = h.object(name);
+    // The shop window's counter is deep: nobody walks along its back.
     o.sprite(s, h.stroke(s, c))
-        .area(x + 8, y + c.height() - 36, x + c.width() - 9, y + c.height() - 5);
+        .area(x + 8, y + c.height() - (shop ? c.width() / 2 : 36), x + c.width() - 9,
+              y + c.height() - 5);
     if (shop)
         o.access(x + c.width() / 2 + 30, y + c.height() + 15)
             .additional(x + c.width() / 2 - 40, y + c.height() + 25)

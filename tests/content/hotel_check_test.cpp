@@ -116,31 +116,57 @@ INSTANTIATE_TEST_SUITE_P(
                           setKey(d / "data/sprites.ini", "ep1_armchair_left", "x", "60");
                       },
                       "error: data/objects/epizode1.ini: fully upgraded: armchair_left picture "
-                      "(60, 576)-(190, 696) lies under a staff corner of the panel"}),
+                      "(60, 576)-(190, 696) lies under a staff corner of the panel"},
+        HotelBreakage{"walk_across_a_seat",
+                      [](const fs::path& d) {
+                          // The second seat's floor back to the strip at its feet: walkers
+                          // to the seats behind it cross its back.
+                          setKey(d / "data/OBJECTS/epizode1.ini", "armchair_right", "AreaY1", "74");
+                      },
+                      "error: data/objects/epizode1.ini: fully upgraded: the walk from the "
+                      "armchair_left access point to the room_u_4 access point passes through "
+                      "armchair_right"}),
     [](const testing::TestParamInfo<HotelBreakage>& i) { return std::string(i.param.name); });
 
-// The walks of the city hotel's guests, maid and doorman: the pieces the testers saw
-// walked through (the second armchair across the lane from the entrance, the bushes and
-// the lamp against the wall, the news rack's and the telephone's desk pieces) are walked
-// around; a seat whose floor is only a strip at its feet again is reported.
-TEST(HotelWalkCheck, TheCityHotelsPiecesAreWalkedAround) {
+// The walks of the guests, maid and doorman in all four hotels, new and fully upgraded:
+// every piece is walked around or passed behind on floor that goes on there (the
+// generated pack is clean). In the city hotel, a table, a palm planter and the telephone's
+// desk piece each standing on less floor than their pictures are reported as errors.
+TEST(HotelWalkCheck, EveryHotelsPiecesAreWalkedAround) {
     const fs::path dir = hotelPackCopy("hotel_walks");
-    auto crossings = [&] {
+    auto crossings = [&](const char* file) {
         std::string lines;
         const CheckReport report = checkDataReport(dir.c_str());
         for (const std::string& l : report.lines())
-            if (l.find("epizode3") != std::string::npos &&
-                l.find("passes through") != std::string::npos)
+            if (l.find(file) != std::string::npos && l.find("passes through") != std::string::npos)
                 lines += l + "\n";
         return lines;
     };
-    const std::string clean = crossings();
-    for (const char* piece : {"through armchair_right", "through tree_", "through lamp_left",
-                              "through reception_left", "through reception_u_left"})
-        EXPECT_EQ(clean.find(piece), std::string::npos) << piece << "\n" << clean;
-    // The seat's floor back to the 40 pixels at its feet (its picture is 120 tall).
-    setKey(dir / "data/OBJECTS/epizode3.ini", "armchair_right", "AreaY1", "74");
-    EXPECT_NE(crossings().find("passes through armchair_right"), std::string::npos) << crossings();
+    EXPECT_EQ(crossings("epizode"), "");
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* reported;
+    } breakages[] = {
+        // The laid table's floor back to its front half: the walk to the left seat
+        // crosses the table top.
+        {"table_for_eat_u", "AreaY1", "50", "passes through table_for_eat_u"},
+        // The palm's floor only the last 10 pixels under its pot.
+        {"stone_1", "AreaY1", "96", "passes through stone_1"},
+        // The telephone's piece without the cell beyond its corner: the walk from the
+        // entrance to the desk cuts the corner diagonally.
+        {"reception_u_right", "AreaX2", "49", "passes through reception_u_right"},
+    };
+    const fs::path ini = dir / "data/OBJECTS/epizode3.ini";
+    const std::string fixed = readAll(ini);
+    for (const auto& b : breakages) {
+        setKey(ini, b.section, b.key, b.value);
+        const std::string found = crossings("epizode3");
+        EXPECT_NE(found.find(b.reported), std::string::npos) << b.section << "\n" << found;
+        EXPECT_EQ(found.rfind("error", 0), 0u) << found;
+        std::ofstream(ini, std::ios::binary | std::ios::trunc) << fixed;
+    }
     fs::remove_all(dir);
 }
 

@@ -40,8 +40,9 @@ void bungalows(HotelWriter& h) {
         for (bool up : {false, true}) {
             const std::string deco =
                 std::string(up ? "bungalo_u_" : "bungalo_") + std::to_string(n);
-            placeDecor(h, deco, bungalow(i, up), bx, kBungalowFront - kBungalowH, bx + 25, 400,
-                       bx + kBungalowW - 26, 449);
+            // The porch's floor, out to its stilts.
+            placeDecor(h, deco, bungalow(i, up), bx, kBungalowFront - kBungalowH, bx + 20, 400,
+                       bx + kBungalowW - 20, 449);
             RoomSpec r;
             r.name = std::string(up ? "room_u_" : "room_") + std::to_string(n);
             const int top = kBungalowFront - kBungalowH;
@@ -116,8 +117,10 @@ void scenery(HotelWriter& h) {
     onFoot(h, "arch_l", post, 952, 530, 22, 194, 6);
     onFoot(h, "arch_r", post, 892, 606, 22, 194, 6);
     const Canvas tiki = tikiStatue();
-    onFoot(h, "jamb_arch_l", tiki, 902, 530, 22, 104, 16);
-    onFoot(h, "jamb_arch_r", tiki, 990, 530, 22, 104, 16);
+    // The statues' floor reaches back under their heads: walkers pass behind them.
+    for (const int footX : {902, 990})
+        placeDecor(h, footX < 950 ? "jamb_arch_l" : "jamb_arch_r", tiki, footX - 22, 530 - 104,
+                   footX - 16, 505, footX + 15, 530);
     const Canvas pot = flowerPot();
     placeDecor(h, "flowers_jamb_arch_l", pot, 860, 478, 860, 478, 860, 478, 60);
     placeDecor(h, "flowers_jamb_arch_r", pot, 880, 545, 880, 545, 880, 545, 60);

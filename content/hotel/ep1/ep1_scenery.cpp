@@ -264,11 +264,11 @@ Canvas bungalow(int variant, bool upgraded) {
     const Rgb wall = upgraded ? hex(0xE8D7B4) : walls[variant % 4];
     floorShadow(cr, w / 2, kBungalowH - 8, w / 2, 10);
     // Stilts and the porch.
-    for (double x : {18.0, w - 24}) {
+    for (double x : {24.0, w - 32}) {
         cairo_rectangle(cr, x, kBungalowH - 30, 8, 24);
         fill(cr, hex(0x7A5234), 1.4, 0.4);
     }
-    box2(cr, 6, kBungalowH - 14, w - 12, 40, 16, hex(0x9C6B3F), hex(0xB98A5A));
+    box2(cr, 20, kBungalowH - 14, w - 40, 40, 16, hex(0x9C6B3F), hex(0xB98A5A));
     // Walls of woven bamboo.
     cairo_rectangle(cr, 14, wallTop, w - 28, wallFoot - wallTop);
     fill(cr, wall);

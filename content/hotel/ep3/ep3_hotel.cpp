@@ -34,7 +34,7 @@ void restaurant(HotelWriter& h) {
         for (const char* side : {"_left", "_right"}) {
             ObjectSection& s = *h.find("reception" + u + side);
             const int x = side[1] == 'l' ? 520 - kSideW : 520 + kDeskW;
-            s.area(x, kDeskBackY, x + kSideW - 1, 599);
+            s.area(x, kDeskBackY, x + kSideW + (side[1] == 'l' ? -1 : 9), 599);
         }
         placeKitchen(h, kPalette, "kitchen" + u, 470, kWallFoot - 100, up);
         placeTable(h, kPalette, "table_for_eat" + u, 120, 560, up);
@@ -70,7 +70,7 @@ void restaurant(HotelWriter& h) {
     const char* names[] = {"stone_1", "stone_9", "stone_10"};
     for (int i = 0; i < 3; ++i) {
         const int x = planters[i][0], y = planters[i][1];
-        placeDecor(h, names[i], planter(i, hex(0x9A958C)), x - 35, y - 106, x - 20, y - 10, x + 19,
+        placeDecor(h, names[i], planter(i, hex(0x9A958C)), x - 35, y - 106, x - 30, y - 35, x + 29,
                    y - 1);
     }
 }

@@ -65,7 +65,9 @@ void lobbyFurniture(HotelWriter& h) {
         placeRoomService(h, std::string(s) + "_u");
     }
     placeDecor(h, "lamp_left", floorLamp(true), 630, 190, 640, 370, 669, 379);
-    placeDecor(h, "stone_1", planter(3, hex(0xB8A8C8)), 920, 274, 935, 370, 974, 379);
+    // The palm stands against the wall left of the fourth room's door, clear of the door
+    // and of the walk to it; its floor reaches the wall, so nobody squeezes behind it.
+    placeDecor(h, "stone_1", planter(3, hex(0xB8A8C8)), 875, 274, 880, 330, 939, 383);
 }
 
 void shop(HotelWriter& h) {
