@@ -12,6 +12,7 @@
 #include "base/key_codes.h"
 #include "files/ini.h"
 #include "game/actors/walk_grid.h"
+#include "game/level/level.h"
 #include "game/progress/progress.h"
 #include "gfx/display.h"
 #include "gfx/ini_sprite.h"
@@ -234,23 +235,23 @@ int writeHotelViews(const char* dataDir, const char* outDir) {
         if (iniSectionList(file.c_str()).empty()) continue;
         const std::string owned = NewEpisodeObjects(e);
         const HotelLayout base = buildHotelLayout(e, owned);
-        const int w = std::max(1024, base.backgroundWidth);
-        sSprite* view = grCreateSprite(w, 768 * 2, "hotel view");
+        const int w = std::max(kLevelViewWidth, base.backgroundWidth);
+        sSprite* view = grCreateSprite(w, kWorldHeight * 2, "hotel view");
         if (!view) return 1;
-        sSprite* top = grCreateSprite(1600, 768, "hotel world");
+        sSprite* top = grCreateSprite(kWorldWidth, kWorldHeight, "hotel world");
         for (int half = 0; half < 2; ++half) {
             const HotelLayout l =
                 half == 0 ? base
                           : buildHotelLayout(e, fullyUpgraded(e, owned, NewEpisodeUpgrades(e)));
             grSetTarget(top);
             drawHotel(l, half == 1);
-            for (int y = 0; y < 768; ++y)
+            for (int y = 0; y < kWorldHeight; ++y)
                 std::copy_n(reinterpret_cast<uint8_t*>(top->pixels) + y * top->pitch, w * 2,
                             reinterpret_cast<uint8_t*>(view->pixels) +
-                                (y + half * 768) * view->pitch);
+                                (y + half * kWorldHeight) * view->pitch);
         }
         const std::string png = (out / ("hotel_ep" + std::to_string(e) + ".png")).string();
-        if (!appWritePng565(png.c_str(), view->pixels, w, 768 * 2, view->pitch))
+        if (!appWritePng565(png.c_str(), view->pixels, w, kWorldHeight * 2, view->pitch))
             ++failures;
         else
             std::printf("%s\n", png.c_str());

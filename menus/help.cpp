@@ -6,13 +6,12 @@
 #include "gfx/draw.h"
 #include "gfx/font.h"
 #include "menus/dialog_page.h"
+#include "platform/window.h"
 #include "ui/layout.h"
 #include "ui/navigation.h"
 #include "ui/screens.h"
 
 namespace {
-
-constexpr int kScreenWidth = 1024;
 
 // "img_1_2", "Text1.2": the page number written as a decimal number.
 std::string pictureSection(int page, int index) {

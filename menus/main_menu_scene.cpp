@@ -14,6 +14,7 @@
 #include "gfx/frame_clip.h"
 #include "gfx/sprite.h"
 #include "menus/main_menu.h"
+#include "platform/window.h"
 #include "ui/layout.h"
 #include "ui/marked_text.h"
 #include "ui/navigation.h"
@@ -28,7 +29,6 @@ constexpr sPointF kLogoP1{512.0f, -200.0f};
 constexpr sPointF kLogoP2{512.0f, -100.0f};
 constexpr int kWelcomeX = 512, kWelcomeY = 700;
 constexpr int kWelcomeNameChars = 15;
-constexpr int kScreenW = 1024, kScreenH = 768;
 
 } // namespace
 
@@ -156,10 +156,10 @@ void cMainMenu::DrawSceneLayers(const sMainMenuScene& scene) {
 
 void cMainMenu::DrawScene() {
     const sMainMenuScene scene = CurrentScene();
-    if (!sceneCanvas) sceneCanvas.Reset(grCreateSprite(kScreenW, kScreenH, nullptr));
+    if (!sceneCanvas) sceneCanvas.Reset(grCreateSprite(kScreenWidth, kScreenHeight, nullptr));
     sSprite* screen = grGetTarget();
     if (!sceneCanvas || !(sceneCanvas->pixels || sceneCanvas->surface) || !screen ||
-        screen->width != kScreenW || screen->fullHeight() != kScreenH) {
+        screen->width != kScreenWidth || screen->fullHeight() != kScreenHeight) {
         DrawSceneLayers(scene); // no room for the canvas: the scene straight onto the screen
         return;
     }
@@ -204,11 +204,11 @@ void cMainMenu::UpdateCanvas(const sMainMenuScene& scene) {
         if (scene.handFrame != canvasScene.handFrame || scene.hand != canvasScene.hand)
             bands[count++] = pieceRows(pieces[kPieceHand2]);
         for (int i = 0; i < count; ++i) {
-            const int top = std::clamp(bands[i].top, 0, kScreenH);
-            const int bottom = std::clamp(bands[i].bottom, top, kScreenH);
+            const int top = std::clamp(bands[i].top, 0, kScreenHeight);
+            const int bottom = std::clamp(bands[i].bottom, top, kScreenHeight);
             if (top == bottom) continue;
             sceneCanvas->rect =
-                sRect16{0, static_cast<int16_t>(top), kScreenW, static_cast<int16_t>(bottom)};
+                sRect16{0, static_cast<int16_t>(top), kScreenWidth, static_cast<int16_t>(bottom)};
             DrawSceneLayers(scene);
         }
         sceneCanvas->rect = whole;

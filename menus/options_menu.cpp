@@ -8,6 +8,7 @@
 #include "game/progress/progress.h"
 #include "gfx/display.h"
 #include "menus/page_links.h"
+#include "platform/window.h"
 #include "sound/sound.h"
 #include "ui/layout.h"
 #include "ui/navigation.h"
@@ -82,7 +83,7 @@ int cOptionsMenu::Command(UIWnd* sender) {
     if (asciiEqualNoCase(id, "ok") || asciiEqualNoCase(id, "escape"))
         return Leave(asciiEqualNoCase(id, "ok"));
     if (asciiEqualNoCase(id, "window_mode")) {
-        grInit(1024, 768, 32, appIsFullScreen() ^ kDisplayFullScreen);
+        grInit(kScreenWidth, kScreenHeight, 32, appIsFullScreen() ^ kDisplayFullScreen);
     } else if (asciiEqualNoCase(id, "language")) {
         ChooseLanguage(sender);
     } else if (asciiEqualNoCase(id, "tips_mode")) {

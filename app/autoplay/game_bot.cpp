@@ -6,6 +6,7 @@
 #include "app/autoplay/bot_skill.h"
 #include "app/autoplay/bot_state.h"
 #include "app/shell.h"
+#include "platform/window.h"
 #include "ui/navigation.h"
 #include "ui/wnd.h"
 
@@ -86,7 +87,8 @@ sGameBot& GameBot() {
 
 bool BotCanClick(sGameBot& b, const UIWnd* c) {
     if (!c || c->hidden || c->state == kStateIgnore) return false;
-    if (c->x < 0 || c->y < 0 || c->x + c->xs > 1024 || c->y + c->ys > 768) return false;
+    if (c->x < 0 || c->y < 0 || c->x + c->xs > kScreenWidth || c->y + c->ys > kScreenHeight)
+        return false;
     if (c != b.watched || c->x != b.watchedX || c->y != b.watchedY) {
         b.watched = c;
         b.watchedX = c->x;

@@ -17,13 +17,13 @@
 #include "files/ini.h"
 #include "game/actors/walk_grid.h"
 #include "game/level/interface.h"
+#include "game/level/level.h"
 #include "game/progress/progress.h"
 #include "gfx/sprite.h"
 
 namespace {
 
 constexpr const char* kSprites = "data/sprites.ini";
-constexpr int kWorldW = 1600, kWorldH = 768;
 
 // The object whose area covers the point, for a clearer message.
 std::string blockerOf(const HotelLayout& l, int x, int y) {
@@ -68,10 +68,11 @@ void checkPoint(CheckReport& report, const HotelLayout& l, const std::string& wh
 void checkInsideWorld(CheckReport& report, const std::string& where, const std::string& what,
                       const HotelRect& r) {
     if (r.empty()) return;
-    if (r.x1 < 0 || r.y1 < 0 || r.x2 > kWorldW || r.y2 > kWorldH)
+    if (r.x1 < 0 || r.y1 < 0 || r.x2 > kWorldWidth || r.y2 > kWorldHeight)
         report.error(where, what + " (" + std::to_string(r.x1) + ", " + std::to_string(r.y1) +
                                 ")-(" + std::to_string(r.x2) + ", " + std::to_string(r.y2) +
-                                ") leaves the 1600 x 768 world");
+                                ") leaves the " + std::to_string(kWorldWidth) + " x " +
+                                std::to_string(kWorldHeight) + " world");
 }
 
 // The picture's opaque points, every other pixel of its first frame (the whole
@@ -97,13 +98,14 @@ std::vector<std::pair<int, int>> opaquePoints(const HotelObject& o) {
 // panel's staff corners (the wide hotel may be scrolled to show it; a view that has
 // scrolled the picture off the screen shows nothing).
 bool seenClearOfCorners(const HotelLayout& l, const HotelObject& o) {
-    const int lastScroll = std::max(0, l.backgroundWidth - 1024);
+    const int lastScroll = std::max(0, l.backgroundWidth - kLevelViewWidth);
     const HotelRect& r = o.sprite;
     std::vector<std::pair<int, int>> points;
     // The part of the picture inside the hotel (a palm may lean out of it) must be seen.
-    const int seenX1 = std::max(r.x1, 0), seenX2 = std::min(r.x2, lastScroll + 1024);
+    const int seenX1 = std::max(r.x1, 0), seenX2 = std::min(r.x2, lastScroll + kLevelViewWidth);
     for (int s = 0;; s = std::min(lastScroll, s + 4)) {
-        const bool onScreen = (seenX1 - s >= 0 && seenX2 - s <= 1024) || seenX2 - seenX1 > 1024;
+        const bool onScreen =
+            (seenX1 - s >= 0 && seenX2 - s <= kLevelViewWidth) || seenX2 - seenX1 > kLevelViewWidth;
         if (!onScreen) {
             if (s == lastScroll) return false;
             continue;

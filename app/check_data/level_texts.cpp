@@ -13,6 +13,7 @@
 #include "game/level/refusal_note.h"
 #include "game/level/score.h"
 #include "gfx/font.h"
+#include "platform/window.h"
 #include "ui/marked_text.h"
 
 namespace {
@@ -61,7 +62,7 @@ const Place kPlaces[] = {
          return PraiseSpan(
              std::max(grTextWidth(f.praise, t.c_str()), grTextWidth(f.praiseGlow, t.c_str())));
      },
-     [] { return 1024; }},
+     [] { return kScreenWidth; }},
     {"the refusal card", refusalKeys(),
      [](const Fonts& f, const std::string& t) { return RefusalCardWidth(f.text, t); },
      RefusalCardRoom},

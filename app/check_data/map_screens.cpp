@@ -7,6 +7,7 @@
 #include "app/check_data/image_checks.h"
 #include "files/ini.h"
 #include "files/res.h"
+#include "platform/window.h"
 #include "ui/control_factory.h"
 #include "ui/wnd.h"
 
@@ -97,7 +98,7 @@ void checkMap(CheckReport& report) {
     for (const char* image : kTurnedSprites)
         checkTurnedSprite(report, image);
     const ImageInfo world = checkSprite(report, "data/MAP/global_map.jpg", MaskRule::Optional);
-    if (world.ok && (world.width < 1024 || world.height < 768))
+    if (world.ok && (world.width < kScreenWidth || world.height < kScreenHeight))
         report.error("data/MAP/global_map.jpg", "smaller than the 1024x768 screen");
     for (int e = 1; e <= 4; ++e) {
         const std::string leg = "ep" + std::to_string(e - 1) + "-ep" + std::to_string(e);

@@ -10,13 +10,12 @@
 #include "files/ini.h"
 #include "game/tips/tip_window.h"
 #include "gfx/font.h"
+#include "platform/window.h"
 #include "ui/control_factory.h"
 #include "ui/marked_text.h"
 #include "ui/wnd.h"
 
 namespace {
-
-constexpr int kScreenW = 1024, kScreenH = 768;
 
 struct Layout {
     const char* file;
@@ -58,7 +57,7 @@ void checkBlock(CheckReport& report, const char* file, const std::string& sectio
     for (const std::string& line : uiSplitMarked(text)) {
         const int w = grTextWidth(font, line.c_str());
         const int left = align < 0 ? x : align == 0 ? x + xs / 2 - w / 2 : x + xs - w;
-        if ((xs > 0 && w > xs) || left < 0 || left + w > kScreenW)
+        if ((xs > 0 && w > xs) || left < 0 || left + w > kScreenWidth)
             report.error(file, "[" + section + "] line \"" + line + "\" is " + std::to_string(w) +
                                    " pixels wide, more than its place gives");
     }
@@ -117,7 +116,7 @@ void checkTips(CheckReport& report) {
         const int x = iniGetInt(file, section.c_str(), "x");
         const int y = iniGetInt(file, section.c_str(), "y");
         const int h = std::max(static_cast<int>(lines.size()) * 20 + 110, 170);
-        if (x < 0 || y < 0 || x + widest + 130 > kScreenW || y + h > kScreenH)
+        if (x < 0 || y < 0 || x + widest + 130 > kScreenWidth || y + h > kScreenHeight)
             report.error(file, "tip " + section + "'s frame leaves the screen");
     }
     grRelease(font);

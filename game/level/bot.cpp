@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kViewWidth = 1024;
 constexpr int kScrollMargin = 140;
 constexpr int kScrollY = 500; // on the floor's edge strip, above the staff corners
 
@@ -241,9 +240,9 @@ int cBot::Next(cLevel& l, int& x, int& y) {
         wait = 0;
         return kBotMove;
     }
-    if (x > kViewWidth - kScrollMargin && l.background.sprite &&
-        scroll < l.background.sprite->width - kViewWidth) {
-        x = kViewWidth - 20;
+    if (x > kLevelViewWidth - kScrollMargin && l.background.sprite &&
+        scroll < l.background.sprite->width - kLevelViewWidth) {
+        x = kLevelViewWidth - 20;
         y = kScrollY;
         wait = 0;
         return kBotMove;

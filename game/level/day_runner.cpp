@@ -9,13 +9,13 @@
 #include "game/progress/progress.h"
 #include "gfx/display.h"
 #include "gfx/sprite.h"
+#include "platform/window.h"
 #include "ui/menu_resources.h"
 #include "ui/screens.h"
 #include "ui/wnd.h"
 
 namespace {
 constexpr int kStepMs = 25;
-constexpr int kScreenW = 1024, kScreenH = 768;
 } // namespace
 
 cBotDay::cBotDay(const sBotDayOptions& o)
@@ -39,7 +39,7 @@ cBotDay::cBotDay(const sBotDayOptions& o)
     // Without a display the level draws into a screen of its own.
     previousTarget_ = grGetTarget();
     if (!previousTarget_) {
-        screen_ = grCreateSprite(kScreenW, kScreenH, "");
+        screen_ = grCreateSprite(kScreenWidth, kScreenHeight, "");
         grSetTarget(screen_);
     }
     previousRoot_ = uiRootWindow();

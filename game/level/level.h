@@ -33,14 +33,15 @@
 #include "game/objects/tree.h"
 #include "game/objects/umbrella.h"
 #include "gfx/ini_sprite.h"
+#include "platform/window.h"
 #include "ui/base_menu.h"
 
 class cInterface;
 struct sSprite;
 
 inline constexpr int kWorldWidth = 1600;
-inline constexpr int kWorldHeight = 768;
-inline constexpr int kLevelViewWidth = 1024; // the part of the world on the screen
+inline constexpr int kWorldHeight = kScreenHeight;   // the world is as tall as the picture
+inline constexpr int kLevelViewWidth = kScreenWidth; // the part of the world on the screen
 inline constexpr int kDrawListCapacity = 100;
 inline constexpr int kServiceCapacity = 15;
 inline constexpr int kBreakableCapacity = 100;

@@ -8,6 +8,7 @@
 #include "game/tips/tip_window.h"
 #include "gfx/draw.h"
 #include "gfx/font.h"
+#include "platform/window.h"
 #include "ui/marked_text.h"
 #include "ui/menu_resources.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr uint32_t kDimmed = 0x96000000u; // the hotel behind the card
 constexpr int kCardW = 420, kCardH = 130;
-constexpr int kCardX = (1024 - kCardW) / 2, kCardY = 250;
+constexpr int kCardX = (kScreenWidth - kCardW) / 2, kCardY = 250;
 constexpr uint32_t kCardFace = 0xFFFFF6DCu, kCardEdge = 0xFF5A2A10u, kCardBand = 0xFFE8B860u;
 
 bool pauseKey(uint32_t code) {
@@ -43,7 +44,7 @@ bool cLevel::PauseKeyDown(uint32_t code) {
 
 void cLevel::DrawPause() const {
     if (!paused) return;
-    grFillRect(0, 0, 1024, 768, kDimmed);
+    grFillRect(0, 0, kScreenWidth, kScreenHeight, kDimmed);
     grFillRect(kCardX - 3, kCardY - 3, kCardX + kCardW + 3, kCardY + kCardH + 3, kCardEdge);
     grFillRect(kCardX, kCardY, kCardX + kCardW, kCardY + kCardH, kCardFace);
     grFillRect(kCardX, kCardY, kCardX + kCardW, kCardY + 8, kCardBand);

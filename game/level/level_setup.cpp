@@ -204,7 +204,7 @@ void cLevel::LoadBackground() {
     floor.Load(e, "floor", true, nullptr);
     floor.Load(e, "floor_u", true, nullptr);
     if (e == 2 && floor.sprite.sprite)
-        floor.sprite.y = static_cast<int16_t>(768 - floor.sprite.sprite->height);
+        floor.sprite.y = static_cast<int16_t>(kWorldHeight - floor.sprite.sprite->height);
 }
 
 void cLevel::LoadRooms() {

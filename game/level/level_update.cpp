@@ -193,10 +193,11 @@ void cLevel::CountSuitcases() {
 void cLevel::EdgeScroll(int ms) {
     float scroll = LevelScrollX();
     if (mouseX < kScrollEdge) scroll -= static_cast<float>((kScrollEdge - mouseX) * ms * 4 / 1000);
-    if (mouseX > 1024 - kScrollEdge)
-        scroll += static_cast<float>(ms * (mouseX - (1024 - kScrollEdge)) * 4 / 1000);
-    const int width = background.sprite ? background.sprite->width : 1024;
-    SetLevelScrollX(std::clamp(scroll, 0.0f, static_cast<float>(std::max(0, width - 1024))));
+    if (mouseX > kLevelViewWidth - kScrollEdge)
+        scroll += static_cast<float>(ms * (mouseX - (kLevelViewWidth - kScrollEdge)) * 4 / 1000);
+    const int width = background.sprite ? background.sprite->width : kLevelViewWidth;
+    SetLevelScrollX(
+        std::clamp(scroll, 0.0f, static_cast<float>(std::max(0, width - kLevelViewWidth))));
 }
 
 void cLevel::UpdateDrawList(int ms) {

@@ -8,6 +8,7 @@
 #include "game/map/goal_estimate.h"
 #include "game/progress/progress.h"
 #include "gfx/draw.h"
+#include "platform/window.h"
 #include "ui/layout.h"
 #include "ui/navigation.h"
 
@@ -25,7 +26,8 @@ std::string captionOf(const UIWnd* w) {
 }
 
 void fillBlack(int alpha) {
-    grFillRect(0, 0, 1024, 768, static_cast<uint32_t>(alpha < 0 ? 0 : alpha) << 24);
+    grFillRect(0, 0, kScreenWidth, kScreenHeight,
+               static_cast<uint32_t>(alpha < 0 ? 0 : alpha) << 24);
 }
 
 } // namespace

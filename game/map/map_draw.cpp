@@ -8,12 +8,12 @@
 #include "game/progress/progress.h"
 #include "gfx/display.h"
 #include "gfx/draw.h"
+#include "platform/window.h"
 #include "ui/layout.h"
 #include "ui/screens.h"
 
 namespace {
 
-constexpr int kScreenW = 1024, kScreenH = 768;
 constexpr int32_t kFadeMs = 1000;
 constexpr int kPlaneHalfW = 32, kPlaneHalfH = 16;
 constexpr int kCalendarSumsY = 397; // the week's sum; the episode's and the goal below
@@ -23,7 +23,8 @@ constexpr int kColumnLeft = 14, kColumnTop = 14, kColumnRight = 292, kColumnBott
 constexpr uint32_t kColumnBoardColor = 0xFF4E2E16u;
 
 void fillBlack(int alpha) {
-    grFillRect(0, 0, kScreenW, kScreenH, static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24);
+    grFillRect(0, 0, kScreenWidth, kScreenHeight,
+               static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24);
 }
 
 int widthOf(const sSprite* s) {
@@ -53,8 +54,8 @@ std::string narrow(const std::u16string& text) {
 } // namespace
 
 int32_t cMap::ViewOffset() const {
-    const int32_t mapWidth = worldMap ? worldMap->width : kScreenW;
-    return std::min(std::max(route.planeX - kScreenW / 2, 0), mapWidth - kScreenW);
+    const int32_t mapWidth = worldMap ? worldMap->width : kScreenWidth;
+    return std::min(std::max(route.planeX - kScreenWidth / 2, 0), mapWidth - kScreenWidth);
 }
 
 int cMap::Draw() {
@@ -95,7 +96,7 @@ void cMap::DrawFrameAndPanels() const {
 // every pixel of the screen: opaque, without holes, and as large as the screen.
 bool cMap::BackdropCacheable() const {
     return worldMap && !worldMap->alpha && !worldMap->hasColorKeyHoles() &&
-           worldMap->width >= kScreenW && worldMap->height >= kScreenH;
+           worldMap->width >= kScreenWidth && worldMap->height >= kScreenHeight;
 }
 
 // The world map at the view with the frame's darkening over it and, when framed, the
@@ -104,9 +105,9 @@ bool cMap::BackdropCacheable() const {
 bool cMap::DrawBackdrop(int32_t view, bool framed) {
     const int f = frame.opening;
     if (BackdropCacheable() && !backdrop)
-        backdrop.Reset(grCreateSprite(kScreenW, kScreenH, nullptr));
+        backdrop.Reset(grCreateSprite(kScreenWidth, kScreenHeight, nullptr));
     if (!BackdropCacheable() || !backdrop || !(backdrop->pixels || backdrop->surface)) {
-        if (worldMap) grDraw(0, 0, kScreenW, kScreenH, worldMap, view, 0, 0);
+        if (worldMap) grDraw(0, 0, kScreenWidth, kScreenHeight, worldMap, view, 0, 0);
         if (f > 0) fillBlack(f);
         return false;
     }
@@ -114,7 +115,7 @@ bool cMap::DrawBackdrop(int32_t view, bool framed) {
     if (key != backdropKey) {
         sSprite* screen = grGetTarget();
         grSetTarget(backdrop);
-        grDraw(0, 0, kScreenW, kScreenH, worldMap, view, 0, 0);
+        grDraw(0, 0, kScreenWidth, kScreenHeight, worldMap, view, 0, 0);
         if (f > 0) fillBlack(f);
         if (framed) DrawFrameAndPanels();
         grSetTarget(screen);

@@ -63,7 +63,7 @@ void drawStretched(sSprite* s, int x, int y, int w, int h) {
 
 void drawShade() {
     const int hx1 = g_tip.hole[0], hy1 = g_tip.hole[1], hx2 = g_tip.hole[2], hy2 = g_tip.hole[3];
-    constexpr int kRight = 1024, kBottom = 768;
+    constexpr int kRight = kScreenWidth, kBottom = kScreenHeight;
     // Above the hole (left of it, over it, right of it), beside it, below it.
     grFillRect(0, 0, hx1, hy1, kTipShade);
     grFillRect(hx1, 0, hx2, hy1, kTipShade);

@@ -11,12 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/level/level.h"
 #include "gfx/ini_sprite.h"
 
 inline constexpr int kMiniatureMaxPieces = 100;
 inline constexpr int kPieceMaxSprites = 50;
-inline constexpr int kMiniatureWidth = 1600;
-inline constexpr int kMiniatureHeight = 768;
+inline constexpr int kMiniatureWidth = kWorldWidth; // the whole hotel, as the level draws it
+inline constexpr int kMiniatureHeight = kWorldHeight;
 
 struct sPreviewPiece {
     std::string name;

@@ -83,10 +83,11 @@ void cShop::DrawMiniature() {
     const int f = slide;
     const int mx = originX + (kMiniatureX - originX) * f / 100;
     const int my = originY + (kMiniatureY - originY) * f / 100;
-    const int w = static_cast<int>(1024 * f / 100 * kMiniatureScale);
-    const int hgt = static_cast<int>(768 * f / 100 * kMiniatureScale);
+    const int w = static_cast<int>(kLevelViewWidth * f / 100 * kMiniatureScale);
+    const int hgt = static_cast<int>(kWorldHeight * f / 100 * kMiniatureScale);
     if (w > 0 && hgt > 0)
-        grDraw(mx, my, w, hgt, canvas, static_cast<int>(scroll), 0, 1024, kMiniatureHeight, 0);
+        grDraw(mx, my, w, hgt, canvas, static_cast<int>(scroll), 0, kLevelViewWidth,
+               kMiniatureHeight, 0);
 }
 
 void cShop::DrawCells() const {
