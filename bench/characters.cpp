@@ -183,7 +183,8 @@ void BM_SceneAlphaSprites(benchmark::State& st) {
 std::size_t runsBytes(const sAlphaRuns* r) {
     if (!r) return 0;
     return sizeof(sAlphaRuns) + r->runs.capacity() * 2 + r->rowStart.capacity() * 4 +
-           r->opaque.capacity() * 2 + r->opaqueAlpha.capacity() + r->opaqueStart.capacity() * 4;
+           r->opaque.capacity() * 2 + r->opaqueAlpha.capacity() + r->opaqueStart.capacity() * 4 +
+           r->spans.capacity() * sizeof(sAlphaRuns::Span);
 }
 
 // Held bytes against 5-6-5 pixels plus alpha, over every image of the prototypes.

@@ -3,8 +3,9 @@
 // The scene: a 1600x768 opaque background copied into the world buffer, 100 sprites
 // of 128x256 whose alpha planes are about 40% transparent, 45% opaque and 15% partial,
 // then the 1024x768 view copied to the back buffer. The same sprites are also drawn
-// with a colour key, scaled by 1.25 and mirrored. The frame's floor is memcpy of the
-// same bytes. Ends with one "ratio NAME VALUE" line per goal.
+// with a colour key, scaled by 1.25 and mirrored. The floors of the frame and of the
+// colour-key sprites are memcpy of the same bytes. Ends with one "ratio NAME VALUE" line
+// per goal.
 #include "bench/sprite_scene.h"
 #include "gfx/blit_plan.h"
 #include "gfx/gfx.h"
@@ -44,6 +45,8 @@ struct Scene : SpriteScene {
     std::vector<std::vector<uint32_t>> pxSpritePixels;
 #endif
     std::vector<uint16_t> memSource, memTarget, memBack;
+    // The pixels of each colour-key sprite that are not holes, one after the other.
+    std::vector<std::vector<uint16_t>> keyVisible;
 
     // Present: ours through the platform window, SDL's own pipeline on a second window.
     bool video = false;
@@ -59,6 +62,12 @@ struct Scene : SpriteScene {
         memSource.assign(std::size_t(kWorldW) * kWorldH, 0x1234);
         memTarget.assign(std::size_t(kWorldW) * kWorldH, 0);
         memBack.assign(std::size_t(kViewW) * kViewH, 0);
+        for (const sSprite* k : keySprites) {
+            std::vector<uint16_t> visible;
+            for (int p = 0; p < kSpriteW * kSpriteH; ++p)
+                if (k->pixels[p]) visible.push_back(k->pixels[p]);
+            keyVisible.push_back(std::move(visible));
+        }
     }
 
     static uint32_t toArgb(uint16_t c, int a, bool premultiply) {
@@ -243,6 +252,22 @@ void BM_SdlRleColorKeySprites(benchmark::State& st) {
     for (auto _ : st)
         scene().sdlSprites(scene().sdlKeyRle);
 }
+// The floor of the colour-key sprites: the same visible bytes copied with memcpy, each
+// sprite's as one block from its own buffer into the world-sized buffer at the sprite's
+// place. The sprites' rows touch more target cache lines than these blocks do, since
+// each row's two ends share their lines with pixels that stay as they were.
+void BM_MemcpyColorKeySprites(benchmark::State& st) {
+    Scene& s = scene();
+    for (auto _ : st) {
+        for (int i = 0; i < kSprites; ++i) {
+            const auto [left, top] = s.positions[std::size_t(i)];
+            const std::vector<uint16_t>& from = s.keyVisible[std::size_t(i)];
+            std::memcpy(s.memTarget.data() + std::size_t(top) * kWorldW + left, from.data(),
+                        from.size() * 2);
+        }
+        benchmark::ClobberMemory();
+    }
+}
 void BM_ScaledSprites(benchmark::State& st) {
     for (auto _ : st)
         scene().drawScaledSprites();
@@ -401,6 +426,7 @@ BENCHMARK(BM_SdlAlphaSprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SdlRleAlphaSprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColorKeySprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SdlRleColorKeySprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemcpyColorKeySprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScaledSprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MirroredSprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlyphsNear)->Unit(benchmark::kMicrosecond);
@@ -454,6 +480,8 @@ int main(int argc, char** argv) {
     ratio("alpha_vs_sdl_rle", "BM_AlphaSprites", "BM_SdlRleAlphaSprites");
     ratio("alpha_vs_pixman", "BM_AlphaSprites", "BM_PixmanAlphaSprites");
     ratio("colorkey_vs_sdl_rle", "BM_ColorKeySprites", "BM_SdlRleColorKeySprites");
+    ratio("colorkey_vs_floor", "BM_ColorKeySprites", "BM_MemcpyColorKeySprites");
+    ratio("colorkey_sdl_rle_vs_floor", "BM_SdlRleColorKeySprites", "BM_MemcpyColorKeySprites");
     ratio("scaled_vs_pixman", "BM_ScaledSprites", "BM_PixmanScaledSprites");
     if (t.count("BM_Background") && t.count("BM_View") && t.count("BM_MemcpyBackground") &&
         t.count("BM_MemcpyView"))

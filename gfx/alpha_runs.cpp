@@ -142,5 +142,17 @@ std::unique_ptr<sAlphaRuns> gfxBuildKeyRuns(const uint16_t* pixels, int pitch, i
     });
     buildSeeks(*table, width, rows);
     buildStream(*table, pixels, pitch, nullptr, width, rows);
+    for (int y = 0; y < rows; ++y) {
+        int x = 0;
+        for (uint32_t r = table->rowStart[std::size_t(y)]; r < table->rowStart[std::size_t(y) + 1];
+             ++r) {
+            const uint16_t run = table->runs[r];
+            if (sAlphaRuns::type(run) != AlphaRunType::Transparent)
+                table->spans.push_back(
+                    sAlphaRuns::Span{uint32_t(y), uint16_t(x), uint16_t(sAlphaRuns::length(run))});
+            x += sAlphaRuns::length(run);
+        }
+    }
+    table->spans.shrink_to_fit();
     return table;
 }

@@ -22,6 +22,20 @@ struct sAlphaRuns {
     std::vector<uint16_t> opaque;
     std::vector<uint8_t> opaqueAlpha;
     std::vector<uint32_t> opaqueStart;
+    // Colour-key tables only: the runs that are not holes, in stream order, each with
+    // its row and first column. A draw of whole unscaled rows walks these alone, one copy
+    // each, instead of every run of every row with the row's run and stream offsets.
+    struct Span {
+        uint32_t row; // of the whole table (every frame)
+        uint16_t column;
+        uint16_t length;
+    };
+    std::vector<Span> spans;
+    // The first span of the row or of a later one.
+    const Span* firstSpan(uint32_t row) const {
+        return std::lower_bound(spans.data(), spans.data() + spans.size(), row,
+                                [](const Span& s, uint32_t r) { return s.row < r; });
+    }
 
     // Where each row stands every kSeekColumns columns: the run that holds that column,
     // the run's first column and its offset in the row's part of the stream. A draw of a
@@ -58,6 +72,7 @@ struct sAlphaRuns {
         opaque = {};
         opaqueAlpha = {};
         opaqueStart = {};
+        spans = {};
     }
 
     static AlphaRunType type(uint16_t run) { return AlphaRunType(run >> 14); }

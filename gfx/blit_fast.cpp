@@ -4,7 +4,8 @@
 //  - with an alpha plane, the run table made at load skips transparent runs, copies
 //    opaque runs and blends only the partial ones, sixteen pixels at a time with AVX2
 //    where the processor has it, else eight with SSE2 (gfx/blit_kernels.h);
-//  - colour-key holes of loaded sprites are runs too, skipped whole;
+//  - colour-key holes of loaded sprites are runs too, skipped whole; whole unscaled
+//    rows copy the spans between the holes, listed with their rows and columns;
 //  - unscaled draws of loaded sprites read their visible pixels from one sequential
 //    stream kept with the run table (dropped once the sprite is drawn into); whole
 //    frames go to the row loops in one call that walks every row and run
@@ -253,10 +254,14 @@ bool drawStreamRows(const sBlitPlan& p, const sAlphaRuns& table, bool alpha, int
     r.rows = p.rows();
     r.width = table.width;
     r.fade = fade;
-    if (alpha)
+    if (alpha) {
         gfxBlitKernels().alphaRows(r);
-    else
-        gfxBlitKernels().keyRows(r);
+        return true;
+    }
+    r.spans = table.firstSpan(uint32_t(row));
+    r.spansEnd = table.firstSpan(uint32_t(row) + uint32_t(r.rows));
+    r.firstRow = uint32_t(row);
+    gfxBlitKernels().keyRows(r);
     return true;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Whole unscaled rows of a sprite drawn from its run table's pixel stream, the commonest
 // draw of the game (a sprite or a key-holed picture wholly inside the target). One call
-// walks every row and every run, so each instruction set's copy and blend are inlined
-// into the walk (blit_kernels.cpp, blit_kernels_avx2.cpp) instead of being called run
-// by run through the table of row loops.
+// walks every row and every run (for a colour key, every span between holes), so each
+// instruction set's copy and blend are inlined into the walk (blit_kernels.cpp,
+// blit_kernels_avx2.cpp) instead of being called run by run through the table of row
+// loops.
 #include "gfx/alpha_runs.h"
 
 #include <cstddef>
@@ -20,6 +21,10 @@ struct sStreamRows {
     int rows = 0;
     int width = 0;  // columns of a row
     int fade = 256; // alpha factor of faded draws (every visible run blended); 256: none
+    // Colour-key tables: the spans of the drawn rows, and the table row drawn first.
+    const sAlphaRuns::Span* spans = nullptr;
+    const sAlphaRuns::Span* spansEnd = nullptr;
+    uint32_t firstRow = 0;
 };
 
 // Asks for the target row two rows below (or above) ahead of time, since the blends read
@@ -35,20 +40,14 @@ inline void prefetchStreamTarget(const sStreamRows& r, const uint16_t* d, int j)
 
 // Copy(d, s, n) and Blend(d, s, a, n, room, fade) are the row loops of one instruction
 // set (see sBlitKernels); the callers are flattened so that both are inlined here.
+// The spans are the stream's pixels in order, so the source only moves on; one loop with
+// one copy a span, no per-row look-ups and no branches on run types, is what keeps this
+// walk ahead of a walk over every run of every row when the sprites are not in the cache.
 template <auto Copy> inline __attribute__((always_inline)) void walkKeyRows(const sStreamRows& r) {
-    for (int j = 0; j < r.rows; ++j) {
-        uint16_t* d = r.dst + std::ptrdiff_t(j) * r.dstPitch;
-        const uint16_t* s = r.pixels + r.streamStart[j];
-        const uint16_t* run = r.runs + r.rowStart[j];
-        const uint16_t* const end = r.runs + r.rowStart[j + 1];
-        for (; run < end; ++run) {
-            const int len = sAlphaRuns::length(*run);
-            if (sAlphaRuns::type(*run) != AlphaRunType::Transparent) {
-                Copy(d, s, len);
-                s += len;
-            }
-            d += len;
-        }
+    const uint16_t* s = r.pixels + r.streamStart[0];
+    for (const sAlphaRuns::Span* g = r.spans; g < r.spansEnd; ++g) {
+        Copy(r.dst + std::ptrdiff_t(g->row - r.firstRow) * r.dstPitch + g->column, s, g->length);
+        s += g->length;
     }
 }
 

@@ -147,9 +147,11 @@ TEST_F(BlitEquivalence, RegionsOfAWideSheetMatchTheReference) {
     }
 }
 
-// Whole frames drawn unscaled, upright or upside down, wholly inside the target: the
-// fast blitter walks every row of the run table's stream in one call of the row loops.
-TEST_F(BlitEquivalence, WholeFramesFromTheStreamsMatchTheReference) {
+// Whole rows drawn unscaled, upright or upside down: whole frames wholly inside the
+// target, bands of a frame's rows, and frames cut by the target's top or bottom edge.
+// The fast blitter walks those rows of the run table's stream in one call of the row
+// loops, starting at the first row drawn.
+TEST_F(BlitEquivalence, WholeRowsFromTheStreamsMatchTheReference) {
     sSprite* target = makeTarget(97, 61);
     grSetTarget(target);
     int differing = 0;
@@ -157,13 +159,17 @@ TEST_F(BlitEquivalence, WholeFramesFromTheStreamsMatchTheReference) {
         sSprite* s = randomSprite();
         for (const sMaterial m : {MAT_COPY, MAT_ALPHA, MAT_FADE}) {
             const int w = s->width, h = s->height;
-            const int x = uniform(0, 97 - w), y = uniform(0, 61 - h);
+            const int sy = uniform(0, 2) ? 0 : uniform(0, h - 1);
+            const int sh = sy ? uniform(1, h - sy) : h;
+            const int x = uniform(0, 97 - w);
+            const int y = uniform(0, 2) ? uniform(0, 61 - sh) : uniform(1 - sh, 60);
             const int flip = uniform(0, 1) ? -1 : 1;
             const uint32_t color = randomColor(), time = uint32_t(uniform(0, 2000));
-            if (!sameBothWays(target, m, x, y, w, flip * h, s, 0, 0, w, h, color, time)) {
+            if (!sameBothWays(target, m, x, y, w, flip * sh, s, 0, sy, w, sh, color, time)) {
                 ++differing;
-                ADD_FAILURE() << "sprite " << i << " (" << w << "x" << h << ") material "
-                              << std::hex << m.word() << std::dec << " flipped " << (flip < 0);
+                ADD_FAILURE() << "sprite " << i << " (" << w << "x" << h << ") rows " << sy << "+"
+                              << sh << " at " << y << " material " << std::hex << m.word()
+                              << std::dec << " flipped " << (flip < 0);
             }
         }
     }
