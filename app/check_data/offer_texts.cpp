@@ -1,8 +1,8 @@
 // The shop's and the school's offer texts in their places, laid out by the screens' own
-// functions: every upgrade's description (title, lines and additional lines) in the
-// shop's panel with the note wrapped under it and the banner that confirms a purchase;
-// every training's title on its course card, and what the blackboard says about it
-// (wrapped to the board and spaced to its height) before and after it is bought.
+// functions: every upgrade's description (title, lines and additional lines) and the
+// empty shelf's in the shop's panel with the note wrapped under it and the banner that
+// confirms a purchase; every training's title on its course card, and what the blackboard says
+// about it (wrapped to the board and spaced to its height) before and after it is bought.
 #include <string>
 #include <vector>
 
@@ -50,12 +50,15 @@ int controlInt(const char* section, const char* key) {
 }
 
 // The title and the wrapped lines, each no wider than the column (beyond it the shop
-// would narrow a line), ending before the additional lines start.
+// would narrow a line), ending before the additional lines start; the same for what the
+// panel says once everything is bought.
 std::vector<Placed> shopDescriptions(sFont* font) {
     const int room = controlInt("txt_about", "xs") - kShopAboutMargin;
     const int height = controlInt("txt_about_add", "y") - controlInt("txt_about", "y");
+    std::vector<Offer> described = shopOffers();
+    described.push_back({"#SHOP_ALL_BOUGHT", ShopAllBoughtAbout(), {}});
     std::vector<Placed> out;
-    for (const Offer& o : shopOffers()) {
+    for (const Offer& o : described) {
         const sAboutLines about = ShopAboutLines(font, o.about);
         const int used = static_cast<int>(about.main.size()) * grTextHeight(font);
         out.push_back({o.name, about.main, room, used - height});

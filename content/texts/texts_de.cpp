@@ -271,6 +271,8 @@ std::span<const Translation> germanTexts() {
         {"More guests also raise the goal of the next days.",
          "Mehr Gäste heben auch das Ziel der nächsten Tage."},
         {"Upgrades bought for this hotel:", "Für dieses Hotel gekauft:"},
+        {"All bought@You own every upgrade this hotel has to offer.",
+         "Alles gekauft@Du besitzt schon jede Verbesserung, die dieses Hotel bietet."},
         {"Point at a training to see what it teaches.",
          "Zeige auf einen Kurs, um zu sehen, was er lehrt."},
         {"level", "Stufe"},

@@ -274,6 +274,8 @@ std::span<const Translation> spanishTexts() {
         {"More guests also raise the goal of the next days.",
          "Más clientes también suben el objetivo de los días siguientes."},
         {"Upgrades bought for this hotel:", "Mejoras compradas para este hotel:"},
+        {"All bought@You own every upgrade this hotel has to offer.",
+         "Todo comprado@Ya tienes todas las mejoras que ofrece este hotel."},
         {"Point at a training to see what it teaches.", "Señala un curso para ver qué enseña."},
         {"level", "nivel"},
         {"Learnt:", "Aprendido:"},

@@ -274,6 +274,8 @@ std::span<const Translation> frenchTexts() {
         {"More guests also raise the goal of the next days.",
          "Plus de clients relèvent aussi l'objectif des jours suivants."},
         {"Upgrades bought for this hotel:", "Achats pour cet hôtel :"},
+        {"All bought@You own every upgrade this hotel has to offer.",
+         "Tout est acheté@Tu possèdes déjà toutes les améliorations de cet hôtel."},
         {"Point at a training to see what it teaches.",
          "Pointe un cours pour voir ce qu'il enseigne."},
         {"level", "niveau"},

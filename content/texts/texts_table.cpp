@@ -138,6 +138,7 @@ constexpr TextEntry kTexts[] = {
     {"#SHOP_BOUGHT", "Bought:"},
     {"#SHOP_NOTE_GOAL", "More guests also raise the goal of the next days."},
     {"#SHOP_BOUGHT_COUNT", "Upgrades bought for this hotel:"},
+    {"#SHOP_ALL_BOUGHT", "All bought@You own every upgrade this hotel has to offer."},
 
     // The school's blackboard.
     {"#SCHOOL_BOARD_PROMPT", "Point at a training to see what it teaches."},

@@ -87,6 +87,10 @@ public:
     // else how many upgrades the hotel has.
     std::string PanelNote() const;
     sShopNoteBox NoteBox() const;
+    // The description panel's text: the shown upgrade's, or, with nothing left on
+    // offer, that every upgrade of the hotel is bought (five empty cells alone look
+    // like a fault); empty otherwise.
+    std::string AboutText() const;
 
 private:
     int CellAt(int px, int py) const;
@@ -140,6 +144,9 @@ sAboutLines ShopAboutLines(const sFont* font, std::string_view about);
 std::string ShopOfferNote(const sUpgradeCost& cost);
 // The panel's note with nothing shown: how many of the hotel's upgrades are bought.
 std::string ShopBoughtCountNote(int ownedUpgrades);
+// The description the panel shows once the hotel's every upgrade is bought, in the
+// form of an offer's ("Title@line").
+std::string ShopAllBoughtAbout();
 // The note wrapped in the shop's text font and placed under a description that has
 // `extraLines` additional lines.
 sShopNoteBox ShopNoteBox(const sFont* font, const std::string& note, std::size_t extraLines);

@@ -142,9 +142,9 @@ void cShop::DrawStats() const {
 }
 
 void cShop::DrawAbout() const {
-    const sUpgradeOffer* shown = Shown();
-    if (!shown || !textFont) return;
-    const sAboutLines lines = ShopAboutLines(textFont, shown->about);
+    const std::string description = AboutText();
+    if (description.empty() || !textFont) return;
+    const sAboutLines lines = ShopAboutLines(textFont, description);
     const int lineHeight = grTextHeight(textFont);
     // A line still wider than the text column (a title, a single long word) is narrowed
     // to fit it, never cut.

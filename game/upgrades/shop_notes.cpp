@@ -1,7 +1,7 @@
 // The shop's notes: the banner that confirms a purchase over the miniature, and the
 // note at the foot of the panel that says what the shown upgrade does to the day's
 // goal (more guests a day mean a higher goal) or, with nothing shown, how many of the
-// hotel's upgrades are bought.
+// hotel's upgrades are bought; and the description of an empty shelf.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -64,6 +64,10 @@ std::string ShopBoughtCountNote(int ownedUpgrades) {
     return text("#SHOP_BOUGHT_COUNT") + " " + std::to_string(ownedUpgrades);
 }
 
+std::string ShopAllBoughtAbout() {
+    return text("#SHOP_ALL_BOUGHT");
+}
+
 sShopNoteBox ShopNoteBox(const sFont* font, const std::string& note, std::size_t extraLines) {
     sShopNoteBox box;
     if (note.empty() || !font) return box;
@@ -81,6 +85,11 @@ sShopNoteBox ShopNoteBox(const sFont* font, const std::string& note, std::size_t
 std::string cShop::PanelNote() const {
     if (const sUpgradeOffer* shown = Shown()) return ShopOfferNote(shown->cost);
     return ShopBoughtCountNote(ownedUpgrades);
+}
+
+std::string cShop::AboutText() const {
+    if (const sUpgradeOffer* shown = Shown()) return shown->about;
+    return offers.empty() ? ShopAllBoughtAbout() : std::string();
 }
 
 sShopNoteBox cShop::NoteBox() const {

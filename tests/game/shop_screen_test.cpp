@@ -96,6 +96,29 @@ TEST_F(ShopScreen, TooPoorForTheCheapestMeansNoSelectionAndNoBuy) {
     EXPECT_EQ(Shop()->Conveyor().hovered, -1);
 }
 
+// With every upgrade bought the conveyor is empty: the panel says so in words, beside
+// the count of what was bought, rather than leave five blank cells unexplained. While
+// anything is on offer the panel describes that instead.
+TEST_F(ShopScreen, AnEmptyShelfSaysEverythingIsBought) {
+    Steps(20);
+    EXPECT_EQ(Shop()->AboutText(), Shop()->Offers().at(0)->about);
+    const int offered = static_cast<int>(Shop()->Offers().size());
+    root.reset();
+    root = std::make_unique<UIWnd>();
+    uiSetRootWindow(root.get());
+    Progress().upgrades = {};
+    root->AddChild(new cShop(0, 400, 500, 100));
+    Steps(2);
+    EXPECT_TRUE(Shop()->Offers().empty());
+    EXPECT_EQ(Shop()->FindChild("buy")->state, kStateIgnore);
+    const sAboutLines about = SplitAbout(Shop()->AboutText());
+    ASSERT_EQ(about.main.size(), 2u) << Shop()->AboutText();
+    EXPECT_EQ(about.main[0], "All bought");
+    EXPECT_NE(about.main[1].find("every upgrade"), std::string::npos) << about.main[1];
+    EXPECT_NE(Shop()->PanelNote().find(std::to_string(offered)), std::string::npos)
+        << Shop()->PanelNote();
+}
+
 TEST_F(ShopScreen, ArrowsScrollKeepingTheSelectionInSightAndRepeatWhileHeld) {
     Steps(20);
     ClickCell(2);
