@@ -107,8 +107,7 @@ int UIFirstMenu::Draw() {
 }
 
 void CopyDefaultScores() {
-    prfSelect(kSettingsSection);
-    prfBeginBatch();
+    const PrfSectionScope settings(kSettingsSection);
     for (int i = 1; i <= kDefaultScoreEntries; ++i) {
         char nameKey[16], scoreKey[16], name[128];
         std::snprintf(nameKey, sizeof nameKey, "name_%d", i);
@@ -117,5 +116,4 @@ void CopyDefaultScores() {
         prfSetString("scoretable", nameKey, name);
         prfSetInt("scoretable", scoreKey, iniGetInt(kScoresIni, "default", scoreKey));
     }
-    prfCommitBatch();
 }

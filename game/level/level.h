@@ -11,7 +11,8 @@
 // movement, the end of the day) in level_guests.cpp, the player's orders in
 // level_orders.cpp, the check marks over ordered items in task_marks.cpp, the step,
 // the accounting and the closing in
-// level_update.cpp (the score's arithmetic in score.cpp).
+// level_update.cpp (the score's arithmetic in score.cpp); the objects that serve
+// wishes are listed once in served_objects.cpp.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -227,7 +228,7 @@ private:
     void DayStep(int ms);
     void LinkLamps();
 
-    // Scoring (level_score.cpp).
+    // Accounting and closing (level_update.cpp).
     void Accounting();
     void ConversionStep(int ms);
     void Closing(int ms);

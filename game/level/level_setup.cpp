@@ -20,6 +20,7 @@
 #include "game/level/interface.h"
 #include "game/level/level.h"
 #include "game/level/praise_text.h"
+#include "game/level/served_objects.h"
 #include "game/objects/staff_flags.h"
 #include "game/progress/progress.h"
 #include "game/tips/tip_window.h"
@@ -291,12 +292,11 @@ void cLevel::RegisterLists() {
         if (item->name[0] != '\0') RegisterDraw(item);
     for (cHero* h : {&heroine, &maid, &doorman})
         RegisterDraw(h);
-    cObject* const served[] = {&coffee,   &kitchen, &phone,  &news,      &vacuum,
-                               &dryClean, &pillow,  &knight, &shopWindow};
-    for (cObject* o : served) {
-        if (!loaded(*o)) continue;
-        RegisterService(o);
-        if (o->breakable) RegisterBreakable(o);
+    for (const sServedObject& served : ServedObjects()) {
+        cObject& o = served.of(*this);
+        if (!loaded(o)) continue;
+        RegisterService(&o);
+        if (o.breakable) RegisterBreakable(&o);
     }
 }
 

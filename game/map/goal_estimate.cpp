@@ -5,15 +5,11 @@
 
 #include "game/kit/owned_lists.h"
 #include "game/level/balance.h"
+#include "game/level/served_objects.h"
 #include "game/progress/balance_values.h"
 #include "game/progress/progress.h"
 
 namespace {
-
-// The service objects the level loads, each as its plain piece or its upgrade.
-constexpr const char* kServices[] = {"coffee", "kitchen",        "phone",
-                                     "news",   "vacuum_cleaner", "dry_clean",
-                                     "pillow", "knight",         "shopwindow"};
 
 // The price of the owned piece (the upgrade wins), or -1 when neither is owned.
 int32_t ownedPrice(const std::string& section, const std::string& base) {
@@ -33,11 +29,11 @@ int32_t EstimateDayGoal() {
     const cProgress& p = Progress();
     const std::string section = std::to_string(p.epizode);
     sBalanceInputs in;
-    for (const char* name : kServices) {
+    for (const sServedObject& served : ServedObjects()) {
+        const std::string name = served.name;
         int32_t price = ownedPrice(section, name);
         if (price < 0) continue;
-        if (std::string(name) == "kitchen")
-            price += std::max(0, ownedPrice(section, "table_for_eat"));
+        if (name == "kitchen") price += std::max(0, ownedPrice(section, "table_for_eat"));
         in.servicePriceSum += static_cast<float>(price);
         ++in.serviceCount;
     }

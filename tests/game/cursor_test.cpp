@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "tests/support/draw_probe.h"
+
 namespace {
 
 // Runs steps and records the pulse after each.
@@ -81,6 +83,26 @@ TEST(Cursor, CreatedOnceWithBothDescriptors) {
     DestroyCursor();
     EXPECT_EQ(GetCursor(), nullptr);
     CursorSetPosition(1, 1); // no cursor: ignored
+}
+
+using CursorDrawTest = SpriteDrawTest;
+
+TEST_F(CursorDrawTest, DrawsItsKindAtTheMousePlusOffset) {
+    cCursor cursor;
+    cursor.mouseX = 20;
+    cursor.mouseY = 30;
+    cursor.arrow = sprite_;
+    cursor.arrow.x = -1;
+    cursor.arrow.y = -2;
+    cursor.key = sprite_;
+    cursor.key.x = 5;
+    cursor.key.y = 6;
+    cursor.key.flip = 1; // the cursor never mirrors
+    EXPECT_EQ(DrawAndRead([&] { DrawCursor(&cursor); }), (Drawn{19, 28, 3, 2, false}));
+    cursor.kind = kCursorKey;
+    EXPECT_EQ(DrawAndRead([&] { DrawCursor(&cursor); }), (Drawn{25, 36, 3, 2, false}));
+    cursor.key = cIniSprite{}; // no key image: nothing
+    EXPECT_EQ(DrawAndRead([&] { DrawCursor(&cursor); }), Drawn{});
 }
 
 } // namespace
