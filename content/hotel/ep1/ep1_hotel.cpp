@@ -97,8 +97,10 @@ void onFoot(HotelWriter& h, const std::string& name, const Canvas& c, int footX,
 // The entrance on the right: its lower post, statue and flowers stand above the doorman's
 // corner of the panel, so the gate is seen whole.
 void scenery(HotelWriter& h) {
-    // The fourth palm stands right of the last hut, its trunk clear of the hut's window.
-    const int palms[][2] = {{648, 400}, {185, 400}, {835, 400}, {1036, 505}};
+    // The fourth palm stands right of the last hut, its trunk clear of the hut's window,
+    // and behind the hut's front: drawn before the hut, its fronds stay under the wish
+    // clouds of the hut's guest.
+    const int palms[][2] = {{648, 400}, {185, 400}, {835, 400}, {1036, 440}};
     for (int i = 0; i < 4; ++i)
         onFoot(h, "palm_" + std::to_string(i + 1), palm(i), palms[i][0], palms[i][1], 85, 322, 8);
     // Torches keep clear of the desk's newspaper rack and phone and of the armchair
