@@ -44,6 +44,12 @@ public:
     virtual void Repair(cHero& repairer, int ms) = 0;
     // The client's thought cloud while it wishes for this object, top-left (x, y).
     virtual void DrawCloud(cHero& client, int x, int y, uint32_t outline) = 0;
+    // Where a leaving guest stands to pay here (SendAway): the additional access point,
+    // unless the object keeps a place of its own for that.
+    virtual void CheckOutPoint(int16_t& x, int16_t& y) const {
+        x = additionalAccessX;
+        y = additionalAccessY;
+    }
 
     // Where a character stands to use the object (grid cell corners; -1 while unset).
     int16_t accessX = -1;

@@ -136,7 +136,9 @@ void cHero::QueueVisit(cCommandTarget& object) {
 void cHero::SendAway(cCommandTarget* object) {
     if (queue_.Room() < kWalkRoom) return;
     if (object) {
-        GoTo(object->additionalAccessX, object->additionalAccessY);
+        int16_t payX = 0, payY = 0;
+        object->CheckOutPoint(payX, payY);
+        GoTo(payX, payY);
         sCommand checkout = make(kCmdUseObject, object);
         checkout.phase = 10;
         Append(checkout);

@@ -244,6 +244,8 @@ private:
     int ClickSuitcaseWish(cHero& guest, int wx);
     bool ClickHeroineWish(cHero& guest);
     bool ClickLampsAndUmbrellas(int wx, int wy);
+    int ClickLampOrParasolWish(const cHero& guest, int wx);
+    void OrderLampOrParasol(cObject& thing, bool wanted, int wx);
     bool ClickServices(int wx, int wy);
     int CupsLeft() const;
     bool ClickReception(int wx, int wy);

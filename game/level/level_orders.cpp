@@ -3,7 +3,6 @@
 // the mouse. The check marks over the ordered items are in task_marks.cpp.
 
 #include <algorithm>
-#include <cstring>
 
 #include "base/key_codes.h"
 #include "base/text.h"
@@ -14,6 +13,7 @@
 #include "game/level/interface.h"
 #include "game/level/level.h"
 #include "game/level/refusal_note.h"
+#include "game/objects/guest_service.h"
 #include "game/objects/staff_flags.h"
 #include "game/progress/progress.h"
 #include "game/tips/tip_window.h"
@@ -134,11 +134,15 @@ int cLevel::KeyDown(uint32_t code, int32_t p) {
     return 1;
 }
 
+// Every click on something that takes orders is answered: accepted, or refused with
+// the reason a test found, or else refused as not wanted. A click beside everything
+// clickable stays silent.
 bool cLevel::ClickInHotel(int wx, int wy) {
     answered = false;
     softRefusal = -1;
     const bool consumed = ClickTargets(wx, wy);
     if (!answered && softRefusal >= 0) Refuse(static_cast<eRefusal>(softRefusal), wx);
+    if (!answered && HitsOrderTarget(wx, wy)) Refuse(kRefuseNotWanted, wx);
     return consumed;
 }
 
@@ -227,11 +231,13 @@ int cLevel::ClickGuests(int wx, int wy) {
         cHero& g = guests[place];
         if (!g.wished || !g.place || !g.HitTest(packPoint(wx, wy))) continue;
         cCommandTarget* w = g.wished;
+        if (const int r = ClickLampOrParasolWish(g, wx)) return r;
         if ((w == &vacuum && loaded(vacuum)) || (w == &dryClean && loaded(dryClean)) ||
             (w == &pillow && loaded(pillow)))
             return ClickMaidWish(g, wx);
         if ((w == &knight || w == &shopWindow) && static_cast<cObject*>(w)->working) {
             if (const int result = ClickDoormanWish(g, *w, wx); result != 0) return result;
+            RefuseUnlessTaken(kRefuseAlreadyOrdered); // he is on his way already
         } else if (w == &suitcase && iface->porterSelected) {
             return ClickSuitcaseWish(g, wx);
         } else if (w == &suitcase) {
@@ -317,17 +323,24 @@ bool cLevel::ClickSuitcase(int wx, int wy) {
     return true;
 }
 
-// Whether the click lies on something that takes orders (a service, a seat, a lamp, the
-// desk, a tree): used to tell why such a click did nothing.
+// Whether the click lies on something that takes orders (a service, the desk or its
+// cash, a seat, a lamp, a parasol, a tree, a room, the suitcase pile, a guest): such a
+// click that ordered nothing is answered with the reason.
 bool cLevel::HitsOrderTarget(int wx, int wy) {
     for (int i = 0; i < serviceCount; ++i)
         if (services[i]->pending >= 0 && hits(*services[i], wx, wy)) return true;
+    if (InCashBox(wx, wy)) return true;
     for (cObject* o : {static_cast<cObject*>(&reception), static_cast<cObject*>(&armchairs[0]),
-                       static_cast<cObject*>(&armchairs[1]), static_cast<cObject*>(&lamps[0]),
-                       static_cast<cObject*>(&lamps[1]), static_cast<cObject*>(&umbrellas[0]),
-                       static_cast<cObject*>(&umbrellas[1]), static_cast<cObject*>(&trees[0]),
-                       static_cast<cObject*>(&trees[1])})
+                       static_cast<cObject*>(&armchairs[1]), static_cast<cObject*>(&table),
+                       static_cast<cObject*>(&lamps[0]), static_cast<cObject*>(&lamps[1]),
+                       static_cast<cObject*>(&umbrellas[0]), static_cast<cObject*>(&umbrellas[1]),
+                       static_cast<cObject*>(&trees[0]), static_cast<cObject*>(&trees[1]),
+                       static_cast<cObject*>(&suitcase)})
         if (o->HasSprite() && hits(*o, wx, wy)) return true;
+    for (int i = 0; i < roomCount && i < kRoomPlaces; ++i)
+        if (rooms[i].HasSprite() && hits(rooms[i], wx, wy)) return true;
+    for (int i = 0; i < guestsArrived; ++i)
+        if (guests[i].present && guests[i].HitTest(packPoint(wx, wy))) return true;
     return false;
 }
 
@@ -354,7 +367,14 @@ bool cLevel::ClickHeroineWish(cHero& g) {
         // The walk just queued ends at once: she takes the thing where she stands.
         heroine.SkipCommandBeforeLast();
     }
-    if (keyOnItsWay(heroine, reception)) return true;
+    if (keyOnItsWay(heroine, reception)) {
+        // Nothing is handed over before the key: a pick-up planned above is the order.
+        if (holds)
+            Refuse(kRefuseGiveKeyFirst, wx);
+        else
+            Accept(wx);
+        return true;
+    }
     if (heroine.Queue().HandsOverTo(g)) {
         g.pulse = kPulseMs;
         Refuse(kRefuseAlreadyOrdered, wx);
@@ -369,18 +389,25 @@ bool cLevel::ClickHeroineWish(cHero& g) {
     return true;
 }
 
+// The heroine switches the lamps on or opens a parasol: a wish that is answered at the
+// thing, not handed to the guest. A lit lamp orders nothing.
+void cLevel::OrderLampOrParasol(cObject& thing, bool wanted, int wx) {
+    if (!wanted) return;
+    if (heroine.Queue().Has(kCmdUseObject, &thing)) {
+        Refuse(kRefuseAlreadyOrdered, wx);
+        return;
+    }
+    Accept(wx);
+    heroine.GoTo(thing.accessX, thing.accessY);
+    queue(heroine, kCmdUseObject, &thing);
+}
+
 bool cLevel::ClickLampsAndUmbrellas(int wx, int wy) {
     if (episode != 1) return false;
     for (cLamp& lamp : lamps) {
         if (!lamp.HasSprite() || lamp.pending < 0 || !hits(lamp, wx, wy)) continue;
         PulseRule(lamp);
-        if (lamp.pending >= 1 && !lamp.IsOn()) {
-            Accept(wx);
-            heroine.GoTo(lamp.accessX, lamp.accessY);
-            queue(heroine, kCmdUseObject, &lamp);
-        } else if (!lamp.IsOn()) {
-            Refuse(kRefuseNotWanted, wx);
-        }
+        OrderLampOrParasol(lamp, lamp.pending >= 1 && !lamp.IsOn(), wx);
         return true;
     }
     for (int i = 0; i < 2; ++i) {
@@ -391,16 +418,35 @@ bool cLevel::ClickLampsAndUmbrellas(int wx, int wy) {
                                                                                    : nullptr;
         if (!hit) continue;
         PulseRule(*hit);
-        if (heroine.Queue().Has(kCmdUseObject, &u)) {
-            Refuse(kRefuseAlreadyOrdered, wx);
-            return true;
-        }
-        Accept(wx);
-        heroine.GoTo(u.accessX, u.accessY);
-        queue(heroine, kCmdUseObject, &u);
+        OrderLampOrParasol(u, true, wx);
         return true;
     }
     return false;
+}
+
+// A seated guest who waits for the lamp or for its parasol covers most of its seat: a
+// click on the guest orders what a click on the lamp or the parasol would. 0 for any
+// other wish.
+int cLevel::ClickLampOrParasolWish(const cHero& g, int wx) {
+    if (episode != 1) return 0;
+    cObject* thing = nullptr;
+    bool wanted = false;
+    for (cLamp& lamp : lamps)
+        if (g.wished == &lamp && lamp.HasSprite()) {
+            thing = &lamp;
+            wanted = lamp.pending >= 1 && !lamp.IsOn();
+        }
+    for (cUmbrella& u : umbrellas)
+        if (g.wished == &u && u.HasSprite()) {
+            thing = &u;
+            wanted = u.pending >= 1;
+        }
+    if (!thing) return 0;
+    if (keyOnItsWay(heroine, reception))
+        Refuse(kRefuseGiveKeyFirst, wx);
+    else
+        OrderLampOrParasol(*thing, wanted, wx);
+    return -1;
 }
 
 // Cups of coffee the heroine may still take: the machine's cups less those she plans to
@@ -430,9 +476,9 @@ bool cLevel::ClickServices(int wx, int wy) {
             RefuseUnlessTaken(kRefuseHandsFull);
             continue;
         }
-        const int stock = &o == &coffee ? CupsLeft() : 1;
-        if (o.pending <= 0 || stock <= 0) {
-            Refuse(o.pending <= 0 ? kRefuseNotWanted : kRefuseNoCoffee, wx);
+        if (o.pending <= 0) return true; // nobody wishes for it
+        if (&o == &coffee && CupsLeft() <= 0) {
+            Refuse(kRefuseNoCoffee, wx);
             return true;
         }
         if (heroine.Queue().CountOf(kCmdTakeItem, &o) >= o.pending) {
@@ -464,25 +510,22 @@ bool cLevel::ClickReception(int wx, int wy) {
     if (InCashBox(wx, wy)) return ClickCash();
     if (reception.pending < 0 || !hits(reception, wx, wy)) return false;
     PulseRule(reception);
-    if (heroine.Queue().Has(kCmdUseObject, &reception, kKeyPhase)) return true;
-    cHero* d = reception.deskGuest;
-    const bool cheering =
-        d && d->CurrentAnim && std::strcmp(d->CurrentAnim->name.data(), "joyStand") == 0;
-    if (!d) return true;
-    if (cheering) {
-        // The desk guest has its key and cheers on its way out: there is no key to fetch
-        // until the next guest stands at the desk. Said, so the click is not taken for
-        // an order.
-        Refuse(kRefuseNotWanted, wx);
+    if (heroine.Queue().Has(kCmdUseObject, &reception, kKeyPhase)) {
+        Refuse(kRefuseAlreadyOrdered, wx);
         return true;
     }
+    // No key to fetch without a guest at the desk, nor while the desk guest has its key
+    // and cheers on its way out (answered as not wanted).
+    const cHero* d = reception.deskGuest;
+    if (!d || (d->CurrentAnim && asciiEqualNoCase(d->CurrentAnim->name.data(), kJoyStand)))
+        return true;
     if (chosenRoom < 0) {
         for (int i = 0; i < roomCount && i < kRoomPlaces; ++i)
             if (!rooms[i].clean && !rooms[i].occupant) rooms[i].pulse = kPulseMs;
         Refuse(kRefuseNoCleanRoom, wx);
         return true;
     }
-    d->target = &rooms[chosenRoom];
+    reception.deskGuest->target = &rooms[chosenRoom];
     chosenRoom = -1;
     Accept(wx);
     heroine.GoTo(reception.accessX, reception.accessY);
@@ -492,7 +535,11 @@ bool cLevel::ClickReception(int wx, int wy) {
 
 bool cLevel::ClickTrees(int wx, int wy) {
     for (cTree& t : trees) {
-        if (!t.HasSprite() || t.plannedCount != 0 || !hits(t, wx, wy)) continue;
+        if (!t.HasSprite() || !hits(t, wx, wy)) continue;
+        if (t.plannedCount != 0 || maid.Queue().Has(kCmdUseObject, &t)) {
+            Refuse(kRefuseAlreadyOrdered, wx);
+            return false;
+        }
         if (!iface->maidSelected) {
             Refuse(kRefuseCallMaid, wx);
             return false;

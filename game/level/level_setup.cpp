@@ -109,8 +109,8 @@ void cLevel::SetUpCharacters() {
     maidPost = at.maidPost;
 }
 
-// The annex ways of the second hotel, the heroine at the desk, and the walk check
-// from the door to the desk.
+// The annex ways of the second hotel, the heroine at the desk, the leaving guests' place
+// to pay, and the walk check from the door to the desk.
 void cLevel::PlaceAtDesk() {
     if (episode == 2) {
         for (cHero* h : {&heroine, &doorman, &maid}) {
@@ -120,6 +120,7 @@ void cLevel::PlaceAtDesk() {
     }
     const sPoint16 home{reception.accessX, reception.accessY};
     place(heroine, home, home);
+    reception.PlaceCheckOut();
     if (episode >= 1 && episode <= 4) checkWalkable(episode, kPlaces[episode - 1].door, home);
 }
 

@@ -5,7 +5,7 @@
 //
 // Guests run Visit for the check-in; the heroine runs Use to pick up a key
 // (phase 0) or to collect the money (phase 20); a leaving guest runs Use with
-// phase 10 to pay.
+// phase 10 to pay, at a place of its own beside the desk spot.
 //
 // The pending count is the number of checking-in guests whose key has not been
 // fetched yet: a guest's check-in raises it, the heroine's key pick-up lowers
@@ -24,6 +24,10 @@ public:
     void Use(cHero& character, int ms) override;
     void Visit(cHero& guest, int ms) override;
     int Load(int episode, const char* name, bool blocksGrid, cHero* servicedBy) override;
+    void CheckOutPoint(int16_t& x, int16_t& y) const override;
+    // Chooses where leaving guests pay: beside the desk spot, clear of the guest who
+    // stands there to check in. Called once every object blocks its floor.
+    void PlaceCheckOut();
 
     int16_t pileOffsetX = 87; // the money pile, from the desk's position
     int16_t pileOffsetY = 22;
@@ -34,6 +38,8 @@ public:
     // The guest who last left the desk (with its key, or walking out): the next one
     // steps up once it has walked clear, so the two are not drawn on one another.
     cHero* leavingGuest = nullptr;
+    // Where a leaving guest pays (PlaceCheckOut); the desk spot until it is placed.
+    int16_t checkOutX = -1, checkOutY = -1;
 
 private:
     void Queueing(cHero& guest);

@@ -2,8 +2,10 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "files/log.h"
 #include "game/actors/hero.h"
 #include "game/actors/hero_prototypes.h"
+#include "game/actors/walk_grid.h"
 #include "game/kit/cursor.h"
 #include "game/kit/level_events.h"
 #include "game/objects/guest_service.h"
@@ -53,7 +55,37 @@ void leaveNow(cHero& guest) {
     guest.luggage = 0;
 }
 
+// Places a paying guest may stand, from the desk spot: along the desk, first towards
+// the heroine's side, a figure's width away so the two guests are drawn apart.
+constexpr int kCheckOutOffsets[][2] = {{-70, 0}, {70, 0}, {-70, 20}, {70, 20}, {-80, 0}, {80, 0}};
+
+bool freeCell(int x, int y) {
+    const int cx = x / kWalkCellPixels, cy = y / kWalkCellPixels;
+    return x >= 0 && y >= 0 && cx <= WalkGridMaxX() && cy <= WalkGridMaxY() &&
+           !IsCellBlocked(cx, cy);
+}
+
 } // namespace
+
+void cReception::CheckOutPoint(int16_t& x, int16_t& y) const {
+    const bool placed = checkOutX >= 0 && checkOutY >= 0;
+    x = placed ? checkOutX : additionalAccessX;
+    y = placed ? checkOutY : additionalAccessY;
+}
+
+void cReception::PlaceCheckOut() {
+    checkOutX = checkOutY = -1;
+    for (const auto& [dx, dy] : kCheckOutOffsets) {
+        const int x = additionalAccessX + dx, y = additionalAccessY + dy;
+        if (!freeCell(x, y)) continue;
+        checkOutX = static_cast<int16_t>(x);
+        checkOutY = static_cast<int16_t>(y);
+        return;
+    }
+    errPrint("reception: no free floor beside the desk spot (%d, %d); leaving guests pay "
+             "there\n",
+             additionalAccessX, additionalAccessY);
+}
 
 // The guest who just left the desk still walks near the desk spot, or past the next
 // guest waiting to step up to it.

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "files/ini.h"
 #include "level_fixture.h"
 
 namespace {
@@ -237,6 +238,63 @@ TEST_F(GuestFlow, TheNextGuestStepsUpOnlyOnceTheDeskSpotIsClear) {
             }
             EXPECT_TRUE(
                 StepUntil([&] { return !next.moving && next.x == desk.additionalAccessX; }));
+            TearDown();
+        }
+    }
+}
+
+// Every object of an episode's file owned: its fully furnished hotel.
+std::string EveryObjectOf(int episode) {
+    const std::string file = "data/OBJECTS/epizode" + std::to_string(episode) + ".ini";
+    std::string all;
+    for (const std::string& name : iniSectionList(file.c_str()))
+        all += (all.empty() ? "" : ";") + name;
+    return all;
+}
+
+// A leaving guest pays at the desk while another guest stands at the desk spot waiting
+// for its key: it pays at a place of its own along the desk, a figure's width away,
+// in every hotel, new and fully furnished.
+TEST_F(GuestFlow, ALeavingGuestPaysBesideTheGuestWhoChecksIn) {
+    for (int episode = 1; episode <= 4; ++episode) {
+        for (const bool furnished : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "episode " << episode << (furnished ? " furnished" : ""));
+            Start(episode, 1, furnished ? EveryObjectOf(episode) : "");
+            ReachDay();
+            cReception& desk = level->reception;
+            ASSERT_TRUE(StepUntil([&] {
+                const cHero* d = desk.deskGuest;
+                return d && !d->moving && d->Queue().Count() == 1;
+            }));
+            const cHero& checkingIn = *desk.deskGuest;
+            cHero& payer = level->guests[kGuestPlaces - 1]; // no arrival reaches it today
+            CopyLook(PrototypeAt(4), payer);
+            const cRoom& room = level->rooms[0];
+            payer.x = room.accessX;
+            payer.y = room.accessY;
+            payer.lastTarget = {room.accessX, room.accessY};
+            payer.present = 1;
+            payer.leftAnnex = {level->rooms[0].accessX, level->rooms[0].accessY};
+            payer.rightAnnex = {level->rooms[4].accessX, level->rooms[4].accessY};
+            level->RegisterDraw(&payer);
+            level->RegisterCharacter(&payer);
+            payer.SendAway(&desk);
+            const int32_t before = desk.pile.amount;
+            float paidX = 0, paidY = 0;
+            ASSERT_TRUE(StepUntil([&] {
+                paidX = payer.x;
+                paidY = payer.y;
+                return !payer.Queue().Has(kCmdUseObject, &desk, kCheckOutPhase);
+            }));
+            EXPECT_GT(desk.pile.amount, before);
+            EXPECT_EQ(desk.deskGuest, &checkingIn);
+            EXPECT_GE(std::hypot(paidX - checkingIn.x, paidY - checkingIn.y), 60.0f)
+                << "paid at (" << paidX << ", " << paidY << "), the desk guest stands at ("
+                << checkingIn.x << ", " << checkingIn.y << ")";
+            // Still at the desk: in front of its picture.
+            EXPECT_GE(paidX, desk.sprite.x);
+            EXPECT_LE(paidX, desk.sprite.x + desk.Width());
             TearDown();
         }
     }

@@ -2,6 +2,7 @@
 // the refusal sound), the tips of every hotel (each once), the suitcase pile taking
 // the doorman's order, the doors' plates and the quick pause.
 #include "game/level/refusal_note.h"
+#include "gfx/sprite.h"
 #include "level_fixture.h"
 
 namespace {
@@ -16,6 +17,27 @@ public:
     }
     void ClickWorldAt(int wx, int wy) { ClickWorld(wx, wy); }
     void SelectStaff(bool maid, bool doorman) { Select(maid, doorman); }
+    // The first guest, seated in the left armchair, wishing for `wish` (the lamp or the
+    // parasol) there; its cloud is placed as the armchair draws it.
+    cHero& SeatedGuestWishing(cObject& wish) {
+        cHero& g = GuestWishing(wish);
+        cSofa& seat = level->armchairs[0];
+        g.inRoom = 0;
+        g.place = &seat;
+        g.direction = kDirSeated;
+        seat.sitter = &g;
+        seat.isFree = 0;
+        wish.pending = 1;
+        sSprite* canvas = grCreateSprite(kWorldWidth, kWorldHeight, "");
+        grSetTarget(canvas);
+        seat.Draw();
+        grSetTarget(nullptr);
+        grRelease(canvas);
+        return g;
+    }
+    void ClickCloud(const cHero& g) {
+        ClickWorld((g.cloudX1 + g.cloudX2) / 2, (g.cloudY1 + g.cloudY2) / 2);
+    }
     // The first guest, in room 1, wishing for `wish` there.
     cHero& GuestWishing(cCommandTarget& wish) {
         Steps(1);
@@ -121,6 +143,95 @@ TEST_F(Guidance, EachRefusedOrderSaysWhyByTheCursor) {
         EXPECT_EQ(level->refusal.text, RefusalText(c.why));
         EXPECT_FALSE(level->refusal.text.empty());
         EXPECT_NE(level->refusal.text.front(), '#'); // translated, not the bare key
+        TearDown();
+    }
+}
+
+// Every click on something that takes orders gets exactly one answer, the sound and the
+// note with it: an accepted order, or a refusal that says why ("not wanted" when no
+// reason of its own applies). A click on bare floor stays silent.
+TEST_F(Guidance, EveryClickOnSomethingThatTakesOrdersIsAnswered) {
+    struct Case {
+        const char* what;
+        const char* answer; // the one event the last click logs; empty: none
+        const char* extra;
+        Stage stage; // sets the day up and makes the click
+    };
+    const Case cases[] = {
+        {"the desk before any guest came", "order denied: not wanted", "",
+         [](cLevel& l, Guidance& g) { g.ClickOn(l.reception); }},
+        {"the desk again while the heroine fetches the key", "order denied: key in hand", "",
+         [](cLevel& l, Guidance& g) {
+             ASSERT_TRUE(g.StepUntil([&] { return l.reception.deskGuest != nullptr; }));
+             g.ClickOn(l.reception);
+             g.ClickOn(l.reception);
+         }},
+        {"the desk while a key fetch waits behind another order", "order denied: already ordered",
+         "",
+         [](cLevel& l, Guidance& g) {
+             ASSERT_TRUE(g.StepUntil([&] { return l.reception.deskGuest != nullptr; }));
+             g.ClickOn(l.reception);
+             l.heroine.GoTo(l.coffee.accessX, l.coffee.accessY);
+             g.ClickOn(l.reception);
+         }},
+        {"a lit lamp", "order denied: not wanted", "lamp_1;lamp_2",
+         [](cLevel& l, Guidance& g) {
+             l.lamps[0].useCount = 1;
+             g.ClickOn(l.lamps[0]);
+         }},
+        {"a tree the maid goes to water", "order denied: already ordered", "tree_left",
+         [](cLevel& l, Guidance& g) {
+             g.SelectStaff(true, false);
+             g.ClickOn(l.trees[0]);
+             g.SelectStaff(true, false);
+             g.ClickOn(l.trees[0]);
+         }},
+        {"a clean free room", "order denied: not wanted", "",
+         [](cLevel& l, Guidance& g) { g.ClickOn(l.rooms[1]); }},
+        {"an empty armchair", "order denied: not wanted", "armchair_left",
+         [](cLevel& l, Guidance& g) { g.ClickOn(l.armchairs[0]); }},
+        {"a guest who wants nothing", "order denied: not wanted", "",
+         [](cLevel& l, Guidance& g) {
+             cHero& guest = g.GuestWishing(l.coffee);
+             guest.wished = nullptr;
+             guest.inRoom = 0;
+             guest.place = nullptr;
+             g.ClickWorldAt(static_cast<int>(guest.x), static_cast<int>(guest.y) - 20);
+         }},
+        {"a guest's wish while the heroine holds a key", "order denied: key in hand", "",
+         [](cLevel& l, Guidance& g) {
+             cHero& guest = g.GuestWishing(l.coffee);
+             l.heroine.leftHand.thing = &l.coffee.inHand;
+             GetCursor()->kind = kCursorKey;
+             g.ClickOn(l.rooms[0]);
+             (void)guest;
+         }},
+        {"the parasol's guest's cloud", "order accepted", "armchair_left;umbrella_1",
+         [](cLevel& l, Guidance& g) { g.ClickCloud(g.SeatedGuestWishing(l.umbrellas[0])); }},
+        {"the lamp's guest's cloud", "order accepted", "armchair_left;lamp_1;lamp_2",
+         [](cLevel& l, Guidance& g) { g.ClickCloud(g.SeatedGuestWishing(l.lamps[0])); }},
+        {"the parasol's guest once the parasol is ordered", "order denied: already ordered",
+         "armchair_left;umbrella_1",
+         [](cLevel& l, Guidance& g) {
+             cHero& guest = g.SeatedGuestWishing(l.umbrellas[0]);
+             g.ClickCloud(guest);
+             g.ClickCloud(guest);
+         }},
+        {"bare floor", "", "", [](cLevel&, Guidance& g) { g.ClickWorldAt(300, 740); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(1, 1, c.extra);
+        ReachDay();
+        c.stage(*level, *this);
+        if (c.answer[0] == '\0') {
+            for (const std::string& e : Events())
+                EXPECT_NE(e.rfind("order ", 0), 0u) << e;
+            EXPECT_FALSE(level->refusal.Visible());
+        } else {
+            EXPECT_EQ(LastEvent(), c.answer);
+            EXPECT_TRUE(level->refusal.Visible() == (std::string(c.answer) != "order accepted"));
+        }
         TearDown();
     }
 }
