@@ -401,6 +401,8 @@ std::span<const Translation> germanTexts() {
         {"Click the desk for a key first", "Klicke erst auf die Rezeption"},
         {"Give the key to the guest first", "Erst dem Gast den Schlüssel geben"},
         {"That is the doorman's job", "Das ist Sache des Portiers"},
+        {"Click where the arrow points, or on the tip",
+         "Klick, wohin der Pfeil zeigt, oder den Tipp"},
         {"Paused", "Pause"},
         {"Press any key or click to go on", "Taste drücken oder klicken, um weiterzuspielen"},
         {"Free", "Frei"},

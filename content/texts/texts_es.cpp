@@ -404,6 +404,8 @@ std::span<const Translation> spanishTexts() {
         {"Click the desk for a key first", "Primero coge una llave en la recepción"},
         {"Give the key to the guest first", "Primero dale la llave al cliente"},
         {"That is the doorman's job", "Eso es trabajo del botones"},
+        {"Click where the arrow points, or on the tip",
+         "Pulsa donde apunta la flecha o el consejo"},
         {"Paused", "Pausa"},
         {"Press any key or click to go on", "Pulsa una tecla o haz clic para seguir"},
         {"Free", "Libre"},

@@ -404,6 +404,8 @@ std::span<const Translation> frenchTexts() {
         {"Click the desk for a key first", "Clique d'abord sur la réception"},
         {"Give the key to the guest first", "Donne d'abord la clé au client"},
         {"That is the doorman's job", "C'est le travail du portier"},
+        {"Click where the arrow points, or on the tip",
+         "Clique où montre la flèche ou sur l'astuce"},
         {"Paused", "Pause"},
         {"Press any key or click to go on", "Appuie sur une touche ou clique pour continuer"},
         {"Free", "Libre"},

@@ -244,6 +244,7 @@ constexpr TextEntry kTexts[] = {
     {"#REFUSE_KEY_FIRST", "Click the desk for a key first"},
     {"#REFUSE_GIVE_KEY_FIRST", "Give the key to the guest first"},
     {"#REFUSE_DOORMAN_JOB", "That is the doorman's job"},
+    {"#REFUSE_TIP_WAITS", "Click where the arrow points, or on the tip"},
 
     // The quick pause and the room doors.
     {"#LEVEL_PAUSED", "Paused"},

@@ -84,8 +84,9 @@ sAction wishAction(cLevel& l, cHero& g) {
 }
 
 sAction deskWork(cLevel& l) {
+    // A desk guest that has its key (it cheers, then leaves) needs nothing more.
     cHero* d = l.reception.deskGuest;
-    if (!d || d->moving) return {};
+    if (!d || d->moving || !d->wished) return {};
     const cCursor* c = GetCursor();
     // The legs, in front of the desk: higher up the body overlaps the desk, and a
     // click there is a click on the desk.

@@ -168,8 +168,8 @@ int cLevel::Draw() {
         grFillRect(0, 0, kViewWidth, kViewHeight,
                    static_cast<uint32_t>(std::min(alpha, 255)) << 24);
     }
-    refusal.Draw(uiMenuResources().textFont);
     DrawTip();
+    refusal.Draw(uiMenuResources().textFont);
     DrawPause();
     return 1;
 }

@@ -91,9 +91,12 @@ void cLevel::MechanicHints() {
     if (CursorIsKey()) return;
     const bool maidOn = iface->maidSelected != 0, doormanOn = iface->porterSelected != 0;
     if (StaffHints(maidOn, doormanOn)) return;
-    if (HintAtObject(kTipMeal, wanted(kitchen), kitchen)) return;
-    if (HintAtObject(kTipPhone, wanted(phone), phone)) return;
-    if (HintAtObject(kTipNewspaper, wanted(news), news)) return;
+    // A meal, the phone or the paper is asked for at planning, before the guest has sat
+    // down at the table or in an armchair: the tip waits until the guest waits for it.
+    const auto waitedFor = [&](const cObject& o) { return wanted(o) && FirstGuestWishing(o); };
+    if (HintAtObject(kTipMeal, waitedFor(kitchen), kitchen)) return;
+    if (HintAtObject(kTipPhone, waitedFor(phone), phone)) return;
+    if (HintAtObject(kTipNewspaper, waitedFor(news), news)) return;
     if (episode == 1 && HintAtObject(kTipLamp, wanted(lamps[0]) && !lamps[0].IsOn(), lamps[0]))
         return;
     for (const cUmbrella& u : umbrellas)

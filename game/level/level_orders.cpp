@@ -106,10 +106,18 @@ int cLevel::KeyDown(uint32_t code, int32_t p) {
         heroine.plannedLeft.thing = heroine.leftHand.thing;
         heroine.plannedRight.thing = heroine.rightHand.thing;
     }
-    // An open tip takes every click: one beside its target (or on its check box)
-    // goes no further, one on the target closes it and acts as usual.
-    const bool button = code == kLeft || code == kRight;
-    if (button && !TipClick(pointY(p), pointX(p))) return 1;
+    // An open tip takes every click: one on its target closes it and acts as usual, one
+    // on its card or check box goes no further, one in the dark is answered aloud with
+    // what the tip waits for.
+    if (code == kLeft || code == kRight) {
+        const eTipClick tip = TipClickAt(pointY(p), pointX(p));
+        if (tip == kTipClickMissed) {
+            PlaySoundAt("key_denied", pointX(p) + static_cast<int>(LevelScrollX()));
+            LogEvent(steps, "tip %d waits for its target", TipWindow().number);
+            refusal.Show(kRefuseTipWaits, pointX(p), pointY(p));
+        }
+        if (tip != kTipClickActs) return 1;
+    }
     const sPoint16 home{reception.accessX, reception.accessY};
     const bool idle = heroine.Queue().Count() == 1 && heroine.Current().kind == kCmdGoTo &&
                       heroine.Current().points[0] == home;

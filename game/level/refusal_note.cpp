@@ -29,6 +29,7 @@ constexpr sRefusalText kReasons[kRefusalCount] = {
     {"#REFUSE_KEY_FIRST", "no key yet"},
     {"#REFUSE_GIVE_KEY_FIRST", "key in hand"},
     {"#REFUSE_DOORMAN_JOB", "doorman's job"},
+    {"#REFUSE_TIP_WAITS", "tip waits"},
 };
 
 constexpr int kPadX = 8, kPadY = 5;

@@ -23,6 +23,7 @@ enum eRefusal {
     kRefuseKeyFirst,       // the desk guest clicked before a key is on its way
     kRefuseGiveKeyFirst,   // the heroine holds a key: it goes to the desk guest first
     kRefuseDoormanJob,     // the heroine clicked the statue or the shop window
+    kRefuseTipWaits,       // an open tip: the click was neither on its target nor its card
     kRefusalCount
 };
 

@@ -112,6 +112,19 @@ void drawArrow(int x, int y, bool mirrored) {
         grDraw(x, y, a->width, a->height, a, 0, 0, a->width, a->height, t);
 }
 
+// After a click that missed, a blinking frame round the target shows where to click.
+void drawNudge() {
+    constexpr int kBlinkMs = 150, kThick = 3, kOut = 4;
+    constexpr uint32_t kNudgeColor = 0xFFFFE040u;
+    if (g_tip.nudge <= 0 || (g_tip.nudge / kBlinkMs) % 2 == 1) return;
+    const int x1 = g_tip.x1 - kOut, y1 = g_tip.y1 - kOut, x2 = g_tip.x2 + kOut,
+              y2 = g_tip.y2 + kOut;
+    grFillRect(x1, y1, x2, y1 + kThick, kNudgeColor);
+    grFillRect(x1, y2 - kThick, x2, y2, kNudgeColor);
+    grFillRect(x1, y1, x1 + kThick, y2, kNudgeColor);
+    grFillRect(x2 - kThick, y1, x2, y2, kNudgeColor);
+}
+
 void drawCheckBox() {
     const int X = g_tip.frame[0], Y = g_tip.frame[1], Ht = g_tip.frame[3];
     if (g_tip.tipsOn)
@@ -160,6 +173,7 @@ void ShowTip(int n, int x1, int y1, int x2, int y2, int side) {
     if (!validNumber(n) || TipFlag(0) == '0' || TipFlag(n) == '0') return;
     setTipChar(n, '0');
     g_tip.number = n;
+    g_tip.nudge = 0;
     g_tip.x1 = static_cast<int16_t>(x1);
     g_tip.y1 = static_cast<int16_t>(y1);
     g_tip.x2 = static_cast<int16_t>(x2);
@@ -198,11 +212,13 @@ void ShowTip(int n, int x1, int y1, int x2, int y2, int side) {
 
 void UpdateTip(int ms) {
     g_tip.clock += ms;
+    g_tip.nudge = std::max(0, g_tip.nudge - ms);
 }
 
 void DrawTip() {
     if (!g_tip.open) return;
     drawShade();
+    drawNudge();
     drawFrame();
     const int arrowY = g_tip.y1 + (g_tip.y2 - g_tip.y1) / 2 - 20;
     if (g_tip.side == -1)
@@ -216,20 +232,42 @@ void DrawTip() {
                l.yalign);
 }
 
-bool TipClick(int y, int x) {
-    if (!g_tip.open) return true;
-    const int X = g_tip.frame[0], Y = g_tip.frame[1], Ht = g_tip.frame[3];
+// The tip holds the day until it is answered, so every click tells: the target, or the
+// lit square round it (a click just beside a small thing), does what it points at; the
+// card puts the tip away; a click in the dark makes the target flash.
+eTipClick TipClickAt(int y, int x) {
+    if (!g_tip.open) return kTipClickActs;
+    const int X = g_tip.frame[0], Y = g_tip.frame[1], Wd = g_tip.frame[2], Ht = g_tip.frame[3];
     sSprite* box = piece(kTipCheckBox);
     const int boxX = X + kCheckX, boxY = Y + Ht - kCheckClickUp;
     if (x > boxX && x < boxX + widthOf(box) && y > boxY && y < boxY + heightOf(box)) {
         PlaySoundAt("game_menu_click", boxX);
         g_tip.tipsOn = !g_tip.tipsOn;
         setTipChar(0, g_tip.tipsOn ? '1' : '0');
-        return false;
+        return kTipClickSwitch;
     }
-    if (x <= g_tip.x1 || x >= g_tip.x2 || y <= g_tip.y1 || y >= g_tip.y2) return false;
-    g_tip.open = 0;
-    return true;
+    const auto inside = [&](int x1, int y1, int x2, int y2) {
+        return x > x1 && x < x2 && y > y1 && y < y2;
+    };
+    if (inside(g_tip.x1, g_tip.y1, g_tip.x2, g_tip.y2)) {
+        g_tip.open = 0;
+        return kTipClickActs;
+    }
+    if (inside(X, Y, X + Wd, Y + Ht)) {
+        PlaySoundAt("game_menu_click", x);
+        g_tip.open = 0;
+        return kTipClickClosed;
+    }
+    if (inside(g_tip.hole[0], g_tip.hole[1], g_tip.hole[2], g_tip.hole[3])) {
+        g_tip.open = 0;
+        return kTipClickActs;
+    }
+    g_tip.nudge = kTipNudgeMs;
+    return kTipClickMissed;
+}
+
+bool TipClick(int y, int x) {
+    return TipClickAt(y, x) == kTipClickActs;
 }
 
 char TipFlag(int n) {

@@ -24,6 +24,7 @@ inline constexpr int kTipHoleSize = 220;           // the dark picture's hole re
 inline constexpr int kTipLineStep = 20;            // pixels between two lines of a tip
 inline constexpr int kTipMinHeight = 170;          // the frame is never lower
 inline constexpr uint32_t kTipShade = 0xAA040404u; // the darkened screen outside the hole
+inline constexpr int kTipNudgeMs = 1200;           // the target flashes this long after a miss
 // The tips the level shows: the first hotel's nine, then those of every hotel (19 and 20
 // are left out: the window gives those numbers a second arrow).
 inline constexpr int kLevelTips[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
@@ -55,6 +56,7 @@ struct cTipWindow {
     int32_t frame[4] = {};                  // x, y, width, height
     std::vector<UIPlacedLine> lines;        // at most kMarkedLinesMax
     int32_t clock = 0;
+    int32_t nudge = 0; // ms the target still flashes after a click that missed it
 
     std::array<sSprite*, kTipPieceCount> pieces{};
     sSprite* mirra = nullptr; // data/tips/mirra.tga
@@ -71,9 +73,16 @@ void ShowTip(int n, int x1, int y1, int x2, int y2, int side);
 void UpdateTip(int ms);
 // Nothing while no tip is open.
 void DrawTip();
-// A left click at (x, y). True: the level may act on it (no tip open, or the click
-// hit the target, which closes the tip). False: the tip swallowed it (a click beside
-// the target, or on the check box, which switches all tips on or off).
+// What a left click at (x, y) does while a tip is open:
+enum eTipClick {
+    kTipClickActs,   // no tip open, or the click hit the target or the lit square around
+                     // it: the tip closes and the level acts on the click
+    kTipClickSwitch, // the check box: all tips on or off, the tip stays
+    kTipClickClosed, // the tip's card: the tip is put away, the click does nothing more
+    kTipClickMissed, // anywhere else: the tip stays and its target flashes
+};
+eTipClick TipClickAt(int y, int x);
+// True when the level may act on the click (kTipClickActs).
 bool TipClick(int y, int x);
 bool TipIsOpen();
 // Character n of the player's tips string; past the string's end it reads "1".

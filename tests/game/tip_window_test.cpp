@@ -1,5 +1,5 @@
 // The tip window: once per player, the switch in character 0, the line layout and
-// frame size, the check box, and clicks swallowed beside the target.
+// frame size, the check box, and what each click on an open tip does.
 #include "game/tips/tip_window.h"
 
 #include <gtest/gtest.h>
@@ -124,14 +124,37 @@ TEST_F(TipWindowTest, CheckBoxTwiceRestoresTheSwitchAndLeavesTheTipOpen) {
     EXPECT_TRUE(TipIsOpen());
 }
 
-TEST_F(TipWindowTest, ClicksBesideTheTargetAreSwallowed) {
+// Every click while a tip is open tells: the target and the lit square round it act, the
+// card puts the tip away, the check box switches the tips, the dark makes the target
+// flash for a moment.
+TEST_F(TipWindowTest, EachClickOnAnOpenTipHasItsAnswer) {
     EXPECT_TRUE(TipClick(10, 10)); // no tip open: every click counts
-    show(1);
-    const int inside = (kY1 + kY2) / 2;
-    for (const auto& [x, y] : {std::pair{kX1, inside}, std::pair{kX2, inside},
-                               std::pair{(kX1 + kX2) / 2, kY1}, std::pair{900, 700}})
-        EXPECT_FALSE(TipClick(y, x)) << x << "," << y;
-    EXPECT_TRUE(TipIsOpen());
+    const int middle = (kY1 + kY2) / 2;
+    struct Case {
+        const char* where;
+        int x, y;
+        eTipClick answer;
+        bool staysOpen;
+    } const cases[] = {
+        {"the target", (kX1 + kX2) / 2, middle, kTipClickActs, false},
+        {"the target's edge", kX1, middle, kTipClickActs, false},
+        {"the lit square beside the target", kX2 + 40, middle, kTipClickActs, false},
+        {"the card", kFrameX + 50, kFrameY + 20, kTipClickClosed, false},
+        {"the check box", kFrameX + 45, kFrameY + 170 - 35, kTipClickSwitch, true},
+        {"the dark", 900, 700, kTipClickMissed, true},
+        {"the dark just past the lit square", kX2 + 70, middle, kTipClickMissed, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        SetProgressText(Progress().tips, "1111111111");
+        show(1);
+        EXPECT_EQ(TipClickAt(c.y, c.x), c.answer);
+        EXPECT_EQ(TipIsOpen(), c.staysOpen);
+        EXPECT_EQ(TipWindow().nudge, c.answer == kTipClickMissed ? kTipNudgeMs : 0);
+        UpdateTip(kTipNudgeMs);
+        EXPECT_EQ(TipWindow().nudge, 0);
+        if (TipIsOpen()) TipClick(middle, (kX1 + kX2) / 2);
+    }
 }
 
 // The arrow (40 pixels wide here) keeps its asked side unless it would leave the

@@ -255,9 +255,21 @@ TEST_F(Guidance, EachHotelsTipsOpenOnTheirFirstOccasionOnly) {
          }},
         {12, 3, "", [](cLevel& l, Guidance&) { l.dryClean.pending = 1; }},
         {13, 4, "", [](cLevel& l, Guidance&) { l.pillow.pending = 1; }},
-        {14, 3, "", [](cLevel& l, Guidance&) { l.kitchen.pending = 1; }},
-        {15, 3, "", [](cLevel& l, Guidance&) { l.phone.pending = 1; }},
-        {16, 3, "", [](cLevel& l, Guidance&) { l.news.pending = 1; }},
+        {14, 3, "",
+         [](cLevel& l, Guidance& g) {
+             g.GuestWishing(l.kitchen);
+             l.kitchen.pending = 1;
+         }},
+        {15, 3, "",
+         [](cLevel& l, Guidance& g) {
+             g.GuestWishing(l.phone);
+             l.phone.pending = 1;
+         }},
+        {16, 3, "",
+         [](cLevel& l, Guidance& g) {
+             g.GuestWishing(l.news);
+             l.news.pending = 1;
+         }},
         {17, 1, "lamp_1;lamp_2", [](cLevel& l, Guidance&) { l.lamps[0].pending = 1; }},
         {18, 1, "umbrella_1;armchair_left",
          [](cLevel& l, Guidance&) { l.umbrellas[0].pending = 1; }},
@@ -307,6 +319,23 @@ TEST_F(Guidance, EachHotelsTipsOpenOnTheirFirstOccasionOnly) {
         EXPECT_FALSE(TipIsOpen() && TipWindow().number == c.tip);
         TearDown();
     }
+}
+
+// A meal is asked for when the guest's stay is planned, before it has walked to the table:
+// the meal tip ("... then the guest at the table") waits until the guest sits there.
+TEST_F(Guidance, TheMealTipWaitsForTheGuestAtTheTable) {
+    Start(3, 2);
+    SetProgressText(Progress().tips, "1000000000");
+    LoadTips();
+    ReachDay();
+    Steps(1);
+    level->kitchen.pending = 1; // planned: the guest is still on its way
+    Steps(1);
+    EXPECT_FALSE(TipIsOpen());
+    GuestWishing(level->kitchen); // it waits for its meal now
+    Steps(1);
+    ASSERT_TRUE(TipIsOpen());
+    EXPECT_EQ(TipWindow().number, 14);
 }
 
 TEST_F(Guidance, OneClickGetsOneAnswerAndTheNoteFadesAway) {

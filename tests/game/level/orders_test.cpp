@@ -360,15 +360,34 @@ TEST_F(Tips, TheFirstGuestsTipHoldsTheDayUntilItsTargetIsClicked) {
     Steps(200);
     EXPECT_EQ(level->dayClock, clock);
     EXPECT_EQ(guest.x, x);
-    // Beside the target: swallowed, nothing ordered, the tip stays.
+    // In the dark: swallowed, nothing ordered, the tip stays; the click is answered with
+    // what the tip waits for and the target flashes.
     const cTipWindow& tip = TipWindow();
-    Click(tip.x1 - 30, tip.y2 + 30);
+    Click(tip.hole[0] - 30, tip.hole[3] + 30);
     EXPECT_TRUE(TipIsOpen());
     EXPECT_EQ(level->heroine.Queue().Count(), 0);
+    EXPECT_EQ(LastEvent(), "tip 1 waits for its target");
+    EXPECT_EQ(level->refusal.text, RefusalText(kRefuseTipWaits));
+    EXPECT_GT(tip.nudge, 0);
     // On the target: the tip closes and the click fetches the key.
     ClickCentre(level->reception);
     EXPECT_FALSE(TipIsOpen());
     EXPECT_TRUE(level->heroine.Queue().Has(kCmdUseObject, &level->reception, 0));
+    Steps(1);
+    EXPECT_EQ(level->dayClock, clock + kStep);
+}
+
+// A player who does not want to do what the tip shows closes it with a click on its card:
+// nothing is ordered and the day goes on.
+TEST_F(Tips, AClickOnTheTipsCardPutsItAwayAndTheDayGoesOn) {
+    StartWithTips(1, "1111111111");
+    ReachDay();
+    ASSERT_TRUE(StepUntil([] { return TipIsOpen(); }));
+    const cTipWindow& tip = TipWindow();
+    const int32_t clock = level->dayClock;
+    Click(tip.frame[0] + tip.frame[2] / 2, tip.frame[1] + 20);
+    EXPECT_FALSE(TipIsOpen());
+    EXPECT_EQ(level->heroine.Queue().Count(), 0);
     Steps(1);
     EXPECT_EQ(level->dayClock, clock + kStep);
 }
