@@ -244,7 +244,7 @@ TEST_F(GuestFlow, TheNextGuestStepsUpOnlyOnceTheDeskSpotIsClear) {
 }
 
 // Every object of an episode's file owned: its fully furnished hotel.
-std::string EveryObjectOf(int episode) {
+std::string everyObjectOf(int episode) {
     const std::string file = "data/OBJECTS/epizode" + std::to_string(episode) + ".ini";
     std::string all;
     for (const std::string& name : iniSectionList(file.c_str()))
@@ -260,7 +260,7 @@ TEST_F(GuestFlow, ALeavingGuestPaysBesideTheGuestWhoChecksIn) {
         for (const bool furnished : {false, true}) {
             SCOPED_TRACE(testing::Message()
                          << "episode " << episode << (furnished ? " furnished" : ""));
-            Start(episode, 1, furnished ? EveryObjectOf(episode) : "");
+            Start(episode, 1, furnished ? everyObjectOf(episode) : "");
             ReachDay();
             cReception& desk = level->reception;
             ASSERT_TRUE(StepUntil([&] {
